@@ -1,0 +1,3 @@
+dunvek_test(test_proracun LIBS uProracun SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_brojevi.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_katalozi.cpp)

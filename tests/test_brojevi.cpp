@@ -1,0 +1,62 @@
+#include "Brojevi.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+TEST(TekstUBroj, Tablica) {
+  struct {
+    const char* tekst;
+    bool ok;
+    double vrijednost;
+  } redovi[] = {
+      {" 1,25 ", true, 1.25}, {"1.25", true, 1.25},   {"2.0", true, 2},     {"-150", true, -150},
+      {"1e3", true, 1000},    {"+7", true, 7},        {"5.", true, 5},      {".5", true, 0.5},
+      {".", true, 0},         {"1E-2", true, 0.01},   {"\t 3 \n", true, 3}, {"0,2", true, 0.2},
+      {"", false, 0},         {"   ", false, 0},      {"+", false, 0},      {"-", false, 0},
+      {"1,2,3", false, 0},    {"12 kN", false, 0},    {"12kN", false, 0},   {"abc", false, 0},
+      {"1e", false, 0},       {"1e+", false, 0},      {"1e999", false, 0},  {"--1", false, 0},
+      {"1 2", false, 0},      {"0x10", false, 0},     {"inf", false, 0},    {"nan", false, 0},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    const auto x = TekstUBroj(r.tekst);
+    ASSERT_EQ(x.has_value(), r.ok);
+    if (r.ok) {
+      EXPECT_EQ(*x, r.vrijednost);
+    }
+  }
+}
+
+TEST(TekstUBroj, NeOvisiOLokalnimPostavkama) {
+  const char* stari = std::setlocale(LC_ALL, nullptr);
+  const std::string spremljen = stari ? stari : "C";
+  if (std::setlocale(LC_ALL, "hr_HR.UTF-8") || std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+    EXPECT_EQ(TekstUBroj("1.25").value_or(0), 1.25);
+    EXPECT_EQ(BrojUTekst(1.25, 2), "1,25");
+  }
+  std::setlocale(LC_ALL, spremljen.c_str());
+}
+
+TEST(BrojUTekst, Tablica) {
+  struct {
+    double x;
+    int decimala;
+    const char* tekst;
+  } redovi[] = {
+      {0, 2, "0,00"},         {235, 0, "235"},       {1000, 1, "1000,0"},     {2.5, 0, "3"},
+      {-2.5, 0, "-3"},        {0.125, 2, "0,13"},    {-0.001, 2, "-0,00"},    {9.9996, 3, "10,000"},
+      {2.675, 2, "2,67"},     {-0.0, 2, "-0,00"},    {0.0874, 3, "0,087"},    {12.3456, 2, "12,35"},
+      {141.2, 2, "141,20"},   {99, 3, "99,000"},     {1e30, 0, "1000000000000000019884624838656"},
+      {0.5, 0, "1"},          {1.0004, 3, "1,000"},  {-1.5, 2, "-1,50"},      {0.0005, 3, "0,001"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    EXPECT_EQ(BrojUTekst(r.x, r.decimala), r.tekst);
+  }
+  EXPECT_EQ(BrojUTekst(std::numeric_limits<double>::quiet_NaN(), 2), "Nan");
+  EXPECT_EQ(BrojUTekst(std::numeric_limits<double>::infinity(), 2), "+Inf");
+  EXPECT_EQ(BrojUTekst(-std::numeric_limits<double>::infinity(), 2), "-Inf");
+}

@@ -1,0 +1,36 @@
+// The drawing surface of the sketches: a logical space 1200 x 800 units, origin top-left,
+// X to the right, Y downward. Pen widths are in device units and never scaled; text is 24
+// logical units high.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+using TBoja = std::uint8_t;
+constexpr TBoja bCrna = 0;          // outlines, dimension lines, labels
+constexpr TBoja bSiva = 1;          // dashed axes, edge of the grout
+constexpr TBoja bBijela = 2;        // background, plate in plan, grout
+constexpr TBoja bCrvena = 3;        // anchors, anchor tension, failure areas
+constexpr TBoja bPlava = 4;         // loads, compression and reactions
+constexpr TBoja bSvijetloSiva = 5;  // concrete, holes, bearing strip
+constexpr TBoja bSrednjeSiva = 6;   // steel
+constexpr TBoja bRuzicasta = 7;     // projected cone area, failure area
+
+struct TRGB {
+  std::uint8_t r, g, b;
+};
+// The colour of an index; any index above 7 is mid grey.
+TRGB BojaRGB(TBoja boja);
+
+class TPlatno {
+ public:
+  virtual ~TPlatno() = default;
+  virtual void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+                      bool crtkano) = 0;
+  virtual void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2,
+                           double y2) = 0;
+  virtual void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) = 0;
+  // One line of UTF-8 text whose top edge is at y, beginning at x or centred on x.
+  virtual void Tekst(const std::string& tekst, TBoja boja, double x, double y,
+                     bool centrirano) = 0;
+};

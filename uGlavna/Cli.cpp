@@ -1,0 +1,46 @@
+#include "Cli.h"
+
+#include <ostream>
+
+const char* const TekstPomoci =
+    "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)\n"
+    "\n"
+    "Upotreba:\n"
+    "  dunvek-cli proracun [DATOTEKA.sid ...]\n"
+    "      Proračuna spoj iz svake datoteke (bez datoteke zadani spoj) i ispiše sažetak.\n"
+    "  dunvek-cli spremi DATOTEKA.sid [--polje KLJUČ=VRIJEDNOST ...]\n"
+    "      Zapiše zadani spoj u datoteku; --polje mijenja jedan ključ datoteke\n"
+    "      (npr. Hp=450, Profil=27, Rasp=0).\n"
+    "  dunvek-cli skica N [DATOTEKA.sid] -o IZLAZ.svg|IZLAZ.png [--sirina PIKSELA]\n"
+    "  dunvek-cli skica N [DATOTEKA.sid] --format zapis\n"
+    "      Nacrta skicu N (1 do 5) proračunatog spoja kao SVG ili PNG (širina PNG-a\n"
+    "      zadano 1200 piksela) ili ispiše pozive crtanja, jedan po retku.\n"
+    "  dunvek-cli izvjestaj [DATOTEKA.sid] --format tekst [--datum TEKST]\n"
+    "  dunvek-cli izvjestaj [DATOTEKA.sid] [-o IZLAZ.docx] [--datum TEKST]\n"
+    "      Ispiše izvještaj proračuna kao tekst ili ga zapiše kao Word dokument\n"
+    "      (zadano ime prema oznaci spoja); --datum zamjenjuje današnji datum.\n"
+    "  dunvek-cli --help\n"
+    "      Ispiše ovu pomoć.\n"
+    "\n"
+    "Izlazni status: 0 sve provjere zadovoljavaju, 1 neka provjera ne zadovoljava,\n"
+    "2 pogreške u ulaznim podacima, 3 datoteka se ne može pročitati ili zapisati,\n"
+    "4 pogrešna naredba.\n";
+
+int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
+  if (argc < 2) {
+    o.err << TekstPomoci;
+    return IzlazNaredba;
+  }
+  const std::string naredba = argv[1];
+  const TArgumenti a(argv + 2, argv + argc);
+  if (naredba == "--help" || naredba == "-h" || naredba == "pomoc") {
+    o.out << TekstPomoci;
+    return IzlazOk;
+  }
+  if (naredba == "proracun") return CliProracun(a, o);
+  if (naredba == "spremi") return CliSpremi(a, o);
+  if (naredba == "skica") return CliSkica(a, o);
+  if (naredba == "izvjestaj") return CliIzvjestaj(a, o);
+  o.err << "Nepoznata naredba: " << naredba << "\n\n" << TekstPomoci;
+  return IzlazNaredba;
+}

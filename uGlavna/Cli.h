@@ -1,0 +1,41 @@
+// The commands of dunvek-cli. Each takes the arguments after the command name and returns the
+// exit status: 0 every check satisfied (or the file written), 1 a check fails, 2 input errors,
+// 3 a file cannot be read or written, 4 a wrong command line.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "Rez.h"
+#include "Ulaz.h"
+
+constexpr int IzlazOk = 0;
+constexpr int IzlazNeZadovoljava = 1;
+constexpr int IzlazGreskeUlaza = 2;
+constexpr int IzlazDatoteka = 3;
+constexpr int IzlazNaredba = 4;
+
+// Renders sketch `skica` of a calculated joint into a PNG file `sirina` pixels wide; returns an
+// empty text or the reason it failed. Supplied by the program when it links a raster back-end.
+using TPngIscrtavac = std::function<std::string(int skica, const TUlaz& U, const TRez& R,
+                                                int sirina, const std::string& datoteka)>;
+
+struct TCliOkolina {
+  std::ostream& out;
+  std::ostream& err;
+  TPngIscrtavac IscrtajPng;  // empty when the program has no raster back-end
+};
+
+using TArgumenti = std::vector<std::string>;
+
+int CliProracun(const TArgumenti& a, TCliOkolina& o);
+int CliSpremi(const TArgumenti& a, TCliOkolina& o);
+int CliSkica(const TArgumenti& a, TCliOkolina& o);
+int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
+
+extern const char* const TekstPomoci;
+
+// Picks the command from argv[1] and runs it.
+int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

@@ -1,0 +1,8 @@
+#include "Cli.h"
+
+#include <ostream>
+
+int CliSpremi(const TArgumenti&, TCliOkolina& o) {
+  o.err << "Naredba još nije dostupna.\n";
+  return IzlazNaredba;
+}

@@ -1,0 +1,46 @@
+// What the window holds, without the window: the 29 field texts, the six list selections and
+// the four check-box flags. The window and dunvek-cli both work on it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Ulaz.h"
+
+constexpr int BrojPolja = 29;
+constexpr int BrojPopisa = 6;
+constexpr int BrojKvacica = 4;
+
+struct TOpisPolja {
+  std::string_view Opis;    // label left of the field
+  std::string_view Zadano;  // start-up text
+  int Kartica;              // tab 0..4
+};
+extern const std::array<TOpisPolja, BrojPolja> OpisiPolja;
+extern const std::array<std::string_view, 5> NaziviKartica;
+// Keys of the fields in the project file, in field order.
+extern const std::array<std::string_view, BrojPolja> KljuceviPolja;
+
+// The lists, in window order.
+enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pBeton };
+// The check boxes, in window order.
+enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje };
+
+struct TObrazac {
+  std::array<std::string, BrojPolja> Polja;
+  std::array<int, BrojPopisa> Odabir{};
+  std::array<bool, BrojKvacica> Oznake{};
+};
+
+// The start-up state of the window: every field its start-up text, the default selections.
+TObrazac ZadaniObrazac();
+
+// The number in field i (2..28); throws std::runtime_error with
+// "Neispravan broj u polju: " + label when the text is not a number.
+double BrojIzPolja(const TObrazac& O, int i);
+
+// Reads the form into U step by step. The first field with a bad number stops it: the fields of
+// the earlier steps keep their new values, `poruka` gets the message of BrojIzPolja and the
+// result is false.
+bool PrikupiUlaz(const TObrazac& O, TUlaz& U, std::string& poruka);

@@ -1,0 +1,3 @@
+#include "Sazetak.h"
+
+std::vector<std::string> IspisiSazetak(const TRez&) { return {}; }

@@ -1,0 +1,15 @@
+// Number <-> text, independent of the process locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text to number: trimmed of characters <= 32 at both ends, every comma read as a decimal
+// point, and the whole text must be a decimal number. No value when it is not one, or when the
+// value overflows a double.
+std::optional<double> TekstUBroj(std::string_view tekst);
+
+// Fixed-point text with `decimala` decimals and a decimal comma, rounding half away from zero
+// on the exact binary value; "Nan", "+Inf", "-Inf" for the non-finite values.
+std::string BrojUTekst(double x, int decimala);

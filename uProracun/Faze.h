@@ -1,0 +1,33 @@
+// The stages of the calculation, in the order the driver runs them. Each writes only its own
+// fields of R and reads U and the fields of the stages before it. None of them throws.
+#pragma once
+
+#include "Rez.h"
+#include "Ulaz.h"
+
+// Edge distances of the anchor rows to the foundation faces [mm].
+inline double RubniRazmakX(const TUlaz& U) { return U.Lf / 2 - U.Ax; }
+inline double RubniRazmakY(const TUlaz& U) { return U.Bf / 2 - U.Ay; }
+
+// Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
+void UdaljenostiPloce(const TUlaz& U, TRez& R);
+// Input errors, in their order.
+void ProvjeriUlaz(const TUlaz& U, TRez& R);
+// Plate, grout and anchor-head warnings.
+void UpozorenjaUlaza(const TUlaz& U, TRez& R);
+// Concrete bearing strength and compression zone.
+void ProracunTlaka(const TUlaz& U, TRez& R);
+// Internal forces, load case, row forces, Vlak.
+void ProracunSila(const TUlaz& U, TRez& R);
+// T-stub in tension and the prying force of the row.
+void ProracunTElementa(const TUlaz& U, TRez& R);
+// Anchors in tension: steel, pull-out, concrete cone, splitting, blow-out.
+void ProracunSidaraVlak(const TUlaz& U, TRez& R);
+// Tension side resistance FTRd and the joint moment resistance MjRd.
+void ProracunNosivostiSpoja(const TUlaz& U, TRez& R);
+// Shear: friction and bolts, anchor share, steel failure, pry-out, then concrete edge failure.
+void ProracunPosmika(const TUlaz& U, TRez& R);
+// Interactions, welds, rigid-plate check and the two closing warnings.
+void ProracunInterakcija(const TUlaz& U, TRez& R);
+// The 19 (or 17) check rows.
+void DodajRedoveProvjera(TRez& R);

@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunInterakcija(const TUlaz&, TRez&) {}

@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunNosivostiSpoja(const TUlaz&, TRez&) {}

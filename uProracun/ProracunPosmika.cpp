@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunPosmika(const TUlaz&, TRez&) {}

@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunSidaraVlak(const TUlaz&, TRez&) {}

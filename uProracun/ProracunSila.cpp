@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunSila(const TUlaz&, TRez&) {}

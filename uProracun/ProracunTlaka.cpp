@@ -1,0 +1,2 @@
+#include "Faze.h"
+void ProracunTlaka(const TUlaz&, TRez&) {}

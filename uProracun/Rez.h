@@ -1,0 +1,166 @@
+// The result of one calculation of a joint, its check rows and its three nested blocks.
+//
+// Units: lengths mm, stresses MPa, forces N (tension positive), moments Nmm. Check rows carry
+// Ed and Rd in display units (kN, kNm, MPa or a ratio with Rd = 1). Every numeric field is named
+// after the symbol the report prints for it. A field that its stage does not reach keeps 0.
+#pragma once
+
+#include <array>
+#include <string>
+
+constexpr int MaxGresaka = 30;
+constexpr int MaxUpozorenja = 30;
+constexpr int MaxProvjera = 40;
+
+struct TProvjera {
+  std::string Naziv;     // name of the check
+  std::string Norma;     // "HRN EN 1993-1-8" or "HRN EN 1992-4"
+  double Ed = 0;         // action effect, display units
+  double Rd = 0;         // resistance, display units (1.0 for interaction rows)
+  double Eta = 0;        // utilisation
+  std::string Jedinica;  // "kN", "kNm", "MPa" or "-"
+  bool Mjerodavna = false;  // the check applies to this load case
+};
+
+// Concrete cone in tension.
+struct TStozac {
+  double hef = 0;     // embedment depth used: hef or the reduced h'ef [mm]
+  double ccrN = 0;    // 1.5 hef [mm]
+  double scrN = 0;    // 3 hef [mm]
+  double lx = 0;      // side of Ac,N along x [mm]
+  double ly = 0;      // side of Ac,N along y [mm]
+  double AcN = 0;     // [mm2]
+  double AcN0 = 0;    // scrN^2 [mm2]
+  double psisN = 0;
+  double psireN = 0;
+  double psiecN = 0;
+  double eN = 0;      // eccentricity of the tension resultant [mm]
+  double NRkc0 = 0;   // [N]
+  double NRkc = 0;    // [N]
+  double NRdc = 0;    // [N]
+  bool Umanjen = false;  // three or more edges closer than ccrN: hef holds h'ef
+};
+
+// Blow-out at a side face.
+struct TIzboj {
+  bool Potrebna = false;
+  double c1 = 0;      // edge distance to the side face [mm]
+  double c2 = 0;      // distance to the perpendicular edge [mm]
+  double s2 = 0;      // spacing along the side face [mm]
+  double n = 0;       // anchors at the side face (1 or 2)
+  double NRkcb0 = 0;  // [N]
+  double AcNb = 0;    // [mm2]
+  double AcNb0 = 0;   // [mm2]
+  double psisNb = 0;
+  double psigNb = 0;
+  double NRkcb = 0;   // [N]
+  double NRdcb = 0;   // [N]
+  double NEd = 0;     // tension on the anchors at the side face [N]
+  double Eta = 0;
+  std::string Smjer;  // "x" or "y"
+};
+
+// Concrete edge failure in shear.
+struct TSlomRuba {
+  bool Potrebna = false;
+  double c1Zad = 0;   // edge distance passed in [mm]
+  double c1 = 0;      // edge distance used: c1 or c'1 [mm]
+  double c21 = 0;     // distances to the two faces at right angles to the edge [mm]
+  double c22 = 0;
+  double s2 = 0;      // spacing along the edge [mm]
+  double lf = 0;      // effective length [mm]
+  double alfa = 0;
+  double beta = 0;
+  double VRkc0 = 0;   // [N]
+  double AcV = 0;     // [mm2]
+  double AcV0 = 0;    // [mm2]
+  double psisV = 0;
+  double psihV = 0;
+  double psialfaV = 0;
+  double VRkc = 0;    // [N]
+  double VRdc = 0;    // [N]
+  double VEd = 0;     // shear on the anchors of this check [N]
+  double Eta = 0;
+  double alfaV = 0;   // angle of the shear to the normal of the edge [rad]: 0 or pi/2
+  bool Uski = false;  // narrow thin member: c1 holds c'1
+};
+
+struct TRez {
+  // Status and lists. The lists are 0-based; only the first Broj... entries are used.
+  bool Ok = false;
+  std::array<std::string, MaxGresaka> Greske;
+  int BrojGresaka = 0;
+  std::array<std::string, MaxUpozorenja> Upozorenja;
+  int BrojUpozorenja = 0;
+  std::array<TProvjera, MaxProvjera> Provjere;
+  int BrojProvjera = 0;
+
+  // Compression zone.
+  double fcd = 0, k = 0, betaj = 0, fjd = 0, Wpl = 0, McRd = 0;
+
+  // Welds, part 1.
+  double fu = 0, betaw = 0, fvwd = 0;
+
+  // Force distribution.
+  double N = 0;    // axial force [N], tension positive
+  double MEd = 0;  // [Nmm]
+  double VEd = 0;  // [N]
+  char Slucaj = 0;  // load case 'A', 'B' or 'C'
+  double zT = 0, zC = 0, z = 0;
+  double FTEd = 0, FT2 = 0, FCEd = 0, FC2 = 0;
+
+  // Compression zone, continued.
+  double c = 0, cv = 0, cu = 0, beff = 0, leff = 0;
+  double FCplRd = 0, FCfcRd = 0, FCRd = 0;
+
+  // T-stub in tension.
+  double mx = 0, ex = 0, e = 0, w = 0, n = 0;
+  double leffcp = 0, leffnc = 0, leff1 = 0, leff2 = 0;
+  double Mpl1Rd = 0, Mpl2Rd = 0;
+  double Lb = 0, LbStar = 0;
+  bool Odvajanje = false;  // prying forces can develop
+  double Q = 0;            // prying force of the row [N]
+  double QKoef = 0;        // Q / FTEd
+  double I = 0;            // [mm4]
+  double FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FT12Rd = 0, FTplRd = 0;
+  double FtRd = 0, SigmaFtRd = 0, FTfcRd = 0;
+
+  // Joint resistance.
+  double FTRd = 0, MjRd = 0;
+
+  // Anchors in tension.
+  bool Vlak = false;  // a side of the joint is in tension
+  int nv = 0;         // anchors in tension: 0, 2 or 4
+  double NEds = 0, NEdg = 0;
+  double gamaMsN = 0, NRks = 0, NRds = 0;
+  double Ah = 0, gamaMc = 0, NRkp = 0, NRdp = 0;
+  TStozac Stozac;     // governing cone in tension
+  TStozac StozacRed;  // cone of one anchor row
+  bool Cijepanje = false;  // splitting check required
+  double psihsp = 0, NRksp0 = 0, NRksp = 0, NRdsp = 0;
+  TIzboj Izboj;  // governing blow-out
+
+  // Shear.
+  double FfRd = 0, F1vbRd = 0, F2vbRd = 0, FvbRd = 0, FvRd = 0;
+  double alfabc = 0, alfav = 0;
+  double VEdsid = 0;  // shear on the anchors [N]
+  int nV = 0;         // anchors that take shear: 2 or 4
+  double df = 0;
+  double VEds = 0, gamaMsV = 0;
+  bool SKrakom = false;  // shear with lever arm
+  double la = 0, Wel = 0, MRks0 = 0, MRks = 0, VRks = 0, VRds = 0;
+  double k6 = 0, k8 = 0;
+  TStozac StozacCp;  // cone for pry-out
+  double VRkcp = 0, VRdcp = 0;
+
+  // Concrete edge failure.
+  TSlomRuba RubX, RubY;
+
+  // Interactions, welds and plate.
+  double betaNs = 0, betaVs = 0, InterakcijaCelik = 0;
+  double betaN = 0, betaV = 0, InterakcijaBeton = 0, InterakcijaVijak = 0;
+  double Lwf = 0, Lww = 0, fwf = 0, fww = 0, Melp = 0, MEdp = 0;
+
+  // The largest Eta among the relevant check rows.
+  double MaxEta = 0;
+};

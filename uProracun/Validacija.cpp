@@ -1,0 +1,4 @@
+#include "Faze.h"
+
+void ProvjeriUlaz(const TUlaz&, TRez&) {}
+void UpozorenjaUlaza(const TUlaz&, TRez&) {}
