@@ -1,3 +1,65 @@
 #include "Sazetak.h"
 
-std::vector<std::string> IspisiSazetak(const TRez&) { return {}; }
+#include <algorithm>
+#include <cstddef>
+
+#include "Brojevi.h"
+
+namespace {
+constexpr std::size_t SirinaNaziva = 34;
+
+// Number of characters of a UTF-8 text (continuation bytes are not counted).
+std::size_t BrojZnakova(const std::string& s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text padded with spaces on the right to `sirina` characters, or cut to its first
+// `sirina` characters; the cut never splits a multi-byte letter.
+std::string UStupacLijevo(const std::string& s, std::size_t sirina) {
+  std::size_t znakova = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((s[i] & 0xC0) == 0x80) continue;
+    if (znakova == sirina) return s.substr(0, i);
+    ++znakova;
+  }
+  return s + std::string(sirina - znakova, ' ');
+}
+
+// Right-aligned in `sirina` characters; a longer text is kept whole and pushes the line on.
+std::string UStupacDesno(const std::string& s, std::size_t sirina) {
+  const std::size_t znakova = BrojZnakova(s);
+  return znakova >= sirina ? s : std::string(sirina - znakova, ' ') + s;
+}
+
+std::string Red(const std::string& naziv, const std::string& Ed, const std::string& Rd,
+                const std::string& eta) {
+  return UStupacLijevo(naziv, SirinaNaziva) + ' ' + UStupacDesno(Ed, 10) + ' ' +
+         UStupacDesno(Rd, 10) + ' ' + UStupacDesno(eta, 7);
+}
+}  // namespace
+
+std::vector<std::string> IspisiSazetak(const TRez& R) {
+  std::vector<std::string> redovi;
+  if (!R.Ok) {
+    redovi.push_back("POGREŠKE U ULAZNIM PODACIMA:");
+    const int n = std::clamp(R.BrojGresaka, 0, MaxGresaka);
+    for (int i = 0; i < n; ++i) redovi.push_back(" - " + R.Greske[i]);
+    return redovi;
+  }
+
+  redovi.push_back(Red("Provjera", "Ed", "Rd", "eta"));
+  const int np = std::clamp(R.BrojProvjera, 0, MaxProvjera);
+  for (int i = 0; i < np; ++i) {
+    const TProvjera& P = R.Provjere[i];
+    if (!P.Mjerodavna) continue;
+    redovi.push_back(Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)));
+  }
+  redovi.push_back("");
+  // The verdict uses the exact value: 1.0004 shows as 1,000 and still fails.
+  redovi.push_back("Najveća iskorištenost: " + BrojUTekst(R.MaxEta, 3) + "  -  " +
+                   (R.MaxEta > 1 ? "NE ZADOVOLJAVA" : "ZADOVOLJAVA"));
+  const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
+  for (int i = 0; i < nu; ++i) redovi.push_back("UPOZORENJE: " + R.Upozorenja[i]);
+  return redovi;
+}

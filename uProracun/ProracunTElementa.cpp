@@ -1,3 +1,92 @@
+// The tension side of the joint: one row of two anchors outside a column flange acting with the
+// plate as an equivalent T-stub in tension (HRN EN 1993-1-8, 6.2.4 and 6.2.6.11), effective
+// lengths of table 6.6 for a bolt row outside the tension flange, prying per table 6.2 with the
+// anchor elongation length of 6.2.6.12, and an elastic estimate of the prying force of the row.
+//
+// mx              anchor axis to the toe of the flange weld [mm]
+// ex, e           anchor axis to the plate edge in x and in y [mm]
+// w               spacing of the two anchors of a row [mm]
+// n               lever arm of the prying force in mode 2 [mm]
+// leffcp, leffnc  effective lengths, circular and non-circular yield patterns [mm]
+// leff1, leff2    effective lengths for modes 1 and 2 [mm]
+// Mpl1Rd, Mpl2Rd  plastic moment of the plate over leff1, leff2 [Nmm]
+// Lb, LbStar      anchor elongation length and the limit below which prying develops [mm]
+// FtRd            tension resistance of one anchor [N]; SigmaFtRd of the two of a row [N]
+// FT1Rd..FT3Rd    resistances of failure modes 1, 2, 3; FT12Rd modes 1-2 without prying [N]
+// FTplRd          plate and anchors as a T-stub in tension [N]
+// FTfcRd          column flange in tension [N]
+// I               second moment of area of the plate strip of one anchor [mm4]
+// QKoef, Q        prying force per unit row force [-] and prying force of the row [N]
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "Faze.h"
-void UdaljenostiPloce(const TUlaz&, TRez&) {}
-void ProracunTElementa(const TUlaz&, TRez&) {}
+
+void UdaljenostiPloce(const TUlaz& U, TRez& R) {
+  // mx = ax - H/2 - 0.8 af sqrt(2): the weld toe lies 0.8 of the leg length af sqrt(2) beyond
+  // the flange face.
+  R.mx = U.Ax - U.Profil.H / 2 - 0.8 * U.Af * std::numbers::sqrt2;
+  R.ex = U.Hp / 2 - U.Ax;
+  R.e = U.Bp / 2 - U.Ay;
+  R.w = 2 * U.Ay;
+}
+
+void ProracunTElementa(const TUlaz& U, TRez& R) {
+  constexpr double pi = std::numbers::pi;
+  const double mx = R.mx;
+  const double ex = R.ex;
+  const double e = R.e;
+  const double w = R.w;
+  const double tp = U.Tp;
+  const double tp3 = tp * tp * tp;
+
+  // Table 6.6, bolt row outside the tension flange.
+  R.leffcp = std::min({2 * pi * mx, pi * mx + w, pi * mx + 2 * e});
+  R.leffnc = std::min(
+      {4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * U.Bp, 0.5 * w + 2 * mx + 0.625 * ex});
+  R.leff1 = std::min(R.leffnc, R.leffcp);
+  R.leff2 = R.leffnc;
+
+  // Mpl,Rd = 0.25 leff tp^2 fy / gamaM0
+  R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
+  R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
+  R.n = std::min(ex, 1.25 * mx);
+
+  // Lb = 8 d + tg + tp + tpod + m/2: the anchor length that stretches, 8 d of it in the concrete.
+  R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
+  // Lb* = 8.8 mx^3 As nb / (leff1 tp^3), nb = 2 anchors in the row
+  constexpr double nb = 2;
+  R.LbStar = 8.8 * mx * mx * mx * U.As * nb / (R.leff1 * tp3);
+  R.Odvajanje = R.Lb <= R.LbStar;
+
+  // Bolt rule of table 3.4: Ft,Rd = 0.9 fub As / gamaM2
+  R.FtRd = 0.9 * U.Fub * U.As / U.GM2;
+  R.SigmaFtRd = 2 * R.FtRd;
+
+  R.FT1Rd = 4 * R.Mpl1Rd / mx;
+  // FT,2,Rd = (2 Mpl,2,Rd + n sum Ft,Rd) / (m + n)
+  R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (mx + R.n);
+  R.FT3Rd = R.SigmaFtRd;
+  // Without prying modes 1 and 2 merge: FT,1-2,Rd = 2 Mpl,1,Rd / m
+  R.FT12Rd = 2 * R.Mpl1Rd / mx;
+  R.FTplRd = R.Odvajanje ? std::min({R.FT1Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+
+  // The column flange and web resistance serves the tension side as well.
+  R.FTfcRd = R.FCfcRd;
+
+  // Elastic T-stub: the plate strip of one anchor is a beam fixed at the weld toe, the anchor a
+  // spring of length Lb, the prying force acts at n beyond the anchor.
+  // I = (leff1 / 2) tp^3 / 12
+  R.I = (R.leff1 / 2) * tp3 / 12;
+  R.QKoef = 0;
+  if (R.Odvajanje) {
+    // Q/FTEd = 3 (mx^2 n As - 2 Lb I) / (2 n^2 As (3 mx + n) + 3 Lb I), never negative: a
+    // negative numerator means an anchor stiff enough to stop the plate edge from bearing.
+    const double n = R.n;
+    const double brojnik = 3 * (mx * mx * n * U.As - 2 * R.Lb * R.I);
+    const double nazivnik = 2 * n * n * U.As * (3 * mx + n) + 3 * R.Lb * R.I;
+    R.QKoef = std::max(0.0, brojnik / nazivnik);
+  }
+  R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
+}

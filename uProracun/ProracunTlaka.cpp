@@ -1,2 +1,66 @@
+// Concrete bearing and the compressed side of the joint: the equivalent T-stub in compression
+// under one column flange (HRN EN 1993-1-8, 6.2.5 and 6.2.6.9) and the column flange and web in
+// compression (6.2.6.7). The joint is symmetric, so the values serve either flange. The
+// concentration factor is a simplification of the areas of HRN EN 1992-1-1, 6.7, for a
+// foundation concentric with the plate.
+//
+// fcd     design compressive strength of the concrete [MPa]
+// Wpl     plastic section modulus of the column, strong axis [mm3]
+// McRd    plastic moment resistance of the column section [Nmm]
+// k       concentration factor, 1 <= k <= 3 [-]
+// betaj   joint material coefficient, 2/3 [-]
+// fjd     design bearing strength of the joint [MPa]
+// c       additional bearing width around the flange [mm]
+// cv, cu  the parts of c outside the flange (towards the plate edge) and inside it [mm]
+// beff    width of the compressed T-stub, across the flange (x) [mm]
+// leff    length of the compressed T-stub, along the flange (y) [mm]
+// FCplRd  concrete and plate in compression under one flange [N]
+// FCfcRd  column flange and web in compression [N]
+// FCRd    the compressed side of the joint [N]
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "Faze.h"
-void ProracunTlaka(const TUlaz&, TRez&) {}
+
+void ProracunTlaka(const TUlaz& U, TRez& R) {
+  const double H = U.Profil.H;
+  const double B = U.Profil.B;
+  const double tw = U.Profil.Tw;
+  const double tf = U.Profil.Tf;
+  const double r = U.Profil.R;
+
+  R.fcd = U.ACC * U.Fck / U.GC;
+
+  // Wpl = (H - 2 tf)^2 tw / 4 + B tf (H - tf) + (4 - pi) r^2 (H/2 - tf - 0.2234 r):
+  // web, flanges and the four root fillets, each of area (1 - pi/4) r^2 with its centroid
+  // 0.2234 r from the inner face of its flange.
+  const double hw = H - 2 * tf;
+  R.Wpl = hw * hw * tw / 4 + B * tf * (H - tf) +
+          (4 - std::numbers::pi) * r * r * (H / 2 - tf - 0.2234 * r);
+  R.McRd = R.Wpl * U.FyS / U.GM0;
+
+  // k = min(1 + 2 ar/hp; 1 + 2 br/bp; 1 + hf/max(hp, bp); 3) >= 1, with ar, br the overhangs
+  // of the foundation beyond the plate.
+  const double ar = (U.Lf - U.Hp) / 2;
+  const double br = (U.Bf - U.Bp) / 2;
+  R.k = std::min({1 + 2 * ar / U.Hp, 1 + 2 * br / U.Bp, 1 + U.Hf / std::max(U.Hp, U.Bp), 3.0});
+  R.k = std::max(R.k, 1.0);
+
+  // betaj stays 2/3 also when the grout warnings were raised: they ask for a separate check.
+  R.betaj = 2.0 / 3.0;
+  R.fjd = R.betaj * R.k * R.fcd;
+
+  // c = tp sqrt(fyp / (3 fjd gamaM0))
+  R.c = U.Tp * std::sqrt(U.FyP / (3 * R.fjd * U.GM0));
+  R.cv = std::min(R.c, (U.Hp - H) / 2);
+  R.cu = std::min(R.c, hw / 2);
+  R.beff = tf + R.cv + R.cu;
+  R.leff = B + 2 * std::min(R.c, (U.Bp - B) / 2);
+
+  R.FCplRd = R.fjd * R.beff * R.leff;
+  // FCfcRd = McRd / (H - tf): the flange force of the plastic moment, lever arm between the
+  // flange centres.
+  R.FCfcRd = R.McRd / (H - tf);
+  R.FCRd = std::min(R.FCfcRd, R.FCplRd);
+}

@@ -1,4 +1,74 @@
-#include "Faze.h"
+// Input validation: whether the joint is one the calculation can handle (anchors 2 + 2 outside
+// the column flanges, inside the plate and inside the foundation, a head larger than the shank,
+// positive strengths, thicknesses and partial factors), and warnings about detailing rules of
+// HRN EN 1993-1-8 table 3.3 and HRN EN 1992-4 that the calculation does not cover.
+//
+// mx, ex, e, w  plate distances of the T-stub, set before validation [mm]
+// cx, cy        distances of the anchor axes to the foundation faces [mm]
+//
+// Every test is written so that a value that is not a number fails it as well: such a value
+// would otherwise pass every comparison and reach the stages.
+#include <algorithm>
 
-void ProvjeriUlaz(const TUlaz&, TRez&) {}
-void UpozorenjaUlaza(const TUlaz&, TRez&) {}
+#include "Faze.h"
+#include "Proracun.h"
+
+void ProvjeriUlaz(const TUlaz& U, TRez& R) {
+  const TProfil& P = U.Profil;
+  const double cx = RubniRazmakX(U);
+  const double cy = RubniRazmakY(U);
+
+  // The plate may be exactly as wide as the flange but must be longer than the section depth.
+  if (!(U.Hp > P.H) || !(U.Bp >= P.B))
+    DodajGresku(R, "Ploca mora biti veca od poprecnog presjeka stupa.");
+  if (!(R.mx > 0))
+    DodajGresku(R,
+                "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obraduje samo raspored "
+                "2+2 sidra izvan pojasnica.");
+  if (!(R.ex > 0)) DodajGresku(R, "Sidra su izvan ploce u smjeru x.");
+  if (!(R.e > 0)) DodajGresku(R, "Sidra su izvan ploce u smjeru y.");
+  if (!(U.Lf >= U.Hp) || !(U.Bf >= U.Bp)) DodajGresku(R, "Temelj mora biti veci od ploce.");
+  if (!(cx > 0) || !(cy > 0)) DodajGresku(R, "Sidra su izvan temelja.");
+  if (!(U.Hef < U.Hf)) DodajGresku(R, "Dubina sidrenja hef mora biti manja od visine temelja.");
+  if (!(U.Dh > U.D)) DodajGresku(R, "Promjer glave sidra mora biti veci od promjera sidra.");
+  if (!(U.Fck > 0)) DodajGresku(R, "Neispravna cvrstoca betona.");
+
+  // The values below are divisors or lengths of the later stages; zero or negative values would
+  // give infinite or meaningless resistances.
+  if (!(U.Tp > 0)) DodajGresku(R, "Debljina ploce tp mora biti veca od nule.");
+  if (!(U.Af > 0) || !(U.Aw > 0))
+    DodajGresku(R, "Debljine varova af i aw moraju biti vece od nule.");
+  if (!(U.Hef > 0)) DodajGresku(R, "Dubina sidrenja hef mora biti veca od nule.");
+  if (!(U.Hmin > 0)) DodajGresku(R, "Minimalna visina temelja hmin mora biti veca od nule.");
+  if (!(U.GC > 0) || !(U.GInst > 0) || !(U.GM0 > 0) || !(U.GM2 > 0) || !(U.ACC > 0))
+    DodajGresku(R, "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.");
+  if (!(U.Tg >= 0)) DodajGresku(R, "Debljina podlivke tg ne smije biti negativna.");
+  // e > 0 alone lets a zero or negative ay through: both anchors of a row would then stand on
+  // the column axis (w = 0) or the plate distances e and w would be computed for anchors that
+  // are not where the mirrored layout puts them.
+  if (!(U.Ay > 0))
+    DodajGresku(R, "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).");
+}
+
+void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
+  if (1.2 * U.D0 > R.ex)
+    DodajUpozorenje(R, "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+  if (1.2 * U.D0 > R.e)
+    DodajUpozorenje(R, "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+  if (2.2 * U.D0 > R.w)
+    DodajUpozorenje(R, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+  // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
+  if (0.2 * std::min(U.Hp, U.Bp) < U.Tg)
+    DodajUpozorenje(R,
+                    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije "
+                    "pokriven i podlivku treba zasebno provjeriti.");
+  if (0.2 * U.Fck > U.FckG)
+    DodajUpozorenje(R,
+                    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven "
+                    "i podlivku treba zasebno provjeriti.");
+  if (U.Hef + U.Th + 40 > U.Hf)
+    DodajUpozorenje(R, "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
+  if (6 * U.Th + U.D < U.Dh)
+    DodajUpozorenje(R,
+                    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).");
+}
