@@ -1,2 +1,68 @@
+// Interactions of tension and shear in the anchors, welds of the column to the plate, and the
+// rigid-plate check.
+// HRN EN 1992-4, table 7.3: steel and concrete interaction. HRN EN 1993-1-8, table 3.4: the
+// anchor as a bolt; 4.5.3.3: fillet welds, simplified method. The plate check is an
+// engineering check: HRN EN 1992-4 assumes a plate that stays elastic.
+//
+//   betaNs, betaVs  utilisations of the anchor steel in tension and shear       [-]
+//   betaN, betaV    largest utilisations of the concrete in tension and shear   [-]
+//   fu, fvwd        ultimate strength and design shear strength of the welds    [MPa]
+//   betaw           correlation factor of the welds                             [-]
+//   Lwf, Lww        weld length around one flange and along the web             [mm]
+//   fwf, fww        stresses in the flange and in the web weld                  [MPa]
+//   MEdp, Melp      plate moment at the weld toe and its elastic resistance     [Nmm]
+#include <algorithm>
+#include <cmath>
+
 #include "Faze.h"
-void ProracunInterakcija(const TUlaz&, TRez&) {}
+#include "Proracun.h"
+
+void ProracunInterakcija(const TUlaz& U, TRez& R) {
+  // Steel: betaN,s^2 + betaV,s^2 <= 1
+  R.betaNs = Omjer(R.NEds, R.NRds);
+  R.betaVs = Omjer(R.VEds, R.VRds);
+  R.InterakcijaCelik = std::min(99.0, R.betaNs * R.betaNs + R.betaVs * R.betaVs);
+
+  // Concrete: betaN^1.5 + betaV^1.5 <= 1, each the largest of its failure modes.
+  R.betaN = 0;
+  if (R.Vlak) {
+    R.betaN = Omjer(R.NEdg, R.Stozac.NRdc);
+    R.betaN = std::max(R.betaN, Omjer(R.NEds, R.NRdp));
+    if (R.Cijepanje) R.betaN = std::max(R.betaN, Omjer(R.NEdg, R.NRdsp));
+    if (R.Izboj.Potrebna) R.betaN = std::max(R.betaN, R.Izboj.Eta);
+  }
+  R.betaV = std::max({Omjer(R.VEdsid, R.VRdcp), R.RubX.Eta, R.RubY.Eta});
+  R.InterakcijaBeton = std::min(99.0, std::pow(R.betaN, 1.5) + std::pow(R.betaV, 1.5));
+
+  // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
+  // one anchor and the tension including the prying force.
+  R.InterakcijaVijak = Omjer(R.VEds, R.FvbRd) + Omjer(R.NEds, 1.4 * R.FtRd);
+
+  // Welds: the weaker of plate and column steel.
+  R.fu = U.FuP < U.FuS ? U.FuP : U.FuS;
+  R.betaw = R.fu <= 360 ? 0.8 : R.fu <= 430 ? 0.85 : 0.9;
+  // fvw,d = fu / (sqrt(3) betaw gamaM2)
+  R.fvwd = R.fu / (std::sqrt(3.0) * R.betaw * U.GM2);
+  const TProfil& P = U.Profil;
+  // Both faces of one flange less the web and the root radii; both faces of the web between
+  // the fillets.
+  R.Lwf = 2 * P.B - P.Tw - 2 * P.R;
+  R.Lww = 2 * (P.H - 2 * P.Tf - 2 * P.R);
+  // The flange weld carries the tension of the anchor row, the web weld the whole shear.
+  R.fwf = R.FTEd / (U.Af * R.Lwf);
+  R.fww = R.VEd / (U.Aw * R.Lww);
+
+  // Rigid plate: the moment FT,Ed mx at the weld toe against the elastic resistance of the
+  // plate over leff,1, Mel = leff,1 tp^2 / 6 * fy / gamaM0.
+  R.MEdp = R.FTEd * R.mx;
+  R.Melp = R.leff1 * U.Tp * U.Tp / 6 * U.FyP / U.GM0;
+
+  if (R.Vlak && R.MEdp > R.Melp)
+    DodajUpozorenje(R,
+                    "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz "
+                    "HRN EN 1992-4 nije zadovoljena - povecati debljinu ploce.");
+  if (R.Odvajanje && R.Vlak)
+    DodajUpozorenje(R,
+                    "Moguce su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvecanu "
+                    "za elasticno procijenjenu silu odvajanja Q.");
+}

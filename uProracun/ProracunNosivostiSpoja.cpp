@@ -1,2 +1,47 @@
+// Tension-side resistance and moment resistance of the joint, HRN EN 1993-1-8, 6.2.8.3 and
+// table 6.7, with the anchors against concrete and steel failure (HRN EN 1992-4) limiting the
+// row.
+//
+//   Fa       row resistance governed by the anchors, reduced for prying   [N]
+//   FTRd     resistance of the tension side                               [N]
+//   MjRd     moment resistance of the joint                               [Nmm]
+//   zT, zC, z  lever arms of the anchor row, the compressed T-stub and the joint  [mm]
+#include <algorithm>
+#include <cmath>
+
 #include "Faze.h"
-void ProracunNosivostiSpoja(const TUlaz&, TRez&) {}
+#include "Proracun.h"
+
+void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
+  // In case B the more loaded row takes its share FT,Ed / (FT,Ed + FT2) of the group cone.
+  double Fa = R.StozacRed.NRdc;
+  if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) Fa = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);
+  Fa = std::min(Fa, 2 * R.NRdp);
+  if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
+  if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);
+  Fa = std::min(Fa, 2 * R.NRds);
+  // The anchors carry the row force plus the prying force Q = QKoef * FT,Ed.
+  if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);
+
+  R.FTRd = std::min({Fa, R.SigmaFtRd, R.FTfcRd, R.FTplRd});
+
+  // A denominator at the boundary between two load cases makes its term 1e30, so that the
+  // other side governs.
+  R.MjRd = 0;
+  if (R.MEd == 0) return;
+  switch (R.Slucaj) {
+    case 'A':
+      // Mj,Rd = min(FT,Rd z / (1 + zC N / MEd); FC,Rd z / (1 - zT N / MEd))
+      R.MjRd = std::min(Kvocijent(R.FTRd * R.z, 1 + R.zC * R.N / R.MEd),
+                        Kvocijent(R.FCRd * R.z, 1 - R.zT * R.N / R.MEd));
+      break;
+    case 'B':
+      R.MjRd = Kvocijent(R.FTRd * R.z, 1 + R.zT * R.N / R.MEd);
+      break;
+    case 'C':
+      R.MjRd = Kvocijent(R.FCRd * R.z, 1 + R.zC * std::fabs(R.N) / R.MEd);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,2 +1,95 @@
+// Shear of the joint in the plane of the moment.
+// HRN EN 1993-1-8, 6.2.2: friction under the plate plus the four anchors as bolts in shear.
+// HRN EN 1992-4, 7.2.2: the share of the shear the anchors take, steel failure with or without
+// lever arm (6.2.2.3), pry-out, and concrete edge failure towards the x face and along the
+// y face.
+//
+//   FfRd               friction resistance under the plate, Cf,d * compression   [N]
+//   alfav, alfabc      bolt shear factors                                        [-]
+//   F1vbRd, F2vbRd, FvbRd  shear resistance of one anchor as a bolt              [N]
+//   FvRd               shear resistance of the joint                             [N]
+//   df                 largest hole with which every anchor takes shear          [mm]
+//   nV                 anchors that take the shear, 4 or 2                       [-]
+//   VEdsid, VEds       shear on the anchors and on one anchor                    [N]
+//   gamaMsV            partial factor for steel failure in shear                 [-]
+//   la                 lever arm of the shear                                    [mm]
+//   Wel                elastic section modulus of the anchor                     [mm3]
+//   MRks0, MRks        bending resistance of the anchor, reduced by the tension  [Nmm]
+//   VRks, VRds         steel resistance of one anchor in shear                   [N]
+//   k6, k8             factors of the steel and of the pry-out resistance        [-]
+//   VRkcp, VRdcp       pry-out resistance of the anchors that take shear         [N]
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "Faze.h"
-void ProracunPosmika(const TUlaz&, TRez&) {}
+#include "PromjerRupe.h"
+#include "Proracun.h"
+#include "ProracunRuba.h"
+#include "ProracunStosca.h"
+
+void ProracunPosmika(const TUlaz& U, TRez& R) {
+  // Friction and bolts.
+  R.FfRd = R.N < 0 ? U.Cfd * -R.N : 0;
+  R.alfav = 0.6;
+  // alfa_bc = 0.44 - 0.0003 fyb
+  R.alfabc = 0.44 - 0.0003 * U.Fyb;
+  R.F1vbRd = R.alfav * U.Fub * U.As / U.GM2;
+  R.F2vbRd = R.alfabc * U.Fub * U.As / U.GM2;
+  R.FvbRd = std::min(R.F1vbRd, R.F2vbRd);
+  R.FvRd = R.FfRd + 4 * R.FvbRd;
+
+  // A hole larger than the limit of the table lets only the row nearest the edge take shear.
+  R.df = PromjerRupe(U.D);
+  R.nV = U.D0 > R.df ? 2 : 4;
+  if (R.nV == 2)
+    DodajUpozorenje(R,
+                    "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik "
+                    "preuzima samo red od 2 sidra.");
+  R.VEdsid = U.Trenje ? std::max(0.0, R.VEd - R.FfRd) : R.VEd;
+  R.VEds = R.VEdsid / R.nV;
+
+  // gamaMs,V = 1.5 for fub > 800 MPa or fyb / fub > 0.8, else fub / fyb >= 1.25; the 0.001
+  // keeps class 8.8 (fyb / fub exactly 0.8) in the second branch.
+  if (U.Fub > 800 || U.Fyb > 0.8 * U.Fub + 0.001)
+    R.gamaMsV = 1.5;
+  else
+    R.gamaMsV = std::max(1.25, U.Fub / U.Fyb);
+  R.k6 = U.Fub <= 500 ? 0.6 : 0.5;
+
+  // Without lever arm only on grout at most d/2 thick and at least 30 MPa strong.
+  R.SKrakom = U.D / 2 < U.Tg || U.FckG < 30;
+  R.la = R.Wel = R.MRks0 = R.MRks = 0;
+  if (R.SKrakom) {
+    // l = a3 + e1 with a3 = 0.5 d and e1 = tg + tp / 2
+    R.la = 0.5 * U.D + U.Tg + 0.5 * U.Tp;
+    // ds = sqrt(4 As / pi), Wel = pi ds^3 / 32
+    const double ds = std::sqrt(4 * U.As / std::numbers::pi);
+    R.Wel = std::numbers::pi * ds * ds * ds / 32;
+    R.MRks0 = 1.2 * R.Wel * U.Fub;
+    // MRk,s = M0Rk,s (1 - NEd / NRd,s), never negative
+    R.MRks = R.MRks0 * std::max(0.0, 1 - Omjer(R.NEds, R.NRds));
+    // VRk,s = alfaM MRk,s / l
+    R.VRks = U.AlfaM * R.MRks / R.la;
+  } else {
+    R.VRks = R.k6 * U.As * U.Fub;
+  }
+  R.VRds = R.VRks / R.gamaMsV;
+
+  // Pry-out: k8 times the cone of the anchors that take the shear, without eccentricity.
+  // gamaInst does not apply to concrete failure in shear.
+  R.k8 = U.Hef >= 60 ? 2.0 : 1.0;
+  ProracunStosca(U, R.nV == 4, 0, R.gamaMc, R.StozacCp);
+  R.VRkcp = R.k8 * R.StozacCp.NRkc;
+  R.VRdcp = R.VRkcp / U.GC;
+
+  // Concrete edge failure. Towards the x face the row nearest it takes the whole shear; at the
+  // y face the shear runs along the edge and the anchors there take half of it.
+  const double cx = RubniRazmakX(U);
+  const double cy = RubniRazmakY(U);
+  ProracunRuba(U, true, cx, cy, cy, R.w, 0, R.VEdsid, U.GC, R.RubX);
+  if (R.nV == 4)
+    ProracunRuba(U, true, cy, cx, cx, 2 * U.Ax, std::numbers::pi / 2, R.VEdsid / 2, U.GC, R.RubY);
+  else
+    ProracunRuba(U, false, cy, cx, cx, 0, std::numbers::pi / 2, R.VEdsid / 2, U.GC, R.RubY);
+}

@@ -1,2 +1,88 @@
+// Headed anchors in tension, HRN EN 1992-4, 7.2.1: steel failure, pull-out, concrete cone,
+// splitting and blow-out. The anchors carry the row force increased by the prying force Q.
+//
+//   gamaMsN, gamaMc   partial factors for steel and for concrete in tension        [-]
+//   NRks, NRds        steel resistance of one anchor                               [N]
+//   Ah                bearing area of the head, pi/4 (dh^2 - d^2)                  [mm2]
+//   NRkp, NRdp        pull-out resistance of one anchor                            [N]
+//   nv                anchors in tension: 0, 2 or 4                                [-]
+//   NEds, NEdg        tension of the most loaded anchor and of the group           [N]
+//   psihsp            member depth factor for splitting                            [-]
+//   NRksp0, NRksp, NRdsp  splitting resistance                                     [N]
+//   cx, cy            edge distances of the anchor rows to the foundation faces    [mm]
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "Faze.h"
-void ProracunSidaraVlak(const TUlaz&, TRez&) {}
+#include "ProracunIzboja.h"
+#include "ProracunStosca.h"
+
+void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
+  const double cx = RubniRazmakX(U);
+  const double cy = RubniRazmakY(U);
+  const double cmin = std::min(cx, cy);
+
+  // Steel and pull-out, per anchor.
+  // gamaMs,N = 1.2 fub / fyb >= 1.4
+  R.gamaMsN = std::max(1.4, 1.2 * U.Fub / U.Fyb);
+  R.NRks = U.As * U.Fub;
+  R.NRds = R.NRks / R.gamaMsN;
+  R.Ah = std::numbers::pi / 4 * (U.Dh * U.Dh - U.D * U.D);
+  // NRk,p = k2 Ah fck, k2 = 7.5 cracked, 10.5 uncracked
+  R.NRkp = (U.Rasp ? 7.5 : 10.5) * R.Ah * U.Fck;
+  R.NRdp = R.NRkp / R.gamaMc;
+
+  // The loads and the governing cone: one row in case A, the group of four in case B, with
+  // the resultant of the two row forces off the centre of the group.
+  ProracunStosca(U, false, 0, R.gamaMc, R.StozacRed);
+  R.Stozac = R.StozacRed;
+  R.nv = 0;
+  R.NEds = 0;
+  R.NEdg = 0;
+  if (R.Vlak) {
+    if (R.Slucaj == 'B') {
+      R.nv = 4;
+      // eN = (FT,Ed - FT2) / (FT,Ed + FT2) * Ax
+      const double eN = (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * U.Ax;
+      ProracunStosca(U, true, eN, R.gamaMc, R.Stozac);
+      // The prying force of the more loaded row is taken on the second row too.
+      R.NEdg = R.FTEd + R.FT2 + 2 * R.Q;
+    } else {
+      R.nv = 2;
+      R.NEdg = R.FTEd + R.Q;
+    }
+    R.NEds = (R.FTEd + R.Q) / 2;
+  }
+
+  // Splitting. The check may be left out when every edge is at least 1.2 ccr,sp away (ccr,sp
+  // taken as 1.5 hef, undiminished) and the member is at least hmin deep, or when
+  // reinforcement limits the splitting cracks.
+  R.Cijepanje = R.Vlak && !U.ArmCij && (1.2 * 1.5 * U.Hef > cmin || U.Hf < U.Hmin);
+  // psi_h,sp = (h / hmin)^(2/3) <= max(1; ((hef + 1.5 c1) / hmin)^(2/3)) and <= 2
+  R.psihsp = std::min({std::pow(U.Hf / U.Hmin, 2.0 / 3),
+                       std::max(1.0, std::pow((U.Hef + 1.5 * cmin) / U.Hmin, 2.0 / 3)), 2.0});
+  R.NRksp0 = std::min(R.NRkp, R.Stozac.NRkc0);
+  // The areas and factors of the governing cone are reused.
+  const TStozac& S = R.Stozac;
+  R.NRksp = R.NRksp0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN * R.psihsp;
+  R.NRdsp = R.NRksp / R.gamaMc;
+
+  // Blow-out, where a row stands within 0.5 hef of a face; of the x and the y face the one
+  // with the larger utilisation governs, the x face on a tie.
+  R.Izboj = TIzboj{};
+  if (!R.Vlak) return;
+  if (cx <= 0.5 * U.Hef)
+    ProracunIzboja(U, 2, "x", cx, cy, R.w, R.FTEd + R.Q, R.Ah, R.gamaMc, R.Izboj);
+  if (cy <= 0.5 * U.Hef) {
+    TIzboj Y;
+    if (R.Slucaj == 'B')
+      // One anchor of each row at the y face.
+      ProracunIzboja(U, 2, "y", cy, cx, 2 * U.Ax, ((R.FTEd + R.Q) + (R.FT2 + R.Q)) / 2, R.Ah,
+                     R.gamaMc, Y);
+    else
+      // The corner anchor of the tension row.
+      ProracunIzboja(U, 1, "y", cy, cx, 0, R.NEds, R.Ah, R.gamaMc, Y);
+    if (!R.Izboj.Potrebna || Y.Eta > R.Izboj.Eta) R.Izboj = Y;
+  }
+}

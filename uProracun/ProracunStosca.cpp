@@ -1,0 +1,69 @@
+// Concrete cone of a row of two or of the group of four headed anchors in tension,
+// HRN EN 1992-4, 7.2.1.4, in a rectangular foundation concentric with the column.
+//
+//   hef        embedment depth used: hef, or h'ef near three or more edges  [mm]
+//   ccrN, scrN characteristic edge distance 1.5 hef and spacing 3 hef       [mm]
+//   cx, cxd    row to the near and to the far face in x                     [mm]
+//   cy         anchor to its own face in y                                  [mm]
+//   AcN, AcN0  projected area of the cone and of one free anchor            [mm2]
+//   psisN, psireN, psiecN   edge, shell spalling and eccentricity factors   [-]
+//   NRkc0, NRkc, NRdc       resistances                                     [N]
+#include "ProracunStosca.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Faze.h"
+
+void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac& S) {
+  const double cx = RubniRazmakX(U);
+  const double cxd = U.Lf - cx;
+  const double cy = RubniRazmakY(U);
+
+  // Close edges are those nearer than 1.5 hef of the given depth. The group has its second
+  // x edge at cx too (the anchors at -Ax); the row sees the far face at cxd.
+  const double c0 = 1.5 * U.Hef;
+  const double s0 = 3 * U.Hef;
+  const double rubovi[4] = {cx, Grupa ? cx : cxd, cy, cy};
+  int blizu = 0;
+  double cmax = 0;
+  for (double c : rubovi) {
+    if (c < c0) {
+      ++blizu;
+      cmax = std::max(cmax, c);
+    }
+  }
+  S.Umanjen = blizu >= 3;
+
+  // h'ef = min(hef; max(cmax / ccr,N * hef; smax / scr,N * hef))
+  S.hef = U.Hef;
+  if (S.Umanjen) {
+    const double smax = Grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
+    S.hef = std::min(U.Hef, std::max(cmax / c0 * U.Hef, smax / s0 * U.Hef));
+  }
+  S.ccrN = 1.5 * S.hef;
+  S.scrN = 3 * S.hef;
+
+  if (Grupa)
+    S.lx = 2 * std::min(S.ccrN, cx) + std::min(S.scrN, 2 * U.Ax);
+  else
+    S.lx = std::min(cx, S.ccrN) + std::min(cxd, S.ccrN);
+  S.ly = 2 * std::min(cy, S.ccrN) + std::min(2 * U.Ay, S.scrN);
+  S.AcN = S.lx * S.ly;
+  S.AcN0 = S.scrN * S.scrN;
+
+  // psi_s,N = 0.7 + 0.3 c / ccr,N <= 1, with the smallest edge distance
+  const double cmin = std::min(cx, cy);
+  S.psisN = std::min(1.0, 0.7 + 0.3 * cmin / S.ccrN);
+  // psi_re,N = 0.5 + hef / 200 <= 1, unless the reinforcement is at least 150 mm apart
+  S.psireN = U.ArmRaz ? 1.0 : std::min(1.0, 0.5 + S.hef / 200);
+  // psi_ec,N = 1 / (1 + 2 eN / scr,N) <= 1
+  S.eN = std::fabs(eN);
+  S.psiecN = std::min(1.0, 1 / (1 + 2 * S.eN / S.scrN));
+
+  // N0Rk,c = k1 sqrt(fck) hef^1.5, k1 = 8.9 cracked, 12.7 uncracked
+  const double k1 = U.Rasp ? 8.9 : 12.7;
+  S.NRkc0 = k1 * std::sqrt(U.Fck) * std::pow(S.hef, 1.5);
+  S.NRkc = S.NRkc0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN;
+  S.NRdc = S.NRkc / gama;
+}

@@ -1,0 +1,10 @@
+// Concrete cone failure of headed anchors in tension (HRN EN 1992-4, 7.2.1.4).
+#pragma once
+
+#include "Rez.h"
+#include "Ulaz.h"
+
+// Fills S with the cone of one anchor row (Grupa false: the two anchors at x = +Ax) or of the
+// group of four (Grupa true) in the foundation of U. eN is the eccentricity of the tension
+// resultant [mm], its sign ignored; gama divides the characteristic resistance.
+void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac& S);
