@@ -1,0 +1,35 @@
+// The section writers of the calculation report, in report order, and the two block writers
+// they share. Each writes its items directly after the previous section's last item.
+#pragma once
+
+#include <string>
+
+#include "Izlaz.h"
+#include "Rez.h"
+#include "Ulaz.h"
+
+// A unit after a number inside an equation, as upright text: quote, space, unit, quote.
+std::string Jed(const std::string& jedinica);
+
+// The caption "Slika N. " and the title of sketch `skica` (1..5).
+std::string OpisSlike(int brojSlike, int skica);
+
+void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum);  // title block, 1
+void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U);                   // 2
+void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);             // 3
+void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R);                   // 4
+void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);         // 5
+void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);      // 6
+void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R);                      // 7
+void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);           // 8
+void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                      // 9
+void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);           // 10
+void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R);                       // 11
+void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R);                  // 12
+void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R);              // 13, notes
+
+// The equations of one concrete cone block, ending with the characteristic resistance named
+// `oznaka`; the design resistance is left to the caller.
+void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka);
+// The equations of one concrete edge failure block and its utilisation line.
+void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U);

@@ -1,0 +1,76 @@
+#include "Izvjestaj.h"
+
+#include <locale.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "DijeloviIzvjestaja.h"
+
+namespace {
+// The titles of the five sketches, in sketch order, as the figure captions show them.
+constexpr const char* NasloviSkica[5] = {
+    "Tlocrt ploče",
+    "Presjek spoja, opterećenja i unutarnje sile",
+    "Tlocrt temelja i projekcija betonskog stošca",
+    "T-element u vlaku i T-element u tlaku",
+    "Slom ruba betona pri posmiku",
+};
+
+// The locale name that governs dates, looked up in the environment the way setlocale(LC_TIME,
+// "") does, without touching the process locale.
+std::string LokalitetDatuma() {
+  for (const char* ime : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* v = std::getenv(ime);
+    if (v != nullptr && *v != '\0') return v;
+  }
+  return "";
+}
+
+bool JeLokalitetC(const std::string& ime) {
+  return ime.empty() || ime == "C" || ime == "POSIX" || ime.rfind("C.", 0) == 0;
+}
+}  // namespace
+
+std::string Jed(const std::string& jedinica) {
+  return "\" " + jedinica + "\"";
+}
+
+std::string OpisSlike(int brojSlike, int skica) {
+  return "Slika " + std::to_string(brojSlike) + ". " + NasloviSkica[skica - 1];
+}
+
+std::string DanasnjiDatum() {
+  const std::time_t sada = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&sada, &t);
+  char tekst[64] = {};
+  // The C locale's "%x" is the American MM/DD/YY, which a Croatian reader would misread; a
+  // desktop without regional settings therefore gets the Croatian short date.
+  const std::string ime = LokalitetDatuma();
+  if (!JeLokalitetC(ime)) {
+    if (locale_t lok = newlocale(LC_TIME_MASK, ime.c_str(), locale_t{})) {
+      const std::size_t n = strftime_l(tekst, sizeof tekst, "%x", &t, lok);
+      freelocale(lok);
+      if (n > 0) return std::string(tekst, n);
+    }
+  }
+  const std::size_t n = std::strftime(tekst, sizeof tekst, "%d.%m.%Y.", &t);
+  return std::string(tekst, n);
+}
+
+void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum) {
+  NapisiUvod(Izlaz, U, datum);
+  NapisiUlaznePodatke(Izlaz, U);
+  NapisiTlak(Izlaz, U, R);
+  NapisiRaspodjeluSila(Izlaz, R);
+  NapisiTElement(Izlaz, U, R);
+  NapisiSidraUVlaku(Izlaz, U, R);
+  NapisiMomentSpoja(Izlaz, R);
+  NapisiPosmik(Izlaz, U, R);
+  NapisiInterakciju(Izlaz, R);
+  NapisiVarove(Izlaz, U, R);
+  NapisiKrutuPlocu(Izlaz, R);
+  NapisiSazetakProvjera(Izlaz, R);
+  NapisiUpozorenjaINapomene(Izlaz, R);
+}

@@ -1,0 +1,183 @@
+// The front matter, the input data and the steel side of the report: concrete in compression,
+// the distribution of forces and the T-stub in tension (HRN EN 1993-1-8, 6.2.4 to 6.2.8).
+#include <algorithm>
+
+#include "DijeloviIzvjestaja.h"
+#include "TekstoviIzvjestaja.h"
+
+void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
+  Izlaz.Naslov(0, "Proračun sidrenja čeličnog stupa u betonski temelj");
+  Izlaz.Odlomak("Građevina: " + U.Grad);
+  Izlaz.Odlomak("Oznaka spoja: " + U.Ozn);
+  Izlaz.Odlomak("Datum proračuna: " + datum);
+  Izlaz.Odlomak("Izrađeno programom Dunvek.");
+
+  Izlaz.Naslov(1, "1. Opseg i model proračuna");
+  Izlaz.Odlomak(
+      "Proračun obuhvaća spoj čeličnog I-stupa s pravokutnom pločom i četiri sidra s glavom "
+      "(2 + 2) izvan pojasnica, ugrađena u betonski temelj. Djeluju uzdužna sila NEd, moment MEd "
+      "oko jače osi stupa i poprečna sila VEd u ravnini momenta.");
+  Izlaz.Odlomak(
+      "Primijenjene norme: HRN EN 1993-1-8 (metoda komponenata, poglavlja 6.2.5, 6.2.6, 6.2.8), "
+      "HRN EN 1992-4 (sidra s glavom) i HRN EN 1992-1-1. Temelj je koncentričan s pločom. "
+      "Jedinice: N, mm, MPa; sile su u izvještaju prikazane u kN i kNm.");
+  Izlaz.Odlomak(
+      "Predznak: uzdužna sila NEd je pozitivna u tlaku. Sile unutar proračuna: vlak pozitivan.");
+}
+
+void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U) {
+  const std::string k = " / ";
+  const TProfil& P = U.Profil;
+  Izlaz.Naslov(1, "2. Ulazni podaci");
+  Izlaz.PocetakTablice(3);
+  Izlaz.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
+  Izlaz.RedTablice({"Profil stupa", P.Naziv, "-"});
+  Izlaz.RedTablice({"Čelik stupa / ploče", U.CelikS + k + U.CelikP, "-"});
+  Izlaz.RedTablice(
+      {"h / b / tw / tf / r",
+       Broj1(P.H) + k + Broj1(P.B) + k + Broj1(P.Tw) + k + Broj1(P.Tf) + k + Broj1(P.R), "mm"});
+  Izlaz.RedTablice({"Ploča hp / bp / tp", Broj0(U.Hp) + k + Broj0(U.Bp) + k + Broj0(U.Tp), "mm"});
+  Izlaz.RedTablice({"fy,P / fu,P (ploča)", Broj0(U.FyP) + k + Broj0(U.FuP), "MPa"});
+  Izlaz.RedTablice({"Sidra", "M" + Broj0(U.D) + ", razred " + U.Razred, "-"});
+  Izlaz.RedTablice(
+      {"fub / fyb, As", Broj0(U.Fub) + k + Broj0(U.Fyb) + ", " + Broj1(U.As), "MPa, mm2"});
+  Izlaz.RedTablice({"Položaj ax / ay", Broj0(U.Ax) + k + Broj0(U.Ay), "mm"});
+  Izlaz.RedTablice({"hef / dh / th / d0",
+                    Broj0(U.Hef) + k + Broj0(U.Dh) + k + Broj0(U.Th) + k + Broj0(U.D0), "mm"});
+  Izlaz.RedTablice({"Temelj Lf / Bf / Hf", Broj0(U.Lf) + k + Broj0(U.Bf) + k + Broj0(U.Hf), "mm"});
+  Izlaz.RedTablice({"Beton", U.Beton + ", fck = " + Broj0(U.Fck), "MPa"});
+  Izlaz.RedTablice({"Raspucali beton", DaNe(U.Rasp), "-"});
+  Izlaz.RedTablice({"Podlivka tg / fck,g", Broj0(U.Tg) + k + Broj0(U.FckG), "mm, MPa"});
+  Izlaz.RedTablice({"Varovi af / aw", Broj0(U.Af) + k + Broj0(U.Aw), "mm"});
+  Izlaz.RedTablice({"NEd (tlak +)", Broj2(U.NEd), "kN"});
+  Izlaz.RedTablice({"MEd", Broj2(U.MEd), "kNm"});
+  Izlaz.RedTablice({"VEd", Broj2(U.VEd), "kN"});
+  Izlaz.RedTablice({"gamaM0 / gamaM2", Broj2(U.GM0) + k + Broj2(U.GM2), "-"});
+  Izlaz.RedTablice(
+      {"gamaC / gamaInst / alfaCC", Broj2(U.GC) + k + Broj2(U.GInst) + k + Broj2(U.ACC), "-"});
+  Izlaz.KrajTablice();
+  Izlaz.Slika(1, OpisSlike(1, 1));
+  Izlaz.Slika(2, OpisSlike(2, 2));
+}
+
+void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Naslov(1, "3. Nosivost betona i tlačne zone (HRN EN 1993-1-8, 6.2.5 i 6.2.6.9)");
+  Izlaz.Odlomak(
+      "Računska čvrstoća betona i koeficijent koncentracije naprezanja, uz površinu Ac0 = hp·bp "
+      "i rasprostiranje prema HRN EN 1992-1-1, 6.7:");
+  Izlaz.Formula("f_cd=(\\alpha_cc\\cdot f_ck)/\\gamma_c=(" + Broj2(U.ACC) + "\\cdot" +
+                Broj1(U.Fck) + ")/" + Broj2(U.GC) + "=" + Broj2(R.fcd) + Jed("MPa"));
+  Izlaz.Formula("k=min(1+(2\\cdot a_r)/h_p; 1+(2\\cdot b_r)/b_p; 1+H_f/max(h_p;b_p); 3)=" +
+                Broj3(R.k));
+  Izlaz.Formula("f_jd=\\beta_j\\cdot k\\cdot f_cd=" + Broj3(R.betaj) + "\\cdot" + Broj3(R.k) +
+                "\\cdot" + Broj2(R.fcd) + "=" + Broj2(R.fjd) + Jed("MPa"));
+  Izlaz.Odlomak("Dodatna širina ekvivalentnog T-elementa u tlaku:");
+  Izlaz.Formula("c=t_p\\cdot\\sqrt((f_(y,P))/(3\\cdot f_jd\\cdot\\gamma_M0))=" + Broj1(U.Tp) +
+                "\\cdot\\sqrt(" + Broj1(U.FyP) + "/(3\\cdot" + Broj2(R.fjd) + "\\cdot" +
+                Broj2(U.GM0) + "))=" + Broj1(R.c) + Jed("mm"));
+  Izlaz.Formula("b_eff=t_f+c_v+c_u=" + Broj1(U.Profil.Tf) + "+" + Broj1(R.cv) + "+" + Broj1(R.cu) +
+                "=" + Broj1(R.beff) + Jed("mm"));
+  Izlaz.Formula("l_eff=b+2\\cdot min(c;(b_p-b)/2)=" + Broj1(R.leff) + Jed("mm"));
+  Izlaz.Formula("F_(C,pl,Rd)=f_jd\\cdot b_eff\\cdot l_eff=" + Broj2(R.fjd) + "\\cdot" +
+                Broj1(R.beff) + "\\cdot" + Broj1(R.leff) + "=" + BrojKN(R.FCplRd) + Jed("kN"));
+  Izlaz.Odlomak(
+      "Pojasnica i hrbat stupa u tlaku (HRN EN 1993-1-8, 6.2.6.7), plastični moment otpora "
+      "izračunat je iz geometrije profila:");
+  Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +
+                "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) + Jed("kNm"));
+  Izlaz.Formula("F_(C,fc,Rd)=M_(c,Rd)/(h-t_f)=" + BrojKN(R.FCfcRd) + Jed("kN"));
+  Izlaz.Formula("F_(C,Rd)=min(F_(C,pl,Rd); F_(C,fc,Rd))=" + BrojKN(R.FCRd) + Jed("kN"));
+}
+
+void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R) {
+  Izlaz.Naslov(1, "4. Raspodjela sila u spoju (HRN EN 1993-1-8, 6.2.8.3)");
+  Izlaz.Odlomak(
+      "Krakovi: z_T je udaljenost reda sidara od osi stupa, a z_C udaljenost težišta tlačne zone "
+      "od osi stupa:");
+  Izlaz.Formula("z_T=a_x=" + Broj1(R.zT) + Jed("mm") +
+                ",   z_C=h/2+(c_v-t_f-c_u)/2=" + Broj1(R.zC) + Jed("mm"));
+  switch (R.Slucaj) {
+    case 'A':
+      Izlaz.Odlomak("Mjerodavan je slučaj: jedna strana u vlaku, druga u tlaku.");
+      Izlaz.Formula("z=z_T+z_C=" + Broj1(R.z) + Jed("mm"));
+      Izlaz.Formula("F_(T,Ed)=(M_Ed+N\\cdot z_C)/z=" + BrojKN(R.FTEd) + Jed("kN"));
+      Izlaz.Formula("F_(C,Ed)=(M_Ed-N\\cdot z_T)/z=" + BrojKN(R.FCEd) + Jed("kN"));
+      break;
+    case 'B':
+      Izlaz.Odlomak("Mjerodavan je slučaj: obje strane u vlaku (sva četiri sidra vlačna).");
+      Izlaz.Formula("z=2\\cdot z_T=" + Broj1(R.z) + Jed("mm"));
+      Izlaz.Formula("F_(T,1)=N/2+M_Ed/z=" + BrojKN(R.FTEd) + Jed("kN") +
+                    ",   F_(T,2)=N/2-M_Ed/z=" + BrojKN(R.FT2) + Jed("kN"));
+      break;
+    case 'C':
+      Izlaz.Odlomak("Mjerodavan je slučaj: obje strane u tlaku, sidra nisu vlačna.");
+      Izlaz.Formula("z=2\\cdot z_C=" + Broj1(R.z) + Jed("mm"));
+      Izlaz.Formula("F_(C,1)=-N/2+M_Ed/z=" + BrojKN(R.FCEd) + Jed("kN") +
+                    ",   F_(C,2)=-N/2-M_Ed/z=" + BrojKN(R.FC2) + Jed("kN"));
+      break;
+    default:
+      break;
+  }
+  Izlaz.Formula("N=" + BrojKN(R.N) + Jed("kN (vlak +)") + ",   M_Ed=" + BrojKNm(R.MEd) +
+                Jed("kNm"));
+  const double FCmax = std::max(R.FCEd, R.FC2);
+  NapisiIskoristenost(Izlaz, "F_(C,Ed)/F_(C,Rd)", BrojKN(FCmax) + "/" + BrojKN(R.FCRd), FCmax,
+                      R.FCRd);
+}
+
+void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Naslov(1, "5. T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
+  Izlaz.Slika(4, OpisSlike(3, 4));
+  Izlaz.Odlomak("Red sidara izvan pojasnice, efektivne duljine prema tablici 6.6:");
+  Izlaz.Formula("m_x=a_x-h/2-0,8\\cdot a_f\\cdot\\sqrt(2)=" + Broj1(R.mx) + Jed("mm") +
+                ",   e_x=" + Broj1(R.ex) + Jed("mm") + ",   e=" + Broj1(R.e) + Jed("mm") +
+                ",   w=" + Broj1(R.w) + Jed("mm"));
+  Izlaz.Formula("l_(eff,cp)=min(2\\pi m_x; \\pi m_x+w; \\pi m_x+2e)=" + Broj1(R.leffcp) +
+                Jed("mm"));
+  Izlaz.Formula("l_(eff,nc)=min(4m_x+1,25e_x; e+2m_x+0,625e_x; 0,5b_p; 0,5w+2m_x+0,625e_x)=" +
+                Broj1(R.leffnc) + Jed("mm"));
+  Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=" + Broj1(R.leff1) + Jed("mm") +
+                ",   l_(eff,2)=l_(eff,nc)=" + Broj1(R.leff2) + Jed("mm"));
+  Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=" +
+                BrojKNm(R.Mpl1Rd) + Jed("kNm"));
+  Izlaz.Formula("M_(pl,2,Rd)=0,25\\cdot l_(eff,2)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=" +
+                BrojKNm(R.Mpl2Rd) + Jed("kNm"));
+  Izlaz.Odlomak(
+      "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
+      "prema 6.2.6.12):");
+  Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + Broj0(U.Fub) +
+                "\\cdot" + Broj1(U.As) + ")/" + Broj2(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
+  Izlaz.Formula("L_b=8d+t_g+t_p+t_w+0,5m_n=" + Broj1(R.Lb) + Jed("mm"));
+  Izlaz.Formula("L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=" +
+                Broj1(R.LbStar) + Jed("mm"));
+  if (R.Odvajanje) {
+    Izlaz.Odlomak(
+        "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Mjerodavna je najmanja "
+        "nosivost oblika 1, 2 i 3:");
+    Izlaz.Formula("n=min(e_x; 1,25m_x)=" + Broj1(R.n) + Jed("mm"));
+    Izlaz.Formula("F_(T,1,Rd)=(4M_(pl,1,Rd))/m_x=" + BrojKN(R.FT1Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m_x+n)=" + BrojKN(R.FT2Rd) +
+                  Jed("kN"));
+    Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
+    if (R.Vlak) {
+      Izlaz.Odlomak(
+          "Sila odvajanja reda sidara procijenjena je elastičnim modelom T-elementa (InFaSo "
+          "Design Manual II), uz I = (l_eff,1/2)·t_p^3/12:");
+      Izlaz.Formula(
+          "Q=F_(T,Ed)\\cdot(3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
+          "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I)=" +
+          BrojKN(R.FTEd) + "\\cdot" + Broj3(R.QKoef) + "=" + BrojKN(R.Q) + Jed("kN") +
+          "   (\\ge 0)");
+    }
+  } else {
+    Izlaz.Odlomak(
+        "Budući da je L_b > L_b*, sile odvajanja se ne pojavljuju. Mjerodavni su oblik 1-2 (bez "
+        "odvajanja) i oblik 3:");
+    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=" + BrojKN(R.FT12Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
+  }
+  Izlaz.Formula("F_(T,pl,Rd)=" + BrojKN(R.FTplRd) + Jed("kN"));
+  if (R.Vlak)
+    NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
+                        R.FTEd, R.FTplRd);
+}

@@ -1,0 +1,76 @@
+// The end of the report: tension-shear interaction of the anchors, the welds, the rigid-plate
+// check, the summary table of the relevant checks, the warnings and the closing notes.
+#include "DijeloviIzvjestaja.h"
+#include "TekstoviIzvjestaja.h"
+
+void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R) {
+  Izlaz.Naslov(1, "9. Interakcija vlaka i posmika (HRN EN 1992-4, tablica 7.3)");
+  if (!(R.Vlak && R.VEdsid > 0)) {
+    Izlaz.Odlomak(
+        "Sidra nisu istodobno opterećena vlakom i posmikom, pa interakcija nije mjerodavna.");
+    return;
+  }
+  Izlaz.Formula("(N_(Ed,s)/N_(Rd,s))^2+(V_(Ed,s)/V_(Rd,s))^2=" + Broj3(R.betaNs) + "^2+" +
+                Broj3(R.betaVs) + "^2=" + Broj3(R.InterakcijaCelik) + "  \\le 1,0");
+  Izlaz.Odlomak("Slom čelika: " + StatusProvjere(R.InterakcijaCelik) + ".");
+  Izlaz.Formula("(\\beta_N)^(1,5)+(\\beta_V)^(1,5)=" + Broj3(R.betaN) + "^(1,5)+" + Broj3(R.betaV) +
+                "^(1,5)=" + Broj3(R.InterakcijaBeton) + "  \\le 1,0");
+  Izlaz.Odlomak("Slom betona: " + StatusProvjere(R.InterakcijaBeton) +
+                ". Pri tome su \\beta_N i \\beta_V najveći omjeri djelovanja i nosivosti među "
+                "oblicima sloma betona.");
+}
+
+void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Naslov(1, "10. Varovi stupa na ploču (HRN EN 1993-1-8, 4.5.3.3)");
+  Izlaz.Formula("f_(vw,d)=f_u/(\\sqrt(3)\\cdot\\beta_w\\cdot\\gamma_M2)=" + Broj1(R.fu) +
+                "/(\\sqrt(3)\\cdot" + Broj2(R.betaw) + "\\cdot" + Broj2(U.GM2) +
+                ")=" + Broj2(R.fvwd) + Jed("MPa"));
+  Izlaz.Formula("L_(w,f)=2b-t_w-2r=" + Broj1(R.Lwf) + Jed("mm") +
+                ",   L_(w,w)=2(h-2t_f-2r)=" + Broj1(R.Lww) + Jed("mm"));
+  if (R.Vlak) {
+    Izlaz.Formula("f_(w,f)=F_(T,Ed)/(a_f\\cdot L_(w,f))=" + Broj2(R.fwf) + Jed("MPa"));
+    NapisiIskoristenost(Izlaz, "f_(w,f)/f_(vw,d)", Broj2(R.fwf) + "/" + Broj2(R.fvwd), R.fwf,
+                        R.fvwd);
+  }
+  Izlaz.Formula("f_(w,w)=V_Ed/(a_w\\cdot L_(w,w))=" + Broj2(R.fww) + Jed("MPa"));
+  NapisiIskoristenost(Izlaz, "f_(w,w)/f_(vw,d)", Broj2(R.fww) + "/" + Broj2(R.fvwd), R.fww, R.fvwd);
+}
+
+void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R) {
+  Izlaz.Naslov(1, "11. Pretpostavka krute ploče");
+  Izlaz.Odlomak(
+      "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "
+      "norme): moment u ploči na pregibnoj liniji uz pojasnicu ostaje u elastičnom području.");
+  Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojKNm(R.MEdp) + Jed("kNm") +
+                "  \\le  M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=" +
+                BrojKNm(R.Melp) + Jed("kNm"));
+}
+
+void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R) {
+  Izlaz.Naslov(1, "12. Sažetak provjera");
+  Izlaz.PocetakTablice(5);
+  Izlaz.RedTablice({"Provjera", "Ed", "Rd", "Iskorištenost", "Status"});
+  for (int i = 0; i < R.BrojProvjera && i < MaxProvjera; ++i) {
+    const TProvjera& p = R.Provjere[i];
+    if (!p.Mjerodavna) continue;
+    // The stored eta of the row, not one recomputed from the rounded Ed and Rd.
+    Izlaz.RedTablice({p.Naziv, Broj2(p.Ed) + " " + p.Jedinica, Broj2(p.Rd) + " " + p.Jedinica,
+                      Broj3(p.Eta), StatusProvjere(p.Eta)});
+  }
+  Izlaz.KrajTablice();
+  Izlaz.Odlomak("Najveća iskorištenost: " + Broj3(R.MaxEta) + " - spoj " +
+                StatusProvjere(R.MaxEta) + ".");
+}
+
+void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R) {
+  if (R.BrojUpozorenja > 0) {
+    Izlaz.Naslov(1, "13. Upozorenja");
+    for (int i = 0; i < R.BrojUpozorenja && i < MaxUpozorenja; ++i)
+      Izlaz.Odlomak("- " + R.Upozorenja[i]);
+  }
+  Izlaz.Naslov(1, "Napomene i ograničenja");
+  Izlaz.Odlomak(
+      "Armatura za sidrenje (HRN EN 1992-4, 7.2.1.9 i 7.2.2.6), krutost spoja i potresna "
+      "djelovanja nisu obuhvaćeni. Koeficijenti k8, c_cr,sp i h_min za konkretan proizvod treba "
+      "uskladiti s proizvođačevom dokumentacijom. Rezultate provjerava odgovorni projektant.");
+}
