@@ -1,0 +1,3 @@
+# Anchors, concrete cone, joint resistance, shear, edge failure, interactions and welds.
+dunvek_test(test_proracun_b LIBS uProracun SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_beton_sidra.cpp)
