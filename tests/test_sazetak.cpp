@@ -1,0 +1,150 @@
+// The results summary of the memo: its lines character for character.
+#include "Sazetak.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Katalozi.h"
+#include "Proracun.h"
+
+namespace {
+using TRedovi = std::vector<std::string>;
+
+const std::string Zaglavlje = "Provjera                                   Ed         Rd     eta";
+
+TProvjera Red(const std::string& naziv, double Ed, double Rd, double Eta, bool Mjerodavna) {
+  TProvjera P;
+  P.Naziv = naziv;
+  P.Norma = "HRN EN 1992-4";
+  P.Jedinica = "kN";
+  P.Ed = Ed;
+  P.Rd = Rd;
+  P.Eta = Eta;
+  P.Mjerodavna = Mjerodavna;
+  return P;
+}
+
+TRez Rezultat(std::vector<TProvjera> provjere, double MaxEta,
+              std::vector<std::string> upozorenja = {}) {
+  TRez R;
+  R.Ok = true;
+  for (const TProvjera& P : provjere) R.Provjere[R.BrojProvjera++] = P;
+  for (const std::string& u : upozorenja) R.Upozorenja[R.BrojUpozorenja++] = u;
+  R.MaxEta = MaxEta;
+  return R;
+}
+}  // namespace
+
+TEST(Sazetak, Zaglavlje) {
+  ASSERT_EQ(Zaglavlje.size(), 64u);
+  const TRedovi L = IspisiSazetak(Rezultat({}, 0));
+  ASSERT_FALSE(L.empty());
+  EXPECT_EQ(L[0], Zaglavlje);
+}
+
+TEST(Sazetak, GreskeUlaza) {
+  TRez R;
+  R.Ok = false;
+  R.Greske[0] = "Sidra su izvan ploce u smjeru x.";
+  R.Greske[1] = "Temelj mora biti veci od ploce.";
+  R.Greske[2] = "Neispravna cvrstoca betona.";
+  R.BrojGresaka = 3;
+  // Rows or warnings left in a refused record are never shown.
+  R.Provjere[0] = Red("Beton i ploca u tlaku", 1, 2, 0.5, true);
+  R.BrojProvjera = 1;
+  R.Upozorenja[0] = "nesto";
+  R.BrojUpozorenja = 1;
+  EXPECT_EQ(IspisiSazetak(R), (TRedovi{
+                                  "POGREŠKE U ULAZNIM PODACIMA:",
+                                  " - Sidra su izvan ploce u smjeru x.",
+                                  " - Temelj mora biti veci od ploce.",
+                                  " - Neispravna cvrstoca betona.",
+                              }));
+}
+
+TEST(Sazetak, RedoviProvjera) {
+  const TRez R = Rezultat(
+      {
+          Red("Beton i ploca u tlaku", 12.3456, 141.2, 0.0874, true),
+          // not relevant: hidden even with a large utilisation
+          Red("Cijepanje betona", 500, 100, 5, false),
+          Red("Naziv od cetrdeset znakova, predug za 34", 1, 2, 0.5, true),
+          Red("Kratk", 0, 1, 0, true),
+          // a number wider than its column is kept whole and pushes the line on
+          Red("Velik broj", 12345678.9, -3.5, 99, true),
+      },
+      0.5, {"Prvo upozorenje.", "Drugo upozorenje."});
+  EXPECT_EQ(IspisiSazetak(R),
+            (TRedovi{
+                Zaglavlje,
+                "Beton i ploca u tlaku                   12,35     141,20   0,087",
+                "Naziv od cetrdeset znakova, predug       1,00       2,00   0,500",
+                "Kratk                                    0,00       1,00   0,000",
+                "Velik broj                         12345678,90      -3,50  99,000",
+                "",
+                "Najveća iskorištenost: 0,500  -  ZADOVOLJAVA",
+                "UPOZORENJE: Prvo upozorenje.",
+                "UPOZORENJE: Drugo upozorenje.",
+            }));
+}
+
+TEST(Sazetak, NazivSeRezeNa34Znaka) {
+  const std::string Naziv40 = "0123456789012345678901234567890123456789";
+  ASSERT_EQ(Naziv40.size(), 40u);
+  const TRedovi L = IspisiSazetak(Rezultat({Red(Naziv40, 1, 1, 1, true)}, 1));
+  ASSERT_GE(L.size(), 2u);
+  EXPECT_EQ(L[1].substr(0, 35), Naziv40.substr(0, 34) + " ");
+  EXPECT_EQ(L[1].size(), 64u);
+}
+
+// A name with letters of two bytes is padded and cut by letters, never inside one.
+TEST(Sazetak, NazivSHrvatskimSlovima) {
+  std::string c40, c34;
+  for (int i = 0; i < 40; ++i) c40 += "č";
+  for (int i = 0; i < 34; ++i) c34 += "č";
+  const TRedovi L =
+      IspisiSazetak(Rezultat({Red("Čćđšž", 1, 1, 1, true), Red(c40, 1, 1, 1, true)}, 1));
+  ASSERT_GE(L.size(), 3u);
+  EXPECT_EQ(L[1], "Čćđšž                                     1,00       1,00   1,000");
+  EXPECT_EQ(L[2], c34 + "       1,00       1,00   1,000");
+}
+
+TEST(Sazetak, Ocjena) {
+  struct {
+    double MaxEta;
+    const char* redak;
+  } redovi[] = {
+      {0, "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA"},
+      {1.0, "Najveća iskorištenost: 1,000  -  ZADOVOLJAVA"},
+      // the verdict uses the exact value, the text shows it to three decimals
+      {1.0004, "Najveća iskorištenost: 1,000  -  NE ZADOVOLJAVA"},
+      {0.8724, "Najveća iskorištenost: 0,872  -  ZADOVOLJAVA"},
+      {99, "Najveća iskorištenost: 99,000  -  NE ZADOVOLJAVA"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.redak);
+    const TRedovi L = IspisiSazetak(Rezultat({}, r.MaxEta));
+    EXPECT_EQ(L, (TRedovi{Zaglavlje, "", r.redak}));
+  }
+}
+
+// All loads zero on the default geometry: nothing is relevant and nothing is doubtful.
+TEST(Sazetak, SpojBezOpterecenja) {
+  TUlaz U = ZadaniUlaz();
+  U.NEd = U.MEd = U.VEd = 0;
+  TRez R;
+  Proracun(U, R);
+  EXPECT_EQ(IspisiSazetak(R),
+            (TRedovi{Zaglavlje, "", "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA"}));
+}
+
+TEST(Sazetak, OdbijeniSpoj) {
+  TUlaz U = ZadaniUlaz();
+  U.Fck = 0;
+  TRez R;
+  Proracun(U, R);
+  EXPECT_EQ(IspisiSazetak(R),
+            (TRedovi{"POGREŠKE U ULAZNIM PODACIMA:", " - Neispravna cvrstoca betona."}));
+}

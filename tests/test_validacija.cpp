@@ -1,0 +1,233 @@
+// Input validation: the errors that stop the calculation, the warnings on detailing, and what the
+// driver leaves in the record when the input is refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Faze.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+
+namespace {
+// The error texts by their number; the order of the list is the order of the tests.
+const char* const Greska[] = {
+    "",
+    "Ploca mora biti veca od poprecnog presjeka stupa.",
+    "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obraduje samo raspored 2+2 sidra "
+    "izvan pojasnica.",
+    "Sidra su izvan ploce u smjeru x.",
+    "Sidra su izvan ploce u smjeru y.",
+    "Temelj mora biti veci od ploce.",
+    "Sidra su izvan temelja.",
+    "Dubina sidrenja hef mora biti manja od visine temelja.",
+    "Promjer glave sidra mora biti veci od promjera sidra.",
+    "Neispravna cvrstoca betona.",
+    "Debljina ploce tp mora biti veca od nule.",
+    "Debljine varova af i aw moraju biti vece od nule.",
+    "Dubina sidrenja hef mora biti veca od nule.",
+    "Minimalna visina temelja hmin mora biti veca od nule.",
+    "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.",
+    "Debljina podlivke tg ne smije biti negativna.",
+    "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).",
+};
+
+const char* const Upozorenje[] = {
+    "",
+    "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
+    "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
+    "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
+    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "podlivku treba zasebno provjeriti.",
+    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
+    "treba zasebno provjeriti.",
+    "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.",
+    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).",
+};
+
+std::vector<std::string> Lista(const auto& tekstovi, int broj) {
+  return std::vector<std::string>(tekstovi.begin(), tekstovi.begin() + broj);
+}
+
+std::vector<std::string> Tekstovi(const char* const* tablica, std::vector<int> brojevi) {
+  std::vector<std::string> v;
+  for (int b : brojevi) v.push_back(tablica[b]);
+  return v;
+}
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// One changed joint and the numbers of the messages it must give, in order.
+struct TRed {
+  const char* opis;
+  std::function<void(TUlaz&)> izmjena;
+  std::vector<int> poruke;
+};
+}  // namespace
+
+TEST(Validacija, ZadaniSpojJeIspravan) {
+  TRez R;
+  Proracun(ZadaniUlaz(), R);
+  EXPECT_TRUE(R.Ok);
+  EXPECT_EQ(R.BrojGresaka, 0);
+}
+
+// Each row changes the default joint so that it breaks one rule (or a few that go together);
+// the errors must come with their exact texts and in the order of the tests.
+TEST(Validacija, Greske) {
+  const TRed redovi[] = {
+      // the plate may be exactly as wide as the flange, but not as long as the section depth
+      {"bp = b", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, {}},
+      {"hp = h", [](TUlaz& U) { U.Hp = 200; }, {1, 3}},
+      {"bp < b", [](TUlaz& U) { U.Bp = 190, U.Ay = 60; }, {1}},
+      {"sidra na pojasnici", [](TUlaz& U) { U.Ax = 105; }, {2}},
+      {"ex = 0", [](TUlaz& U) { U.Ax = 210; }, {3}},
+      {"e = 0", [](TUlaz& U) { U.Ay = 150; }, {4}},
+      {"temelj kraci od ploce", [](TUlaz& U) { U.Lf = 400; }, {5}},
+      {"temelj uzi od ploce, sidra izvan", [](TUlaz& U) { U.Bf = 180; }, {5, 6}},
+      {"temelj jednak ploci", [](TUlaz& U) { U.Lf = 420, U.Bf = 300; }, {}},
+      {"hef = hf", [](TUlaz& U) { U.Hef = 800; }, {7}},
+      {"dh = d", [](TUlaz& U) { U.Dh = 24; }, {8}},
+      {"fck = 0", [](TUlaz& U) { U.Fck = 0; }, {9}},
+      {"tp = 0", [](TUlaz& U) { U.Tp = 0; }, {10}},
+      {"af = 0", [](TUlaz& U) { U.Af = 0; }, {11}},
+      {"aw < 0", [](TUlaz& U) { U.Aw = -3; }, {11}},
+      {"hef = 0", [](TUlaz& U) { U.Hef = 0; }, {12}},
+      {"hmin = 0", [](TUlaz& U) { U.Hmin = 0; }, {13}},
+      {"gamaC = 0", [](TUlaz& U) { U.GC = 0; }, {14}},
+      {"gamaInst = 0", [](TUlaz& U) { U.GInst = 0; }, {14}},
+      {"gamaM0 = 0", [](TUlaz& U) { U.GM0 = 0; }, {14}},
+      {"gamaM2 < 0", [](TUlaz& U) { U.GM2 = -1.25; }, {14}},
+      {"alfaCC = 0", [](TUlaz& U) { U.ACC = 0; }, {14}},
+      {"tg < 0", [](TUlaz& U) { U.Tg = -1; }, {15}},
+      {"tg = 0", [](TUlaz& U) { U.Tg = 0; }, {}},
+      {"ay = 0", [](TUlaz& U) { U.Ay = 0; }, {16}},
+      {"ay < 0", [](TUlaz& U) { U.Ay = -100; }, {16}},
+      // a value that is not a number fails every test it takes part in
+      {"hp nije broj", [](TUlaz& U) { U.Hp = NaN; }, {1, 3, 5}},
+      {"tp nije broj", [](TUlaz& U) { U.Tp = NaN; }, {10}},
+      {"sve odjednom",
+       [](TUlaz& U) {
+         U.Hp = 200, U.Ax = 95, U.Ay = 0, U.Lf = 100, U.Hef = 900, U.Dh = 20, U.Fck = 0, U.Tp = 0,
+         U.Af = 0, U.Hmin = 0, U.GC = 0, U.Tg = -5;
+       },
+       {1, 2, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz U = ZadaniUlaz();
+    r.izmjena(U);
+    TRez R;
+    Proracun(U, R);
+    EXPECT_EQ(R.Ok, r.poruke.empty());
+    EXPECT_EQ(Lista(R.Greske, R.BrojGresaka), Tekstovi(Greska, r.poruke));
+    if (!R.Ok) {
+      // Refused input: no warnings, no rows, nothing computed.
+      EXPECT_EQ(R.BrojUpozorenja, 0);
+      EXPECT_EQ(R.BrojProvjera, 0);
+      EXPECT_EQ(R.MaxEta, 0);
+    }
+  }
+}
+
+// An input with two errors: the record holds the errors and the four plate distances only.
+TEST(Validacija, OdbijeniUlazCuvaUdaljenostiPloce) {
+  TUlaz U = ZadaniUlaz();
+  U.Fck = 0;
+  U.Dh = 20;
+  U.D0 = 100;  // would raise three warnings on an accepted joint
+  TRez R;
+  Proracun(U, R);
+  EXPECT_FALSE(R.Ok);
+  EXPECT_EQ(R.BrojGresaka, 2);
+  EXPECT_EQ(Lista(R.Greske, R.BrojGresaka), Tekstovi(Greska, {8, 9}));
+  EXPECT_EQ(R.BrojUpozorenja, 0);
+  EXPECT_EQ(R.BrojProvjera, 0);
+  EXPECT_EQ(R.MaxEta, 0);
+  EXPECT_NEAR(R.mx, 52.08, 0.005);
+  EXPECT_EQ(R.ex, 50);
+  EXPECT_EQ(R.e, 50);
+  EXPECT_EQ(R.w, 200);
+  EXPECT_EQ(R.fcd, 0);
+  EXPECT_EQ(R.N, 0);
+  EXPECT_EQ(R.Slucaj, 0);
+  EXPECT_EQ(R.FTplRd, 0);
+}
+
+// The record is reset on every call: neither an accepted nor a refused result leaves a trace
+// in the next one.
+TEST(Validacija, DvaPozivaZaRedom) {
+  TUlaz Los = ZadaniUlaz();
+  Los.Fck = 0;
+  Los.Tp = 0;
+  TRez Svjez;
+  Proracun(ZadaniUlaz(), Svjez);
+
+  TRez R;
+  Proracun(Los, R);
+  Proracun(ZadaniUlaz(), R);
+  EXPECT_TRUE(R.Ok);
+  EXPECT_EQ(R.BrojGresaka, 0);
+  EXPECT_EQ(R.BrojUpozorenja, Svjez.BrojUpozorenja);
+  EXPECT_EQ(Lista(R.Upozorenja, R.BrojUpozorenja), Lista(Svjez.Upozorenja, Svjez.BrojUpozorenja));
+  EXPECT_EQ(R.BrojProvjera, Svjez.BrojProvjera);
+  EXPECT_EQ(R.MaxEta, Svjez.MaxEta);
+  EXPECT_EQ(R.FTplRd, Svjez.FTplRd);
+
+  Proracun(ZadaniUlaz(), R);
+  EXPECT_EQ(R.BrojUpozorenja, Svjez.BrojUpozorenja);
+  EXPECT_EQ(R.BrojProvjera, Svjez.BrojProvjera);
+
+  Proracun(Los, R);
+  EXPECT_FALSE(R.Ok);
+  EXPECT_EQ(R.BrojGresaka, 2);
+  EXPECT_EQ(R.BrojUpozorenja, 0);
+  EXPECT_EQ(R.BrojProvjera, 0);
+  EXPECT_EQ(R.MaxEta, 0);
+  EXPECT_EQ(R.fcd, 0);
+  EXPECT_EQ(R.FTEd, 0);
+}
+
+// Warnings of the input, each row crossing (or just not crossing) one limit. D0 = 26 mm.
+TEST(Validacija, Upozorenja) {
+  const TRed redovi[] = {
+      {"zadani spoj", [](TUlaz&) {}, {}},
+      {"ex = 32", [](TUlaz& U) { U.Hp = 384; }, {}},
+      {"ex = 31", [](TUlaz& U) { U.Hp = 382; }, {1}},
+      {"e = 32", [](TUlaz& U) { U.Bp = 264; }, {}},
+      {"e = 31", [](TUlaz& U) { U.Bp = 262; }, {2}},
+      {"w = 58", [](TUlaz& U) { U.Ay = 29; }, {}},
+      {"w = 57", [](TUlaz& U) { U.Ay = 28.5; }, {3}},
+      {"ploca 300 x 300, tg = 59", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 59; }, {}},
+      {"ploca 300 x 300, tg = 61", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 61; }, {4}},
+      {"fck,g = 0,2 fck", [](TUlaz& U) { U.FckG = 5; }, {}},
+      {"fck,g < 0,2 fck", [](TUlaz& U) { U.FckG = 4.9; }, {5}},
+      {"hef + th + 40 = hf", [](TUlaz& U) { U.Hef = 745; }, {}},
+      {"hef + th + 40 > hf", [](TUlaz& U) { U.Hef = 746; }, {6}},
+      {"dh = 6 th + d", [](TUlaz& U) { U.Th = 6; }, {}},
+      {"dh > 6 th + d", [](TUlaz& U) { U.Th = 5; }, {7}},
+      {"sva upozorenja",
+       [](TUlaz& U) { U.D0 = 100, U.Tg = 61, U.FckG = 1, U.Hef = 760, U.Dh = 200; },
+       {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz U = ZadaniUlaz();
+    r.izmjena(U);
+    TRez R;
+    R.Ok = true;
+    UdaljenostiPloce(U, R);
+    ProvjeriUlaz(U, R);
+    ASSERT_TRUE(R.Ok) << R.Greske[0];
+    UpozorenjaUlaza(U, R);
+    EXPECT_EQ(Lista(R.Upozorenja, R.BrojUpozorenja), Tekstovi(Upozorenje, r.poruke));
+
+    // The driver puts them first, before the warnings of the later stages.
+    TRez P;
+    Proracun(U, P);
+    ASSERT_GE(P.BrojUpozorenja, R.BrojUpozorenja);
+    EXPECT_EQ(Lista(P.Upozorenja, R.BrojUpozorenja), Lista(R.Upozorenja, R.BrojUpozorenja));
+  }
+}
