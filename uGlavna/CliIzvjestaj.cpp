@@ -1,8 +1,99 @@
-#include "Cli.h"
-
+// dunvek-cli izvjestaj: the calculation report of one joint, as plain text (one line per item
+// of the report) or as a Word document.
+#include <optional>
 #include <ostream>
 
-int CliIzvjestaj(const TArgumenti&, TCliOkolina& o) {
-  o.err << "Naredba još nije dostupna.\n";
+#include "Cli.h"
+#include "Izvjestaj.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+#include "Sazetak.h"
+#include "TekstIzlaz.h"
+
+namespace {
+struct TOpcijeIzvjestaja {
+  std::optional<std::string> Datoteka;  // the project file; the default joint without one
+  std::string Format = "docx";          // "tekst" or "docx"
+  std::optional<std::string> Izlaz;     // -o: the Word document to write
+  std::optional<std::string> Datum;     // replaces today's date
+};
+
+// Reads the options; an empty text or the reason the command line is wrong.
+std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string& arg = a[i];
+    const bool imaVrijednost = i + 1 < a.size();
+    if (arg == "--format" || arg == "-o" || arg == "--datum") {
+      if (!imaVrijednost) return "Opcija " + arg + " traži vrijednost.";
+      const std::string& v = a[++i];
+      if (arg == "--format") {
+        if (v != "tekst" && v != "docx") return "Nepoznat format izvještaja: " + v;
+        opc.Format = v;
+      } else if (arg == "-o") {
+        opc.Izlaz = v;
+      } else {
+        opc.Datum = v;
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "Nepoznata opcija: " + arg;
+    } else if (opc.Datoteka) {
+      return "Naredba izvjestaj prima samo jednu datoteku.";
+    } else {
+      opc.Datoteka = arg;
+    }
+  }
+  if (opc.Format == "tekst" && opc.Izlaz) return "Opcija -o vrijedi samo za Word izlaz.";
+  return "";
+}
+
+// The calculated joint, or the exit status with the reason on standard error.
+struct TIzracunatSpoj {
+  TUlaz Ulaz;
+  TRez Rez;
+};
+
+int IzracunajSpoj(const TOpcijeIzvjestaja& opc, TIzracunatSpoj& S, TCliOkolina& o) {
+  if (opc.Datoteka) {
+    o.err << "Učitavanje datoteke još nije dostupno: " << *opc.Datoteka << '\n';
+    return IzlazDatoteka;
+  }
+  S.Ulaz = ZadaniUlaz();
+  Proracun(S.Ulaz, S.Rez);
+  if (!S.Rez.Ok) {
+    // The report is written only for a joint without input errors.
+    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << '\n';
+    return IzlazGreskeUlaza;
+  }
+  return IzlazOk;
+}
+
+int NapisiTekst(const TIzracunatSpoj& S, const std::string& datum, TCliOkolina& o) {
+  TTekstIzlaz izlaz(o.out);
+  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum);
+  o.out.flush();
+  if (!o.out) {
+    o.err << "Izvještaj se ne može ispisati.\n";
+    return IzlazDatoteka;
+  }
+  return IzlazOk;
+}
+
+int NapisiWord(const TOpcijeIzvjestaja&, const TIzracunatSpoj&, const std::string&,
+               TCliOkolina& o) {
+  o.err << "Word izlaz još nije dostupan.\n";
   return IzlazNaredba;
+}
+}  // namespace
+
+int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
+  TOpcijeIzvjestaja opc;
+  if (const std::string greska = ProcitajOpcije(a, opc); !greska.empty()) {
+    o.err << greska << "\n\n" << TekstPomoci;
+    return IzlazNaredba;
+  }
+  TIzracunatSpoj S;
+  if (const int status = IzracunajSpoj(opc, S, o); status != IzlazOk) return status;
+  const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
+  if (opc.Format == "tekst") return NapisiTekst(S, datum, o);
+  return NapisiWord(opc, S, datum, o);
 }
