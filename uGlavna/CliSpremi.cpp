@@ -1,8 +1,119 @@
 #include "Cli.h"
 
 #include <ostream>
+#include <string_view>
 
-int CliSpremi(const TArgumenti&, TCliOkolina& o) {
-  o.err << "Naredba još nije dostupna.\n";
-  return IzlazNaredba;
+#include "Brojevi.h"
+#include "Katalozi.h"
+#include "Obrazac.h"
+#include "ProjektnaDatoteka.h"
+
+namespace {
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto m = [](char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    if (m(a[i]) != m(b[i])) return false;
+  }
+  return true;
+}
+
+constexpr std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
+                                                                     "Sidro",  "Razred", "Beton"};
+constexpr std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
+                                                                       "Trenje"};
+
+// A whole decimal integer, nothing else.
+std::optional<int> CijeliBroj(std::string_view s) {
+  if (s.empty() || s.size() > 9) return std::nullopt;
+  int n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Sets one key of the form; an empty text, or the reason the key or value is refused.
+std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
+  const std::size_t jednako = zadano.find('=');
+  if (jednako == std::string_view::npos)
+    return "--polje traži oblik KLJUČ=VRIJEDNOST, a zadano je: " + std::string(zadano);
+  const std::string_view kljuc = zadano.substr(0, jednako);
+  const std::string vrijednost(zadano.substr(jednako + 1));
+  for (int i = 0; i < BrojPolja; ++i) {
+    if (!JednakoBezVelicine(kljuc, KljuceviPolja[i])) continue;
+    // The two texts take anything; every other field must hold a number.
+    if (i >= 2 && !TekstUBroj(vrijednost))
+      return "Neispravan broj za ključ " + std::string(KljuceviPolja[i]) + " (" +
+             std::string(OpisiPolja[i].Opis) + "): " + vrijednost;
+    O.Polja[i] = vrijednost;
+    return {};
+  }
+  for (int k = 0; k < BrojPopisa; ++k) {
+    if (!JednakoBezVelicine(kljuc, KljuceviPopisa[k])) continue;
+    const std::optional<int> red = CijeliBroj(vrijednost);
+    if (!red || !UPopisu(k, *red))
+      return "Ključ " + std::string(KljuceviPopisa[k]) + " traži redak od 0 do " +
+             std::to_string(DuljinePopisa[k] - 1) + ", a zadano je: " + vrijednost;
+    O.Odabir[k] = *red;
+    return {};
+  }
+  for (int k = 0; k < BrojKvacica; ++k) {
+    if (!JednakoBezVelicine(kljuc, KljuceviKvacica[k])) continue;
+    if (vrijednost != "0" && vrijednost != "1")
+      return "Ključ " + std::string(KljuceviKvacica[k]) +
+             " traži 0 ili 1, a zadano je: " + vrijednost;
+    O.Oznake[k] = vrijednost == "1";
+    return {};
+  }
+  return "Nepoznat ključ: " + std::string(kljuc);
+}
+
+}  // namespace
+
+int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
+  std::optional<std::string> datoteka;
+  TObrazac O = ZadaniObrazac();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string& arg = a[i];
+    std::string greska;
+    if (arg == "--polje") {
+      if (i + 1 == a.size())
+        greska = "--polje traži KLJUČ=VRIJEDNOST";
+      else
+        greska = PostaviKljuc(O, a[++i]);
+    } else if (arg.rfind("--polje=", 0) == 0) {
+      greska = PostaviKljuc(O, std::string_view(arg).substr(8));
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      greska = "Nepoznata opcija naredbe spremi: " + arg;
+    } else if (datoteka) {
+      greska =
+          "Naredba spremi zapisuje jednu datoteku, a zadane su dvije: " + *datoteka + " i " + arg;
+    } else {
+      datoteka = arg;
+    }
+    if (!greska.empty()) {
+      o.err << greska << '\n';
+      return IzlazNaredba;
+    }
+  }
+  if (!datoteka) {
+    o.err << "Naredba spremi traži ime datoteke: dunvek-cli spremi DATOTEKA.sid\n";
+    return IzlazNaredba;
+  }
+  // A value the file cannot hold is a fault of the command line, found before anything is
+  // written.
+  std::string poruka;
+  TekstProjekta(O, {}, poruka);
+  if (!poruka.empty()) {
+    o.err << "Vrijednost se ne može zapisati: " << poruka << ".\n";
+    return IzlazNaredba;
+  }
+  if (std::string greska = SpremiProjekt(*datoteka, O); !greska.empty()) {
+    o.err << greska << '\n';
+    return IzlazDatoteka;
+  }
+  return IzlazOk;
 }

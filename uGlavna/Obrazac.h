@@ -36,6 +36,17 @@ struct TObrazac {
 // The start-up state of the window: every field its start-up text, the default selections.
 TObrazac ZadaniObrazac();
 
+// Per list: the start-up selection and the number of rows; per check box: the start-up state.
+extern const std::array<int, BrojPopisa> ZadaniOdabir;
+extern const std::array<int, BrojPopisa> DuljinePopisa;
+extern const std::array<bool, BrojKvacica> ZadaneOznake;
+
+// Whether `red` is a row of list `popis`.
+bool UPopisu(int popis, int red);
+// The selected row of list `popis`; a selection outside the list (only a hand-edited form can
+// hold one) gives the list's start-up row, so that no catalogue is read outside its rows.
+int OdabraniRed(const TObrazac& O, int popis);
+
 // The number in field i (2..28); throws std::runtime_error with
 // "Neispravan broj u polju: " + label when the text is not a number.
 double BrojIzPolja(const TObrazac& O, int i);

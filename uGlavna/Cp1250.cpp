@@ -1,0 +1,137 @@
+#include "Cp1250.h"
+
+#include <array>
+
+namespace {
+
+// Bytes 0x80..0xFF; 0 marks a byte the code page leaves undefined. Bytes below 0x80 are ASCII.
+constexpr std::array<char16_t, 128> GornjaPolovica = {
+    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0,      0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 0x98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // 0xA0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // 0xA8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // 0xB8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // 0xC0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // 0xC8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // 0xD0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // 0xD8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // 0xE0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // 0xE8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // 0xF0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
+};
+
+void DodajUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes the character at `poz` and advances `poz` past it; no value when the bytes there are
+// not a valid UTF-8 character.
+std::optional<char32_t> SljedeciZnak(std::string_view t, std::size_t& poz) {
+  const auto b0 = static_cast<unsigned char>(t[poz]);
+  if (b0 < 0x80) {
+    ++poz;
+    return b0;
+  }
+  int duljina;
+  char32_t c;
+  char32_t najmanji;
+  if ((b0 & 0xE0) == 0xC0) {
+    duljina = 2, c = b0 & 0x1F, najmanji = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    duljina = 3, c = b0 & 0x0F, najmanji = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    duljina = 4, c = b0 & 0x07, najmanji = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (t.size() - poz < static_cast<std::size_t>(duljina)) return std::nullopt;
+  for (int k = 1; k < duljina; ++k) {
+    const auto b = static_cast<unsigned char>(t[poz + k]);
+    if ((b & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < najmanji || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  poz += duljina;
+  return c;
+}
+
+}  // namespace
+
+char32_t ZnakCp1250(unsigned char b) {
+  return b < 0x80 ? b : GornjaPolovica[b - 0x80];
+}
+
+std::optional<std::string> Cp1250UUtf8(std::string_view tekst, std::size_t* los) {
+  std::string s;
+  s.reserve(tekst.size() + tekst.size() / 8);
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const auto b = static_cast<unsigned char>(tekst[i]);
+    const char32_t c = ZnakCp1250(b);
+    if (c == 0 && b != 0) {
+      if (los) *los = i;
+      return std::nullopt;
+    }
+    DodajUtf8(s, c);
+  }
+  return s;
+}
+
+std::optional<std::string> Utf8UCp1250(std::string_view tekst, std::size_t* los) {
+  std::string s;
+  s.reserve(tekst.size());
+  std::size_t poz = 0;
+  while (poz < tekst.size()) {
+    const std::size_t pocetak = poz;
+    const std::optional<char32_t> c = SljedeciZnak(tekst, poz);
+    bool nasao = false;
+    if (c && *c < 0x80) {
+      s += static_cast<char>(*c);
+      nasao = true;
+    } else if (c) {
+      for (int k = 0; k < 128; ++k) {
+        if (GornjaPolovica[k] != 0 && GornjaPolovica[k] == *c) {
+          s += static_cast<char>(0x80 + k);
+          nasao = true;
+          break;
+        }
+      }
+    }
+    if (!nasao) {
+      if (los) *los = pocetak;
+      return std::nullopt;
+    }
+  }
+  return s;
+}
+
+std::string Utf8ZnakNa(std::string_view tekst, std::size_t poz) {
+  if (poz >= tekst.size()) return {};
+  std::size_t kraj = poz;
+  if (!SljedeciZnak(tekst, kraj)) return std::string(1, tekst[poz]);
+  return std::string(tekst.substr(poz, kraj - poz));
+}
+
+bool IspravanUtf8(std::string_view tekst) {
+  std::size_t poz = 0;
+  while (poz < tekst.size())
+    if (!SljedeciZnak(tekst, poz)) return false;
+  return true;
+}

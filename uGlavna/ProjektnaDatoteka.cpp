@@ -1,0 +1,473 @@
+#include "ProjektnaDatoteka.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Cp1250.h"
+#include "Katalozi.h"
+
+namespace {
+
+constexpr std::string_view OdjeljakPodaci = "Podaci";
+constexpr std::string_view OdjeljakOdabir = "Odabir";
+constexpr std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
+                                                                     "Sidro",  "Razred", "Beton"};
+constexpr std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
+                                                                       "Trenje"};
+
+const std::string TekstNajvise = "1 MiB";
+
+char MaloSlovo(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string MalimSlovima(std::string_view s) {
+  std::string m(s);
+  for (char& c : m) c = MaloSlovo(c);
+  return m;
+}
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (MaloSlovo(a[i]) != MaloSlovo(b[i])) return false;
+  return true;
+}
+
+bool Praznina(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Obrezi(std::string_view s) {
+  while (!s.empty() && Praznina(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Praznina(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool UNavodnicima(std::string_view s) {
+  return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
+}
+
+// A value as read: blanks at the ends dropped, then one pair of enclosing quote marks.
+std::string_view ProcitanaVrijednost(std::string_view s) {
+  s = Obrezi(s);
+  if (UNavodnicima(s)) s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+// A field text as written: a text with blanks at its ends or enclosed in quote marks would not
+// read back as typed, so it goes into one more pair of quote marks, which reading drops again.
+std::string ZapisanaVrijednost(const std::string& s) {
+  if (!s.empty() && (Praznina(s.front()) || Praznina(s.back()) || UNavodnicima(s)))
+    return '"' + s + '"';
+  return s;
+}
+
+// One line of an INI file, taken apart.
+struct TRazbor {
+  enum { Ostalo, Odjeljak, Unos } Vrsta = Ostalo;
+  std::string_view Ime;         // the section name or the key
+  std::string_view Vrijednost;  // the raw text after "=" of an entry
+};
+
+TRazbor Razberi(std::string_view redak) {
+  TRazbor r;
+  const std::string_view t = Obrezi(redak);
+  if (!t.empty() && t.front() == '[') {
+    r.Vrsta = TRazbor::Odjeljak;
+    std::string_view ime = t.substr(1);
+    if (const std::size_t zagrada = ime.find(']'); zagrada != std::string_view::npos)
+      ime = ime.substr(0, zagrada);
+    r.Ime = Obrezi(ime);
+    return r;
+  }
+  const std::size_t jednako = redak.find('=');
+  if (jednako == std::string_view::npos) return r;
+  r.Ime = Obrezi(redak.substr(0, jednako));
+  if (r.Ime.empty()) return r;
+  r.Vrsta = TRazbor::Unos;
+  r.Vrijednost = redak.substr(jednako + 1);
+  return r;
+}
+
+// A whole decimal integer (optional sign); nothing else counts as an integer.
+std::optional<int> CijeliBroj(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return std::nullopt;
+  int n = 0;
+  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+std::string Heksadekadski(unsigned char b) {
+  char t[8];
+  std::snprintf(t, sizeof t, "0x%02X", b);
+  return t;
+}
+
+std::size_t BrojRetka(std::string_view tekst, std::size_t poz) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < poz && i < tekst.size(); ++i)
+    if (tekst[i] == '\n') ++n;
+  return n;
+}
+
+// The file's bytes as lines of UTF-8 text without their line ends (CRLF or LF); an empty text
+// or the reason the bytes are no project file.
+std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& redci) {
+  if (bajtovi.size() > NajvecaProjektnaDatoteka)
+    return "veća je od " + TekstNajvise + " (projektna datoteka čita se najviše do " +
+           TekstNajvise + "), pa nije projektna datoteka";
+  if (bajtovi.find('\0') != std::string_view::npos)
+    return "nije tekstna datoteka (sadrži bajt 0x00)";
+  std::string tekst;
+  constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
+  bool utf8 = false;
+  if (bajtovi.substr(0, OznakaUtf8.size()) == OznakaUtf8) {
+    // Saved by an editor as UTF-8: read it as such rather than turning its first section
+    // header into an unknown line.
+    bajtovi.remove_prefix(OznakaUtf8.size());
+    if (!IspravanUtf8(bajtovi)) return "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
+    utf8 = true;
+  } else {
+    // Croatian letters in code page 1250 are never valid UTF-8 sequences, so a text with
+    // letters above ASCII that is valid UTF-8 was saved as UTF-8 by an editor.
+    bool ascii = true;
+    for (char c : bajtovi)
+      if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    utf8 = !ascii && IspravanUtf8(bajtovi);
+  }
+  if (utf8) {
+    tekst = std::string(bajtovi);
+  } else {
+    std::size_t los = 0;
+    std::optional<std::string> t = Cp1250UUtf8(bajtovi, &los);
+    if (!t)
+      return "redak " + std::to_string(BrojRetka(bajtovi, los)) + " sadrži bajt " +
+             Heksadekadski(static_cast<unsigned char>(bajtovi[los])) +
+             ", koji nije znak kodne stranice 1250";
+    tekst = std::move(*t);
+  }
+  redci.clear();
+  std::size_t pocetak = 0;
+  while (pocetak < tekst.size()) {
+    std::size_t kraj = tekst.find('\n', pocetak);
+    if (kraj == std::string::npos) kraj = tekst.size();
+    std::string_view r(tekst.data() + pocetak, kraj - pocetak);
+    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+    redci.emplace_back(r);
+    pocetak = kraj + 1;
+  }
+  return {};
+}
+
+// The first value of every key in the sections "Podaci" and "Odabir", by lower-case key.
+struct TProcitano {
+  std::map<std::string, std::string> Podaci, Odabir;
+  bool ImaOdjeljak = false;  // at least one of the two sections is present
+};
+
+TProcitano Procitaj(const std::vector<std::string>& redci) {
+  TProcitano p;
+  std::map<std::string, std::string>* odjeljak = nullptr;
+  for (const std::string& redak : redci) {
+    const TRazbor r = Razberi(redak);
+    if (r.Vrsta == TRazbor::Odjeljak) {
+      odjeljak = JednakoBezVelicine(r.Ime, OdjeljakPodaci)   ? &p.Podaci
+                 : JednakoBezVelicine(r.Ime, OdjeljakOdabir) ? &p.Odabir
+                                                             : nullptr;
+      if (odjeljak) p.ImaOdjeljak = true;
+    } else if (r.Vrsta == TRazbor::Unos && odjeljak) {
+      odjeljak->emplace(MalimSlovima(r.Ime), std::string(ProcitanaVrijednost(r.Vrijednost)));
+    }
+  }
+  return p;
+}
+
+const std::string* Nadji(const std::map<std::string, std::string>& m, std::string_view kljuc) {
+  const auto it = m.find(MalimSlovima(kljuc));
+  return it == m.end() ? nullptr : &it->second;
+}
+
+std::optional<int> CijeliUnos(const std::map<std::string, std::string>& m, std::string_view kljuc) {
+  const std::string* v = Nadji(m, kljuc);
+  return v ? CijeliBroj(*v) : std::nullopt;
+}
+
+// Writes the entries into the section: the first entry of each key (in any section of that
+// name) is replaced, further ones are removed, and a missing key is added at the end of the
+// first such section, or of a new one at the end of the file.
+void Upisi(std::vector<std::string>& redci, std::string_view odjeljak,
+           const std::vector<std::pair<std::string_view, std::string>>& unosi) {
+  for (const auto& [kljuc, vrijednost] : unosi) {
+    const std::string redak = std::string(kljuc) + "=" + vrijednost;
+    std::vector<std::size_t> pogoci;
+    std::optional<std::size_t> krajPrvog;  // where a new entry of the first section goes
+    bool uOdjeljku = false;
+    bool uPrvom = false;
+    for (std::size_t i = 0; i < redci.size(); ++i) {
+      const TRazbor r = Razberi(redci[i]);
+      if (r.Vrsta == TRazbor::Odjeljak) {
+        uOdjeljku = JednakoBezVelicine(r.Ime, odjeljak);
+        uPrvom = uOdjeljku && !krajPrvog;
+        if (uPrvom) krajPrvog = i + 1;
+        continue;
+      }
+      if (uPrvom && !Obrezi(redci[i]).empty()) krajPrvog = i + 1;
+      if (uOdjeljku && r.Vrsta == TRazbor::Unos && JednakoBezVelicine(r.Ime, kljuc))
+        pogoci.push_back(i);
+    }
+    if (!pogoci.empty()) {
+      redci[pogoci.front()] = redak;
+      for (std::size_t k = pogoci.size() - 1; k > 0; --k)
+        redci.erase(redci.begin() + static_cast<std::ptrdiff_t>(pogoci[k]));
+    } else if (krajPrvog) {
+      redci.insert(redci.begin() + static_cast<std::ptrdiff_t>(*krajPrvog), redak);
+    } else {
+      redci.push_back("[" + std::string(odjeljak) + "]");
+      redci.push_back(redak);
+    }
+  }
+}
+
+std::string RazlogSustava(int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM:
+      return "nema dozvole";
+    case ENOENT:
+      return "mapa ne postoji";
+    case ENOTDIR:
+      return "dio puta nije mapa";
+    case EISDIR:
+      return "to je mapa, a ne datoteka";
+    case ENOSPC:
+      return "na disku nema mjesta";
+    case EDQUOT:
+      return "prekoračena je kvota diska";
+    case EROFS:
+      return "datotečni sustav dopušta samo čitanje";
+    case EFBIG:
+      return "datoteka bi bila prevelika";
+    case ENAMETOOLONG:
+      return "ime je predugačko";
+    default:
+      return std::string("pogreška sustava ") + std::to_string(e) + " (" + std::strerror(e) + ")";
+  }
+}
+
+// Reads at most NajvecaProjektnaDatoteka + 1 bytes, enough to tell an oversized file.
+std::string ProcitajBajtove(const std::string& datoteka, std::string& bajtovi) {
+  const int fd = ::open(datoteka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return RazlogSustava(errno);
+  bajtovi.assign(NajvecaProjektnaDatoteka + 1, '\0');
+  std::size_t procitano = 0;
+  while (procitano < bajtovi.size()) {
+    const ssize_t n = ::read(fd, bajtovi.data() + procitano, bajtovi.size() - procitano);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return RazlogSustava(e);
+    }
+    if (n == 0) break;
+    procitano += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bajtovi.resize(procitano);
+  return {};
+}
+
+std::string PorukaUcitavanja(const std::string& datoteka, const std::string& razlog) {
+  return "Datoteka \"" + datoteka + "\" nije učitana: " + razlog + ".";
+}
+
+std::string PorukaSpremanja(const std::string& datoteka, const std::string& razlog) {
+  return "Datoteka \"" + datoteka + "\" nije spremljena: " + razlog + ".";
+}
+
+}  // namespace
+
+std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& bajtovi, TObrazac& O) {
+  std::vector<std::string> redci;
+  if (std::string razlog = RedciIzBajtova(bajtovi, redci); !razlog.empty())
+    return PorukaUcitavanja(ime, razlog);
+  const TProcitano p = Procitaj(redci);
+  if (!p.ImaOdjeljak)
+    return PorukaUcitavanja(ime, "nema odjeljka [Podaci] ni [Odabir], pa nije projektna datoteka");
+
+  TObrazac N = O;
+  for (int i = 0; i < BrojPolja; ++i) {
+    const std::string* v = Nadji(p.Podaci, KljuceviPolja[i]);
+    N.Polja[i] = v ? *v : std::string(OpisiPolja[i].Zadano);
+  }
+  // An index outside its list counts as missing. The section's fall-back is the current
+  // selection, the others' the start-up rows.
+  for (int k = 0; k < BrojPopisa; ++k) {
+    const std::optional<int> red = CijeliUnos(p.Odabir, KljuceviPopisa[k]);
+    if (red && UPopisu(k, *red))
+      N.Odabir[k] = *red;
+    else
+      N.Odabir[k] = k == pProfil ? OdabraniRed(O, pProfil) : ZadaniOdabir[k];
+  }
+  for (int k = 0; k < BrojKvacica; ++k) {
+    const std::optional<int> n = CijeliUnos(p.Odabir, KljuceviKvacica[k]);
+    N.Oznake[k] = n ? *n != 0 : ZadaneOznake[k];
+  }
+  O = std::move(N);
+  return {};
+}
+
+std::string UcitajProjekt(const std::string& datoteka, TObrazac& O) {
+  struct stat st {};
+  if (::stat(datoteka.c_str(), &st) != 0)
+    return PorukaUcitavanja(datoteka, errno == ENOENT ? "ne postoji" : RazlogSustava(errno));
+  if (S_ISDIR(st.st_mode)) return PorukaUcitavanja(datoteka, "to je mapa, a ne datoteka");
+  if (!S_ISREG(st.st_mode)) return PorukaUcitavanja(datoteka, "nije obična datoteka");
+  std::string bajtovi;
+  if (std::string razlog = ProcitajBajtove(datoteka, bajtovi); !razlog.empty())
+    return PorukaUcitavanja(datoteka, razlog);
+  return UcitajProjektIzTeksta(datoteka, bajtovi, O);
+}
+
+std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::string& poruka) {
+  poruka.clear();
+  // Every field must go into the file as typed, or not at all.
+  for (int i = 0; i < BrojPolja; ++i) {
+    const std::string& t = O.Polja[i];
+    const std::string polje = "polje \"" + std::string(OpisiPolja[i].Opis) + "\"";
+    if (t.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      poruka = polje + " sadrži prijelom retka, koji se u datoteku ne može zapisati";
+      return {};
+    }
+    std::size_t los = 0;
+    if (!Utf8UCp1250(t, &los)) {
+      if (!IspravanUtf8(t))
+        poruka = polje + " sadrži neispravan tekst (bajt " +
+                 Heksadekadski(static_cast<unsigned char>(t[los])) + ")";
+      else
+        poruka = polje + " sadrži znak \"" + Utf8ZnakNa(t, los) +
+                 "\", koji kodna stranica 1250 ne može zapisati";
+      return {};
+    }
+  }
+
+  std::vector<std::string> redci;
+  if (!stari.empty()) {
+    if (std::string razlog = RedciIzBajtova(stari, redci); !razlog.empty()) {
+      poruka = "postojeća datoteka " + razlog + ", pa se preko nje ne sprema";
+      return {};
+    }
+  }
+
+  std::vector<std::pair<std::string_view, std::string>> podaci, odabir;
+  for (int i = 0; i < BrojPolja; ++i)
+    podaci.emplace_back(KljuceviPolja[i], ZapisanaVrijednost(O.Polja[i]));
+  for (int k = 0; k < BrojPopisa; ++k)
+    odabir.emplace_back(KljuceviPopisa[k], std::to_string(OdabraniRed(O, k)));
+  for (int k = 0; k < BrojKvacica; ++k)
+    odabir.emplace_back(KljuceviKvacica[k], O.Oznake[k] ? "1" : "0");
+  Upisi(redci, OdjeljakPodaci, podaci);
+  Upisi(redci, OdjeljakOdabir, odabir);
+
+  std::string izlaz;
+  for (std::size_t i = 0; i < redci.size(); ++i) {
+    std::size_t los = 0;
+    const std::optional<std::string> r = Utf8UCp1250(redci[i], &los);
+    if (!r) {
+      // Only a kept line of a file saved as UTF-8 can get here.
+      poruka = "redak " + std::to_string(i + 1) + " postojeće datoteke sadrži znak \"" +
+               Utf8ZnakNa(redci[i], los) + "\", koji kodna stranica 1250 ne može zapisati";
+      return {};
+    }
+    izlaz += *r;
+    izlaz += "\r\n";
+  }
+  return izlaz;
+}
+
+std::string SpremiProjekt(const std::string& datoteka, const TObrazac& O) {
+  namespace fs = std::filesystem;
+  fs::path put(datoteka);
+  std::error_code ec;
+  // Saving through a link replaces the file it points to and keeps the link.
+  if (fs::is_symlink(put, ec)) {
+    const fs::path cilj = fs::weakly_canonical(put, ec);
+    if (ec) return PorukaSpremanja(datoteka, RazlogSustava(ec.value()));
+    put = cilj;
+  }
+  const std::string ime = put.string();
+
+  struct stat st {};
+  const bool postoji = ::stat(ime.c_str(), &st) == 0;
+  if (!postoji && errno != ENOENT) return PorukaSpremanja(datoteka, RazlogSustava(errno));
+  std::string stari;
+  if (postoji) {
+    if (S_ISDIR(st.st_mode)) return PorukaSpremanja(datoteka, "to je mapa, a ne datoteka");
+    if (!S_ISREG(st.st_mode)) return PorukaSpremanja(datoteka, "nije obična datoteka");
+    // A file marked read-only is not replaced behind the user's back.
+    if (::access(ime.c_str(), W_OK) != 0)
+      return PorukaSpremanja(datoteka, "datoteka je samo za čitanje ili nema dozvole za pisanje");
+    if (std::string razlog = ProcitajBajtove(ime, stari); !razlog.empty())
+      return PorukaSpremanja(datoteka, "postojeća se datoteka ne može pročitati (" + razlog + ")");
+  }
+
+  std::string poruka;
+  const std::string tekst = TekstProjekta(O, stari, poruka);
+  if (!poruka.empty()) return PorukaSpremanja(datoteka, poruka);
+
+  // The new text goes into a temporary file beside the old one and replaces it in one rename,
+  // so that the old file stays whole until the new one is complete.
+  const fs::path mapa = put.has_parent_path() ? put.parent_path() : fs::path(".");
+  std::string predlozak = (mapa / ("." + put.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(predlozak.data());
+  if (fd < 0) return PorukaSpremanja(datoteka, RazlogSustava(errno));
+  auto odustani = [&](int e) {
+    ::close(fd);
+    ::unlink(predlozak.c_str());
+    return PorukaSpremanja(datoteka, RazlogSustava(e));
+  };
+
+  mode_t prava;
+  if (postoji) {
+    prava = st.st_mode & 07777;
+  } else {
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    prava = 0666 & ~maska;
+  }
+  if (::fchmod(fd, prava) != 0) return odustani(errno);
+
+  std::size_t zapisano = 0;
+  while (zapisano < tekst.size()) {
+    const ssize_t n = ::write(fd, tekst.data() + zapisano, tekst.size() - zapisano);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return odustani(errno);
+    zapisano += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return odustani(errno);
+  if (::close(fd) != 0) {
+    const int e = errno;
+    ::unlink(predlozak.c_str());
+    return PorukaSpremanja(datoteka, RazlogSustava(e));
+  }
+  if (::rename(predlozak.c_str(), ime.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(predlozak.c_str());
+    return PorukaSpremanja(datoteka, RazlogSustava(e));
+  }
+  return {};
+}
