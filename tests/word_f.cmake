@@ -1,0 +1,3 @@
+# The Word report: equation build-up, EMF pictures, the .docx package.
+dunvek_test(test_word LIBS uWord PkgConfig::DUNVEK_LIBZIP SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_jednadzba.cpp)

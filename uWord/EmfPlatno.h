@@ -1,0 +1,45 @@
+// The drawing surface of the report's pictures: an enhanced metafile (EMF) of 1200 x 800
+// device units at scale 1, built in memory record by record with libUEMF. Coordinates are
+// rounded to whole units with halves to the even neighbour, a dashed line is one unit wide,
+// the text is Arial (Central European character set) 24 units high, and centred labels are
+// centred by the viewer (TA_CENTER) with its own font metrics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platno.h"
+
+class TEmfPlatno : public TPlatno {
+ public:
+  TEmfPlatno();
+  ~TEmfPlatno() override;
+  TEmfPlatno(const TEmfPlatno&) = delete;
+  TEmfPlatno& operator=(const TEmfPlatno&) = delete;
+
+  void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+              bool crtkano) override;
+  void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) override;
+  void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) override;
+  void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) override;
+
+  // Ends the metafile and returns its bytes; the surface takes no drawing afterwards.
+  std::string Zavrsi();
+
+  static constexpr int Sirina = 1200;
+  static constexpr int Visina = 800;
+
+ private:
+  void Dodaj(char* zapis);
+  void PostaviOlovku(TBoja boja, int debljina, bool crtkano);
+  void PostaviKist(TBoja boja);
+
+  std::string FBajtovi;
+  std::uint32_t FZapisa = 0;
+  void* FRucke = nullptr;                           // libUEMF's handle table (EMFHANDLES)
+  std::uint32_t FOlovka = 0, FKist = 0, FFont = 0;  // handles, 0 while none is selected
+  std::uint32_t FKljucOlovke = 0, FKljucKista = 0;  // what the selected pen and brush draw
+  int FPoravnanje = -1;                             // text alignment in effect
+  int FBojaTeksta = -1;                             // text colour in effect
+  bool FZavrseno = false;
+};

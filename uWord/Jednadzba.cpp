@@ -1,0 +1,484 @@
+#include "Jednadzba.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Utf8.h"
+#include "XmlPisac.h"
+
+namespace {
+constexpr char32_t Korijen = U'\u221A';
+
+bool JeSlovo(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF);
+}
+bool JeZnamenka(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool JeSlovoIliZnamenka(char32_t c) {
+  return JeSlovo(c) || JeZnamenka(c);
+}
+bool GradiStrukturu(char32_t c) {
+  return c == U'_' || c == U'^' || c == U'/' || c == Korijen || c == U'(' || c == U')' ||
+         c == U'|' || c == U'"';
+}
+// Everything that is neither part of an operand nor structure nor a space ends an operand and
+// is shown as itself.
+bool JeOperator(char32_t c) {
+  return c != U' ' && !JeSlovoIliZnamenka(c) && !GradiStrukturu(c);
+}
+
+// A typed hyphen is a minus in mathematics; an ASCII asterisk is the asterisk operator.
+char32_t ZnakOperatora(char32_t c) {
+  if (c == U'-') return U'\u2212';
+  if (c == U'*') return U'\u2217';
+  return c;
+}
+
+struct TNeide {};  // the text cannot be built up
+
+TCvor Run(TCvor::TVrsta v, std::u32string_view t) {
+  TCvor c;
+  c.Vrsta = v;
+  c.Tekst = ZnakoviUUtf8(t);
+  return c;
+}
+
+TCvor Slozen(TCvor::TVrsta v, std::vector<TNiz> dijelovi, std::string tekst = {}) {
+  TCvor c;
+  c.Vrsta = v;
+  c.Tekst = std::move(tekst);
+  c.Dijelovi = std::move(dijelovi);
+  return c;
+}
+
+void Dodaj(TNiz& u, TNiz&& iz) {
+  for (TCvor& c : iz) u.push_back(std::move(c));
+}
+
+class TParser {
+ public:
+  explicit TParser(std::u32string s) : S(std::move(s)) {}
+
+  TNiz Cijela() {
+    TNiz n = Jednadzba(0);
+    if (I != S.size()) throw TNeide{};
+    return n;
+  }
+
+ private:
+  std::u32string S;
+  size_t I = 0;
+
+  bool Kraj() const { return I >= S.size(); }
+  char32_t Sad() const { return Kraj() ? 0 : S[I]; }
+
+  // Items up to the end of the text, or up to the ")" or the closing "|" of the open group,
+  // which the caller consumes.
+  TNiz Jednadzba(char32_t zatvara) {
+    TNiz n;
+    bool poslijeOperanda = false;
+    while (!Kraj()) {
+      const char32_t c = Sad();
+      if (c == U')') {
+        if (zatvara == U')') return n;
+        throw TNeide{};
+      }
+      if (c == U'|' && zatvara == U'|' && poslijeOperanda) return n;
+      if (c == U' ') {
+        Razmak(n);
+        poslijeOperanda = false;
+      } else if (JeOperator(c)) {
+        n.push_back(Run(TCvor::Znak, std::u32string(1, ZnakOperatora(c))));
+        ++I;
+        poslijeOperanda = false;
+      } else {
+        Dodaj(n, Element());
+        poslijeOperanda = true;
+      }
+    }
+    if (zatvara != 0) throw TNeide{};
+    return n;
+  }
+
+  // A space only separates operands; it shows where it stands between two letters or digits
+  // ("za d", "24 mm", "2π m_x") and where several stand together ("0,250  ≤ 1,0").
+  void Razmak(TNiz& n) {
+    const size_t poc = I;
+    while (!Kraj() && Sad() == U' ') ++I;
+    const size_t broj = I - poc;
+    const bool vidljiv = broj >= 2 || (poc > 0 && !Kraj() && JeSlovoIliZnamenka(S[poc - 1]) &&
+                                       JeSlovoIliZnamenka(Sad()));
+    if (vidljiv) n.push_back(Run(TCvor::Uspravno, std::u32string(broj, U' ')));
+  }
+
+  // element := operand ('/' operand)*, left to right: a/b/c is (a/b)/c.
+  TNiz Element() {
+    TNiz lijevo = Operand();
+    while (Sad() == U'/') {
+      ++I;
+      TNiz desno = Operand();
+      TNiz r;
+      r.push_back(
+          Slozen(TCvor::Razlomak, {BezZagrada(std::move(lijevo)), BezZagrada(std::move(desno))}));
+      lijevo = std::move(r);
+    }
+    return lijevo;
+  }
+
+  // An operand of a fraction that is one parenthesised group without scripts loses the
+  // parentheses: (a+b)/(c) shows a+b over c.
+  static TNiz BezZagrada(TNiz n) {
+    if (n.size() == 1 && n[0].Vrsta == TCvor::Zagrade && n[0].Tekst == "()")
+      return std::move(n[0].Dijelovi[0]);
+    return n;
+  }
+
+  // operand := factor+, up to a space, an operator, "/", a closing bracket or bar.
+  TNiz Operand() {
+    TNiz f;
+    while (!Kraj()) {
+      const char32_t c = Sad();
+      if (c == U'|') {
+        if (!f.empty()) break;  // a bar after a factor closes the open bars
+      } else if (c == U' ' || c == U'/' || c == U')' || JeOperator(c)) {
+        break;
+      } else if (c == U'_' || c == U'^') {
+        throw TNeide{};  // a script with no base, or a second script on one base
+      }
+      Dodaj(f, Faktor());
+    }
+    if (f.empty()) throw TNeide{};
+    return f;
+  }
+
+  TNiz Faktor() {
+    const char32_t c = Sad();
+    TNiz ispred;  // letters before the base of a script stay plain runs: ΣF_(t,Rd)
+    TCvor baza;
+    if (JeZnamenka(c)) {
+      baza = Run(TCvor::Znak, Broj());
+    } else if (JeSlovo(c)) {
+      const size_t poc = I;
+      while (!Kraj() && JeSlovo(Sad())) ++I;
+      const std::u32string rijec = S.substr(poc, I - poc);
+      if ((rijec == U"min" || rijec == U"max") && Sad() == U'(') {
+        baza = Slozen(TCvor::Funkcija, {TNiz{Zagrada()}}, ZnakoviUUtf8(rijec));
+      } else if (Sad() == U'_' || Sad() == U'^') {
+        if (rijec.size() > 1)
+          ispred.push_back(
+              Run(TCvor::Znak, std::u32string_view(rijec).substr(0, rijec.size() - 1)));
+        baza = Run(TCvor::Znak, std::u32string_view(rijec).substr(rijec.size() - 1));
+      } else {
+        baza = Run(TCvor::Znak, rijec);
+      }
+    } else if (c == U'"') {
+      baza = Run(TCvor::Uspravno, Navodnici());
+    } else if (c == U'(') {
+      baza = Zagrada();
+    } else if (c == U'|') {
+      ++I;
+      TNiz unutra = Jednadzba(U'|');
+      if (Sad() != U'|' || unutra.empty()) throw TNeide{};
+      ++I;
+      baza = Slozen(TCvor::Zagrade, {std::move(unutra)}, "||");
+    } else if (c == Korijen) {
+      ++I;
+      TNiz radikand;
+      if (Sad() == U'(') {
+        radikand = std::move(Zagrada().Dijelovi[0]);
+      } else {
+        if (Kraj() || Sad() == U' ' || Sad() == U'/' || Sad() == U')' || Sad() == U'|' ||
+            JeOperator(Sad()))
+          throw TNeide{};
+        radikand = Faktor();
+      }
+      baza = Slozen(TCvor::Korijen, {std::move(radikand)});
+    } else {
+      throw TNeide{};
+    }
+    ispred.push_back(Indeksi(std::move(baza)));
+    return ispred;
+  }
+
+  // number := digits ([,.] digits)*: the separator belongs to the number only between digits.
+  std::u32string Broj() {
+    const size_t poc = I;
+    while (!Kraj() && JeZnamenka(Sad())) {
+      ++I;
+      if (!Kraj() && (Sad() == U',' || Sad() == U'.') && I + 1 < S.size() && JeZnamenka(S[I + 1]))
+        ++I;
+    }
+    return S.substr(poc, I - poc);
+  }
+
+  std::u32string Navodnici() {
+    const size_t kraj = S.find(U'"', I + 1);
+    if (kraj == std::u32string::npos) throw TNeide{};
+    std::u32string t = S.substr(I + 1, kraj - I - 1);
+    I = kraj + 1;
+    return t;
+  }
+
+  TCvor Zagrada() {
+    ++I;
+    TNiz unutra = Jednadzba(U')');
+    if (Sad() != U')' || unutra.empty()) throw TNeide{};
+    ++I;
+    return Slozen(TCvor::Zagrade, {std::move(unutra)}, "()");
+  }
+
+  // The scripts of a base: _a, ^b, _a^b or ^b_a.
+  TCvor Indeksi(TCvor baza) {
+    if (Sad() != U'_' && Sad() != U'^') return baza;
+    TNiz dolje, gore;
+    const char32_t prvi = Sad();
+    ++I;
+    (prvi == U'_' ? dolje : gore) = Argument();
+    const char32_t drugi = prvi == U'_' ? U'^' : U'_';
+    if (Sad() == drugi) {
+      ++I;
+      (drugi == U'_' ? dolje : gore) = Argument();
+    }
+    if (Sad() == U'_' || Sad() == U'^') throw TNeide{};  // chained scripts are not used
+    return Slozen(TCvor::Indeksi, {TNiz{std::move(baza)}, std::move(dolje), std::move(gore)});
+  }
+
+  // A script argument: a parenthesised group without its parentheses, a run of letters and
+  // digits (with a decimal comma between digits), quoted text, or one operator character.
+  TNiz Argument() {
+    const char32_t c = Sad();
+    if (c == U'(') return std::move(Zagrada().Dijelovi[0]);
+    if (JeSlovoIliZnamenka(c)) {
+      const size_t poc = I;
+      while (!Kraj()) {
+        if (JeSlovoIliZnamenka(Sad())) {
+          ++I;
+        } else if ((Sad() == U',' || Sad() == U'.') && I > poc && JeZnamenka(S[I - 1]) &&
+                   I + 1 < S.size() && JeZnamenka(S[I + 1])) {
+          ++I;
+        } else {
+          break;
+        }
+      }
+      return {Run(TCvor::Znak, S.substr(poc, I - poc))};
+    }
+    if (c == U'"') return {Run(TCvor::Uspravno, Navodnici())};
+    if (JeOperator(c)) {
+      ++I;
+      return {Run(TCvor::Znak, std::u32string(1, ZnakOperatora(c)))};
+    }
+    throw TNeide{};
+  }
+};
+
+// ---- compact notation ----
+
+void Zapisi(std::string& s, const TNiz& n);
+
+void Zapisi(std::string& s, const TCvor& c) {
+  const auto dio = [&](const char* ime, std::initializer_list<size_t> koji) {
+    s += ime;
+    for (size_t k : koji) {
+      s += '{';
+      Zapisi(s, c.Dijelovi[k]);
+      s += '}';
+    }
+  };
+  switch (c.Vrsta) {
+    case TCvor::Znak:
+      s += c.Tekst;
+      break;
+    case TCvor::Uspravno:
+      s += '"' + c.Tekst + '"';
+      break;
+    case TCvor::Razlomak:
+      dio("frac", {0, 1});
+      break;
+    case TCvor::Indeksi:
+      if (c.Dijelovi[2].empty())
+        dio("sub", {0, 1});
+      else if (c.Dijelovi[1].empty())
+        dio("sup", {0, 2});
+      else
+        dio("subsup", {0, 1, 2});
+      break;
+    case TCvor::Korijen:
+      dio("sqrt", {0});
+      break;
+    case TCvor::Zagrade:
+      dio(c.Tekst == "||" ? "abs" : "par", {0});
+      break;
+    case TCvor::Funkcija:
+      dio(c.Tekst.c_str(), {0});
+      break;
+  }
+}
+
+void Zapisi(std::string& s, const TNiz& n) {
+  for (size_t i = 0; i < n.size(); ++i) {
+    if (i > 0) s += ' ';
+    Zapisi(s, n[i]);
+  }
+}
+
+// ---- OMML ----
+
+// LibreOffice pastes the text of plain math runs into its own formula language, where these
+// words are commands (re would show as ℜ); such a run is written one letter per run.
+bool JeKljucnaRijec(std::string_view t) {
+  static constexpr std::array<std::string_view, 52> Rijeci = {
+      "abs",   "acute", "and",   "arccos", "arcsin", "arctan", "bar",  "bold", "breve",
+      "check", "circ",  "color", "cos",    "cosh",   "cot",    "def",  "dot",  "exp",
+      "font",  "from",  "func",  "ge",     "grave",  "gt",     "hat",  "im",   "in",
+      "int",   "it",    "le",    "lim",    "ll",     "ln",     "log",  "lt",   "neg",
+      "neq",   "ni",    "none",  "or",     "over",   "owns",   "prec", "prod", "prop",
+      "re",    "sim",   "sin",   "size",   "sqrt",   "sum",    "tan"};
+  static constexpr std::array<std::string_view, 10> Jos = {"sub", "sup",  "times", "to",   "vec",
+                                                           "wp",  "rsub", "rsup",  "lsub", "lsup"};
+  std::string mala;
+  for (char c : t) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    mala += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return std::find(Rijeci.begin(), Rijeci.end(), mala) != Rijeci.end() ||
+         std::find(Jos.begin(), Jos.end(), mala) != Jos.end();
+}
+
+// Characters that LibreOffice's formula language would read as syntax; shown as upright text.
+bool JeOpasanZnak(std::string_view t) {
+  return t.size() == 1 && std::string_view("#&~`%\\{}'").find(t[0]) != std::string_view::npos;
+}
+
+void MathRun(TXmlPisac& x, std::string_view t) {
+  x.Pocetak("m:r");
+  x.Pocetak("m:t");
+  x.Tekst(t);
+  x.Kraj();
+  x.Kraj();
+}
+
+void UspravniRun(TXmlPisac& x, std::string_view t) {
+  x.Pocetak("m:r");
+  x.Pocetak("m:rPr");
+  x.Prazan("m:nor");
+  x.Kraj();
+  x.Pocetak("w:rPr");
+  x.Prazan("w:rFonts", "w:ascii", "Cambria Math", "w:hAnsi", "Cambria Math");
+  x.Kraj();
+  x.Pocetak("m:t");
+  if (TrebaOcuvatiRazmake(t)) x.Atribut("xml:space", "preserve");
+  x.Tekst(t);
+  x.Kraj();
+  x.Kraj();
+}
+
+void Omml(TXmlPisac& x, const TNiz& n);
+
+void OmmlDio(TXmlPisac& x, const char* ime, const TNiz& n) {
+  x.Pocetak(ime);
+  Omml(x, n);
+  x.Kraj();
+}
+
+void Omml(TXmlPisac& x, const TCvor& c) {
+  switch (c.Vrsta) {
+    case TCvor::Znak:
+      if (JeOpasanZnak(c.Tekst)) {
+        UspravniRun(x, c.Tekst);
+      } else if (c.Tekst.size() > 1 && JeKljucnaRijec(c.Tekst)) {
+        for (char z : c.Tekst) MathRun(x, std::string(1, z));
+      } else {
+        MathRun(x, c.Tekst);
+      }
+      break;
+    case TCvor::Uspravno:
+      UspravniRun(x, c.Tekst);
+      break;
+    case TCvor::Razlomak:
+      x.Pocetak("m:f");
+      OmmlDio(x, "m:num", c.Dijelovi[0]);
+      OmmlDio(x, "m:den", c.Dijelovi[1]);
+      x.Kraj();
+      break;
+    case TCvor::Indeksi: {
+      const bool dolje = !c.Dijelovi[1].empty(), gore = !c.Dijelovi[2].empty();
+      x.Pocetak(dolje && gore ? "m:sSubSup" : dolje ? "m:sSub" : "m:sSup");
+      OmmlDio(x, "m:e", c.Dijelovi[0]);
+      if (dolje) OmmlDio(x, "m:sub", c.Dijelovi[1]);
+      if (gore) OmmlDio(x, "m:sup", c.Dijelovi[2]);
+      x.Kraj();
+      break;
+    }
+    case TCvor::Korijen:
+      x.Pocetak("m:rad");
+      x.Pocetak("m:radPr");
+      x.Prazan("m:degHide", "m:val", "1");
+      x.Kraj();
+      x.Prazan("m:deg");
+      OmmlDio(x, "m:e", c.Dijelovi[0]);
+      x.Kraj();
+      break;
+    case TCvor::Zagrade:
+      x.Pocetak("m:d");
+      if (c.Tekst == "||") {
+        x.Pocetak("m:dPr");
+        x.Prazan("m:begChr", "m:val", "|");
+        x.Prazan("m:endChr", "m:val", "|");
+        x.Kraj();
+      }
+      OmmlDio(x, "m:e", c.Dijelovi[0]);
+      x.Kraj();
+      break;
+    case TCvor::Funkcija:
+      x.Pocetak("m:func");
+      x.Pocetak("m:fName");
+      UspravniRun(x, c.Tekst);
+      x.Kraj();
+      OmmlDio(x, "m:e", c.Dijelovi[0]);
+      x.Kraj();
+      break;
+  }
+}
+
+void Omml(TXmlPisac& x, const TNiz& n) {
+  for (const TCvor& c : n) Omml(x, c);
+}
+}  // namespace
+
+TJednadzba RazloziJednadzbu(const std::string& tekst) {
+  TJednadzba j;
+  j.Izvor = tekst;
+  try {
+    j.Niz = TParser(Utf8UZnakove(tekst)).Cijela();
+  } catch (const TNeide&) {
+    j.Niz.clear();
+    j.Linearno = true;
+  }
+  return j;
+}
+
+std::string ZapisStabla(const TJednadzba& j) {
+  if (j.Linearno) return "lin{\"" + j.Izvor + "\"}";
+  std::string s;
+  Zapisi(s, j.Niz);
+  return s;
+}
+
+void NapisiOmml(TXmlPisac& x, const TJednadzba& j) {
+  x.Pocetak("m:oMathPara");
+  x.Pocetak("m:oMathParaPr");
+  x.Prazan("m:jc", "m:val", "left");
+  x.Kraj();
+  x.Pocetak("m:oMath");
+  if (j.Linearno) {
+    // The text exactly as written, upright, as Word leaves an equation it cannot build up.
+    if (!j.Izvor.empty()) UspravniRun(x, j.Izvor);
+  } else {
+    Omml(x, j.Niz);
+  }
+  x.Kraj();
+  x.Kraj();
+}

@@ -1,0 +1,81 @@
+#include "XmlPisac.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <stdexcept>
+
+#include "Utf8.h"
+
+namespace {
+const xmlChar* X(const char* s) {
+  return reinterpret_cast<const xmlChar*>(s);
+}
+}  // namespace
+
+TXmlPisac::TXmlPisac() {
+  FSpremnik = xmlBufferCreateSize(1 << 16);
+  if (FSpremnik) FPisac = xmlNewTextWriterMemory(FSpremnik, 0);
+  if (!FPisac) {
+    if (FSpremnik) xmlBufferFree(FSpremnik);
+    throw std::runtime_error("Nema dovoljno memorije za sastavljanje Word dokumenta.");
+  }
+  Provjeri(xmlTextWriterStartDocument(FPisac, "1.0", "UTF-8", "yes"));
+}
+
+TXmlPisac::~TXmlPisac() {
+  if (FPisac) xmlFreeTextWriter(FPisac);
+  if (FSpremnik) xmlBufferFree(FSpremnik);
+}
+
+void TXmlPisac::Provjeri(int rezultat) {
+  if (rezultat < 0) throw std::runtime_error("Greška pri sastavljanju XML dijela Word dokumenta.");
+}
+
+void TXmlPisac::Pocetak(const char* ime) {
+  Provjeri(xmlTextWriterStartElement(FPisac, X(ime)));
+}
+
+void TXmlPisac::Atribut(const char* ime, std::string_view vrijednost) {
+  const std::string v = CistiZaXml(vrijednost);
+  Provjeri(xmlTextWriterWriteAttribute(FPisac, X(ime), X(v.c_str())));
+}
+
+void TXmlPisac::Tekst(std::string_view tekst) {
+  const std::string t = CistiZaXml(tekst);
+  Provjeri(xmlTextWriterWriteString(FPisac, X(t.c_str())));
+}
+
+void TXmlPisac::Kraj() {
+  Provjeri(xmlTextWriterEndElement(FPisac));
+}
+
+void TXmlPisac::Prazan(const char* ime) {
+  Pocetak(ime);
+  Kraj();
+}
+
+void TXmlPisac::Prazan(const char* ime, const char* atribut, std::string_view vrijednost) {
+  Pocetak(ime);
+  Atribut(atribut, vrijednost);
+  Kraj();
+}
+
+void TXmlPisac::Prazan(const char* ime, const char* atribut1, std::string_view vrijednost1,
+                       const char* atribut2, std::string_view vrijednost2) {
+  Pocetak(ime);
+  Atribut(atribut1, vrijednost1);
+  Atribut(atribut2, vrijednost2);
+  Kraj();
+}
+
+std::string TXmlPisac::Zavrsi() {
+  Provjeri(xmlTextWriterEndDocument(FPisac));
+  Provjeri(xmlTextWriterFlush(FPisac));
+  return std::string(reinterpret_cast<const char*>(xmlBufferContent(FSpremnik)),
+                     static_cast<size_t>(xmlBufferLength(FSpremnik)));
+}
+
+bool TrebaOcuvatiRazmake(std::string_view tekst) {
+  if (tekst.empty()) return false;
+  return tekst.front() == ' ' || tekst.back() == ' ' || tekst.find("  ") != std::string_view::npos;
+}
