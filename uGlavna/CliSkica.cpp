@@ -1,8 +1,117 @@
-#include "Cli.h"
-
+// dunvek-cli skica N [FILE.sid] -o OUT.svg|OUT.png [--sirina PIXELS] | --format zapis
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 
-int CliSkica(const TArgumenti&, TCliOkolina& o) {
-  o.err << "Naredba još nije dostupna.\n";
+#include "Cli.h"
+#include "Sazetak.h"
+#include "Skice.h"
+#include "SvgPlatno.h"
+#include "UcitajSpoj.h"
+#include "ZapisPlatno.h"
+
+namespace {
+
+std::optional<int> CijeliArgument(const std::string& s) {
+  int v = 0;
+  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::string Nastavak(const std::string& datoteka) {
+  const std::size_t kosa = datoteka.find_last_of('/');
+  const std::size_t tocka = datoteka.find_last_of('.');
+  if (tocka == std::string::npos || (kosa != std::string::npos && tocka < kosa)) return "";
+  std::string n = datoteka.substr(tocka + 1);
+  std::transform(n.begin(), n.end(), n.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return n;
+}
+
+int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
+  o.err << poruka << "\n";
   return IzlazNaredba;
+}
+
+}  // namespace
+
+int CliSkica(const TArgumenti& a, TCliOkolina& o) {
+  if (a.empty()) return PogresnaNaredba(o, "Naredba skica traži broj skice (1 do 5).");
+  const std::optional<int> broj = CijeliArgument(a[0]);
+  if (!broj) return PogresnaNaredba(o, "Broj skice mora biti cijeli broj: " + a[0]);
+
+  std::optional<std::string> datoteka, izlaz, format;
+  int sirina = 1200;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const std::string& arg = a[i];
+    const bool imaVrijednost = i + 1 < a.size();
+    if (arg == "-o" || arg == "--sirina" || arg == "--format") {
+      if (!imaVrijednost) return PogresnaNaredba(o, "Opcija " + arg + " traži vrijednost.");
+      const std::string& v = a[++i];
+      if (arg == "-o") {
+        izlaz = v;
+      } else if (arg == "--format") {
+        format = v;
+      } else {
+        const std::optional<int> s = CijeliArgument(v);
+        if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
+          return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
+                                        std::to_string(MinSirinaSlike) + " do " +
+                                        std::to_string(MaxSirinaSlike) + " piksela: " + v);
+        sirina = *s;
+      }
+    } else if (!arg.empty() && arg[0] == '-') {
+      return PogresnaNaredba(o, "Nepoznata opcija: " + arg);
+    } else if (!datoteka) {
+      datoteka = arg;
+    } else {
+      return PogresnaNaredba(o, "Naredba skica prima jednu datoteku spoja: " + arg);
+    }
+  }
+  if (format && *format != "zapis") return PogresnaNaredba(o, "Nepoznat format: " + *format);
+  if (format && izlaz) return PogresnaNaredba(o, "Zadajte ili -o IZLAZ ili --format zapis.");
+  if (!format && !izlaz)
+    return PogresnaNaredba(o, "Zadajte -o IZLAZ.svg|IZLAZ.png ili --format zapis.");
+  const std::string nastavak = izlaz ? Nastavak(*izlaz) : "";
+  if (izlaz && nastavak != "svg" && nastavak != "png")
+    return PogresnaNaredba(o, "Izlazna datoteka mora imati nastavak .svg ili .png: " + *izlaz);
+  if (nastavak == "png" && !o.IscrtajPng)
+    return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
+
+  const TSpoj S = UcitajSpoj(datoteka);
+  if (!S.Greska.empty()) {
+    o.err << S.Greska << "\n";
+    return S.Status;
+  }
+  // A sketch of a joint with input errors would be drawn from sizes the calculation refused.
+  if (!S.Rez.Ok) {
+    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << "\n";
+    return IzlazGreskeUlaza;
+  }
+
+  if (format) {
+    TZapisPlatno p;
+    NacrtajSkicu(p, *broj, S.Ulaz, S.Rez);
+    for (const std::string& red : p.Redovi()) o.out << red << "\n";
+    return IzlazOk;
+  }
+  if (nastavak == "svg") {
+    try {
+      ZapisiDatotekuCijelu(*izlaz, SkicaUSvg(*broj, S.Ulaz, S.Rez));
+    } catch (const std::exception& e) {
+      o.err << e.what() << "\n";
+      return IzlazDatoteka;
+    }
+    return IzlazOk;
+  }
+  const std::string greska = o.IscrtajPng(*broj, S.Ulaz, S.Rez, sirina, *izlaz);
+  if (!greska.empty()) {
+    o.err << greska << "\n";
+    return IzlazDatoteka;
+  }
+  return IzlazOk;
 }

@@ -1,0 +1,86 @@
+#include "Pomagala.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+std::string CijeliBroj(double vrijednost) {
+  if (!std::isfinite(vrijednost))
+    return std::isnan(vrijednost) ? "Nan" : (vrijednost > 0 ? "+Inf" : "-Inf");
+  // std::round goes half away from zero; adding 0.0 turns a rounded -0 into 0.
+  const double r = std::round(vrijednost) + 0.0;
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0f", r);
+  return buf;
+}
+
+std::string JednaDecimala(double vrijednost, const std::string& separator) {
+  if (!std::isfinite(vrijednost))
+    return std::isnan(vrijednost) ? "Nan" : (vrijednost > 0 ? "+Inf" : "-Inf");
+  // The exact decimal expansion of the magnitude, truncated after the second decimal: the
+  // second decimal alone then decides the rounding of the first (half away from zero on the
+  // exact binary value). std::to_chars does not depend on the locale.
+  char buf[1500];
+  const auto [kraj, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(vrijednost), std::chars_format::fixed, 1100);
+  if (ec != std::errc()) return "?";
+  const std::string s(buf, kraj);
+  const std::size_t tocka = s.find('.');
+  std::string znamenke = s.substr(0, tocka) + s.substr(tocka + 1, 1);
+  if (s[tocka + 2] >= '5') {
+    int j = static_cast<int>(znamenke.size()) - 1;
+    while (j >= 0 && znamenke[j] == '9') znamenke[j--] = '0';
+    if (j >= 0)
+      ++znamenke[j];
+    else
+      znamenke.insert(znamenke.begin(), '1');
+  }
+  const bool nula = znamenke.find_first_not_of('0') == std::string::npos;
+  std::string rez = (vrijednost < 0 && !nula) ? "-" : "";
+  rez += znamenke.substr(0, znamenke.size() - 1);
+  rez += separator;
+  rez += znamenke.back();
+  return rez;
+}
+
+std::string JednaDecimala(double vrijednost) {
+  const std::lconv* lc = std::localeconv();
+  const char* sep = (lc && lc->decimal_point && *lc->decimal_point) ? lc->decimal_point : ".";
+  return JednaDecimala(vrijednost, sep);
+}
+
+void Strelica(TPlatno& p, TBoja boja, double x1, double y1, double x2, double y2) {
+  constexpr double Krak = 16;  // barb length
+  constexpr double Kut = 0.4;  // barb angle to the shaft [rad]
+  const double theta = std::atan2(y2 - y1, x2 - x1);
+  p.Linija(boja, 3, x1, y1, x2, y2, false);
+  p.Linija(boja, 3, x2, y2, x2 - Krak * std::cos(theta - Kut), y2 - Krak * std::sin(theta - Kut),
+           false);
+  p.Linija(boja, 3, x2, y2, x2 - Krak * std::cos(theta + Kut), y2 - Krak * std::sin(theta + Kut),
+           false);
+}
+
+void KotaX(TPlatno& p, const std::string& oznaka, double x1, double x2, double y) {
+  p.Linija(bCrna, 1, x1, y - 6, x1, y + 6, false);
+  p.Linija(bCrna, 1, x2, y - 6, x2, y + 6, false);
+  p.Linija(bCrna, 1, x1, y, x2, y, false);
+  p.Tekst(oznaka, bCrna, (x1 + x2) / 2, y - 34, true);
+}
+
+void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x) {
+  p.Linija(bCrna, 1, x - 6, y1, x + 6, y1, false);
+  p.Linija(bCrna, 1, x - 6, y2, x + 6, y2, false);
+  p.Linija(bCrna, 1, x, y1, x, y2, false);
+  p.Tekst(oznaka, bCrna, x + 10, (y1 + y2) / 2 - 10, false);
+}
+
+void NacrtajProfil(TPlatno& p, const TProfil& profil, double xc, double yc, double s) {
+  const double h = profil.H * s;
+  const double b = profil.B * s;
+  const double tw = profil.Tw * s;
+  const double tf = profil.Tf * s;
+  p.Pravokutnik(bSrednjeSiva, bCrna, xc - h / 2, yc - b / 2, xc - h / 2 + tf, yc + b / 2);
+  p.Pravokutnik(bSrednjeSiva, bCrna, xc + h / 2 - tf, yc - b / 2, xc + h / 2, yc + b / 2);
+  p.Pravokutnik(bSrednjeSiva, bCrna, xc - h / 2 + tf, yc - tw / 2, xc + h / 2 - tf, yc + tw / 2);
+}

@@ -1,0 +1,33 @@
+// The drawing helpers every sketch shares: the number texts of the labels, the arrow, the two
+// dimension lines and the column section in plan. All coordinates are logical units.
+#pragma once
+
+#include <string>
+
+#include "Platno.h"
+#include "Ulaz.h"
+
+// A millimetre value as a whole number: rounded half away from zero, no separators, a leading
+// minus sign only when the rounded value is negative.
+std::string CijeliBroj(double vrijednost);
+
+// A value with exactly one decimal in fixed notation, rounded half away from zero, with the
+// given decimal separator. A value that rounds to zero carries no minus sign.
+std::string JednaDecimala(double vrijednost, const std::string& separator);
+// The same with the decimal separator of the process locale (LC_NUMERIC).
+std::string JednaDecimala(double vrijednost);
+
+// An arrow from (x1, y1) to (x2, y2), head at (x2, y2): three solid lines of width 3, the shaft
+// and two barbs 16 units long standing 0.4 rad off the shaft.
+void Strelica(TPlatno& p, TBoja boja, double x1, double y1, double x2, double y2);
+
+// A horizontal dimension line at y from x1 to x2 with end ticks, its label centred 34 units
+// above the line.
+void KotaX(TPlatno& p, const std::string& oznaka, double x1, double x2, double y);
+// A vertical dimension line at x from y1 to y2 with end ticks, its label 10 units right of the
+// line with its top 10 units above the middle.
+void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x);
+
+// The column's I-section in plan centred at (xc, yc): depth H along X, flange width B along Y,
+// s logical units per millimetre. Two flanges and the web; the root radius is not drawn.
+void NacrtajProfil(TPlatno& p, const TProfil& profil, double xc, double yc, double s);

@@ -1,0 +1,36 @@
+#include "Skice.h"
+
+#include "SkiceDijelovi.h"
+
+const std::array<std::string_view, BrojSkica> NaziviSkica = {
+    "Tlocrt ploče",
+    "Presjek spoja, opterećenja i unutarnje sile",
+    "Tlocrt temelja i projekcija betonskog stošca",
+    "T-element u vlaku i T-element u tlaku",
+    "Slom ruba betona pri posmiku",
+};
+
+void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R) {
+  p.Pravokutnik(bBijela, bBijela, 0, 0, 1200, 800);
+  // The scales divide by sizes that only a successful calculation guarantees to be positive.
+  if (!R.Ok) return;
+  switch (broj) {
+    case 1:
+      NacrtajTlocrtPloce(p, U, R);
+      break;
+    case 2:
+      NacrtajPresjek(p, U, R);
+      break;
+    case 3:
+      NacrtajTemelj(p, U, R);
+      break;
+    case 4:
+      NacrtajTElemente(p, U, R);
+      break;
+    case 5:
+      NacrtajSlomRuba(p, U, R);
+      break;
+    default:
+      break;
+  }
+}

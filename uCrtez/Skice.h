@@ -1,0 +1,23 @@
+// The five sketches of a calculated joint and their dispatcher. The sketches read the input and
+// the result of a successful calculation and draw on any surface in the logical 1200 x 800 space.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "Platno.h"
+#include "Rez.h"
+#include "Ulaz.h"
+
+constexpr int BrojSkica = 5;
+
+// The widths accepted for a raster picture of a sketch, in pixels.
+constexpr int MinSirinaSlike = 12;
+constexpr int MaxSirinaSlike = 12000;
+
+// The sketch names in the order of their numbers: NaziviSkica[0] is sketch 1.
+extern const std::array<std::string_view, BrojSkica> NaziviSkica;
+
+// Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
+// other number draws only the background, and so does a result without a successful calculation.
+void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R);

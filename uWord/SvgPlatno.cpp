@@ -1,0 +1,193 @@
+#include "SvgPlatno.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "Skice.h"
+
+namespace {
+
+// Text is 24 units high (the em height of the font); its top edge lies at y, so its baseline
+// lies one ascent lower. Arial and Liberation Sans share the ascent of 0.905 em.
+constexpr double VisinaTeksta = 24;
+constexpr double UspinjanjeFonta = 0.905;
+
+std::string Broj(double v) {
+  if (!std::isfinite(v)) v = 0;  // an SVG with "nan" is not a picture; never reached
+  char buf[400];
+  const auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+  if (ec != std::errc()) return "0";
+  std::string s(buf, kraj);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string Boja(TBoja b) {
+  const TRGB c = BojaRGB(b);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buf;
+}
+
+// The length of the UTF-8 sequence that starts at s[i], or 0 when it is not a valid one.
+std::size_t DuljinaUtf8(const std::string& s, std::size_t i) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  std::size_t n;
+  unsigned int kod;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    kod = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    kod = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    kod = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    kod = (kod << 6) | (b(i + k) & 0x3F);
+  }
+  // Overlong forms, surrogates and code points beyond U+10FFFF are not valid.
+  if ((n == 3 && kod < 0x800) || (n == 4 && (kod < 0x10000 || kod > 0x10FFFF)) ||
+      (kod >= 0xD800 && kod <= 0xDFFF) || kod == 0xFFFE || kod == 0xFFFF)
+    return 0;
+  return n;
+}
+
+}  // namespace
+
+std::string XmlTekst(const std::string& tekst) {
+  std::string r;
+  for (std::size_t i = 0; i < tekst.size();) {
+    const char c = tekst[i];
+    const std::size_t n = DuljinaUtf8(tekst, i);
+    if (n == 0) {
+      r += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    if (n > 1) {
+      r.append(tekst, i, n);
+      i += n;
+      continue;
+    }
+    switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      case '\'':
+        r += "&apos;";
+        break;
+      default:
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            c == 0x7f)
+          r += "\xEF\xBF\xBD";
+        else
+          r += c;
+    }
+    ++i;
+  }
+  return r;
+}
+
+void TSvgPlatno::Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+                        bool crtkano) {
+  // A dashed line is always one unit wide, whatever width is asked.
+  FElementi += "<line x1=\"" + Broj(x1) + "\" y1=\"" + Broj(y1) + "\" x2=\"" + Broj(x2) +
+               "\" y2=\"" + Broj(y2) + "\" stroke=\"" + Boja(boja) + "\" stroke-width=\"" +
+               std::to_string(crtkano ? 1 : debljina) + "\"" +
+               (crtkano ? " stroke-dasharray=\"8 4\"" : "") + "/>\n";
+}
+
+void TSvgPlatno::Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) {
+  FElementi += "<rect x=\"" + Broj(std::min(x1, x2)) + "\" y=\"" + Broj(std::min(y1, y2)) +
+               "\" width=\"" + Broj(std::fabs(x2 - x1)) + "\" height=\"" +
+               Broj(std::fabs(y2 - y1)) + "\" fill=\"" + Boja(ispuna) + "\" stroke=\"" + Boja(rub) +
+               "\" stroke-width=\"1\"/>\n";
+}
+
+void TSvgPlatno::Krug(TBoja ispuna, TBoja rub, double x, double y, double r) {
+  FElementi += "<circle cx=\"" + Broj(x) + "\" cy=\"" + Broj(y) + "\" r=\"" + Broj(std::fabs(r)) +
+               "\" fill=\"" + Boja(ispuna) + "\" stroke=\"" + Boja(rub) +
+               "\" stroke-width=\"1\"/>\n";
+}
+
+void TSvgPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) {
+  FElementi += "<text x=\"" + Broj(x) + "\" y=\"" + Broj(y + UspinjanjeFonta * VisinaTeksta) +
+               "\" fill=\"" + Boja(boja) + "\"" + (centrirano ? " text-anchor=\"middle\"" : "") +
+               ">" + XmlTekst(tekst) + "</text>\n";
+}
+
+std::string TSvgPlatno::Svg() const {
+  // xml:space keeps the two spaces of a caption; the font is set once for every text.
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"800\" "
+         "viewBox=\"0 0 1200 800\" xml:space=\"preserve\" "
+         "font-family=\"Arial, 'Liberation Sans', sans-serif\" font-size=\"24\">\n" +
+         FElementi + "</svg>\n";
+}
+
+std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R) {
+  TSvgPlatno p;
+  NacrtajSkicu(p, skica, U, R);
+  return p.Svg();
+}
+
+std::string PrivremenoIme(const std::string& datoteka) {
+  static std::atomic<unsigned> brojac{0};
+  namespace fs = std::filesystem;
+  const fs::path cilj(datoteka);
+  for (;;) {
+    fs::path p = cilj;
+    p += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(brojac++);
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return p.string();
+  }
+}
+
+void ZapisiDatotekuCijelu(const std::string& datoteka, const std::string& sadrzaj) {
+  const std::string poruka = "Datoteka se ne može zapisati: " + datoteka;
+  const std::string privremena = PrivremenoIme(datoteka);
+  {
+    std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
+    if (!f) throw std::runtime_error(poruka);
+    f.write(sadrzaj.data(), static_cast<std::streamsize>(sadrzaj.size()));
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      std::filesystem::remove(privremena, ec);
+      throw std::runtime_error(poruka);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(privremena, datoteka, ec);
+  if (ec) {
+    std::filesystem::remove(privremena, ec);
+    throw std::runtime_error(poruka);
+  }
+}

@@ -1,0 +1,99 @@
+#include "CanvasPlatno.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <cmath>
+
+namespace {
+
+QColor Boja(TBoja b) {
+  const TRGB c = BojaRGB(b);
+  return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+int ZaokruziParno(double v) {
+  // Far outside any picture; also keeps the conversion to int defined.
+  constexpr double Granica = 1e8;
+  if (std::isnan(v)) return 0;
+  if (v > Granica) return static_cast<int>(Granica);
+  if (v < -Granica) return -static_cast<int>(Granica);
+  const double f = std::floor(v);
+  const double d = v - f;
+  if (d > 0.5) return static_cast<int>(f) + 1;
+  if (d < 0.5) return static_cast<int>(f);
+  return std::fmod(f, 2.0) == 0 ? static_cast<int>(f) : static_cast<int>(f) + 1;
+}
+
+TCanvasPlatno::TCanvasPlatno(QPainter& canvas, double mjerilo)
+    : FCanvas(canvas), FMjerilo(mjerilo) {
+  // fontconfig maps Arial to its metric twin Liberation Sans where Arial is not installed.
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  FCanvas.setFont(font);
+  FCanvas.setRenderHint(QPainter::Antialiasing, true);
+  FCanvas.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int TCanvasPlatno::Piksel(double v) const {
+  return ZaokruziParno(v * FMjerilo);
+}
+
+void TCanvasPlatno::PostaviOlovku(TBoja boja, int debljina, bool crtkano) {
+  QPen olovka(Boja(boja));
+  olovka.setWidth(debljina);
+  if (crtkano) {
+    olovka.setWidth(1);
+    olovka.setStyle(Qt::DashLine);
+  } else {
+    olovka.setStyle(Qt::SolidLine);
+  }
+  FCanvas.setPen(olovka);
+}
+
+void TCanvasPlatno::PostaviKist(TBoja boja) {
+  FCanvas.setBrush(QBrush(Boja(boja), Qt::SolidPattern));
+}
+
+void TCanvasPlatno::Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+                           bool crtkano) {
+  PostaviOlovku(boja, debljina, crtkano);
+  FCanvas.drawLine(QPoint(Piksel(x1), Piksel(y1)), QPoint(Piksel(x2), Piksel(y2)));
+}
+
+void TCanvasPlatno::Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2,
+                                double y2) {
+  PostaviOlovku(rub, 1, false);
+  PostaviKist(ispuna);
+  FCanvas.drawRect(
+      QRectF(QPointF(Piksel(x1), Piksel(y1)), QPointF(Piksel(x2), Piksel(y2))).normalized());
+}
+
+void TCanvasPlatno::Krug(TBoja ispuna, TBoja rub, double x, double y, double r) {
+  PostaviOlovku(rub, 1, false);
+  PostaviKist(ispuna);
+  FCanvas.drawEllipse(
+      QRectF(QPointF(Piksel(x - r), Piksel(y - r)), QPointF(Piksel(x + r), Piksel(y + r)))
+          .normalized());
+}
+
+void TCanvasPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y,
+                          bool centrirano) {
+  // The em height of the text in device units, at least one pixel.
+  QFont font = FCanvas.font();
+  font.setPixelSize(std::max(1, ZaokruziParno(24 * FMjerilo)));
+  FCanvas.setFont(font);
+  FCanvas.setPen(QPen(Boja(boja)));
+  FCanvas.setBrush(Qt::NoBrush);
+  FCanvas.setBackgroundMode(Qt::TransparentMode);
+
+  const QString q = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  const QFontMetrics fm(font, FCanvas.device());
+  int xp = Piksel(x);
+  if (centrirano) xp -= fm.horizontalAdvance(q) / 2;  // integer division truncates
+  FCanvas.drawText(QPoint(xp, Piksel(y) + fm.ascent()), q);
+}

@@ -1,0 +1,36 @@
+// The drawing surface on a QPainter with a scale (device units per logical unit). Every
+// coordinate is converted on its own by Piksel; pen widths are device units and never scaled;
+// text is Arial at round(24 x scale) pixels, placed by its top-left corner.
+#pragma once
+
+#include <QFont>
+
+#include "Platno.h"
+
+class QPainter;
+
+class TCanvasPlatno : public TPlatno {
+ public:
+  // The painter stays the caller's and must outlive the surface.
+  TCanvasPlatno(QPainter& canvas, double mjerilo);
+
+  void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+              bool crtkano) override;
+  void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) override;
+  void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) override;
+  void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) override;
+
+  // The device coordinate of a logical one: round(v x scale), halves to the even neighbour.
+  int Piksel(double v) const;
+
+ private:
+  void PostaviOlovku(TBoja boja, int debljina, bool crtkano);
+  void PostaviKist(TBoja boja);
+
+  QPainter& FCanvas;
+  double FMjerilo;
+};
+
+// v rounded to the nearest integer with halves going to the even neighbour, clamped to the
+// range a device coordinate can take.
+int ZaokruziParno(double v);
