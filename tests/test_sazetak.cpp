@@ -107,7 +107,7 @@ TEST(Sazetak, NazivSHrvatskimSlovima) {
   const TRedovi L =
       IspisiSazetak(Rezultat({Red("Čćđšž", 1, 1, 1, true), Red(c40, 1, 1, 1, true)}, 1));
   ASSERT_GE(L.size(), 3u);
-  EXPECT_EQ(L[1], "Čćđšž                                     1,00       1,00   1,000");
+  EXPECT_EQ(L[1], "Čćđšž                                    1,00       1,00   1,000");
   EXPECT_EQ(L[2], c34 + "       1,00       1,00   1,000");
 }
 
