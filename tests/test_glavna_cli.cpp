@@ -1,0 +1,159 @@
+// dunvek-cli proracun and spremi on real files: exit statuses, messages, and nothing written
+// when the command line is wrong.
+#include "Cli.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
+
+std::string Procitaj(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct TIshod {
+  int Status;
+  std::string Izlaz, Greske;
+};
+
+TIshod Pokreni(std::vector<std::string> argumenti) {
+  argumenti.insert(argumenti.begin(), "dunvek-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : argumenti) argv.push_back(a.c_str());
+  std::ostringstream izlaz, greske;
+  TCliOkolina o{izlaz, greske, {}};
+  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
+  return {status, izlaz.str(), greske.str()};
+}
+
+class CliDatoteke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string predlozak = (fs::temp_directory_path() / "dunvek-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
+    Mapa = predlozak;
+  }
+  void TearDown() override { fs::remove_all(Mapa); }
+  fs::path Mapa;
+};
+
+TEST_F(CliDatoteke, SpremiZadaniSpoj) {
+  const fs::path p = Mapa / "zadano.sid";
+  const TIshod r = Pokreni({"spremi", p});
+  EXPECT_EQ(r.Status, IzlazOk);
+  EXPECT_EQ(r.Greske, "");
+  EXPECT_EQ(Procitaj(p), Procitaj(Podaci / "zadano.sid"));
+}
+
+TEST_F(CliDatoteke, SpremiSPromijenjenimKljucevima) {
+  const fs::path p = Mapa / "polja.sid";
+  const TIshod r = Pokreni({"spremi", p, "--polje", "Hp=450", "--polje", "profil=27",
+                            "--polje=RASP=0", "--polje", "Grad=Šibenik, most", "--polje", "Ozn="});
+  ASSERT_EQ(r.Status, IzlazOk) << r.Greske;
+  std::string ocekivano = Procitaj(Podaci / "zadano.sid");
+  for (auto [staro, novo] : {std::pair{"Hp=420", "Hp=450"},
+                             {"Profil=22", "Profil=27"},
+                             {"Rasp=1", "Rasp=0"},
+                             {"Grad=Hala",
+                              "Grad=\x8A"
+                              "ibenik, most"},
+                             {"Ozn=S1", "Ozn="}})
+    ocekivano.replace(ocekivano.find(staro), std::string(staro).size(), novo);
+  EXPECT_EQ(Procitaj(p), ocekivano);
+}
+
+TEST_F(CliDatoteke, SpremiOdbijaPogresanNaredbeniRedak) {
+  const std::string p = Mapa / "x.sid";
+  struct {
+    std::vector<std::string> Argumenti;
+    std::string Poruka;
+  } const Redovi[] = {
+      {{"spremi", p, "--polje", "Visina=3"}, "Nepoznat ključ: Visina\n"},
+      {{"spremi", p, "--polje", "Profil=44"},
+       "Ključ Profil traži redak od 0 do 43, a zadano je: 44\n"},
+      {{"spremi", p, "--polje", "Sidro=-1"},
+       "Ključ Sidro traži redak od 0 do 8, a zadano je: -1\n"},
+      {{"spremi", p, "--polje", "Rasp=2"}, "Ključ Rasp traži 0 ili 1, a zadano je: 2\n"},
+      {{"spremi", p, "--polje", "Hp=45o"},
+       "Neispravan broj za ključ Hp (hp - duljina ploče (x) [mm]): 45o\n"},
+      {{"spremi", p, "--polje", "Hp"}, "--polje traži oblik KLJUČ=VRIJEDNOST, a zadano je: Hp\n"},
+      {{"spremi", p, "--polje"}, "--polje traži KLJUČ=VRIJEDNOST\n"},
+      {{"spremi", p, "--sirina", "3"}, "Nepoznata opcija naredbe spremi: --sirina\n"},
+      {{"spremi", p, "drugi.sid"},
+       "Naredba spremi zapisuje jednu datoteku, a zadane su dvije: " + p + " i drugi.sid\n"},
+      {{"spremi"}, "Naredba spremi traži ime datoteke: dunvek-cli spremi DATOTEKA.sid\n"},
+      {{"spremi", p, "--polje", "Grad=Hala → B"},
+       "Vrijednost se ne može zapisati: polje \"Građevina\" sadrži znak \"→\", koji kodna "
+       "stranica 1250 ne može zapisati.\n"},
+  };
+  for (const auto& r : Redovi) {
+    SCOPED_TRACE(r.Poruka);
+    const TIshod i = Pokreni(r.Argumenti);
+    EXPECT_EQ(i.Status, IzlazNaredba);
+    EXPECT_EQ(i.Greske, r.Poruka);
+    EXPECT_FALSE(fs::exists(p));
+  }
+}
+
+TEST_F(CliDatoteke, SpremiUMapuKojeNema) {
+  const std::string p = Mapa / "nema" / "x.sid";
+  const TIshod r = Pokreni({"spremi", p});
+  EXPECT_EQ(r.Status, IzlazDatoteka);
+  EXPECT_EQ(r.Greske, "Datoteka \"" + p + "\" nije spremljena: mapa ne postoji.\n");
+}
+
+TEST(CliProracun, ZadanaDatotekaIBezDatotekeIstiIspis) {
+  const TIshod bez = Pokreni({"proracun"});
+  const TIshod sa = Pokreni({"proracun", Podaci / "zadano.sid"});
+  EXPECT_EQ(sa.Status, bez.Status);
+  EXPECT_EQ(sa.Izlaz, bez.Izlaz);
+  EXPECT_EQ(sa.Greske, "");
+  EXPECT_NE(bez.Izlaz, "");
+}
+
+TEST(CliProracun, NeispravanBrojIDatotekaKojeNema) {
+  const TIshod los = Pokreni({"proracun", Podaci / "neispravan_broj.sid"});
+  EXPECT_EQ(los.Status, IzlazGreskeUlaza);
+  EXPECT_EQ(los.Izlaz, "");
+  EXPECT_EQ(los.Greske, "Neispravan broj u polju: hp - duljina ploče (x) [mm]\n");
+
+  const std::string nema = Podaci / "nema.sid";
+  const TIshod r = Pokreni({"proracun", nema});
+  EXPECT_EQ(r.Status, IzlazDatoteka);
+  EXPECT_EQ(r.Izlaz, "");
+  EXPECT_EQ(r.Greske, "Datoteka \"" + nema + "\" nije učitana: ne postoji.\n");
+}
+
+// Each file runs, whatever the ones before it did; the status is the worst of them.
+TEST(CliProracun, ViseDatoteka) {
+  const std::string zadano = Podaci / "zadano.sid";
+  const std::string los = Podaci / "neispravan_broj.sid";
+  const std::string nema = Podaci / "nema.sid";
+  const TIshod r = Pokreni({"proracun", nema, los, zadano});
+  EXPECT_EQ(r.Status, IzlazDatoteka);
+  const TIshod sam = Pokreni({"proracun", zadano});
+  EXPECT_EQ(r.Izlaz, "Datoteka: " + nema + "\n\nDatoteka: " + los + "\n\nDatoteka: " + zadano +
+                         "\n" + sam.Izlaz);
+  EXPECT_EQ(r.Greske, "Datoteka \"" + nema + "\" nije učitana: ne postoji.\n" + los +
+                          ": Neispravan broj u polju: hp - duljina ploče (x) [mm]\n");
+  EXPECT_EQ(Pokreni({"proracun", los, zadano}).Status, IzlazGreskeUlaza);
+}
+
+TEST(CliProracun, NepoznataOpcija) {
+  const TIshod r = Pokreni({"proracun", "--brzo"});
+  EXPECT_EQ(r.Status, IzlazNaredba);
+  EXPECT_EQ(r.Greske, "Nepoznata opcija naredbe proracun: --brzo\n");
+}
+
+}  // namespace
