@@ -1,14 +1,15 @@
 // dunvek-cli izvjestaj: the calculation report of one joint, as plain text (one line per item
 // of the report) or as a Word document.
+#include <exception>
 #include <optional>
 #include <ostream>
 
 #include "Cli.h"
 #include "Izvjestaj.h"
-#include "Katalozi.h"
-#include "Proracun.h"
 #include "Sazetak.h"
 #include "TekstIzlaz.h"
+#include "UcitajSpoj.h"
+#include "WordIzlaz.h"
 
 namespace {
 struct TOpcijeIzvjestaja {
@@ -46,28 +47,22 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
   return "";
 }
 
-// The calculated joint, or the exit status with the reason on standard error.
-struct TIzracunatSpoj {
-  TUlaz Ulaz;
-  TRez Rez;
-};
-
-int IzracunajSpoj(const TOpcijeIzvjestaja& opc, TIzracunatSpoj& S, TCliOkolina& o) {
-  if (opc.Datoteka) {
-    o.err << "Učitavanje datoteke još nije dostupno: " << *opc.Datoteka << '\n';
-    return IzlazDatoteka;
+// Loads and calculates the joint; the exit status, with the reason on standard error when the
+// report cannot be written: a file that cannot be read, a field without a number, input errors.
+int IzracunajSpoj(const TOpcijeIzvjestaja& opc, TSpoj& S, TCliOkolina& o) {
+  S = UcitajSpoj(opc.Datoteka);
+  if (!S.Greska.empty()) {
+    o.err << S.Greska << '\n';
+    return S.Status;
   }
-  S.Ulaz = ZadaniUlaz();
-  Proracun(S.Ulaz, S.Rez);
   if (!S.Rez.Ok) {
-    // The report is written only for a joint without input errors.
     for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << '\n';
     return IzlazGreskeUlaza;
   }
   return IzlazOk;
 }
 
-int NapisiTekst(const TIzracunatSpoj& S, const std::string& datum, TCliOkolina& o) {
+int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
   TTekstIzlaz izlaz(o.out);
   NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum);
   o.out.flush();
@@ -78,10 +73,32 @@ int NapisiTekst(const TIzracunatSpoj& S, const std::string& datum, TCliOkolina& 
   return IzlazOk;
 }
 
-int NapisiWord(const TOpcijeIzvjestaja&, const TIzracunatSpoj&, const std::string&,
+// The default document name: the joint label with ".docx", characters that cannot stand in a
+// file name replaced by "_".
+std::string ZadanoImeDokumenta(const std::string& oznaka) {
+  std::string ime;
+  for (char c : oznaka) {
+    const auto b = static_cast<unsigned char>(c);
+    ime += (b < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
+            c == '<' || c == '>' || c == '|')
+               ? '_'
+               : c;
+  }
+  if (ime.empty() || ime == "." || ime == "..") ime = "izvjestaj";
+  return ime + ".docx";
+}
+
+int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
                TCliOkolina& o) {
-  o.err << "Word izlaz još nije dostupan.\n";
-  return IzlazNaredba;
+  const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeDokumenta(S.Ulaz.Ozn);
+  try {
+    IzvjestajUWord(S.Ulaz, S.Rez, ime, datum);
+  } catch (const std::exception& e) {
+    o.err << e.what() << '\n';
+    return IzlazDatoteka;
+  }
+  o.out << "Izvještaj je zapisan u datoteku " << ime << '\n';
+  return IzlazOk;
 }
 }  // namespace
 
@@ -91,7 +108,7 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
     o.err << greska << "\n\n" << TekstPomoci;
     return IzlazNaredba;
   }
-  TIzracunatSpoj S;
+  TSpoj S;
   if (const int status = IzracunajSpoj(opc, S, o); status != IzlazOk) return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   if (opc.Format == "tekst") return NapisiTekst(S, datum, o);

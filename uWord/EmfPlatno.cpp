@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
+#include "SirineArial.h"
 #include "Utf8.h"
 
 namespace {
 // The reference device: 1200 x 800 pixels of 0.25 mm, so the picture is 300 x 200 mm.
 constexpr int MmSirina = 300, MmVisina = 200;
+constexpr int VisinaTeksta = 24;  // em height of the labels
 constexpr std::uint32_t StockBijeliKist = 0x80000000, StockCrnaOlovka = 0x80000007,
                         StockFont = 0x8000000D;
 
@@ -59,9 +62,9 @@ TEmfPlatno::TEmfPlatno() {
   std::u16string lice = u"Arial";
   lice.resize(U_LF_FACESIZE, u'\0');
   const U_LOGFONT lf =
-      logfont_set(-24, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_EASTEUROPE_CHARSET, U_OUT_DEFAULT_PRECIS,
-                  U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE,
-                  reinterpret_cast<uint16_t*>(lice.data()));
+      logfont_set(-VisinaTeksta, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_EASTEUROPE_CHARSET,
+                  U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
+                  U_DEFAULT_PITCH | U_FF_DONTCARE, reinterpret_cast<uint16_t*>(lice.data()));
   Dodaj(extcreatefontindirectw_set(&FFont, Rucke(FRucke), reinterpret_cast<const char*>(&lf),
                                    nullptr));
   Dodaj(selectobject_set(FFont, Rucke(FRucke)));
@@ -147,12 +150,22 @@ void TEmfPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y,
     FPoravnanje = poravnanje;
   }
   const std::int32_t px = Piksel(x), py = Piksel(y);
-  // Bounds are an estimate (half the height per character); the viewer measures the text.
-  const std::int32_t w = static_cast<std::int32_t>(t.size()) * 12;
-  const std::int32_t lijevo = centrirano ? px - w / 2 : px;
-  const U_RECTL okvir = Okvir(lijevo, py, lijevo + w, py + 24);
+  // The spacing of each character from Arial's widths at the 24-unit em, rounded on the running
+  // total so the label keeps its length.
+  std::vector<std::uint32_t> dx(t.size());
+  long long zbroj = 0;
+  std::int32_t prethodni = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    zbroj += SirinaZnakaArial(t[i]);
+    const auto do_ =
+        static_cast<std::int32_t>((zbroj * VisinaTeksta + JediniceEmaArial / 2) / JediniceEmaArial);
+    dx[i] = static_cast<std::uint32_t>(do_ - prethodni);
+    prethodni = do_;
+  }
+  const std::int32_t lijevo = centrirano ? px - prethodni / 2 : px;
+  const U_RECTL okvir = Okvir(lijevo, py, lijevo + prethodni, py + VisinaTeksta);
   char* tekstZapis = emrtext_set(point32_set(px, py), static_cast<U_NUM_STR>(t.size()), 2, t.data(),
-                                 U_ETO_NONE, Okvir(0, 0, -1, -1), nullptr);
+                                 U_ETO_NONE, Okvir(0, 0, -1, -1), dx.data());
   if (!tekstZapis) throw std::bad_alloc();
   char* zapis = U_EMREXTTEXTOUTW_set(okvir, U_GM_COMPATIBLE, 1.0f, 1.0f,
                                      reinterpret_cast<PU_EMRTEXT>(tekstZapis));
