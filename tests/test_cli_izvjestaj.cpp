@@ -1,0 +1,111 @@
+// dunvek-cli izvjestaj --format tekst: the report of the default joint and of a project file,
+// and the refusals with their exit statuses and messages.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "Izvjestaj.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+#include "TekstIzlaz.h"
+
+namespace {
+struct TPokretanje {
+  int status;
+  std::string out, err;
+};
+
+TPokretanje Pokreni(const std::vector<std::string>& argumenti) {
+  std::ostringstream out, err;
+  TCliOkolina o{out, err, {}};
+  std::vector<const char*> argv{"dunvek-cli", "izvjestaj"};
+  for (const std::string& a : argumenti) argv.push_back(a.c_str());
+  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
+  return {status, out.str(), err.str()};
+}
+
+std::string Podaci(const std::string& ime) {
+  return std::string(DUNVEK_TEST_DATA) + "/izvjestaj/" + ime;
+}
+
+std::string Procitaj(const std::string& put) {
+  std::ifstream f(put, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(CliIzvjestaj, ZadaniSpojKaoTekst) {
+  const TPokretanje p = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
+  EXPECT_EQ(p.status, IzlazOk);
+  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(p.out, Procitaj(Podaci("zadani.txt")));
+}
+
+TEST(CliIzvjestaj, BezDatumaDanasnjiDatum) {
+  const TPokretanje p = Pokreni({"--format", "tekst"});
+  EXPECT_EQ(p.status, IzlazOk);
+  EXPECT_NE(p.out.find("Odlomak: Datum proračuna: " + DanasnjiDatum() + "\n"), std::string::npos);
+}
+
+// The values of the file reach the report: the same text as the modified default joint.
+TEST(CliIzvjestaj, ProjektnaDatoteka) {
+  const TPokretanje p =
+      Pokreni({Podaci("bez_upozorenja.sid"), "--datum", "01.02.2025.", "--format", "tekst"});
+  EXPECT_EQ(p.status, IzlazOk);
+  EXPECT_EQ(p.err, "");
+  TUlaz U = ZadaniUlaz();
+  U.Tp = 35;
+  U.MEd = 30;
+  TRez R;
+  Proracun(U, R);
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  NapisiIzvjestaj(izlaz, U, R, "01.02.2025.");
+  EXPECT_EQ(p.out, s.str());
+}
+
+TEST(CliIzvjestaj, UlazSGreskamaOdbijen) {
+  const TPokretanje p = Pokreni({Podaci("greske_ulaza.sid"), "--format", "tekst"});
+  EXPECT_EQ(p.status, IzlazGreskeUlaza);
+  EXPECT_EQ(p.out, "");
+  EXPECT_EQ(p.err,
+            "POGREŠKE U ULAZNIM PODACIMA:\n"
+            " - Ploca mora biti veca od poprecnog presjeka stupa.\n"
+            " - Sidra su izvan ploce u smjeru x.\n"
+            " - Debljina ploce tp mora biti veca od nule.\n");
+}
+
+TEST(CliIzvjestaj, DatotekaNePostoji) {
+  const TPokretanje p = Pokreni({Podaci("nema.sid"), "--format", "tekst"});
+  EXPECT_EQ(p.status, IzlazDatoteka);
+  EXPECT_EQ(p.out, "");
+  EXPECT_NE(p.err.find("nema.sid"), std::string::npos);
+}
+
+TEST(CliIzvjestaj, PogresnaNaredba) {
+  struct TRed {
+    std::vector<std::string> Argumenti;
+    const char* Poruka;
+  };
+  const TRed redovi[] = {
+      {{"--format", "pdf"}, "Nepoznat format izvještaja: pdf\n"},
+      {{"--format"}, "Opcija --format traži vrijednost.\n"},
+      {{"--format", "tekst", "--datum"}, "Opcija --datum traži vrijednost.\n"},
+      {{"--nepoznata"}, "Nepoznata opcija: --nepoznata\n"},
+      {{"a.sid", "b.sid"}, "Naredba izvjestaj prima samo jednu datoteku.\n"},
+      {{"--format", "tekst", "-o", "a.docx"}, "Opcija -o vrijedi samo za Word izlaz.\n"},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Poruka);
+    const TPokretanje p = Pokreni(r.Argumenti);
+    EXPECT_EQ(p.status, IzlazNaredba);
+    EXPECT_EQ(p.out, "");
+    EXPECT_EQ(p.err.rfind(r.Poruka, 0), 0u) << p.err;
+  }
+}
+}  // namespace

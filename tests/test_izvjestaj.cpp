@@ -1,0 +1,289 @@
+// The calculation report as a transcript of the plain-text output: the whole report of the
+// default joint, and for each variant the sections its loads or detailing switch, against the
+// expected files in data/izvjestaj/. Set DUNVEK_OBNOVI_ZLATNE=1 to rewrite the expected files
+// from the current build (then read the differences before committing them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "DijeloviIzvjestaja.h"
+#include "Izvjestaj.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+#include "TekstIzlaz.h"
+
+namespace {
+const std::string Datum = "01.02.2025.";
+
+std::string Izvjestaj(const TUlaz& U, const TRez& R) {
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  NapisiIzvjestaj(izlaz, U, R, Datum);
+  return s.str();
+}
+
+std::vector<std::string> Redovi(const std::string& tekst) {
+  std::vector<std::string> redovi;
+  std::istringstream s(tekst);
+  for (std::string red; std::getline(s, red);) redovi.push_back(red);
+  return redovi;
+}
+
+// The lines of the sections whose level-1 headings begin with one of `oznake` ("4.", "7.",
+// "Napomene"), each from its heading to the next level-1 heading.
+std::string Odjeljci(const std::string& izvjestaj, const std::vector<std::string>& oznake) {
+  std::string van;
+  bool uzmi = false;
+  for (const std::string& red : Redovi(izvjestaj)) {
+    if (red.rfind("Naslov 1: ", 0) == 0) {
+      uzmi = false;
+      // "1." must not take "10." to "13.": a numbered key stands before a space.
+      for (const std::string& o : oznake) {
+        const std::string pocetak = "Naslov 1: " + o + (o.back() == '.' ? " " : "");
+        if (red.rfind(pocetak, 0) == 0) uzmi = true;
+      }
+    }
+    if (uzmi) van += red + "\n";
+  }
+  return van;
+}
+
+std::string Procitaj(const std::string& put) {
+  std::ifstream f(put, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void UsporediSDatotekom(const std::string& dobiveno, const std::string& ime) {
+  const std::string put = std::string(DUNVEK_TEST_DATA) + "/izvjestaj/" + ime + ".txt";
+  if (std::getenv("DUNVEK_OBNOVI_ZLATNE")) {
+    std::ofstream(put, std::ios::binary) << dobiveno;
+    return;
+  }
+  const std::string ocekivano = Procitaj(put);
+  ASSERT_FALSE(ocekivano.empty()) << "Nema datoteke " << put;
+  // Line by line, so that a failure names the first differing item.
+  const auto d = Redovi(dobiveno), o = Redovi(ocekivano);
+  for (std::size_t i = 0; i < std::min(d.size(), o.size()); ++i)
+    ASSERT_EQ(d[i], o[i]) << ime << ", redak " << i + 1;
+  EXPECT_EQ(d.size(), o.size()) << ime;
+}
+
+struct TInacica {
+  const char* Ime;
+  std::function<void(TUlaz&)> Izmijeni;
+  // What the variant must reach in the calculation, so that the expected file stays the case
+  // it is named after.
+  std::function<bool(const TRez&)> Doseze;
+  std::vector<std::string> Odjeljci;
+};
+
+const TInacica Inacice[] = {
+    {"slucaj_b",
+     [](TUlaz& U) {
+       U.NEd = -200;
+       U.MEd = 10;
+     },
+     [](const TRez& R) { return R.Slucaj == 'B'; },
+     {"4.", "7.", "8."}},
+    {"slucaj_c",
+     [](TUlaz& U) {
+       U.NEd = 600;
+       U.MEd = 20;
+     },
+     [](const TRez& R) { return R.Slucaj == 'C' && !R.Vlak && R.Odvajanje; },
+     {"4.", "5.", "6.", "7.", "8.", "9.", "10."}},
+    {"bez_momenta", [](TUlaz& U) { U.MEd = 0; }, [](const TRez& R) { return R.MEd == 0; }, {"7."}},
+    {"bez_posmika",
+     [](TUlaz& U) { U.VEd = 0; },
+     [](const TRez& R) { return R.VEd == 0 && R.Vlak; },
+     {"8.", "9.", "10."}},
+    {"cijepanje",
+     [](TUlaz& U) { U.ArmCij = false; },
+     [](const TRez& R) { return R.Cijepanje; },
+     {"6."}},
+    {"cijepanje_nije_potrebno",
+     [](TUlaz& U) {
+       U.ArmCij = false;
+       U.Lf = 1800;
+       U.Bf = 1700;
+     },
+     [](const TRez& R) { return R.Vlak && !R.Cijepanje; },
+     {"6."}},
+    {"izboj",
+     [](TUlaz& U) { U.Lf = 720; },
+     [](const TRez& R) { return R.Izboj.Potrebna && R.Izboj.Smjer == "x"; },
+     {"6."}},
+    {"umanjena_dubina",
+     [](TUlaz& U) {
+       U.Lf = 900;
+       U.Bf = 700;
+     },
+     [](const TRez& R) { return R.Stozac.Umanjen && R.StozacCp.Umanjen; },
+     {"6.", "8."}},
+    {"siroki_temelj",
+     [](TUlaz& U) { U.Hf = 1500; },
+     [](const TRez& R) { return !R.RubX.Uski && !R.RubY.Uski; },
+     {"8."}},
+    {"neraspucani_beton",
+     [](TUlaz& U) {
+       U.Rasp = false;
+       U.Lf = 720;  // with blow-out, so that all four k factors show
+     },
+     [](const TRez& R) { return R.Vlak && R.Izboj.Potrebna; },
+     {"6.", "8."}},
+    {"dva_sidra_u_posmiku",
+     [](TUlaz& U) { U.D0 = 30; },
+     [](const TRez& R) { return R.nV == 2; },
+     {"8."}},
+    {"posmik_bez_kraka_s_trenjem",
+     [](TUlaz& U) {
+       U.Tg = 10;
+       U.Trenje = true;
+     },
+     [](const TRez& R) { return !R.SKrakom; },
+     {"8."}},
+    {"bez_upozorenja",
+     [](TUlaz& U) {
+       U.Tp = 35;
+       U.MEd = 30;
+     },
+     [](const TRez& R) { return R.BrojUpozorenja == 0 && !R.Odvajanje; },
+     {"5.", "11.", "12.", "13.", "Napomene"}},
+};
+
+TEST(Izvjestaj, ZadaniSpojCijeliIzvjestaj) {
+  const TUlaz U = ZadaniUlaz();
+  TRez R;
+  Proracun(U, R);
+  ASSERT_TRUE(R.Ok);
+  UsporediSDatotekom(Izvjestaj(U, R), "zadani");
+}
+
+TEST(Izvjestaj, InaciceMijenjajuSvojeOdjeljke) {
+  for (const TInacica& v : Inacice) {
+    SCOPED_TRACE(v.Ime);
+    TUlaz U = ZadaniUlaz();
+    v.Izmijeni(U);
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok) << R.Greske[0];
+    ASSERT_TRUE(v.Doseze(R));
+    UsporediSDatotekom(Odjeljci(Izvjestaj(U, R), v.Odjeljci), v.Ime);
+  }
+}
+
+// The order of the level-1 headings and of the figures, with and without a tension side.
+TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
+  for (const bool vlak : {true, false}) {
+    SCOPED_TRACE(vlak);
+    TUlaz U = ZadaniUlaz();
+    if (!vlak) {
+      U.NEd = 600;
+      U.MEd = 20;
+    }
+    TRez R;
+    Proracun(U, R);
+    ASSERT_EQ(R.Vlak, vlak);
+    std::vector<std::string> naslovi, slike;
+    for (const std::string& red : Redovi(Izvjestaj(U, R))) {
+      if (red.rfind("Naslov 1: ", 0) == 0)
+        naslovi.push_back(red.substr(10, red.find(' ', 10) - 10));
+      if (red.rfind("Slika ", 0) == 0) slike.push_back(red.substr(0, red.find('.') + 1));
+    }
+    std::vector<std::string> ocekivaniNaslovi = {"1.", "2.", "3.", "4.",  "5.",  "6.",
+                                                 "7.", "8.", "9.", "10.", "11.", "12."};
+    if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("13.");
+    ocekivaniNaslovi.push_back("Napomene");
+    EXPECT_EQ(naslovi, ocekivaniNaslovi);
+    std::vector<std::string> ocekivaneSlike = {"Slika 1: Slika 1.", "Slika 2: Slika 2.",
+                                               "Slika 4: Slika 3.", "Slika 3: Slika 4.",
+                                               "Slika 5: Slika 5."};
+    // Without tension the cone figure is left out; the edge figure keeps its number 5.
+    if (!vlak) ocekivaneSlike.erase(ocekivaneSlike.begin() + 3);
+    EXPECT_EQ(slike, ocekivaneSlike);
+  }
+}
+
+std::string Zapis(const std::function<void(TIzlaz&)>& pisi) {
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  pisi(izlaz);
+  return s.str();
+}
+
+TProvjera Red(const char* naziv, double Ed, double Rd, double eta, const char* jed, bool mj) {
+  TProvjera p;
+  p.Naziv = naziv;
+  p.Ed = Ed;
+  p.Rd = Rd;
+  p.Eta = eta;
+  p.Jedinica = jed;
+  p.Mjerodavna = mj;
+  return p;
+}
+
+TEST(Izvjestaj, SazetakProvjera) {
+  TRez R;
+  R.Provjere[0] = Red("Cupanje sidra", 12.345, 141.2, 0.0874, "kN", true);
+  R.Provjere[1] = Red("Cijepanje betona", 50, 10, 5, "kN", false);  // not relevant: left out
+  R.Provjere[2] = Red("Interakcija N-V, beton", 0.95, 1, 0.95, "-", true);
+  R.BrojProvjera = 3;
+  R.MaxEta = 1;
+  EXPECT_EQ(Zapis([&](TIzlaz& i) { NapisiSazetakProvjera(i, R); }),
+            "Naslov 1: 12. Sažetak provjera\n"
+            "Tablica 5\n"
+            "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
+            "Red: Cupanje sidra | 12,35 kN | 141,20 kN | 0,087 | zadovoljava\n"
+            "Red: Interakcija N-V, beton | 0,95 - | 1,00 - | 0,950 | zadovoljava\n"
+            "Kraj tablice\n"
+            "Odlomak: Najveća iskorištenost: 1,000 - spoj zadovoljava.\n");
+
+  TRez bez;
+  bez.Provjere[0] = Red("Var hrpta", 0, 200, 0, "MPa", false);
+  bez.BrojProvjera = 1;
+  bez.MaxEta = 1.2;
+  EXPECT_EQ(Zapis([&](TIzlaz& i) { NapisiSazetakProvjera(i, bez); }),
+            "Naslov 1: 12. Sažetak provjera\n"
+            "Tablica 5\n"
+            "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
+            "Kraj tablice\n"
+            "Odlomak: Najveća iskorištenost: 1,200 - spoj NE ZADOVOLJAVA.\n");
+}
+
+TEST(Izvjestaj, TridesetUpozorenjaUPohranjenomRedu) {
+  TRez R;
+  for (int i = 0; i < MaxUpozorenja; ++i) R.Upozorenja[i] = "U" + std::to_string(i + 1);
+  R.BrojUpozorenja = MaxUpozorenja;
+  const auto redovi = Redovi(Zapis([&](TIzlaz& i) { NapisiUpozorenjaINapomene(i, R); }));
+  ASSERT_EQ(redovi.size(), 1u + MaxUpozorenja + 2u);
+  EXPECT_EQ(redovi.front(), "Naslov 1: 13. Upozorenja");
+  for (int i = 0; i < MaxUpozorenja; ++i)
+    EXPECT_EQ(redovi[1 + i], "Odlomak: - U" + std::to_string(i + 1));
+  EXPECT_EQ(redovi[1 + MaxUpozorenja], "Naslov 1: Napomene i ograničenja");
+}
+
+// The report writes whatever the records hold: a negative F_(C,2) keeps its sign and a plate of
+// 1000 mm is neither cut nor padded.
+TEST(Izvjestaj, VrijednostiBezRezanja) {
+  TUlaz U = ZadaniUlaz();
+  U.Hp = 1000;
+  TRez R;
+  R.Slucaj = 'C';
+  R.FCEd = 250000;
+  R.FC2 = -12345;
+  R.FCRd = 1000000;
+  const std::string t = Zapis([&](TIzlaz& i) {
+    NapisiUlaznePodatke(i, U);
+    NapisiRaspodjeluSila(i, R);
+  });
+  EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"), std::string::npos);
+  EXPECT_NE(t.find(",   F_(C,2)=-N/2-M_Ed/z=-12,35\" kN\"\n"), std::string::npos);
+  EXPECT_NE(t.find("=250,00/1000,00=0,250  \\le 1,0\n"), std::string::npos);
+}
+}  // namespace

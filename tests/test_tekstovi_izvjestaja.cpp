@@ -1,0 +1,140 @@
+// The report's text helpers, the utilisation line, the plain-text output and today's date.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "Izvjestaj.h"
+#include "TekstIzlaz.h"
+#include "TekstoviIzvjestaja.h"
+
+namespace {
+struct TRedBroja {
+  std::string (*Pretvori)(double);
+  double x;
+  const char* Ocekivano;
+};
+
+TEST(TekstoviIzvjestaja, BrojeviSDecimalnimZarezom) {
+  const TRedBroja redovi[] = {
+      {BrojKN, -1500, "-1,50"},
+      {BrojKNm, 60000000, "60,00"},
+      {BrojKN, 4, "0,00"},
+      {BrojKN, 5, "0,01"},
+      {BrojKN, -4, "-0,00"},
+      {BrojKNm, -1234567, "-1,23"},
+      {Broj0, 1000, "1000"},
+      {Broj0, 2.5, "3"},
+      {Broj1, 12.25, "12,3"},
+      {Broj2, 0.125, "0,13"},
+      {Broj3, 0.8715906, "0,872"},
+      {Broj3, 9.9996, "10,000"},
+      {BrojKN, 1234567.8, "1234,57"},
+      {Broj2, -0.001, "-0,00"},
+  };
+  for (const TRedBroja& r : redovi) {
+    SCOPED_TRACE(r.Ocekivano);
+    EXPECT_EQ(r.Pretvori(r.x), r.Ocekivano);
+  }
+}
+
+TEST(TekstoviIzvjestaja, DaNeIStatus) {
+  EXPECT_EQ(DaNe(true), "da");
+  EXPECT_EQ(DaNe(false), "ne");
+  EXPECT_EQ(StatusProvjere(1), "zadovoljava");
+  EXPECT_EQ(StatusProvjere(0), "zadovoljava");
+  EXPECT_EQ(StatusProvjere(1.0000001), "NE ZADOVOLJAVA");
+  EXPECT_EQ(StatusProvjere(99), "NE ZADOVOLJAVA");
+}
+
+std::string Zapis(void (*pisi)(TIzlaz&)) {
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  pisi(izlaz);
+  return s.str();
+}
+
+struct TRedIskoristenosti {
+  const char* Opis;
+  double Ed, Rd;
+  const char* Omjer;
+  const char* Ocekivano;
+};
+
+TEST(TekstoviIzvjestaja, RedIskoristenosti) {
+  const TRedIskoristenosti redovi[] = {
+      {"zadovoljava", 250000, 1000000, "250,00/1000,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=250,00/1000,00=0,250  \\le 1,0\n"
+       "Odlomak: Provjera: zadovoljava.\n"},
+      // The verdict follows the unrounded eta, not the three decimals shown.
+      {"1,0004 se ispisuje kao 1,000", 1000.4, 1000, "1,00/1,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=1,00/1,00=1,000  \\le 1,0\n"
+       "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
+      {"tocno 1", 1000, 1000, "1,00/1,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=1,00/1,00=1,000  \\le 1,0\n"
+       "Odlomak: Provjera: zadovoljava.\n"},
+      // A check without a resistance never reads as satisfied, even without an action.
+      {"Rd = 0", 5000, 0, "5,00/0,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=5,00/0,00=99,000  \\le 1,0\n"
+       "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
+      {"Rd = 0 i Ed = 0", 0, 0, "0,00/0,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=0,00/0,00=99,000  \\le 1,0\n"
+       "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
+      {"Rd < 0", 0, -1, "0,00/-0,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=0,00/-0,00=99,000  \\le 1,0\n"
+       "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
+  };
+  for (const TRedIskoristenosti& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    std::ostringstream s;
+    TTekstIzlaz izlaz(s);
+    NapisiIskoristenost(izlaz, "F_(C,Ed)/F_(C,Rd)", r.Omjer, r.Ed, r.Rd);
+    EXPECT_EQ(s.str(), r.Ocekivano);
+  }
+}
+
+TEST(TekstIzlaz, JedanRedPoPozivu) {
+  const std::string zapis = Zapis([](TIzlaz& i) {
+    i.Naslov(0, "Proračun");
+    i.Naslov(2, "6.1 Slom čelika");
+    i.Odlomak("Provjera: zadovoljava.");
+    i.Formula("\\psi_(s,N)=1,000  \\le 1,0");
+    i.Slika(4, "Slika 3. T-element");
+    i.PocetakTablice(3);
+    i.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
+    i.RedTablice({"a", "", "c", "višak"});  // cells as given, none dropped or added
+    i.RedTablice({"samo jedna"});
+    i.KrajTablice();
+    i.PocetakTablice(5);  // a header-only table
+    i.RedTablice({"Provjera", "Ed", "Rd", "Iskorištenost", "Status"});
+    i.KrajTablice();
+  });
+  EXPECT_EQ(zapis,
+            "Naslov 0: Proračun\n"
+            "Naslov 2: 6.1 Slom čelika\n"
+            "Odlomak: Provjera: zadovoljava.\n"
+            "Formula: \\psi_(s,N)=1,000  \\le 1,0\n"
+            "Slika 4: Slika 3. T-element\n"
+            "Tablica 3\n"
+            "Red: Veličina | Vrijednost | Jedinica\n"
+            "Red: a |  | c | višak\n"
+            "Red: samo jedna\n"
+            "Kraj tablice\n"
+            "Tablica 5\n"
+            "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
+            "Kraj tablice\n");
+}
+
+// Without national regional settings the date is Croatian, never the American MM/DD/YY of the
+// C locale.
+TEST(DanasnjiDatum, HrvatskiOblikULokalitetuC) {
+  for (const char* lok : {"C", "POSIX", "C.UTF-8", "xx_NEPOSTOJI.UTF-8"}) {
+    SCOPED_TRACE(lok);
+    setenv("LC_ALL", lok, 1);
+    EXPECT_TRUE(std::regex_match(DanasnjiDatum(), std::regex(R"(\d\d\.\d\d\.\d{4}\.)")))
+        << DanasnjiDatum();
+  }
+  unsetenv("LC_ALL");
+}
+}  // namespace
