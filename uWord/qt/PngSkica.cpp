@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "CanvasPlatno.h"
@@ -15,6 +15,18 @@
 #include "SvgPlatno.h"
 
 namespace {
+
+// The application started here warns on standard error that the runtime folder of the user
+// session is not set, which a picture does not need; every other message goes on.
+QtMessageHandler PrethodniRukovatelj = nullptr;
+
+void Rukovatelj(QtMsgType vrsta, const QMessageLogContext& kontekst, const QString& poruka) {
+  if (poruka.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+  if (PrethodniRukovatelj != nullptr)
+    PrethodniRukovatelj(vrsta, kontekst, poruka);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(vrsta, kontekst, poruka)));
+}
 
 // Fonts need a QGuiApplication. A program without one (the command line, the tests) gets one on
 // the offscreen platform, unless the platform is chosen by QT_QPA_PLATFORM; a picture never
@@ -26,11 +38,14 @@ bool OsigurajAplikaciju() {
   static int argc = 1;
   static char ime[] = "dunvek";
   static char* argv[] = {ime, nullptr};
-  static std::unique_ptr<QGuiApplication> aplikacija;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const char* lokal = std::setlocale(LC_ALL, nullptr);
   const std::string stariLokal = lokal ? lokal : "C";
-  aplikacija = std::make_unique<QGuiApplication>(argc, argv);
+  // Never destroyed: after main returns, Qt's own global objects are already gone and the
+  // destructor of the application would use them.
+  PrethodniRukovatelj = qInstallMessageHandler(Rukovatelj);
+  static QGuiApplication* aplikacija = new QGuiApplication(argc, argv);
+  (void)aplikacija;
   std::setlocale(LC_ALL, stariLokal.c_str());
   return true;
 }
