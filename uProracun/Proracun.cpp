@@ -5,17 +5,17 @@
 
 #include "Faze.h"
 
-void DodajGresku(TRez& R, const std::string& tekst) {
+void DodajGresku(TRez& R, std::string_view tekst) {
   if (R.BrojGresaka < MaxGresaka) R.Greske[R.BrojGresaka++] = tekst;
   R.Ok = false;
 }
 
-void DodajUpozorenje(TRez& R, const std::string& tekst) {
+void DodajUpozorenje(TRez& R, std::string_view tekst) {
   if (R.BrojUpozorenja < MaxUpozorenja) R.Upozorenja[R.BrojUpozorenja++] = tekst;
 }
 
-void DodajProvjeru(TRez& R, const std::string& Naziv, const std::string& Norma,
-                   const std::string& Jedinica, double Ed, double Rd, bool Mjerodavna) {
+void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
+                   std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna) {
   if (R.BrojProvjera >= MaxProvjera) return;
   TProvjera& P = R.Provjere[R.BrojProvjera++];
   P.Naziv = Naziv;
@@ -38,7 +38,9 @@ double Omjer(double Ed, double Rd) {
   return Ed / Rd;
 }
 
-double Kvocijent(double a, double b) { return b <= 1e-9 ? 1e30 : a / b; }
+double Kvocijent(double a, double b) {
+  return b <= 1e-9 ? 1e30 : a / b;
+}
 
 // Every number of a block or of the record, so that no result is ever shown with NaN or
 // infinity in it.
@@ -50,19 +52,122 @@ bool Konacni(std::initializer_list<double> v) {
 }
 
 bool Konacan(const TStozac& b) {
-  return Konacni({b.hef, b.ccrN, b.scrN, b.lx, b.ly, b.AcN, b.AcN0, b.psisN, b.psireN, b.psiecN, b.eN, b.NRkc0, b.NRkc, b.NRdc});
+  return Konacni({b.hef, b.ccrN, b.scrN, b.lx, b.ly, b.AcN, b.AcN0, b.psisN, b.psireN, b.psiecN,
+                  b.eN, b.NRkc0, b.NRkc, b.NRdc});
 }
 
 bool Konacan(const TIzboj& b) {
-  return Konacni({b.c1, b.c2, b.s2, b.n, b.NRkcb0, b.AcNb, b.AcNb0, b.psisNb, b.psigNb, b.NRkcb, b.NRdcb, b.NEd, b.Eta});
+  return Konacni({b.c1, b.c2, b.s2, b.n, b.NRkcb0, b.AcNb, b.AcNb0, b.psisNb, b.psigNb, b.NRkcb,
+                  b.NRdcb, b.NEd, b.Eta});
 }
 
 bool Konacan(const TSlomRuba& b) {
-  return Konacni({b.c1Zad, b.c1, b.c21, b.c22, b.s2, b.lf, b.alfa, b.beta, b.VRkc0, b.AcV, b.AcV0, b.psisV, b.psihV, b.psialfaV, b.VRkc, b.VRdc, b.VEd, b.Eta, b.alfaV});
+  return Konacni({b.c1Zad, b.c1, b.c21, b.c22, b.s2, b.lf, b.alfa, b.beta, b.VRkc0, b.AcV, b.AcV0,
+                  b.psisV, b.psihV, b.psialfaV, b.VRkc, b.VRdc, b.VEd, b.Eta, b.alfaV});
 }
 
 bool Konacan(const TRez& R) {
-  if (!Konacni({R.fcd, R.k, R.betaj, R.fjd, R.Wpl, R.McRd, R.fu, R.betaw, R.fvwd, R.N, R.MEd, R.VEd, R.zT, R.zC, R.z, R.FTEd, R.FT2, R.FCEd, R.FC2, R.c, R.cv, R.cu, R.beff, R.leff, R.FCplRd, R.FCfcRd, R.FCRd, R.mx, R.ex, R.e, R.w, R.n, R.leffcp, R.leffnc, R.leff1, R.leff2, R.Mpl1Rd, R.Mpl2Rd, R.Lb, R.LbStar, R.Q, R.QKoef, R.I, R.FT1Rd, R.FT2Rd, R.FT3Rd, R.FT12Rd, R.FTplRd, R.FtRd, R.SigmaFtRd, R.FTfcRd, R.FTRd, R.MjRd, R.NEds, R.NEdg, R.gamaMsN, R.NRks, R.NRds, R.Ah, R.gamaMc, R.NRkp, R.NRdp, R.psihsp, R.NRksp0, R.NRksp, R.NRdsp, R.FfRd, R.F1vbRd, R.F2vbRd, R.FvbRd, R.FvRd, R.alfabc, R.alfav, R.VEdsid, R.df, R.VEds, R.gamaMsV, R.la, R.Wel, R.MRks0, R.MRks, R.VRks, R.VRds, R.k6, R.k8, R.VRkcp, R.VRdcp, R.betaNs, R.betaVs, R.InterakcijaCelik, R.betaN, R.betaV, R.InterakcijaBeton, R.InterakcijaVijak, R.Lwf, R.Lww, R.fwf, R.fww, R.Melp, R.MEdp, R.MaxEta}))
+  if (!Konacni({R.fcd,
+                R.k,
+                R.betaj,
+                R.fjd,
+                R.Wpl,
+                R.McRd,
+                R.fu,
+                R.betaw,
+                R.fvwd,
+                R.N,
+                R.MEd,
+                R.VEd,
+                R.zT,
+                R.zC,
+                R.z,
+                R.FTEd,
+                R.FT2,
+                R.FCEd,
+                R.FC2,
+                R.c,
+                R.cv,
+                R.cu,
+                R.beff,
+                R.leff,
+                R.FCplRd,
+                R.FCfcRd,
+                R.FCRd,
+                R.mx,
+                R.ex,
+                R.e,
+                R.w,
+                R.n,
+                R.leffcp,
+                R.leffnc,
+                R.leff1,
+                R.leff2,
+                R.Mpl1Rd,
+                R.Mpl2Rd,
+                R.Lb,
+                R.LbStar,
+                R.Q,
+                R.QKoef,
+                R.I,
+                R.FT1Rd,
+                R.FT2Rd,
+                R.FT3Rd,
+                R.FT12Rd,
+                R.FTplRd,
+                R.FtRd,
+                R.SigmaFtRd,
+                R.FTfcRd,
+                R.FTRd,
+                R.MjRd,
+                R.NEds,
+                R.NEdg,
+                R.gamaMsN,
+                R.NRks,
+                R.NRds,
+                R.Ah,
+                R.gamaMc,
+                R.NRkp,
+                R.NRdp,
+                R.psihsp,
+                R.NRksp0,
+                R.NRksp,
+                R.NRdsp,
+                R.FfRd,
+                R.F1vbRd,
+                R.F2vbRd,
+                R.FvbRd,
+                R.FvRd,
+                R.alfabc,
+                R.alfav,
+                R.VEdsid,
+                R.df,
+                R.VEds,
+                R.gamaMsV,
+                R.la,
+                R.Wel,
+                R.MRks0,
+                R.MRks,
+                R.VRks,
+                R.VRds,
+                R.k6,
+                R.k8,
+                R.VRkcp,
+                R.VRdcp,
+                R.betaNs,
+                R.betaVs,
+                R.InterakcijaCelik,
+                R.betaN,
+                R.betaV,
+                R.InterakcijaBeton,
+                R.InterakcijaVijak,
+                R.Lwf,
+                R.Lww,
+                R.fwf,
+                R.fww,
+                R.Melp,
+                R.MEdp,
+                R.MaxEta}))
     return false;
   if (!Konacan(R.Stozac) || !Konacan(R.StozacRed) || !Konacan(R.StozacCp) || !Konacan(R.Izboj) ||
       !Konacan(R.RubX) || !Konacan(R.RubY))
@@ -85,7 +190,10 @@ void ProvjeriKonacnost(TRez& R) {
 }  // namespace
 
 void Proracun(const TUlaz& U, TRez& R) {
-  R = TRez{};
+  // Copying an empty record resets every field and list like a fresh one, but keeps the
+  // storage of the strings, so a repeated calculation does not build and free a whole record.
+  static const TRez Prazan{};
+  R = Prazan;
   R.Ok = true;
 
   UdaljenostiPloce(U, R);

@@ -1,7 +1,7 @@
 // The calculation of a joint: validation and every resistance and check.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "Rez.h"
 #include "Ulaz.h"
@@ -9,10 +9,11 @@
 // Fills R from U; never throws. Success is R.Ok.
 void Proracun(const TUlaz& U, TRez& R);
 
-void DodajGresku(TRez& R, const std::string& tekst);
-void DodajUpozorenje(TRez& R, const std::string& tekst);
-void DodajProvjeru(TRez& R, const std::string& Naziv, const std::string& Norma,
-                   const std::string& Jedinica, double Ed, double Rd, bool Mjerodavna);
+// The texts are copied into the record; a view avoids building a string for each literal.
+void DodajGresku(TRez& R, std::string_view tekst);
+void DodajUpozorenje(TRez& R, std::string_view tekst);
+void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
+                   std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna);
 
 // Utilisation Ed/Rd, or 99 (Ed > 0) / 0 when Rd <= 1e-9.
 double Omjer(double Ed, double Rd);
