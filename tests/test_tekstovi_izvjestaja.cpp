@@ -129,12 +129,17 @@ TEST(TekstIzlaz, JedanRedPoPozivu) {
 // Without national regional settings the date is Croatian, never the American MM/DD/YY of the
 // C locale.
 TEST(DanasnjiDatum, HrvatskiOblikULokalitetuC) {
+  const char* prije = std::getenv("LC_ALL");
+  const std::string staro = prije ? prije : "";
   for (const char* lok : {"C", "POSIX", "C.UTF-8", "xx_NEPOSTOJI.UTF-8"}) {
     SCOPED_TRACE(lok);
     setenv("LC_ALL", lok, 1);
     EXPECT_TRUE(std::regex_match(DanasnjiDatum(), std::regex(R"(\d\d\.\d\d\.\d{4}\.)")))
         << DanasnjiDatum();
   }
-  unsetenv("LC_ALL");
+  if (prije)
+    setenv("LC_ALL", staro.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 }  // namespace
