@@ -1,6 +1,7 @@
 // Property of the calculation over many random valid joints across the catalogues: every
 // number of the result is finite and no utilisation is negative. The driver turns a
-// non-finite result into an error; valid joints must never reach it.
+// non-finite result into an error; valid joints must never reach it. A record reused from an
+// earlier joint gives the same result as a fresh one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,6 +186,26 @@ TBrojevi Iskoristenosti(const TRez& R) {
   return v;
 }
 
+// Same numbers (NaN equal to NaN) and same texts in every list.
+bool IstiRezultat(const TRez& A, const TRez& B) {
+  const TBrojevi a = SviBrojevi(A), b = SviBrojevi(B);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].second != b[i].second && !(std::isnan(a[i].second) && std::isnan(b[i].second)))
+      return false;
+  if (A.Ok != B.Ok || A.BrojGresaka != B.BrojGresaka || A.BrojUpozorenja != B.BrojUpozorenja)
+    return false;
+  for (int i = 0; i < A.BrojGresaka; ++i)
+    if (A.Greske[i] != B.Greske[i]) return false;
+  for (int i = 0; i < A.BrojUpozorenja; ++i)
+    if (A.Upozorenja[i] != B.Upozorenja[i]) return false;
+  for (int i = 0; i < A.BrojProvjera; ++i)
+    if (A.Provjere[i].Naziv != B.Provjere[i].Naziv ||
+        A.Provjere[i].Mjerodavna != B.Provjere[i].Mjerodavna)
+      return false;
+  return A.Slucaj == B.Slucaj && A.Izboj.Smjer == B.Izboj.Smjer;
+}
+
 // A random joint that a designer could enter: catalogue rows, the anchors outside the flanges
 // and inside plate and foundation, loads of both signs.
 class TGenerator {
@@ -274,6 +295,10 @@ TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
   for (int i = 0; i < Broj; ++i) {
     const TUlaz U = G.Spoj();
     Proracun(U, R);
+    // The record is reused from the previous joint; the result must be that of a fresh one.
+    TRez Svjez;
+    Proracun(U, Svjez);
+    ASSERT_TRUE(IstiRezultat(R, Svjez)) << "joint " << i;
     if (!R.Ok) {
       // Only validation may refuse a joint, never the finiteness guard of the driver.
       for (int g = 0; g < R.BrojGresaka; ++g)
