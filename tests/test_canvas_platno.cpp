@@ -1,0 +1,215 @@
+// The QPainter surface and the PNG pictures: rounding of device coordinates, unscaled pen
+// widths, the text height and its centring, colours, and the five sketches as PNG files.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <clocale>
+#include <filesystem>
+#include <string>
+
+#include "CanvasPlatno.h"
+#include "Katalozi.h"
+#include "PngSkica.h"
+#include "Proracun.h"
+#include "Skice.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The surface needs fonts, and fonts need a Qt application; the picture code starts one.
+void Aplikacija() {
+  ASSERT_FALSE(SkicaUSliku(1, TUlaz{}, TRez{}, 120).isNull());
+}
+
+QImage BijelaSlika(int sirina, int visina) {
+  QImage s(sirina, visina, QImage::Format_RGB32);
+  s.fill(Qt::white);
+  return s;
+}
+
+TEST(ZaokruziParno, HalvesGoToTheEvenNeighbour) {
+  struct {
+    double v;
+    int p;
+  } redovi[] = {{2.5, 2},  {3.5, 4},  {-2.5, -2},         {-3.5, -4},
+                {0.5, 0},  {1.5, 2},  {44.999, 45},       {45.0, 45},
+                {-0.4, 0}, {8.64, 9}, {1e300, 100000000}, {-1e300, -100000000}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.v);
+    EXPECT_EQ(ZaokruziParno(r.v), r.p);
+  }
+}
+
+TEST(CanvasPlatno, ScaleOfAPaintBox432Wide) {
+  Aplikacija();
+  QImage slika = BijelaSlika(432, 288);
+  QPainter painter(&slika);
+  TCanvasPlatno p(painter, 432.0 / 1200.0);
+  EXPECT_EQ(p.Piksel(125), 45);
+  EXPECT_EQ(p.Piksel(0), 0);
+  EXPECT_EQ(p.Piksel(1200), 432);
+
+  // Text 9 pixels high (round(8.64)); pen widths in device units, unscaled.
+  p.Tekst("x", bCrna, 0, 0, false);
+  EXPECT_EQ(painter.font().pixelSize(), 9);
+  EXPECT_EQ(painter.font().family(), "Arial");
+  p.Linija(bPlava, 3, 0, 100, 100, 100, false);
+  EXPECT_EQ(painter.pen().width(), 3);
+  EXPECT_EQ(painter.pen().style(), Qt::SolidLine);
+  p.Linija(bSiva, 4, 0, 100, 100, 100, true);
+  EXPECT_EQ(painter.pen().width(), 1);
+  EXPECT_EQ(painter.pen().style(), Qt::DashLine);
+
+  // A filled rectangle from logical 125 to 250 covers pixels 45 to 90.
+  p.Pravokutnik(bSrednjeSiva, bSrednjeSiva, 125, 125, 250, 250);
+  painter.end();
+  EXPECT_EQ(slika.pixelColor(60, 60), QColor(176, 176, 176));
+  EXPECT_EQ(slika.pixelColor(47, 47), QColor(176, 176, 176));
+  EXPECT_EQ(slika.pixelColor(88, 88), QColor(176, 176, 176));
+  EXPECT_EQ(slika.pixelColor(42, 60), QColor(255, 255, 255));
+  EXPECT_EQ(slika.pixelColor(93, 60), QColor(255, 255, 255));
+}
+
+TEST(CanvasPlatno, TextHeightAtScaleOne) {
+  Aplikacija();
+  QImage slika = BijelaSlika(200, 100);
+  QPainter painter(&slika);
+  TCanvasPlatno p(painter, 1.0);
+  p.Tekst("hp = 420", bCrna, 10, 10, false);
+  EXPECT_EQ(painter.font().pixelSize(), 24);
+}
+
+TEST(CanvasPlatno, ColoursOfTheFills) {
+  Aplikacija();
+  struct {
+    TBoja boja;
+    QColor rgb;
+  } redovi[] = {{bCrvena, QColor(192, 0, 0)},
+                {bPlava, QColor(0, 64, 192)},
+                {bSrednjeSiva, QColor(176, 176, 176)},
+                {bRuzicasta, QColor(255, 216, 216)},
+                {9, QColor(176, 176, 176)}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(static_cast<int>(r.boja));
+    QImage slika = BijelaSlika(100, 100);
+    QPainter painter(&slika);
+    TCanvasPlatno p(painter, 1.0);
+    p.Krug(r.boja, bCrna, 50, 50, 30);
+    painter.end();
+    EXPECT_EQ(slika.pixelColor(50, 50), r.rgb);
+  }
+}
+
+// Centred text starts half its measured width (truncated) left of Piksel(x): the same text drawn
+// uncentred at that point gives the same image.
+TEST(CanvasPlatno, CentredTextStartsHalfItsWidthLeft) {
+  Aplikacija();
+  for (const char* tekst : {"hp = 420", "Lf x Bf = 1400 x 1400 mm", "č"}) {
+    SCOPED_TRACE(tekst);
+    QImage centrirano = BijelaSlika(600, 60), lijevo = BijelaSlika(600, 60);
+    int sirina = 0;
+    {
+      QPainter painter(&centrirano);
+      TCanvasPlatno p(painter, 1.0);
+      p.Tekst(tekst, bCrna, 301, 10, true);
+      sirina =
+          QFontMetrics(painter.font(), &centrirano).horizontalAdvance(QString::fromUtf8(tekst));
+    }
+    {
+      QPainter painter(&lijevo);
+      TCanvasPlatno p(painter, 1.0);
+      p.Tekst(tekst, bCrna, 301 - sirina / 2, 10, false);
+    }
+    EXPECT_GT(sirina, 0);
+    EXPECT_TRUE(centrirano == lijevo);
+  }
+}
+
+class PngDatoteke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FMapa = fs::temp_directory_path() /
+            ("dunvek_png_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(FMapa);
+    fs::create_directories(FMapa);
+    Proracun(FU, FR);
+    ASSERT_TRUE(FR.Ok);
+  }
+  void TearDown() override { fs::remove_all(FMapa); }
+  int BrojDatoteka() const {
+    int n = 0;
+    for ([[maybe_unused]] const auto& d : fs::directory_iterator(FMapa)) ++n;
+    return n;
+  }
+  fs::path FMapa;
+  TUlaz FU = ZadaniUlaz();
+  TRez FR;
+};
+
+TEST_F(PngDatoteke, FiveSketchesAsPictures1200By800) {
+  for (int broj = 1; broj <= 5; ++broj) {
+    SCOPED_TRACE(broj);
+    const fs::path put = FMapa / ("skica" + std::to_string(broj) + ".png");
+    EXPECT_EQ(IscrtajSkicuUPng(broj, FU, FR, 1200, put.string()), "");
+    QImage slika;
+    ASSERT_TRUE(slika.load(QString::fromStdString(put.string()), "PNG"));
+    EXPECT_EQ(slika.width(), 1200);
+    EXPECT_EQ(slika.height(), 800);
+    // Not blank: a good share of the picture is drawn, and the red of the anchors is there (the
+    // thin crosses of sketch 1 only as antialiased shades).
+    int obojanih = 0;
+    bool crvena = false;
+    for (int y = 0; y < slika.height(); y += 2)
+      for (int x = 0; x < slika.width(); x += 2) {
+        const QRgb c = slika.pixel(x, y);
+        if (c != qRgb(255, 255, 255)) ++obojanih;
+        if (qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80) crvena = true;
+      }
+    EXPECT_GT(obojanih, 2000);
+    EXPECT_TRUE(crvena);
+  }
+  EXPECT_EQ(BrojDatoteka(), 5);
+}
+
+TEST_F(PngDatoteke, WidthSetsTheScale) {
+  const fs::path put = FMapa / "mala.png";
+  EXPECT_EQ(IscrtajSkicuUPng(2, FU, FR, 432, put.string()), "");
+  QImage slika;
+  ASSERT_TRUE(slika.load(QString::fromStdString(put.string())));
+  EXPECT_EQ(slika.size(), QSize(432, 288));
+  // Only the background for a number outside 1 to 5: all white.
+  EXPECT_EQ(IscrtajSkicuUPng(7, FU, FR, 100, put.string()), "");
+  ASSERT_TRUE(slika.load(QString::fromStdString(put.string())));
+  EXPECT_EQ(slika.size(), QSize(100, 67));
+  bool bijela = true;
+  for (int y = 0; y < slika.height(); ++y)
+    for (int x = 0; x < slika.width(); ++x)
+      bijela = bijela && slika.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_TRUE(bijela);
+}
+
+TEST_F(PngDatoteke, RefusesBadWidthsAndUnwritableFiles) {
+  const fs::path put = FMapa / "x.png";
+  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 0, put.string()),
+            "Širina slike mora biti od 12 do 12000 piksela.");
+  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 12001, put.string()),
+            "Širina slike mora biti od 12 do 12000 piksela.");
+  const fs::path nema = FMapa / "nema" / "x.png";
+  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 1200, nema.string()),
+            "Datoteka se ne može zapisati: " + nema.string());
+  EXPECT_EQ(BrojDatoteka(), 0);
+}
+
+TEST(PngSkica, TheProcessLocaleIsKept) {
+  const std::string prije = std::setlocale(LC_ALL, nullptr);
+  Aplikacija();
+  EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), prije);
+}
+
+}  // namespace

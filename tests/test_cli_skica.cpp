@@ -1,0 +1,163 @@
+// dunvek-cli skica: the drawing calls as text, the SVG file, and the refusals with their exit
+// statuses and messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "ZapisSkice.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TPokretanje {
+  int status;
+  std::string out, err;
+};
+
+TPokretanje Pokreni(const std::vector<std::string>& argumenti, TPngIscrtavac png = {}) {
+  std::ostringstream out, err;
+  TCliOkolina o{out, err, std::move(png)};
+  std::vector<const char*> argv{"dunvek-cli", "skica"};
+  for (const std::string& a : argumenti) argv.push_back(a.c_str());
+  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Redovi(const std::string& tekst) {
+  std::vector<std::string> r;
+  std::istringstream s(tekst);
+  for (std::string red; std::getline(s, red);) r.push_back(red);
+  return r;
+}
+
+class CliSkicaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FMapa = fs::temp_directory_path() /
+            ("dunvek_cli_skica_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(FMapa);
+    fs::create_directories(FMapa);
+  }
+  void TearDown() override { fs::remove_all(FMapa); }
+  std::string Datoteka(const std::string& ime, const std::string& sadrzaj) {
+    const fs::path p = FMapa / ime;
+    std::ofstream(p, std::ios::binary) << sadrzaj;
+    return p.string();
+  }
+  fs::path FMapa;
+};
+
+TEST_F(CliSkicaTest, RecordingOfTheDefaultJoint) {
+  for (int broj = 1; broj <= 5; ++broj) {
+    SCOPED_TRACE(broj);
+    const TPokretanje r = Pokreni({std::to_string(broj), "--format", "zapis"});
+    EXPECT_EQ(r.status, IzlazOk);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> zlatni = ReciDatoteke(
+        std::string(DUNVEK_TEST_DATA) + "/skice/skica" + std::to_string(broj) + ".txt");
+    const std::vector<std::string> redovi = Redovi(r.out);
+    ASSERT_EQ(redovi.size(), zlatni.size());
+    for (std::size_t i = 0; i < redovi.size(); ++i)
+      EXPECT_TRUE(IstiPoziv(zlatni[i], redovi[i], 1e-4)) << i;
+  }
+  const TPokretanje r = Pokreni({"0", "--format", "zapis"});
+  EXPECT_EQ(r.status, IzlazOk);
+  EXPECT_EQ(r.out, "Pravokutnik ispuna=2 rub=2 0 0 1200 800\n");
+}
+
+TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
+  const fs::path svg = FMapa / "Skica.SVG";
+  TPokretanje r = Pokreni({"3", "-o", svg.string()});
+  EXPECT_EQ(r.status, IzlazOk);
+  std::ifstream f(svg);
+  std::string prvi;
+  std::getline(f, prvi);
+  EXPECT_EQ(prvi, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+  int pozvano = 0;
+  auto png = [&](int skica, const TUlaz& U, const TRez& R, int sirina, const std::string& ime) {
+    ++pozvano;
+    EXPECT_EQ(skica, 4);
+    EXPECT_TRUE(R.Ok);
+    EXPECT_EQ(U.Hp, 420);
+    EXPECT_EQ(sirina, 600);
+    EXPECT_EQ(ime, "a.png");
+    return std::string();
+  };
+  r = Pokreni({"4", "-o", "a.png", "--sirina", "600"}, png);
+  EXPECT_EQ(r.status, IzlazOk);
+  EXPECT_EQ(pozvano, 1);
+
+  auto neuspjeh = [](int, const TUlaz&, const TRez&, int sirina, const std::string&) {
+    EXPECT_EQ(sirina, 1200);  // the default width
+    return std::string("Datoteka se ne može zapisati: b.png");
+  };
+  r = Pokreni({"1", "-o", "b.png"}, neuspjeh);
+  EXPECT_EQ(r.status, IzlazDatoteka);
+  EXPECT_EQ(r.err, "Datoteka se ne može zapisati: b.png\n");
+}
+
+TEST_F(CliSkicaTest, RefusedCommandLines) {
+  struct {
+    std::vector<std::string> argumenti;
+    const char* poruka;
+  } redovi[] = {
+      {{}, "Naredba skica traži broj skice (1 do 5).\n"},
+      {{"dva", "--format", "zapis"}, "Broj skice mora biti cijeli broj: dva\n"},
+      {{"1.5", "--format", "zapis"}, "Broj skice mora biti cijeli broj: 1.5\n"},
+      {{"1"}, "Zadajte -o IZLAZ.svg|IZLAZ.png ili --format zapis.\n"},
+      {{"1", "--format", "svg"}, "Nepoznat format: svg\n"},
+      {{"1", "--format", "zapis", "-o", "a.svg"}, "Zadajte ili -o IZLAZ ili --format zapis.\n"},
+      {{"1", "-o"}, "Opcija -o traži vrijednost.\n"},
+      {{"1", "-o", "a.pdf"}, "Izlazna datoteka mora imati nastavak .svg ili .png: a.pdf\n"},
+      {{"1", "-o", "svg"}, "Izlazna datoteka mora imati nastavak .svg ili .png: svg\n"},
+      {{"1", "-o", "a.png"}, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.\n"},
+      {{"1", "-o", "a.png", "--sirina", "0"},
+       "Širina slike mora biti cijeli broj od 12 do 12000 piksela: 0\n"},
+      {{"1", "-o", "a.png", "--sirina", "12x"},
+       "Širina slike mora biti cijeli broj od 12 do 12000 piksela: 12x\n"},
+      {{"1", "--boja", "x"}, "Nepoznata opcija: --boja\n"},
+      {{"1", "a.sid", "b.sid", "--format", "zapis"},
+       "Naredba skica prima jednu datoteku spoja: b.sid\n"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.poruka);
+    const TPokretanje p = Pokreni(r.argumenti);
+    EXPECT_EQ(p.status, IzlazNaredba);
+    EXPECT_EQ(p.err, r.poruka);
+    EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST_F(CliSkicaTest, JointWithInputErrorsIsRefused) {
+  const std::string sid = Datoteka("los.sid", "[Podaci]\r\nHp=0\r\n");
+  const fs::path svg = FMapa / "x.svg";
+  const TPokretanje r = Pokreni({"1", sid, "-o", svg.string()});
+  EXPECT_EQ(r.status, IzlazGreskeUlaza);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Redovi(r.err).at(0), "POGREŠKE U ULAZNIM PODACIMA:");
+  EXPECT_GE(Redovi(r.err).size(), 2u);
+  EXPECT_FALSE(fs::exists(svg));
+}
+
+TEST_F(CliSkicaTest, FileFromTheProjectAndUnreadableFiles) {
+  const std::string sid = Datoteka("siri.sid", "[Podaci]\r\nHp=450\r\n");
+  TPokretanje r = Pokreni({"1", sid, "--format", "zapis"});
+  EXPECT_EQ(r.status, IzlazOk);
+  EXPECT_NE(r.out.find("\"hp = 450\""), std::string::npos);
+
+  const std::string nema = (FMapa / "nema.sid").string();
+  r = Pokreni({"1", nema, "--format", "zapis"});
+  EXPECT_EQ(r.status, IzlazDatoteka);
+  EXPECT_NE(r.err.find(nema), std::string::npos);
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

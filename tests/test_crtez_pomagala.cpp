@@ -1,0 +1,157 @@
+// The drawing helpers shared by the sketches: number texts, the arrow, the dimension lines and
+// the column section, checked through the recording surface.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Pomagala.h"
+#include "ZapisSkice.h"
+
+namespace {
+
+TEST(CijeliBroj, RoundsHalvesAwayFromZero) {
+  struct {
+    double v;
+    const char* tekst;
+  } redovi[] = {
+      {419.5, "420"}, {2.5, "3"},
+      {-2.5, "-3"},   {320.4, "320"},
+      {-0.4, "0"},    {0.49999999999999994, "0"},
+      {1400, "1400"}, {1234567.5, "1234568"},
+      {-1e-300, "0"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.v);
+    EXPECT_EQ(CijeliBroj(r.v), r.tekst);
+  }
+}
+
+TEST(JednaDecimala, FixedWithTheGivenSeparator) {
+  // Rounding goes half away from zero on the exact binary value: 0.25 is exact, 0.95 lies below.
+  struct {
+    double v;
+    const char* tekst;
+  } redovi[] = {
+      {-50, "-50,0"}, {150, "150,0"},      {0.25, "0,3"},      {-0.25, "-0,3"},
+      {0.95, "0,9"},  {2.25, "2,3"},       {99.96, "100,0"},   {-0.04, "0,0"},
+      {0, "0,0"},     {52.083333, "52,1"}, {1e6, "1000000,0"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.v);
+    EXPECT_EQ(JednaDecimala(r.v, ","), r.tekst);
+  }
+  EXPECT_EQ(JednaDecimala(-50, "."), "-50.0");
+}
+
+TEST(JednaDecimala, FollowsTheLocaleSeparator) {
+  const std::string stari = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  EXPECT_EQ(JednaDecimala(-50), "-50.0");
+  const char* zarezni[] = {"hr_HR.UTF-8", "hr_HR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+  bool nasao = false;
+  for (const char* l : zarezni) {
+    if (std::setlocale(LC_NUMERIC, l) != nullptr) {
+      nasao = true;
+      break;
+    }
+  }
+  if (nasao) {
+    EXPECT_EQ(JednaDecimala(-50), "-50,0");
+  }
+  std::setlocale(LC_NUMERIC, stari.c_str());
+  if (!nasao) GTEST_SKIP() << "no locale with a decimal comma installed";
+}
+
+std::vector<std::string> Nacrtano(const std::function<void(TPlatno&)>& crtaj) {
+  TZapisPlatno p;
+  crtaj(p);
+  return p.Redovi();
+}
+
+void UsporediRedove(const std::vector<std::string>& ocekivano,
+                    const std::vector<std::string>& redovi, double tolerancija) {
+  ASSERT_EQ(redovi.size(), ocekivano.size());
+  for (std::size_t i = 0; i < redovi.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(IstiPoziv(ocekivano[i], redovi[i], tolerancija));
+  }
+}
+
+TEST(Strelica, ShaftAndTwoBarbsOfWidth3) {
+  struct {
+    double x1, y1, x2, y2;
+    std::vector<std::string> redovi;
+  } slucajevi[] = {
+      {0,
+       0,
+       100,
+       0,
+       {"Linija boja=4 debljina=3 0 0 100 0 crtkano=0",
+        "Linija boja=4 debljina=3 100 0 85.26 6.23 crtkano=0",
+        "Linija boja=4 debljina=3 100 0 85.26 -6.23 crtkano=0"}},
+      // Pointing up, Y downward: the barbs hang below the head.
+      {0,
+       100,
+       0,
+       0,
+       {"Linija boja=4 debljina=3 0 100 0 0 crtkano=0",
+        "Linija boja=4 debljina=3 0 0 6.23 14.74 crtkano=0",
+        "Linija boja=4 debljina=3 0 0 -6.23 14.74 crtkano=0"}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.y1);
+    UsporediRedove(s.redovi,
+                   Nacrtano([&](TPlatno& p) { Strelica(p, bPlava, s.x1, s.y1, s.x2, s.y2); }),
+                   0.005);
+  }
+}
+
+TEST(Kote, TicksLineAndLabel) {
+  UsporediRedove({"Linija boja=0 debljina=1 182 54 182 66 crtkano=0",
+                  "Linija boja=0 debljina=1 938 54 938 66 crtkano=0",
+                  "Linija boja=0 debljina=1 182 60 938 60 crtkano=0",
+                  "Tekst boja=0 560 26 centrirano=1 \"hp = 420\""},
+                 Nacrtano([](TPlatno& p) { KotaX(p, "hp = 420", 182, 938, 60); }), 1e-9);
+  UsporediRedove({"Linija boja=0 debljina=1 1022 130 1034 130 crtkano=0",
+                  "Linija boja=0 debljina=1 1022 670 1034 670 crtkano=0",
+                  "Linija boja=0 debljina=1 1028 130 1028 670 crtkano=0",
+                  "Tekst boja=0 1038 390 centrirano=0 \"bp = 300\""},
+                 Nacrtano([](TPlatno& p) { KotaY(p, "bp = 300", 130, 670, 1028); }), 1e-9);
+}
+
+TEST(NacrtajProfil, FlangesThenWebInSteelGrey) {
+  const TProfil heb200{"HEB 200", 200, 200, 9, 15, 18};
+  UsporediRedove(
+      {"Pravokutnik ispuna=6 rub=0 380 220 407 580", "Pravokutnik ispuna=6 rub=0 713 220 740 580",
+       "Pravokutnik ispuna=6 rub=0 407 391.9 713 408.1"},
+      Nacrtano([&](TPlatno& p) { NacrtajProfil(p, heb200, 560, 400, 1.8); }), 1e-9);
+}
+
+TEST(BojaRGB, TableAndGreyAbove7) {
+  struct {
+    int indeks;
+    int r, g, b;
+  } redovi[] = {{0, 0, 0, 0},       {1, 128, 128, 128},  {2, 255, 255, 255}, {3, 192, 0, 0},
+                {4, 0, 64, 192},    {5, 220, 220, 220},  {6, 176, 176, 176}, {7, 255, 216, 216},
+                {8, 176, 176, 176}, {255, 176, 176, 176}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.indeks);
+    const TRGB c = BojaRGB(static_cast<TBoja>(r.indeks));
+    EXPECT_EQ(c.r, r.r);
+    EXPECT_EQ(c.g, r.g);
+    EXPECT_EQ(c.b, r.b);
+  }
+}
+
+TEST(ZapisPlatno, TextIsQuotedAndEscaped) {
+  TZapisPlatno p;
+  p.Tekst("a \"b\" \\ č\n", bCrna, 1.5, -0.0000001, true);
+  ASSERT_EQ(p.Redovi().size(), 1u);
+  EXPECT_EQ(p.Redovi()[0], "Tekst boja=0 1.5 0 centrirano=1 \"a \\\"b\\\" \\\\ č\\x0A\"");
+  EXPECT_EQ(RastaviPoziv(p.Redovi()[0]).Tekst, "a \"b\" \\ č\n");
+}
+
+}  // namespace
