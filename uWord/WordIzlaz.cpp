@@ -29,10 +29,11 @@ constexpr const char* NsPic = "http://schemas.openxmlformats.org/drawingml/2006/
 constexpr const char* NsRel = "http://schemas.openxmlformats.org/package/2006/relationships";
 const std::string TipRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-// A4 with 2 cm margins: 481.9 pt of text width, room for the longest equation of the report
-// (LibreOffice never breaks a formula) and for the 430 pt pictures.
-constexpr int StranicaSirina = 11906, StranicaVisina = 16838, Margina = 1134;
-constexpr int SirinaTeksta = StranicaSirina - 2 * Margina;  // twips
+// A4, 2 cm above and below, 1.5 cm at the sides: 510 pt of text width. LibreOffice never breaks
+// a formula, and the longest line of the report (the concrete cone resistance with its areas)
+// needs about 491 pt; the 430 pt pictures fit with room.
+constexpr int StranicaSirina = 11906, StranicaVisina = 16838, MarginaVrh = 1134, MarginaBok = 850;
+constexpr int SirinaTeksta = StranicaSirina - 2 * MarginaBok;  // twips
 
 // Pictures 430 pt wide, the height from the 1200 x 800 drawing (1 pt = 12 700 EMU).
 constexpr long long SlikaSirinaEmu = 430LL * 12700;
@@ -514,8 +515,10 @@ std::string TWordIzlaz::Dokument() {
   x.Pocetak("w:sectPr");
   x.Prazan("w:pgSz", "w:w", std::to_string(StranicaSirina), "w:h", std::to_string(StranicaVisina));
   x.Pocetak("w:pgMar");
-  for (const char* a : {"w:top", "w:right", "w:bottom", "w:left"})
-    x.Atribut(a, std::to_string(Margina));
+  x.Atribut("w:top", std::to_string(MarginaVrh));
+  x.Atribut("w:right", std::to_string(MarginaBok));
+  x.Atribut("w:bottom", std::to_string(MarginaVrh));
+  x.Atribut("w:left", std::to_string(MarginaBok));
   x.Atribut("w:header", "708");
   x.Atribut("w:footer", "708");
   x.Atribut("w:gutter", "0");

@@ -1,0 +1,351 @@
+// The .docx writer: styles, tables, pictures, equations and the package of the whole report.
+#include "WordIzlaz.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Izvjestaj.h"
+#include "Jednadzba.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+#include "TekstZaWord.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// One part of a .docx held in memory; empty when the package has no such part.
+std::string Dio(const std::string& docx, const std::string& ime) {
+  zip_error_t e;
+  zip_error_init(&e);
+  zip_source_t* s = zip_source_buffer_create(docx.data(), docx.size(), 0, &e);
+  zip_t* z = s ? zip_open_from_source(s, ZIP_RDONLY, &e) : nullptr;
+  if (!z) {
+    if (s) zip_source_free(s);
+    ADD_FAILURE() << "not a zip package";
+    return {};
+  }
+  std::string sadrzaj;
+  if (zip_file_t* f = zip_fopen(z, ime.c_str(), 0)) {
+    char b[8192];
+    for (zip_int64_t n; (n = zip_fread(f, b, sizeof b)) > 0;)
+      sadrzaj.append(b, static_cast<size_t>(n));
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return sadrzaj;
+}
+
+std::vector<std::string> ImenaDijelova(const std::string& docx) {
+  zip_error_t e;
+  zip_error_init(&e);
+  zip_source_t* s = zip_source_buffer_create(docx.data(), docx.size(), 0, &e);
+  zip_t* z = zip_open_from_source(s, ZIP_RDONLY, &e);
+  std::vector<std::string> imena;
+  for (zip_int64_t i = 0; z && i < zip_get_num_entries(z, 0); ++i)
+    imena.push_back(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+  if (z) zip_close(z);
+  return imena;
+}
+
+// An XML part with XPath queries in the prefixes of WordprocessingML.
+class TXml {
+ public:
+  explicit TXml(const std::string& xml)
+      : FDok(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, 0)) {
+    if (!FDok) throw std::runtime_error("XML part does not parse");
+    FKontekst = xmlXPathNewContext(FDok);
+    const std::pair<const char*, const char*> ns[] = {
+        {"w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
+        {"m", "http://schemas.openxmlformats.org/officeDocument/2006/math"},
+        {"wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+        {"a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
+        {"pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"},
+        {"r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
+        {"cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
+        {"dc", "http://purl.org/dc/elements/1.1/"},
+        {"dcterms", "http://purl.org/dc/terms/"},
+        {"rel", "http://schemas.openxmlformats.org/package/2006/relationships"}};
+    for (const auto& [p, u] : ns)
+      xmlXPathRegisterNs(FKontekst, reinterpret_cast<const xmlChar*>(p),
+                         reinterpret_cast<const xmlChar*>(u));
+  }
+  ~TXml() {
+    xmlXPathFreeContext(FKontekst);
+    xmlFreeDoc(FDok);
+  }
+  // The string value of the expression (string(), count() or the first node's text).
+  std::string Tekst(const std::string& izraz) const {
+    xmlXPathObjectPtr o =
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(izraz.c_str()), FKontekst);
+    if (!o) throw std::runtime_error("bad XPath: " + izraz);
+    xmlChar* s = xmlXPathCastToString(o);
+    std::string t = reinterpret_cast<const char*>(s);
+    xmlFree(s);
+    xmlXPathFreeObject(o);
+    return t;
+  }
+  std::vector<std::string> Popis(const std::string& izraz) const {
+    xmlXPathObjectPtr o =
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(izraz.c_str()), FKontekst);
+    std::vector<std::string> v;
+    if (o && o->nodesetval)
+      for (int i = 0; i < o->nodesetval->nodeNr; ++i) {
+        xmlChar* s = xmlNodeGetContent(o->nodesetval->nodeTab[i]);
+        v.push_back(reinterpret_cast<const char*>(s));
+        xmlFree(s);
+      }
+    xmlXPathFreeObject(o);
+    return v;
+  }
+  int Broj(const std::string& izraz) const { return std::stoi(Tekst("count(" + izraz + ")")); }
+
+ private:
+  xmlDocPtr FDok;
+  xmlXPathContextPtr FKontekst;
+};
+
+struct TSpoj {
+  TUlaz U = ZadaniUlaz();
+  TRez R;
+  TSpoj() { Proracun(U, R); }
+};
+
+TEST(WordIzlaz, StiloviNaslovaIOdlomaka) {
+  TSpoj s;
+  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  w.Naslov(0, "Proračun");
+  w.Naslov(1, "1. Opseg i model proračuna");
+  w.Naslov(2, "6.1 Slom čelika");
+  w.Naslov(3, "razina 3");
+  w.Odlomak("Parcijalni faktor \\gamma_M0 i \\psi_(s,N)");
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+  EXPECT_EQ(d.Popis("//w:body/w:p/w:pPr/w:pStyle/@w:val"),
+            (std::vector<std::string>{"Title", "Heading1", "Heading2", "Heading2", "Normal"}));
+  EXPECT_EQ(d.Broj("//w:body/w:p/w:pPr/w:jc[@w:val='left']"), 5);
+  EXPECT_EQ(d.Tekst("//w:body/w:p[3]//w:t"), "6.1 Slom čelika");
+  EXPECT_EQ(d.Tekst("//w:body/w:p[5]//w:t"), "Parcijalni faktor γ_M0 i ψ_(s,N)");
+}
+
+TEST(WordIzlaz, StiloviImajuUgradjenaImena) {
+  TSpoj s;
+  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  const TXml st(Dio(w.Dokument(), "word/styles.xml"));
+  const std::pair<const char*, const char*> stilovi[] = {{"Normal", "Normal"},
+                                                         {"Title", "Title"},
+                                                         {"Heading1", "heading 1"},
+                                                         {"Heading2", "heading 2"}};
+  for (const auto& [id, ime] : stilovi) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(st.Tekst(std::string("//w:style[@w:styleId='") + id + "']/w:name/@w:val"), ime);
+  }
+}
+
+TEST(WordIzlaz, TablicaSRubovimaIMasnimZaglavljem) {
+  TSpoj s;
+  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  w.PocetakTablice(2);
+  w.RedTablice({"odbačeno"});  // a new table discards the rows collected before
+  w.PocetakTablice(3);
+  w.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
+  w.RedTablice({"NEd", "150,00"});
+  w.RedTablice({"\\gamma_M0", "1,00", "-", "višak"});
+  w.KrajTablice();
+  w.PocetakTablice(2);  // header only: still a table
+  w.RedTablice({"A", "B"});
+  w.KrajTablice();
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+
+  ASSERT_EQ(d.Broj("//w:tbl"), 2);
+  const std::string t = "//w:tbl[1]";
+  EXPECT_EQ(d.Broj(t + "/w:tblGrid/w:gridCol"), 3);
+  EXPECT_EQ(d.Broj(t + "/w:tr"), 3);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(d.Broj(t + "/w:tr[" + std::to_string(r) + "]/w:tc"), 3);
+  for (const char* rub : {"top", "left", "bottom", "right", "insideH", "insideV"})
+    EXPECT_EQ(d.Tekst(t + "/w:tblPr/w:tblBorders/w:" + rub + "/@w:val"), "single") << rub;
+  EXPECT_EQ(d.Popis(t + "/w:tr[1]//w:t"),
+            (std::vector<std::string>{"Veličina", "Vrijednost", "Jedinica"}));
+  EXPECT_EQ(d.Broj(t + "/w:tr[1]//w:r[w:rPr/w:b]"), 3);
+  EXPECT_EQ(d.Broj(t + "/w:tr[position()>1]//w:rPr/w:b"), 0);
+  EXPECT_EQ(d.Broj(t + "/w:tr[2]/w:tc[3]//w:t"), 0);  // the missing cell stays empty
+  EXPECT_EQ(d.Broj(t + "/w:tr[2]/w:tc[3]/w:p"), 1);   // but has its paragraph
+  EXPECT_EQ(d.Popis(t + "/w:tr[3]//w:t"), (std::vector<std::string>{"γ_M0", "1,00", "-"}));
+  EXPECT_EQ(d.Broj("//w:tbl[2]/w:tr"), 1);
+  // Word keeps a paragraph after a table
+  EXPECT_EQ(d.Broj("//w:body/*[last()-1][self::w:p]"), 1);
+}
+
+TEST(WordIzlaz, SlikaSkice430ptSaZakljucanimOmjerom) {
+  TSpoj s;
+  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  w.Slika(3, "Slika 3. Tlocrt temelja");
+  w.Slika(3, "Slika 3. ponovno");
+  const std::string docx = w.Dokument();
+  const TXml d(Dio(docx, "word/document.xml"));
+  ASSERT_EQ(d.Broj("//wp:inline"), 2);
+  EXPECT_EQ(d.Tekst("(//wp:inline)[1]/wp:extent/@cx"), "5461000");  // 430 pt
+  EXPECT_EQ(d.Tekst("(//wp:inline)[1]/wp:extent/@cy"), "3640667");  // 430 * 800 / 1200 pt
+  EXPECT_EQ(d.Tekst("(//wp:inline)[1]//a:graphicFrameLocks/@noChangeAspect"), "1");
+  EXPECT_EQ(d.Tekst("(//wp:inline)[1]//a:picLocks/@noChangeAspect"), "1");
+  EXPECT_EQ(d.Popis("//w:p[.//wp:inline]/w:pPr/w:jc/@w:val"),
+            (std::vector<std::string>{"center", "center"}));
+  EXPECT_EQ(d.Tekst("//w:body/w:p[2]/w:pPr/w:jc/@w:val"), "center");
+  EXPECT_EQ(d.Tekst("//w:body/w:p[2]//w:t"), "Slika 3. Tlocrt temelja");
+
+  const TXml veze(Dio(docx, "word/_rels/document.xml.rels"));
+  for (int i = 1; i <= 2; ++i) {
+    const std::string rid = d.Tekst("(//wp:inline)[" + std::to_string(i) + "]//a:blip/@r:embed");
+    const std::string cilj = veze.Tekst("//rel:Relationship[@Id='" + rid + "']/@Target");
+    EXPECT_EQ(cilj, "media/slika" + std::to_string(i) + ".emf");
+  }
+  const std::string s1 = Dio(docx, "word/media/slika1.emf");
+  EXPECT_GT(s1.size(), 1000u);
+  EXPECT_EQ(s1, Dio(docx, "word/media/slika2.emf"));  // both pictures show sketch 3
+}
+
+TEST(WordIzlaz, SlikeSeCrtajuIzKopijaZapisa) {
+  TSpoj s;
+  TSpoj bezProracuna;
+  bezProracuna.R = TRez{};  // no successful calculation: a sketch is its background only
+  TWordIzlaz prazna(bezProracuna.U, bezProracuna.R, "");
+  prazna.Slika(1, "");
+  const std::string samoPozadina = Dio(prazna.Dokument(), "word/media/slika1.emf");
+
+  TWordIzlaz w(s.U, s.R, "");
+  s.R = TRez{};  // changing the caller's records afterwards changes nothing
+  w.Slika(1, "");
+  EXPECT_GT(Dio(w.Dokument(), "word/media/slika1.emf").size(), samoPozadina.size() + 500);
+}
+
+// Records the equations of the report, to tell which one failed.
+class TZapisJednadzbi : public TIzlaz {
+ public:
+  std::vector<std::string> Formule;
+  void Naslov(int, const std::string&) override {}
+  void Odlomak(const std::string&) override {}
+  void Formula(const std::string& t) override { Formule.push_back(t); }
+  void Slika(int, const std::string&) override {}
+  void PocetakTablice(int) override {}
+  void RedTablice(const std::vector<std::string>&) override {}
+  void KrajTablice() override {}
+};
+
+TEST(WordIzlaz, SveJednadzbeIzvjestajaSeGrade) {
+  TSpoj s;
+  TZapisJednadzbi z;
+  NapisiIzvjestaj(z, s.U, s.R, "07.03.2025.");
+  ASSERT_GT(z.Formule.size(), 50u);
+  for (const std::string& f : z.Formule) {
+    SCOPED_TRACE(f);
+    EXPECT_FALSE(RazloziJednadzbu(TekstZaWord(f)).Linearno);
+  }
+
+  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  NapisiIzvjestaj(w, s.U, s.R, "07.03.2025.");
+  EXPECT_EQ(w.LinearnihJednadzbi(), 0);
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+  EXPECT_EQ(d.Broj("//m:oMath"), static_cast<int>(z.Formule.size()));
+  EXPECT_EQ(d.Broj("//wp:inline"), 5);
+}
+
+TEST(WordIzlaz, PaketIJednakiBajtovi) {
+  TSpoj s;
+  const std::string a = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
+  const std::string b = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
+  EXPECT_TRUE(a == b) << "two runs with the same date differ";
+  EXPECT_EQ(ImenaDijelova(a),
+            (std::vector<std::string>{
+                "[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "docProps/app.xml",
+                "word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml",
+                "word/settings.xml", "word/media/slika1.emf", "word/media/slika2.emf",
+                "word/media/slika3.emf", "word/media/slika4.emf", "word/media/slika5.emf"}));
+  const TXml c(Dio(a, "docProps/core.xml"));
+  EXPECT_EQ(c.Tekst("//dc:title"), "Proračun sidrenja čeličnog stupa u betonski temelj");
+  EXPECT_EQ(c.Tekst("//dc:creator"), "Dunvek");
+  EXPECT_EQ(c.Tekst("//dcterms:created"), "2025-03-07T00:00:00Z");
+}
+
+TEST(WordIzlaz, DatumSvojstavaDokumenta) {
+  const std::pair<const char*, const char*> redovi[] = {
+      {"07.03.2025.", "2025-03-07T00:00:00Z"},
+      {"7.3.2025", "2025-03-07T00:00:00Z"},
+      {"2025-03-07", "2025-03-07T00:00:00Z"},
+      {"3/7/2025", "2025-03-07T00:00:00Z"},
+      {"07.03.25.", "2025-03-07T00:00:00Z"},
+      {"danas", ""},
+      {"32.01.2025.", ""},
+      {"", ""},
+  };
+  TSpoj s;
+  for (const auto& [datum, w3c] : redovi) {
+    SCOPED_TRACE(datum);
+    TWordIzlaz w(s.U, s.R, datum);
+    const TXml c(Dio(w.Dokument(), "docProps/core.xml"));
+    EXPECT_EQ(c.Tekst("string(//dcterms:created)"), w3c);
+    EXPECT_EQ(c.Tekst("string(//dcterms:modified)"), w3c);
+  }
+}
+
+class WordDatoteka : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Mapa = fs::temp_directory_path() /
+           ("dunvek-word-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Mapa);
+    fs::create_directories(Mapa);
+  }
+  void TearDown() override { fs::remove_all(Mapa); }
+  std::vector<std::string> Sadrzaj() const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(Mapa)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  fs::path Mapa;
+  TSpoj S;
+};
+
+TEST_F(WordDatoteka, ZapisujeIZamjenjuje) {
+  const std::string ime = (Mapa / "S1.docx").string();
+  std::ofstream(ime) << "stari sadržaj";
+  IzvjestajUWord(S.U, S.R, ime, "07.03.2025.");
+  std::ifstream f(ime, std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  EXPECT_EQ(b.str(), IzvjestajUWordBajtovi(S.U, S.R, "07.03.2025."));
+  EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"S1.docx"});
+}
+
+TEST_F(WordDatoteka, GreskaImenujeDatotekuIRazlog) {
+  const std::string nema = (Mapa / "nema" / "S1.docx").string();
+  try {
+    IzvjestajUWord(S.U, S.R, nema, "07.03.2025.");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Datoteka \"" + nema + "\" se ne može zapisati: mapa ne postoji.");
+  }
+  // A folder in the way: the new file is written, cannot replace it and is removed.
+  fs::create_directory(Mapa / "S1.docx");
+  const std::string mapa = (Mapa / "S1.docx").string();
+  try {
+    IzvjestajUWord(S.U, S.R, mapa, "07.03.2025.");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Datoteka \"" + mapa + "\" se ne može zapisati: na tom mjestu je mapa.");
+  }
+  EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"S1.docx"});  // no half-written file left
+}
+}  // namespace
