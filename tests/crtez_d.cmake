@@ -19,3 +19,13 @@ if(TARGET uWordQt)
   dunvek_test(test_canvas_platno LIBS uWordQt SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/test_canvas_platno.cpp)
 endif()
+
+# The program itself, without a display and without a chosen Qt platform: it writes the PNG and
+# ends cleanly (a crash at exit would turn a written picture into a failure).
+if(TARGET uWordQt AND TARGET dunvek-cli)
+  set(DUNVEK_SKICA_PNG ${CMAKE_CURRENT_BINARY_DIR}/cli_skica2.png)
+  add_test(NAME cli_skica_png_bez_zaslona
+           COMMAND sh -c "rm -f '${DUNVEK_SKICA_PNG}' && '$<TARGET_FILE:dunvek-cli>' skica 2 -o '${DUNVEK_SKICA_PNG}' --sirina 432 && test -s '${DUNVEK_SKICA_PNG}'")
+  set_tests_properties(cli_skica_png_bez_zaslona PROPERTIES
+                       ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
+endif()

@@ -197,9 +197,9 @@ TEST_F(PngDatoteke, WidthSetsTheScale) {
 TEST_F(PngDatoteke, RefusesBadWidthsAndUnwritableFiles) {
   const fs::path put = FMapa / "x.png";
   EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 0, put.string()),
-            "Širina slike mora biti od 12 do 12000 piksela.");
-  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 12001, put.string()),
-            "Širina slike mora biti od 12 do 12000 piksela.");
+            "Širina slike mora biti od 12 do 6000 piksela.");
+  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 6001, put.string()),
+            "Širina slike mora biti od 12 do 6000 piksela.");
   const fs::path nema = FMapa / "nema" / "x.png";
   EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 1200, nema.string()),
             "Datoteka se ne može zapisati: " + nema.string());

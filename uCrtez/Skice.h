@@ -13,7 +13,7 @@ constexpr int BrojSkica = 5;
 
 // The widths accepted for a raster picture of a sketch, in pixels.
 constexpr int MinSirinaSlike = 12;
-constexpr int MaxSirinaSlike = 12000;
+constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
 
 // The sketch names in the order of their numbers: NaziviSkica[0] is sketch 1.
 extern const std::array<std::string_view, BrojSkica> NaziviSkica;
