@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The Word report end to end: dunvek-cli writes the default joint's report, the parts validate
+# against the Office Open XML schemas, LibreOffice converts it to PDF with every equation
+# built up, every heading present and the sketches as vectors, and python-docx reads back the
+# styles, the picture width and the bold header rows. Also the command's failures: input
+# errors (status 2, no file) and a file that cannot be written (status 3, no file).
+#
+# provjeri_docx.sh DUNVEK_CLI SCHEMA_DIR [PDF_COPY]
+set -u
+
+CLI=$1
+SHEME=$2
+KOPIJA=${3:-}
+
+greska() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+[ -x "$CLI" ] || greska "dunvek-cli not found: $CLI"
+[ -d "$SHEME" ] || greska "schema folder missing: $SHEME (a copy of shared/ must stand beside the source tree)"
+for f in WordprocessingML_Main_Document.rnc WordprocessingML_Style_Definitions.rnc WordprocessingML_Document_Settings.rnc; do
+  [ -f "$SHEME/$f" ] || greska "schema missing: $SHEME/$f"
+done
+LO=$(command -v libreoffice || command -v soffice) || greska "LibreOffice is not installed; the report cannot be checked"
+for alat in jing pdftotext pdfimages unzip; do
+  command -v "$alat" >/dev/null || greska "$alat is not installed"
+done
+# python3-docx is a package of the system's Python, which a user's own Python may shadow.
+PY=
+for p in /usr/bin/python3 python3; do
+  if "$p" -c 'import docx' 2>/dev/null; then PY=$p; break; fi
+done
+[ -n "$PY" ] || greska "python3-docx is not installed"
+
+T=$(mktemp -d "${TMPDIR:-/tmp}/dunvek-docx.XXXXXX")
+trap 'rm -rf "$T"' EXIT
+cd "$T" || exit 1
+
+# --- the report, and the same bytes a second time
+"$CLI" izvjestaj -o "$T/S1.docx" --datum 07.03.2025. >/dev/null || greska "dunvek-cli izvjestaj failed"
+"$CLI" izvjestaj -o "$T/S1b.docx" --datum 07.03.2025. >/dev/null || greska "second run failed"
+cmp -s S1.docx S1b.docx || greska "two runs with the same date give different files"
+rm S1b.docx
+
+# --- the default name comes from the joint label
+mkdir ime && (cd ime && "$CLI" izvjestaj --datum 07.03.2025. >/dev/null) || greska "run without -o failed"
+[ -f ime/S1.docx ] || greska "default name S1.docx not used"
+
+# --- failures of the command
+"$CLI" spremi los.sid --polje Tp=0 >/dev/null || greska "cannot write the fixture los.sid"
+"$CLI" izvjestaj los.sid -o los.docx 2>los.err >/dev/null
+status=$?
+[ $status -eq 2 ] || greska "input errors: status $status, expected 2"
+grep -q "tp" los.err || greska "input errors not on stderr: $(cat los.err)"
+[ ! -e los.docx ] || greska "a document was written for a joint with input errors"
+
+"$CLI" izvjestaj -o "$T/nema/S1.docx" --datum 07.03.2025. 2>nema.err >/dev/null
+status=$?
+[ $status -eq 3 ] || greska "unwritable file: status $status, expected 3"
+grep -q "$T/nema/S1.docx" nema.err || greska "the error does not name the file: $(cat nema.err)"
+mkdir mapa.docx
+"$CLI" izvjestaj -o "$T/mapa.docx" --datum 07.03.2025. 2>/dev/null >/dev/null
+[ $? -eq 3 ] || greska "a folder in the way: expected status 3"
+ostaci=$(ls -A "$T" | grep -v -x -e S1.docx -e ime -e los.sid -e los.err -e nema.err -e mapa.docx)
+[ -z "$ostaci" ] || greska "files left behind: $ostaci"
+
+# --- schemas
+mkdir dijelovi && (cd dijelovi && unzip -q ../S1.docx) || greska "not a zip package"
+for par in document:WordprocessingML_Main_Document styles:WordprocessingML_Style_Definitions \
+           settings:WordprocessingML_Document_Settings; do
+  dio=${par%%:*}
+  shema=${par#*:}
+  jing -c "$SHEME/$shema.rnc" "dijelovi/word/$dio.xml" 2>&1 | grep -v '^\[warning\]' >jing.txt
+  [ -s jing.txt ] && greska "word/$dio.xml does not validate: $(head -5 jing.txt)"
+done
+
+# --- LibreOffice: PDF
+"$LO" -env:UserInstallation=file://"$T"/profil --headless --convert-to pdf --outdir "$T" S1.docx \
+  >lo.txt 2>&1 || greska "LibreOffice conversion failed: $(cat lo.txt)"
+[ -s S1.pdf ] || greska "LibreOffice wrote no PDF: $(cat lo.txt)"
+[ -n "$KOPIJA" ] && cp S1.pdf "$KOPIJA"
+
+pdftotext S1.pdf tekst.txt || greska "pdftotext failed"
+grep -q '¿' tekst.txt && greska "a formula did not build up in LibreOffice (¿ in the PDF)"
+grep -q 'ℜ' tekst.txt && greska "a letter run was read as a LibreOffice keyword (ℜ in the PDF)"
+slike=$(pdfimages -list S1.pdf | tail -n +3 | wc -l)
+[ "$slike" -eq 0 ] || greska "the PDF holds $slike raster image(s); the sketches must be vectors"
+
+"$CLI" izvjestaj --format tekst --datum 07.03.2025. >izvjestaj.txt || greska "text report failed"
+"$PY" - "$T" <<'PY' || exit 1
+import re, sys, docx
+T = sys.argv[1]
+def fail(msg):
+    print("FAIL: " + msg, file=sys.stderr); sys.exit(1)
+esc = [("\\gamma","γ"),("\\alpha","α"),("\\beta","β"),("\\psi","ψ"),("\\eta","η"),("\\pi","π"),
+       ("\\Sigma","Σ"),("\\sqrt","√"),("\\cdot","⋅"),("\\le","≤"),("\\ge","≥")]
+def word(t):
+    for a, b in esc: t = t.replace(a, b)
+    return t
+norm = lambda s: re.sub(r"\s+", " ", s).strip()
+pdf = norm(open(T + "/tekst.txt", encoding="utf-8").read())
+naslovi = [word(l.rstrip("\n").split(": ", 1)[1]) for l in open(T + "/izvjestaj.txt", encoding="utf-8")
+           if l.startswith("Naslov ")]
+if len(naslovi) < 10: fail("too few headings in the text report: %d" % len(naslovi))
+for n in naslovi:
+    if norm(n) not in pdf: fail("heading missing from the PDF: " + n)
+
+d = docx.Document(T + "/S1.docx")
+stil = {0: "Title", 1: "Heading 1"}
+razine = [int(l.split(":")[0].split()[1]) for l in open(T + "/izvjestaj.txt", encoding="utf-8")
+          if l.startswith("Naslov ")]
+odlomci = [p for p in d.paragraphs if p.style.name in ("Title", "Heading 1", "Heading 2")]
+if [p.style.name for p in odlomci] != [stil.get(r, "Heading 2") for r in razine]:
+    fail("heading styles differ from the heading levels")
+if [p.text for p in odlomci] != naslovi: fail("heading texts differ")
+ostali = {p.style.name for p in d.paragraphs} - {"Title", "Heading 1", "Heading 2"}
+if ostali != {"Normal"}: fail("other paragraph styles: %s" % ostali)
+if len(d.inline_shapes) != 5: fail("%d pictures, expected 5" % len(d.inline_shapes))
+for s in d.inline_shapes:
+    if s.width != 430 * 12700 or abs(s.height.pt - 430 * 800 / 1200) > 0.01:
+        fail("picture size %s x %s EMU" % (s.width, s.height))
+if not d.tables: fail("no tables")
+for t in d.tables:
+    zaglavlje = [r for c in t.rows[0].cells for p in c.paragraphs for r in p.runs]
+    if not zaglavlje or not all(r.bold for r in zaglavlje): fail("a header row is not bold")
+    if any(r.bold for row in t.rows[1:] for c in row.cells for p in c.paragraphs for r in p.runs):
+        fail("bold text below a header row")
+cp = d.core_properties
+if cp.author != "Dunvek" or not cp.title or cp.created is None or cp.created.year != 2025:
+    fail("document properties: %r %r %r" % (cp.title, cp.author, cp.created))
+PY
+echo "OK: report written, valid, built up in LibreOffice, $(grep -c . izvjestaj.txt) report items"
