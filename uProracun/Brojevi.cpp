@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -64,11 +63,13 @@ std::string BrojUTekst(double x, int decimala) {
   if (decimala < 0) decimala = 0;
   if (decimala > 15) decimala = 15;
 
-  // The exact decimal expansion of |x| (glibc prints the exact binary value); a value with more
+  // The exact decimal expansion of |x| (to_chars writes the exact binary value and, unlike
+  // printf, never takes the decimal separator from the process locale); a value with more
   // fractional digits than this is far below any half of the last kept decimal.
   char tocno[512];
-  std::snprintf(tocno, sizeof tocno, "%.120f", std::fabs(x));
-  std::string s(tocno);
+  const auto kraj = std::to_chars(tocno, tocno + sizeof tocno, std::fabs(x),
+                                  std::chars_format::fixed, 120);
+  std::string s(tocno, kraj.ptr);
   const std::size_t tockaPoz = s.find('.');
   std::string znamenke = s.substr(0, tockaPoz) + s.substr(tockaPoz + 1, decimala);
   const char sljedeca = s[tockaPoz + 1 + decimala];
