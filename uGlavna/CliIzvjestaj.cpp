@@ -1,6 +1,7 @@
 // dunvek-cli izvjestaj: the calculation report of one joint, as plain text (one line per item
 // of the report) or as a Word document.
 #include <exception>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -93,6 +94,9 @@ int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& 
   const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeDokumenta(S.Ulaz.Ozn);
   try {
     IzvjestajUWord(S.Ulaz, S.Rez, ime, datum);
+  } catch (const std::bad_alloc&) {
+    o.err << "Nema dovoljno memorije za Word dokument " << ime << ".\n";
+    return IzlazDatoteka;
   } catch (const std::exception& e) {
     o.err << e.what() << '\n';
     return IzlazDatoteka;
