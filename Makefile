@@ -17,7 +17,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/cli/dunvek-cli proracun
+	./$(BUILD)/uGlavna/prozor/dunvek
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

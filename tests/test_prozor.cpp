@@ -1,0 +1,516 @@
+// The main window on the offscreen platform. Dialogs and message boxes go through a scripted
+// back-end that answers from a queue and records every message it was asked to show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dijalozi.h"
+#include "GlavniProzor.h"
+#include "Katalozi.h"
+#include "Obrazac.h"
+#include "Pokretanje.h"
+#include "Proracun.h"
+#include "Sazetak.h"
+#include "Skice.h"
+
+namespace {
+
+QApplication& Aplikacija() {
+  static int argc = 1;
+  static char ime[] = "test_prozor";
+  static char* argv[] = {ime, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct TPoruka {
+  std::string Vrsta;  // "upozorenje" or "greska"
+  std::string Tekst;
+  bool operator==(const TPoruka&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TPoruka& p) {
+  return os << p.Vrsta << ": " << p.Tekst;
+}
+
+}  // namespace
+
+void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class TDijaloziProba : public TDijalozi {
+ public:
+  std::deque<QString> Odgovori;  // file names the dialogs answer with; empty: cancel
+  std::vector<TUpitDatoteke> Upiti;
+  std::vector<bool> PitaZamjenu;
+  std::vector<TPoruka> Poruke;
+  std::vector<QString> Otvoreni;
+  bool OtvaranjeUspijeva = false;
+
+  QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke& upit, bool PitajZamjenu) override {
+    PitaZamjenu.push_back(PitajZamjenu);
+    return Odgovor(upit);
+  }
+  QString DatotekaZaOtvaranje(QWidget*, const TUpitDatoteke& upit) override {
+    return Odgovor(upit);
+  }
+  void Upozorenje(QWidget*, const QString& t) override {
+    Poruke.push_back({"upozorenje", t.toStdString()});
+  }
+  void Greska(QWidget*, const QString& t) override {
+    Poruke.push_back({"greska", t.toStdString()});
+  }
+  bool OtvoriDokument(const QString& d) override {
+    Otvoreni.push_back(d);
+    return OtvaranjeUspijeva;
+  }
+
+ private:
+  QString Odgovor(const TUpitDatoteke& upit) {
+    Upiti.push_back(upit);
+    if (Odgovori.empty()) return {};
+    QString o = Odgovori.front();
+    Odgovori.pop_front();
+    return o;
+  }
+};
+
+std::string SazetakZadanogSpoja() {
+  TRez R;
+  Proracun(ZadaniUlaz(), R);
+  std::string s;
+  for (const std::string& r : IspisiSazetak(R)) s += (s.empty() ? "" : "\n") + r;
+  return s;
+}
+
+// True when every pixel of the widget's picture has the same colour: nothing drawn on it.
+bool Prazno(QWidget* w) {
+  const QImage slika = w->grab().toImage();
+  const QRgb pozadina = slika.pixel(0, 0);
+  for (int y = 0; y < slika.height(); ++y)
+    for (int x = 0; x < slika.width(); ++x)
+      if (slika.pixel(x, y) != pozadina) return false;
+  return true;
+}
+
+QByteArray Sadrzaj(const QString& datoteka) {
+  QFile f(datoteka);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().replace("\r\n", "\n");
+}
+
+class ProzorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Aplikacija(); }
+  void SetUp() override {
+    auto d = std::make_unique<TDijaloziProba>();
+    D = d.get();
+    P = std::make_unique<TMainForm>(std::move(d));
+  }
+  const TKontrole& K() const { return P->Kontrole(); }
+  std::string Memo() const { return K().Memo->toPlainText().toStdString(); }
+  void Proracunaj() { K().Gumbi[0]->click(); }
+
+  TDijaloziProba* D = nullptr;
+  std::unique_ptr<TMainForm> P;
+};
+
+// Left, top, width, height in the parent; for the memo and the boxes the right and bottom edges
+// are what the other controls line up with.
+void OcekujMjesto(const QWidget* w, int x, int y, int sirina, int visina = -1) {
+  EXPECT_EQ(w->x(), x);
+  EXPECT_EQ(w->y(), y);
+  EXPECT_EQ(w->width(), sirina);
+  if (visina >= 0) {
+    EXPECT_EQ(w->height(), visina);
+  }
+}
+
+TEST_F(ProzorTest, FormaGumbiIOkviri) {
+  EXPECT_EQ(P->windowTitle().toStdString(),
+            "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)");
+  EXPECT_EQ(P->font().family().toStdString(), "Tahoma");
+
+  struct TGumb {
+    const char* Natpis;
+    int Lijevo;
+  };
+  const TGumb gumbi[] = {{"Proračunaj", 8},
+                         {"Izvještaj u Word", 136},
+                         {"Spremi podatke", 264},
+                         {"Učitaj podatke", 392}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(gumbi[i].Natpis);
+    EXPECT_EQ(K().Gumbi[i]->text().toStdString(), gumbi[i].Natpis);
+    OcekujMjesto(K().Gumbi[i], gumbi[i].Lijevo, 6, 120, 28);
+  }
+
+  OcekujMjesto(K().Kartice, 8, 42, 350, 590);
+  EXPECT_EQ(K().Kartice->y() + K().Kartice->height(), 632);
+  ASSERT_EQ(K().Kartice->count(), 5);
+  const char* kartice[] = {"Stup i ploča", "Sidra", "Temelj", "Opterećenja", "Koeficijenti"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(K().Kartice->tabText(k).toStdString(), kartice[k]);
+
+  OcekujMjesto(K().Memo, 366, 42, 636, 270);
+  EXPECT_EQ(K().Memo->x() + K().Memo->width(), 1002);
+  EXPECT_TRUE(K().Memo->isReadOnly());
+  EXPECT_EQ(K().Memo->font().family().toStdString(), "Courier New");
+  EXPECT_TRUE(QFontInfo(K().Memo->font()).fixedPitch());
+  EXPECT_EQ(K().Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  OcekujMjesto(K().IzborSkice, 366, 318, 400, 21);
+  OcekujMjesto(K().PlocaSkice, 366, 344, 432, 288);
+  EXPECT_EQ(K().PlocaSkice->y() + K().PlocaSkice->height(), 632);
+}
+
+TEST_F(ProzorTest, ProzorJe1020x680USredistuZaslona) {
+  P->show();
+  QCoreApplication::processEvents();
+  const QRect okvir = P->frameGeometry();
+  EXPECT_EQ(okvir.size(), QSize(1020, 680));
+  EXPECT_EQ(okvir.topLeft(), MjestoProzora(P->screen()->availableGeometry(), okvir.size()));
+  // Nothing of the controls is hidden under the status bar.
+  EXPECT_GE(K().Povrsina->height(), 632);
+}
+
+TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
+  struct TRed {
+    QRect Podrucje;
+    QPoint Mjesto;
+  };
+  const TRed redovi[] = {
+      {{0, 0, 1920, 1080}, {450, 200}},
+      {{0, 30, 1920, 1050}, {450, 215}},     // a panel above the free area
+      {{1920, 0, 1280, 1024}, {2050, 172}},  // the second of two screens
+      {{0, 0, 1020, 680}, {0, 0}},
+      {{0, 0, 1024, 600}, {2, 0}},  // lower than the window: the caption stays on the screen
+      {{0, 0, 800, 600}, {0, 0}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Podrucje.width());
+    EXPECT_EQ(MjestoProzora(r.Podrucje, QSize(1020, 680)), r.Mjesto);
+  }
+}
+
+// The row of every control of the five tabs: fields and lists take 26, check boxes 24, and each
+// label sits 3 below the top of its row.
+TEST_F(ProzorTest, RedoviKartica) {
+  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,   // tab 0
+                                   60, 86,  112, 138, 164, 190,        // tab 1
+                                   34, 60,  86,  112, 138, 164,        // tab 2
+                                   8,  34,  60,                        // tab 3
+                                   8,  34,  60,  86,  112, 138, 164};  // tab 4
+  for (int i = 0; i < BrojPolja; ++i) {
+    SCOPED_TRACE(OpisiPolja[i].Opis);
+    const QLineEdit* e = K().Polja[i];
+    EXPECT_EQ(e->parentWidget(), K().Stranice[OpisiPolja[i].Kartica]);
+    OcekujMjesto(e, 200, vrhPolja[i], 130);
+    EXPECT_LE(e->height(), 26);
+    const QLabel* l = K().OznakePolja[i];
+    EXPECT_EQ(l->parentWidget(), e->parentWidget());
+    EXPECT_EQ(l->text().toStdString(), OpisiPolja[i].Opis);
+    EXPECT_EQ(l->x(), 8);
+    EXPECT_EQ(l->y(), vrhPolja[i] + 3);
+    EXPECT_EQ(e->text().toStdString(), OpisiPolja[i].Zadano);
+  }
+
+  struct TPopisRed {
+    int Popis, Kartica, Vrh;
+    const char* Oznaka;
+    const char* Odabrano;
+    int Stavki;
+  };
+  const TPopisRed popisi[] = {{pProfil, 0, 8, "Profil stupa", "HEB 200", 44},
+                              {pCelikStupa, 0, 34, "Čelik stupa", "S235", 3},
+                              {pCelikPloce, 0, 60, "Čelik ploče", "S235", 3},
+                              {pSidro, 1, 8, "Sidro", "M24", 9},
+                              {pRazredSidra, 1, 34, "Razred sidra", "8.8", 3},
+                              {pBeton, 2, 8, "Beton", "C25/30", 7}};
+  for (const TPopisRed& r : popisi) {
+    SCOPED_TRACE(r.Oznaka);
+    const QComboBox* c = K().Popisi[r.Popis];
+    EXPECT_EQ(c->parentWidget(), K().Stranice[r.Kartica]);
+    OcekujMjesto(c, 200, r.Vrh, 130);
+    EXPECT_FALSE(c->isEditable());
+    EXPECT_EQ(c->currentText().toStdString(), r.Odabrano);
+    EXPECT_EQ(c->count(), r.Stavki);
+    // The label of the row: the one child label at left 8, 3 below the row's top.
+    bool nadena = false;
+    for (const QLabel* l : c->parentWidget()->findChildren<QLabel*>())
+      if (l->text().toStdString() == r.Oznaka) {
+        nadena = true;
+        EXPECT_EQ(l->pos(), QPoint(8, r.Vrh + 3));
+      }
+    EXPECT_TRUE(nadena);
+  }
+  EXPECT_EQ(K().Popisi[pProfil]->itemText(0).toStdString(), PoljeKataloga(KatalogProfila[0], 0));
+
+  struct TKvacicaRed {
+    int Kvacica, Kartica, Vrh;
+    const char* Natpis;
+    bool Oznaceno;
+  };
+  const TKvacicaRed kvacice[] = {
+      {kRasp, 2, 190, "Raspucali beton", true},
+      {kArmCij, 2, 214, "Armatura protiv cijepanja (wk <= 0,3 mm)", true},
+      {kArmRaz, 2, 238, "Razmak armature >= 150 mm (psi,re = 1)", false},
+      {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false}};
+  for (const TKvacicaRed& r : kvacice) {
+    SCOPED_TRACE(r.Natpis);
+    const QCheckBox* c = K().Kvacice[r.Kvacica];
+    EXPECT_EQ(c->parentWidget(), K().Stranice[r.Kartica]);
+    EXPECT_EQ(c->text().toStdString(), r.Natpis);
+    OcekujMjesto(c, 8, r.Vrh, 330);
+    EXPECT_LE(c->height(), 24);
+    EXPECT_EQ(c->isChecked(), r.Oznaceno);
+  }
+}
+
+TEST_F(ProzorTest, PocetnoStanjeJeZadaniSpoj) {
+  const TObrazac O = P->ProcitajObrazac();
+  const TObrazac Z = ZadaniObrazac();
+  EXPECT_EQ(O.Polja, Z.Polja);
+  EXPECT_EQ(O.Odabir, Z.Odabir);
+  EXPECT_EQ(O.Oznake, Z.Oznake);
+  EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
+  EXPECT_FALSE(P->Izracunato());
+  ASSERT_EQ(K().IzborSkice->count(), BrojSkica);
+  for (int i = 0; i < BrojSkica; ++i)
+    EXPECT_EQ(K().IzborSkice->itemText(i).toStdString(), NaziviSkica[i]);
+  EXPECT_EQ(K().IzborSkice->currentIndex(), 1);
+  EXPECT_TRUE(Prazno(K().PlocaSkice));
+}
+
+TEST_F(ProzorTest, ProracunajPrikazujeSazetakISkicu) {
+  // Another sketch chosen before any calculation leaves the area blank.
+  K().IzborSkice->setCurrentIndex(3);
+  EXPECT_TRUE(Prazno(K().PlocaSkice));
+  K().IzborSkice->setCurrentIndex(1);
+
+  Proracunaj();
+  EXPECT_TRUE(D->Poruke.empty());
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_EQ(Memo(), SazetakZadanogSpoja());
+  EXPECT_FALSE(Prazno(K().PlocaSkice));
+}
+
+TEST_F(ProzorTest, SlovoUPoljuJavljaPoljeIZadrzavaMemo) {
+  Proracunaj();
+  const std::string prije = Memo();
+  K().Polja[4]->setText(QStringLiteral("2a5"));
+  Proracunaj();
+  ASSERT_EQ(D->Poruke.size(), 1u);
+  EXPECT_EQ(D->Poruke[0], (TPoruka{"greska", "Neispravan broj u polju: tp - debljina ploče [mm]"}));
+  EXPECT_EQ(Memo(), prije);
+  EXPECT_FALSE(P->Izracunato());
+  EXPECT_TRUE(Prazno(K().PlocaSkice));
+}
+
+TEST_F(ProzorTest, PogreskeUlazaPrazneSkicu) {
+  Proracunaj();
+  // A plate narrower than the column section.
+  K().Polja[3]->setText(QStringLiteral("150"));
+  Proracunaj();
+  EXPECT_TRUE(D->Poruke.empty());
+  EXPECT_FALSE(P->Izracunato());
+  EXPECT_EQ(Memo().rfind("POGREŠKE U ULAZNIM PODACIMA:\n - ", 0), 0u) << Memo();
+  for (int s = 0; s < BrojSkica; ++s) {
+    SCOPED_TRACE(s);
+    K().IzborSkice->setCurrentIndex(s);
+    EXPECT_TRUE(Prazno(K().PlocaSkice));
+  }
+}
+
+TEST_F(ProzorTest, TipkeZovuNaredbe) {
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+
+  QTest::keyClick(P.get(), Qt::Key_F5);
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_EQ(Memo(), SazetakZadanogSpoja());
+
+  QTest::keyClick(P.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(D->Upiti.size(), 1u);
+  EXPECT_EQ(D->Upiti[0].Filter.toStdString(), "Podaci sidrenja (*.sid)");
+  EXPECT_EQ(D->Upiti[0].Nastavak.toStdString(), "sid");
+  EXPECT_EQ(D->PitaZamjenu, std::vector<bool>{false});
+
+  QTest::keyClick(P.get(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(D->Upiti.size(), 2u);
+  EXPECT_EQ(D->Upiti[1].Filter.toStdString(), "Podaci sidrenja (*.sid)");
+  EXPECT_TRUE(D->Upiti[1].Nastavak.isEmpty());
+}
+
+// Every control with a value other than its start-up one.
+TObrazac IzmijenjeniObrazac() {
+  TObrazac O = ZadaniObrazac();
+  O.Polja[0] = "Most preko Drave čćđšž ČĆĐŠŽ";
+  O.Polja[1] = "S 7/b";
+  for (int i = 2; i < BrojPolja; ++i) O.Polja[i] = O.Polja[i] + "1";  // still numbers
+  O.Polja[4] = "27,5";
+  O.Odabir = {30, 1, 2, 4, 1, 5};
+  O.Oznake = {false, false, true, true};
+  return O;
+}
+
+TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
+  QTemporaryDir mapa;
+  ASSERT_TRUE(mapa.isValid());
+  const QString datoteka = mapa.filePath(QStringLiteral("spoj.sid"));
+  const TObrazac izmijenjeni = IzmijenjeniObrazac();
+  P->PostaviObrazac(izmijenjeni);
+  D->Odgovori = {datoteka};
+  P->NaredbaSpremi();
+  EXPECT_TRUE(D->Poruke.empty());
+  EXPECT_TRUE(K().Memo->toPlainText().isEmpty()) << "saving does not calculate";
+
+  P->PostaviObrazac(ZadaniObrazac());
+  D->Odgovori = {datoteka};
+  P->NaredbaUcitaj();
+  const TObrazac O = P->ProcitajObrazac();
+  EXPECT_EQ(O.Polja, izmijenjeni.Polja);
+  EXPECT_EQ(O.Odabir, izmijenjeni.Odabir);
+  EXPECT_EQ(O.Oznake, izmijenjeni.Oznake);
+  EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Most preko Drave čćđšž ČĆĐŠŽ"));
+  // The load ends by calculating what it brought.
+  EXPECT_FALSE(K().Memo->toPlainText().isEmpty());
+  TUlaz U;
+  std::string poruka;
+  ASSERT_TRUE(PrikupiUlaz(izmijenjeni, U, poruka));
+  TRez R;
+  Proracun(U, R);
+  std::string ocekivano;
+  for (const std::string& r : IspisiSazetak(R)) ocekivano += (ocekivano.empty() ? "" : "\n") + r;
+  EXPECT_EQ(Memo(), ocekivano);
+  EXPECT_EQ(P->Izracunato(), R.Ok);
+  EXPECT_EQ(P->ZadnjaDatoteka(), datoteka);
+}
+
+TEST_F(ProzorTest, SpremanjeZadanogSpoja) {
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("zadani.sid"));
+  D->Odgovori = {datoteka};
+  P->NaredbaSpremi();
+  EXPECT_EQ(Sadrzaj(datoteka), Sadrzaj(QStringLiteral(DUNVEK_TEST_DATA "/prozor/zadani_spoj.sid")));
+}
+
+TEST_F(ProzorTest, OdustajanjeNistaNeMijenja) {
+  P->PostaviObrazac(IzmijenjeniObrazac());
+  P->NaredbaUcitaj();
+  P->NaredbaSpremi();
+  P->NaredbaIzvjestaj();  // calculates, then the save dialog is cancelled
+  EXPECT_EQ(D->Upiti.size(), 3u);
+  EXPECT_TRUE(D->Otvoreni.empty());
+  const TObrazac O = P->ProcitajObrazac();
+  EXPECT_EQ(O.Polja, IzmijenjeniObrazac().Polja);
+  EXPECT_EQ(O.Odabir, IzmijenjeniObrazac().Odabir);
+  EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
+}
+
+TEST_F(ProzorTest, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
+  QTemporaryDir mapa;
+  P->PostaviObrazac(IzmijenjeniObrazac());
+  // A folder where a file is expected cannot be read.
+  ASSERT_FALSE(P->UcitajDatoteku(mapa.path()));
+  ASSERT_EQ(D->Poruke.size(), 1u);
+  EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
+  EXPECT_EQ(P->ProcitajObrazac().Polja, IzmijenjeniObrazac().Polja);
+  EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
+}
+
+TEST_F(ProzorTest, IzvjestajOdbijaDokPostojePogreske) {
+  const TPoruka upozorenje{"upozorenje",
+                           "Izvještaj nije moguć dok postoje pogreške u ulaznim podacima."};
+  K().Polja[20]->setText(QStringLiteral("šezdeset"));
+  P->NaredbaIzvjestaj();
+  EXPECT_EQ(D->Poruke,
+            (std::vector<TPoruka>{{"greska", "Neispravan broj u polju: MEd [kNm]"}, upozorenje}));
+  EXPECT_TRUE(D->Upiti.empty()) << "no report file is asked for";
+
+  D->Poruke.clear();
+  K().Polja[20]->setText(QStringLiteral("60"));
+  K().Polja[3]->setText(QStringLiteral("150"));  // input error of the calculation
+  P->NaredbaIzvjestaj();
+  EXPECT_EQ(D->Poruke, std::vector<TPoruka>{upozorenje});
+  EXPECT_TRUE(D->Upiti.empty());
+  EXPECT_EQ(Memo().rfind("POGREŠKE U ULAZNIM PODACIMA:", 0), 0u);
+}
+
+TEST_F(ProzorTest, IzvjestajSePiseIOtvara) {
+  QTemporaryDir mapa;
+  // The report is offered beside the last project file, named after the joint.
+  const QString projekt = mapa.filePath(QStringLiteral("projekt.sid"));
+  K().Polja[1]->setText(QStringLiteral("S2/a"));
+  D->Odgovori = {projekt};
+  P->NaredbaSpremi();
+
+  const QString izvjestaj = mapa.filePath(QStringLiteral("S2_a.docx"));
+  D->Odgovori = {izvjestaj};
+  P->NaredbaIzvjestaj();
+  EXPECT_TRUE(D->Poruke.empty());
+  ASSERT_EQ(D->Upiti.size(), 2u);
+  EXPECT_EQ(D->Upiti[1].Filter.toStdString(), "Word dokument (*.docx)");
+  EXPECT_EQ(D->Upiti[1].Nastavak.toStdString(), "docx");
+  EXPECT_EQ(D->Upiti[1].Predlozeno, izvjestaj);
+  EXPECT_EQ(D->PitaZamjenu.back(), true);
+  EXPECT_EQ(Sadrzaj(izvjestaj).left(2), QByteArray("PK"));
+  EXPECT_EQ(D->Otvoreni, std::vector<QString>{izvjestaj});
+  // Nothing opened it: the status bar tells where it is.
+  EXPECT_TRUE(P->statusBar()->currentMessage().contains(izvjestaj));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ProzorTest, NeuspjeloPisanjeIzvjestaja) {
+  QTemporaryDir mapa;
+  D->Odgovori = {mapa.filePath(QStringLiteral("nema/ove/mape/izvjestaj.docx"))};
+  P->NaredbaIzvjestaj();
+  ASSERT_EQ(D->Poruke.size(), 1u);
+  EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
+  EXPECT_EQ(D->Poruke[0].Tekst.rfind("Greška pri ispisu u Word: ", 0), 0u) << D->Poruke[0];
+  EXPECT_GT(D->Poruke[0].Tekst.size(), std::string("Greška pri ispisu u Word: ").size());
+  EXPECT_TRUE(D->Otvoreni.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Pokretanje, NaredbeniRedak) {
+  struct TRed {
+    QStringList Argumenti;
+    QString Datoteka;
+    bool Mjeri;
+  };
+  const TRed redovi[] = {
+      {{"dunvek"}, "", false},
+      {{"dunvek", "spoj.sid"}, "spoj.sid", false},
+      {{"dunvek", "--mjeri-pokretanje"}, "", true},
+      {{"dunvek", "--mjeri-pokretanje", "/tmp/a b.sid", "drugi.sid"}, "/tmp/a b.sid", true},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Argumenti.join(' ').toStdString());
+    const TPokretanje p = ProcitajNaredbeniRedak(r.Argumenti);
+    EXPECT_EQ(p.Datoteka, r.Datoteka);
+    EXPECT_EQ(p.MjeriPokretanje, r.Mjeri);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The window's only way to ask the user something or tell him something: file dialogs, message
+// boxes and handing a finished document to the desktop. The program uses the Qt back-end; tests
+// give canned answers and record what would have been shown.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+struct TUpitDatoteke {
+  QString Naslov;      // caption of the dialog
+  QString Filter;      // one entry, e.g. "Podaci sidrenja (*.sid)"
+  QString Nastavak;    // appended when the user types a name without one; empty: none
+  QString Predlozeno;  // the folder, or folder and name, the dialog opens with
+};
+
+class TDijalozi {
+ public:
+  virtual ~TDijalozi() = default;
+  // The chosen file; empty when the user cancels. Saving does not ask before replacing a
+  // project file; `PitajZamjenu` asks before replacing any other document.
+  virtual QString DatotekaZaSpremanje(QWidget* roditelj, const TUpitDatoteke& upit,
+                                      bool PitajZamjenu) = 0;
+  // Only an existing file can be chosen.
+  virtual QString DatotekaZaOtvaranje(QWidget* roditelj, const TUpitDatoteke& upit) = 0;
+  // Message boxes with one OK button.
+  virtual void Upozorenje(QWidget* roditelj, const QString& tekst) = 0;
+  virtual void Greska(QWidget* roditelj, const QString& tekst) = 0;
+  // Opens a written document in the program the desktop associates with it; false when none
+  // could be started.
+  virtual bool OtvoriDokument(const QString& datoteka) = 0;
+};
+
+class TQtDijalozi : public TDijalozi {
+ public:
+  QString DatotekaZaSpremanje(QWidget* roditelj, const TUpitDatoteke& upit,
+                              bool PitajZamjenu) override;
+  QString DatotekaZaOtvaranje(QWidget* roditelj, const TUpitDatoteke& upit) override;
+  void Upozorenje(QWidget* roditelj, const QString& tekst) override;
+  void Greska(QWidget* roditelj, const QString& tekst) override;
+  bool OtvoriDokument(const QString& datoteka) override;
+};

@@ -1,0 +1,41 @@
+#include "GlavniProzor.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+TMainForm::TMainForm(std::unique_ptr<TDijalozi> dijalozi)
+    : FDijalozi(dijalozi ? std::move(dijalozi) : std::make_unique<TQtDijalozi>()) {
+  IzgradiProzor();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!FSmjesten) {
+    FSmjesten = true;
+    SmjestiNaZaslon();
+  }
+}
+
+// The window is 1020 x 680 with its frame, centred on the screen. Where the frame is thicker than
+// that size allows for the controls, the window grows rather than hiding them.
+void TMainForm::SmjestiNaZaslon() {
+  QMargins okvir;
+  if (windowHandle()) okvir = windowHandle()->frameMargins();
+  const QSize vanjska(1020, 680);
+  const QSize najmanja = minimumSizeHint();
+  const QSize unutarnja(qMax(vanjska.width() - okvir.left() - okvir.right(), najmanja.width()),
+                        qMax(vanjska.height() - okvir.top() - okvir.bottom(), najmanja.height()));
+  resize(unutarnja);
+  const QScreen* zaslon = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!zaslon) return;
+  move(MjestoProzora(zaslon->availableGeometry(), unutarnja.grownBy(okvir)));
+}
+
+QPoint MjestoProzora(const QRect& podrucje, const QSize& vanjska) {
+  // On a screen smaller than the window its top-left corner, with the caption, stays on it.
+  return {podrucje.x() + qMax(0, (podrucje.width() - vanjska.width()) / 2),
+          podrucje.y() + qMax(0, (podrucje.height() - vanjska.height()) / 2)};
+}

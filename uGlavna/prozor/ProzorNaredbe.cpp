@@ -1,0 +1,98 @@
+// The calculate command and the report command. The window only gathers the form, hands it to
+// the calculation and shows what came back; the joint is judged outside it.
+#include "GlavniProzor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <exception>
+
+#include "Izvjestaj.h"
+#include "Proracun.h"
+#include "Sazetak.h"
+#include "WordIzlaz.h"
+
+namespace {
+
+// The hourglass for as long as the report is written, restored on every way out.
+class TZauzeto {
+ public:
+  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
+  TZauzeto(const TZauzeto&) = delete;
+  TZauzeto& operator=(const TZauzeto&) = delete;
+};
+
+// The joint label as a file name: characters no file system takes become '_'.
+QString ImeIzvjestaja(const std::string& oznaka) {
+  QString ime = QString::fromStdString(oznaka).trimmed();
+  for (QChar& c : ime)
+    if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+  if (ime.isEmpty() || ime.startsWith(QLatin1Char('.'))) ime.prepend(QStringLiteral("Izvjestaj"));
+  return ime + QStringLiteral(".docx");
+}
+
+}  // namespace
+
+void TMainForm::NaredbaProracunaj() {
+  std::string poruka;
+  if (!PrikupiUlaz(ProcitajObrazac(), FUlaz, poruka)) {
+    FIzracunato = false;
+    // The picture no longer belongs to the window's input.
+    K.PlocaSkice->update();
+    FDijalozi->Greska(this, QString::fromStdString(poruka));
+    return;
+  }
+  Proracun(FUlaz, FRez);
+  FIzracunato = FRez.Ok;
+  PrikaziSazetak();
+  K.PlocaSkice->update();
+}
+
+void TMainForm::PrikaziSazetak() {
+  QStringList redovi;
+  for (const std::string& r : IspisiSazetak(FRez)) redovi << QString::fromStdString(r);
+  // One replacement of the whole text, so that the memo is redrawn once.
+  K.Memo->setPlainText(redovi.join(QLatin1Char('\n')));
+}
+
+void TMainForm::NaredbaIzvjestaj() {
+  NaredbaProracunaj();
+  if (!FIzracunato) {
+    FDijalozi->Upozorenje(
+        this, QStringLiteral("Izvještaj nije moguć dok postoje pogreške u ulaznim podacima."));
+    return;
+  }
+  const QString mapa =
+      FZadnjaDatoteka.isEmpty() ? QDir::homePath() : QFileInfo(FZadnjaDatoteka).absolutePath();
+  const TUpitDatoteke upit{QStringLiteral("Spremi izvještaj"),
+                           QStringLiteral("Word dokument (*.docx)"), QStringLiteral("docx"),
+                           QDir(mapa).filePath(ImeIzvjestaja(FUlaz.Ozn))};
+  const QString datoteka = FDijalozi->DatotekaZaSpremanje(this, upit, true);
+  if (datoteka.isEmpty()) return;
+
+  QString greska;
+  {
+    TZauzeto zauzeto;
+    try {
+      IzvjestajUWord(FUlaz, FRez, QFile::encodeName(datoteka).toStdString(), DanasnjiDatum());
+    } catch (const std::exception& e) {
+      greska = QString::fromStdString(e.what());
+    } catch (...) {
+      greska = QStringLiteral("nepoznata pogreška");
+    }
+  }
+  if (!greska.isEmpty()) {
+    FDijalozi->Greska(this, QStringLiteral("Greška pri ispisu u Word: ") + greska);
+    return;
+  }
+  const QString gdje = QDir::toNativeSeparators(datoteka);
+  if (FDijalozi->OtvoriDokument(datoteka))
+    statusBar()->showMessage(QStringLiteral("Izvještaj je spremljen u ") + gdje);
+  else
+    statusBar()->showMessage(QStringLiteral("Izvještaj je spremljen u ") + gdje +
+                             QStringLiteral(" (nijedan program ga nije otvorio)"));
+}

@@ -1,0 +1,23 @@
+// Exchanging the controls' state with the form model: the 29 field texts as typed, the selected
+// rows of the six lists and the four check boxes.
+#include "GlavniProzor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+TObrazac TMainForm::ProcitajObrazac() const {
+  TObrazac O;
+  for (int i = 0; i < BrojPolja; ++i) O.Polja[i] = K.Polja[i]->text().toStdString();
+  for (int p = 0; p < BrojPopisa; ++p) O.Odabir[p] = K.Popisi[p]->currentIndex();
+  for (int k = 0; k < BrojKvacica; ++k) O.Oznake[k] = K.Kvacice[k]->isChecked();
+  return O;
+}
+
+void TMainForm::PostaviObrazac(const TObrazac& O) {
+  for (int i = 0; i < BrojPolja; ++i) K.Polja[i]->setText(QString::fromStdString(O.Polja[i]));
+  // A list always keeps a selection: a row outside it leaves the current one.
+  for (int p = 0; p < BrojPopisa; ++p)
+    if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
+  for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
+}
