@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "Katalozi.h"
@@ -34,6 +36,15 @@ QString Tekst(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The application's style with narrower margins beside the tab captions.
+class TStilKartica : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    if (m == PM_TabBarTabHSpace) return qMin(QProxyStyle::pixelMetric(m, o, w), 10);
+    return QProxyStyle::pixelMetric(m, o, w);
+  }
+};
+
 int VisinaKontrole(const QWidget* w) {
   return qMin(w->sizeHint().height(), NajvecaVisinaPolja);
 }
@@ -55,8 +66,9 @@ void TMainForm::IzgradiProzor() {
 void TMainForm::IzgradiFormu() {
   setWindowTitle(QStringLiteral(
       "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)"));
-  // Asked by name; where the face is missing, fontconfig gives its nearest substitute.
-  QFont f(QStringLiteral("Tahoma"));
+  // Asked by name; where the face is missing, fontconfig gives its nearest substitute. The fixed
+  // rows of 26 and the 350 wide tabs are laid out for a face of 8 points.
+  QFont f(QStringLiteral("Tahoma"), 8);
   f.setStyleHint(QFont::SansSerif);
   setFont(f);
   K.Povrsina = new QWidget(this);
@@ -84,6 +96,11 @@ void TMainForm::IzgradiGumbe() {
 void TMainForm::IzgradiKartice() {
   K.Kartice = new QTabWidget(K.Povrsina);
   K.Kartice->setGeometry(8, 42, 350, 590);
+  // The five captions share 350 pixels; with the style's own padding the last one would hide
+  // behind scroll arrows.
+  auto* stil = new TStilKartica;
+  stil->setParent(K.Kartice);
+  K.Kartice->tabBar()->setStyle(stil);
   for (int k = 0; k < BrojKartica; ++k) {
     K.Stranice[k] = new QWidget;
     K.Kartice->addTab(K.Stranice[k], Tekst(NaziviKartica[k]));
