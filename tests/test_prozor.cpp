@@ -430,13 +430,41 @@ TEST_F(ProzorTest, OdustajanjeNistaNeMijenja) {
 
 TEST_F(ProzorTest, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
   QTemporaryDir mapa;
+  // A folder where a file is expected, and a file that is not there.
+  for (const QString& datoteka : {mapa.path(), mapa.filePath(QStringLiteral("nema.sid"))}) {
+    SCOPED_TRACE(datoteka.toStdString());
+    D->Poruke.clear();
+    P->PostaviObrazac(IzmijenjeniObrazac());
+    EXPECT_FALSE(P->UcitajDatoteku(datoteka));
+    ASSERT_EQ(D->Poruke.size(), 1u);
+    EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
+    EXPECT_EQ(P->ProcitajObrazac().Polja, IzmijenjeniObrazac().Polja);
+    EXPECT_EQ(P->ProcitajObrazac().Odabir, IzmijenjeniObrazac().Odabir);
+    EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
+  }
+}
+
+// A file with only the concrete resets every other entry to its start-up value, keeps the
+// section the window shows and calculates.
+TEST_F(ProzorTest, UcitavanjeDjelomicneDatoteke) {
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("beton.sid"));
+  QFile f(datoteka);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[Odabir]\r\nBeton=4\r\n");
+  f.close();
   P->PostaviObrazac(IzmijenjeniObrazac());
-  // A folder where a file is expected cannot be read.
-  ASSERT_FALSE(P->UcitajDatoteku(mapa.path()));
-  ASSERT_EQ(D->Poruke.size(), 1u);
-  EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
-  EXPECT_EQ(P->ProcitajObrazac().Polja, IzmijenjeniObrazac().Polja);
-  EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
+  ASSERT_TRUE(P->UcitajDatoteku(datoteka));
+  EXPECT_TRUE(D->Poruke.empty());
+  const TObrazac O = P->ProcitajObrazac();
+  EXPECT_EQ(O.Polja, ZadaniObrazac().Polja);
+  EXPECT_EQ(K().Popisi[pBeton]->currentText().toStdString(), "C40/50");
+  EXPECT_EQ(O.Odabir[pProfil], IzmijenjeniObrazac().Odabir[pProfil]);
+  for (int p : {pCelikStupa, pCelikPloce, pSidro, pRazredSidra})
+    EXPECT_EQ(O.Odabir[p], ZadaniObrazac().Odabir[p]) << p;
+  EXPECT_EQ(O.Oznake, ZadaniObrazac().Oznake);
+  EXPECT_FALSE(K().Memo->toPlainText().isEmpty());
 }
 
 TEST_F(ProzorTest, IzvjestajOdbijaDokPostojePogreske) {
