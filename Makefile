@@ -20,7 +20,8 @@ run: build
 	./$(BUILD)/uGlavna/prozor/dunvek
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	# A fixed locale, so that the transcripts do not depend on the regional settings of the machine.
+	cd $(BUILD) && LC_ALL=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
