@@ -2,14 +2,6 @@
 
 #include "SkiceDijelovi.h"
 
-const std::array<std::string_view, BrojSkica> NaziviSkica = {
-    "Tlocrt ploče",
-    "Presjek spoja, opterećenja i unutarnje sile",
-    "Tlocrt temelja i projekcija betonskog stošca",
-    "T-element u vlaku i T-element u tlaku",
-    "Slom ruba betona pri posmiku",
-};
-
 void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R) {
   p.Pravokutnik(bBijela, bBijela, 0, 0, 1200, 800);
   // The scales divide by sizes that only a successful calculation guarantees to be positive.

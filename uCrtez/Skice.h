@@ -5,18 +5,14 @@
 #include <array>
 #include <string_view>
 
+#include "NaziviSkica.h"
 #include "Platno.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
-constexpr int BrojSkica = 5;
-
 // The widths accepted for a raster picture of a sketch, in pixels.
 constexpr int MinSirinaSlike = 12;
 constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
-
-// The sketch names in the order of their numbers: NaziviSkica[0] is sketch 1.
-extern const std::array<std::string_view, BrojSkica> NaziviSkica;
 
 // Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
 // other number draws only the background, and so does a result without a successful calculation.

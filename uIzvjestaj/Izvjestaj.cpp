@@ -6,17 +6,9 @@
 #include <ctime>
 
 #include "DijeloviIzvjestaja.h"
+#include "NaziviSkica.h"
 
 namespace {
-// The titles of the five sketches, in sketch order, as the figure captions show them.
-constexpr const char* NasloviSkica[5] = {
-    "Tlocrt ploče",
-    "Presjek spoja, opterećenja i unutarnje sile",
-    "Tlocrt temelja i projekcija betonskog stošca",
-    "T-element u vlaku i T-element u tlaku",
-    "Slom ruba betona pri posmiku",
-};
-
 // The locale name that governs dates, looked up in the environment the way setlocale(LC_TIME,
 // "") does, without touching the process locale.
 std::string LokalitetDatuma() {
@@ -37,7 +29,7 @@ std::string Jed(const std::string& jedinica) {
 }
 
 std::string OpisSlike(int brojSlike, int skica) {
-  return "Slika " + std::to_string(brojSlike) + ". " + NasloviSkica[skica - 1];
+  return "Slika " + std::to_string(brojSlike) + ". " + std::string(NaziviSkica[skica - 1]);
 }
 
 std::string DanasnjiDatum() {
