@@ -48,9 +48,10 @@ TRez Izracunaj(void (*Izmjena)(TUlaz&)) {
   return R;
 }
 
-// Tolerances: forces to 0.01 kN, moments to 0.001 kNm, ratios to the digits shown.
-constexpr double kN = 10;
-constexpr double kNm = 1000;
+// Tolerances: half a unit of the last digit given; kN for forces given to 0.01 kN, kNm for
+// moments given to 0.001 kNm (10 * kNm for those given to 0.01 kNm).
+constexpr double kN = 5;
+constexpr double kNm = 500;
 
 const std::vector<TSpoj> Spojevi = {
     {"default joint",
@@ -60,10 +61,10 @@ const std::vector<TSpoj> Spojevi = {
       V(Ah, 2375.0, 0.05), V(NRkp, 445.32e3, kN), V(NRdp, 296.88e3, kN), V(nv, 2, 0),
       V(NEds, 91.34e3, kN), V(NEdg, 182.67e3, kN), V(StozacRed.lx, 1140, 1e-9),
       V(StozacRed.NRdc, 255.15e3, kN), V(Stozac.NRdc, 255.15e3, kN), V(Stozac.Umanjen, 0, 0),
-      V(Cijepanje, 0, 0), V(psihsp, 1.368, 1e-3), V(NRksp0, 356.0e3, 50),
+      V(Cijepanje, 0, 0), V(psihsp, 1.368, 5e-4), V(NRksp0, 356.0e3, 50),
       V(NRdsp, 349.04e3, kN), V(Izboj.Potrebna, 0, 0),
       // Joint resistance.
-      V(FTRd, 255.15e3, kN), V(MjRd, 83.81e6, 5 * kNm),
+      V(FTRd, 255.15e3, kN), V(MjRd, 83.81e6, 10 * kNm),
       // Shear.
       V(FfRd, 30e3, 1e-6), V(alfav, 0.6, 0), V(alfabc, 0.248, 1e-12), V(F1vbRd, 135.55e3, kN),
       V(F2vbRd, 56.03e3, kN), V(FvbRd, 56.03e3, kN), V(FvRd, 254.11e3, kN), V(df, 26, 0),
@@ -73,16 +74,16 @@ const std::vector<TSpoj> Spojevi = {
       V(VRds, 13.57e3, kN), V(k8, 2, 0), V(StozacCp.lx, 1400, 1e-9), V(StozacCp.ly, 1400, 1e-9),
       V(StozacCp.NRkc, 470.02e3, kN), V(VRkcp, 940.04e3, kN), V(VRdcp, 626.69e3, kN),
       // Edge failure.
-      V(RubX.c1Zad, 540, 0), V(RubX.Uski, 1, 0), V(RubX.c1, 533.33, 0.01),
-      V(RubX.VRdc, 96.75e3, kN), V(RubX.VEd, 40e3, 0), V(RubX.Eta, 0.413, 1e-3),
+      V(RubX.c1Zad, 540, 0), V(RubX.Uski, 1, 0), V(RubX.c1, 533.33, 0.005),
+      V(RubX.VRdc, 96.75e3, kN), V(RubX.VEd, 40e3, 0), V(RubX.Eta, 0.413, 5e-4),
       V(RubY.c1Zad, 600, 0), V(RubY.s2, 320, 0), V(RubY.psisV, 0.9025, 1e-9),
       V(RubY.psialfaV, 2, 1e-9), V(RubY.VRdc, 188.80e3, kN), V(RubY.VEd, 20e3, 0),
-      V(RubY.Eta, 0.106, 1e-3),
+      V(RubY.Eta, 0.106, 5e-4),
       // Interactions, welds, plate.
-      V(betaNs, 0.4851, 1e-4), V(betaVs, 0.7367, 1e-4), V(InterakcijaCelik, 0.7781, 1e-4),
-      V(betaN, 0.7159, 1e-4), V(betaV, 0.4134, 1e-4), V(InterakcijaBeton, 0.8716, 1e-4),
-      V(InterakcijaVijak, 0.4993, 1e-4), V(fu, 360, 0), V(betaw, 0.8, 0), V(fvwd, 207.85, 0.01),
-      V(Lwf, 355, 0), V(Lww, 268, 0), V(fwf, 73.51, 0.01), V(fww, 29.85, 0.01),
+      V(betaNs, 0.4851, 5e-5), V(betaVs, 0.7367, 5e-5), V(InterakcijaCelik, 0.7781, 5e-5),
+      V(betaN, 0.7159, 5e-5), V(betaV, 0.4134, 5e-5), V(InterakcijaBeton, 0.8716, 5e-5),
+      V(InterakcijaVijak, 0.4993, 5e-5), V(fu, 360, 0), V(betaw, 0.8, 0), V(fvwd, 207.85, 0.005),
+      V(Lwf, 355, 0), V(Lww, 268, 0), V(fwf, 73.51, 0.005), V(fww, 29.85, 0.005),
       V(MEdp, 9.514e6, kNm), V(Melp, 3.672e6, kNm),
       // Rows.
       V(BrojProvjera, 19, 0), V(BrojUpozorenja, 2, 0), V(MaxEta, 0.872, 5e-4)}},
@@ -91,7 +92,7 @@ const std::vector<TSpoj> Spojevi = {
      [](TUlaz& U) { U.Lf = U.Bf = 700; },
      {V(StozacRed.Umanjen, 1, 0), V(StozacRed.hef, 340, 1e-9), V(StozacRed.NRkc, 106.66e3, kN),
       V(Izboj.Potrebna, 1, 0), V(RubX.c1Zad, 190, 0), V(RubX.c21, 250, 0), V(RubX.Uski, 0, 0),
-      V(RubX.VRdc, 37.75e3, kN), V(RubX.Eta, 1.060, 1e-3), V(betaV, 1.060, 1e-3)}},
+      V(RubX.VRdc, 37.75e3, kN), V(RubX.Eta, 1.060, 5e-4), V(betaV, 1.060, 5e-4)}},
 
     {"load case B: all four anchors, group cone with eccentricity",
      [](TUlaz& U) {
@@ -100,8 +101,8 @@ const std::vector<TSpoj> Spojevi = {
      },
      {V(Slucaj, 'B', 0), V(FTEd, 131.25e3, kN), V(FT2, 68.75e3, kN), V(nv, 4, 0),
       V(Stozac.eN, 50, 1e-9), V(Stozac.lx, 1400, 1e-9), V(Stozac.ly, 1400, 1e-9),
-      V(Stozac.psiecN, 0.9231, 1e-4), V(Stozac.NRdc, 289.24e3, kN), V(NEds, 65.63e3, kN),
-      V(NEdg, 200e3, kN), V(FTRd, 189.82e3, kN), V(z, 320, 1e-9), V(MjRd, 14.46e6, 5 * kNm),
+      V(Stozac.psiecN, 0.9231, 5e-5), V(Stozac.NRdc, 289.24e3, kN), V(NEds, 65.63e3, kN),
+      V(NEdg, 200e3, kN), V(FTRd, 189.82e3, kN), V(z, 320, 1e-9), V(MjRd, 14.46e6, 10 * kNm),
       V(FfRd, 0, 0), V(BrojProvjera, 19, 0)}},
 
     {"800 x 800 foundation without splitting reinforcement: splitting required",
@@ -112,7 +113,7 @@ const std::vector<TSpoj> Spojevi = {
        U.ArmCij = false;
      },
      {V(Cijepanje, 1, 0), V(Stozac.Umanjen, 1, 0), V(Stozac.hef, 200, 1e-9),
-      V(psihsp, 1.322, 1e-3), V(NRksp0, 125.87e3, kN), V(NRdsp, 158.89e3, kN)}},
+      V(psihsp, 1.322, 5e-4), V(NRksp0, 125.87e3, kN), V(NRdsp, 158.89e3, kN)}},
 
     {"700 x 600 foundation: blow-out at both faces, x governs",
      [](TUlaz& U) {
@@ -120,8 +121,8 @@ const std::vector<TSpoj> Spojevi = {
        U.Bf = 600;
      },
      {V(Izboj.Potrebna, 1, 0), V(Izboj.n, 2, 0), V(Izboj.NEd, 182.67e3, kN),
-      V(Izboj.AcNb, 456000, 1e-6), V(Izboj.psigNb, 1.305, 1e-3), V(Izboj.NRdcb, 237.38e3, kN),
-      V(Izboj.Eta, 0.770, 1e-3)}},
+      V(Izboj.AcNb, 456000, 1e-6), V(Izboj.psigNb, 1.305, 5e-4), V(Izboj.NRdcb, 237.38e3, kN),
+      V(Izboj.Eta, 0.770, 5e-4)}},
 
     {"narrow foundation in y: blow-out of the corner anchor",
      [](TUlaz& U) { U.Bf = 600; },
@@ -180,7 +181,7 @@ const std::vector<TSpoj> Spojevi = {
        U.NEd = 0;
        U.VEd = 0;
      },
-     {V(Slucaj, 'A', 0), V(FTRd, 255.15e3, kN), V(MjRd, 255.15e3 * 252.5, 5 * kNm),
+     {V(Slucaj, 'A', 0), V(FTRd, 255.15e3, kN), V(MjRd, 255.15e3 * 252.5, 10 * kNm),
       V(FfRd, 0, 0), V(FTEd, 237.62e3, kN), V(NEds, 118.81e3, kN),
       V(InterakcijaVijak, 118.81 / (1.4 * 203.33), 1e-4)}},
 
@@ -190,8 +191,28 @@ const std::vector<TSpoj> Spojevi = {
        U.MEd = 10;
      },
      {V(Slucaj, 'C', 0), V(Vlak, 0, 0), V(nv, 0, 0), V(NEds, 0, 0), V(NEdg, 0, 0),
-      V(Stozac.NRdc, 255.15e3, kN), V(MjRd, 40.00e6, 5 * kNm), V(FfRd, 60e3, 1e-6),
+      V(Stozac.NRdc, 255.15e3, kN), V(MjRd, 40.00e6, 10 * kNm), V(FfRd, 60e3, 1e-6),
       V(betaN, 0, 0), V(fwf, 0, 0), V(BrojProvjera, 17, 0), V(BrojUpozorenja, 0, 0)}},
+
+    // Fa = 255.15 / (1 + 0.22432) = 208.40 kN governs; FTplRd enters unreduced.
+    {"18 mm plate: the anchor-governed row resistance reduced for prying",
+     [](TUlaz& U) { U.Tp = 18; },
+     {V(Odvajanje, 1, 0), V(QKoef, 0.22432, 5e-6), V(StozacRed.NRdc, 255.15e3, kN),
+      V(FTplRd, 219.30e3, kN), V(FTRd, 208.40e3, kN)}},
+
+    // The weaker of plate and column steel decides fu and betaw.
+    {"S275 plate and column: fu = 430, betaw = 0.85",
+     [](TUlaz& U) { U.FuP = U.FuS = 430; },
+     {V(fu, 430, 0), V(betaw, 0.85, 0), V(fvwd, 233.66, 0.005)}},
+    {"S355 plate and column: betaw = 0.9",
+     [](TUlaz& U) { U.FuP = U.FuS = 490; },
+     {V(fu, 490, 0), V(betaw, 0.9, 0), V(fvwd, 251.47, 0.005)}},
+    {"S355 plate over 40 mm: fu = 470, betaw = 0.9",
+     [](TUlaz& U) { U.FuP = U.FuS = 470; },
+     {V(fu, 470, 0), V(betaw, 0.9, 0)}},
+    {"S235 plate on an S355 column: the plate decides",
+     [](TUlaz& U) { U.FuS = 490; },
+     {V(fu, 360, 0), V(betaw, 0.8, 0), V(fvwd, 207.85, 0.005)}},
 
     {"no loads",
      [](TUlaz& U) { U.NEd = U.MEd = U.VEd = 0; },
@@ -266,19 +287,34 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
 
 // Rows 1 and 3 exist only with tension; the later rows move up.
 TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
-  TUlaz U = ZadaniUlaz();
-  U.MEd = 0;
-  TRez R;
-  Proracun(U, R);
-  ASSERT_EQ(R.BrojProvjera, 17);
-  EXPECT_EQ(R.Provjere[0].Naziv, "Beton i ploca u tlaku");
-  EXPECT_EQ(R.Provjere[1].Naziv, "Moment nosivosti spoja");
-  EXPECT_EQ(R.Provjere[16].Naziv, "Var hrpta");
-  // Only compression and shear apply.
-  for (int i = 0; i < 17; ++i) {
-    SCOPED_TRACE(R.Provjere[i].Naziv);
-    const bool ocekivano = i == 0 || i == 2 || i == 3 || (i >= 9 && i <= 12) || i == 16;
-    EXPECT_EQ(R.Provjere[i].Mjerodavna, ocekivano);
+  // Pure compression: only compression and, with shear, the shear rows apply.
+  struct {
+    const char* Naziv;
+    double VEd;
+    std::vector<int> Mjerodavni;  // 0-based rows of the 17
+  } const slucajevi[] = {
+      {"with shear", 40, {0, 2, 3, 9, 10, 11, 12, 16}},
+      {"without shear", 0, {0}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.Naziv);
+    TUlaz U = ZadaniUlaz();
+    U.MEd = 0;
+    U.VEd = s.VEd;
+    TRez R;
+    Proracun(U, R);
+    EXPECT_EQ(R.Slucaj, 'C');
+    ASSERT_EQ(R.BrojProvjera, 17);
+    EXPECT_EQ(R.Provjere[0].Naziv, "Beton i ploca u tlaku");
+    EXPECT_EQ(R.Provjere[1].Naziv, "Moment nosivosti spoja");
+    EXPECT_EQ(R.Provjere[16].Naziv, "Var hrpta");
+    std::vector<int> mjerodavni;
+    for (int i = 0; i < 17; ++i)
+      if (R.Provjere[i].Mjerodavna) mjerodavni.push_back(i);
+    EXPECT_EQ(mjerodavni, s.Mjerodavni);
+    if (s.VEd == 0) {
+      EXPECT_EQ(R.MaxEta, R.Provjere[0].Eta);
+    }
   }
 }
 
