@@ -156,4 +156,32 @@ TEST(CliProracun, NepoznataOpcija) {
   EXPECT_EQ(r.Greske, "Nepoznata opcija naredbe proracun: --brzo\n");
 }
 
+// The help names every command and every option the commands accept, and is the answer to a
+// command line that names no known command.
+TEST(CliPomoc, PomocNavodiSveNaredbeIOpcije) {
+  for (const char* trazi : {"--help", "-h", "pomoc"}) {
+    SCOPED_TRACE(trazi);
+    const TIshod r = Pokreni({trazi});
+    EXPECT_EQ(r.Status, IzlazOk);
+    EXPECT_EQ(r.Izlaz, TekstPomoci);
+    EXPECT_EQ(r.Greske, "");
+  }
+  const std::string pomoc = TekstPomoci;
+  for (const char* dio :
+       {"dunvek-cli proracun", "dunvek-cli spremi", "--polje KLJUČ=VRIJEDNOST", "dunvek-cli skica",
+        "-o IZLAZ.svg|IZLAZ.png", "--sirina", "--format zapis", "dunvek-cli izvjestaj",
+        "--format tekst", "--format docx", "-o IZLAZ.docx", "--datum", "--help | -h | pomoc"}) {
+    SCOPED_TRACE(dio);
+    EXPECT_NE(pomoc.find(dio), std::string::npos);
+  }
+
+  const TIshod bez = Pokreni({});
+  EXPECT_EQ(bez.Status, IzlazNaredba);
+  EXPECT_EQ(bez.Izlaz, "");
+  EXPECT_EQ(bez.Greske, TekstPomoci);
+  const TIshod nepoznata = Pokreni({"racunaj"});
+  EXPECT_EQ(nepoznata.Status, IzlazNaredba);
+  EXPECT_EQ(nepoznata.Greske, "Nepoznata naredba: racunaj\n\n" + pomoc);
+}
+
 }  // namespace

@@ -10,22 +10,24 @@ const char* const TekstPomoci =
     "      Proračuna spoj iz svake datoteke (bez datoteke zadani spoj) i ispiše sažetak;\n"
     "      s više datoteka pred svakim sažetkom stoji redak s imenom datoteke.\n"
     "  dunvek-cli spremi DATOTEKA.sid [--polje KLJUČ=VRIJEDNOST ...]\n"
-    "      Zapiše zadani spoj u datoteku (postojeću datoteku ažurira); --polje mijenja\n"
-    "      jedan ključ datoteke (npr. Hp=450, Profil=27, Rasp=0).\n"
+    "      Zapiše zadani spoj u datoteku; --polje mu mijenja jedan ključ (npr. Hp=450,\n"
+    "      Profil=27, Rasp=0). U postojećoj datoteci zamijeni sve unose spoja, a ostale\n"
+    "      retke zadrži.\n"
     "  dunvek-cli skica N [DATOTEKA.sid] -o IZLAZ.svg|IZLAZ.png [--sirina PIKSELA]\n"
     "  dunvek-cli skica N [DATOTEKA.sid] --format zapis\n"
     "      Nacrta skicu N (1 do 5) proračunatog spoja kao SVG ili PNG (širina PNG-a\n"
     "      zadano 1200 piksela) ili ispiše pozive crtanja, jedan po retku.\n"
     "  dunvek-cli izvjestaj [DATOTEKA.sid] --format tekst [--datum TEKST]\n"
-    "  dunvek-cli izvjestaj [DATOTEKA.sid] [-o IZLAZ.docx] [--datum TEKST]\n"
+    "  dunvek-cli izvjestaj [DATOTEKA.sid] [--format docx] [-o IZLAZ.docx]\n"
+    "                       [--datum TEKST]\n"
     "      Ispiše izvještaj proračuna kao tekst ili ga zapiše kao Word dokument\n"
     "      (zadano ime prema oznaci spoja); --datum zamjenjuje današnji datum.\n"
-    "  dunvek-cli --help\n"
+    "  dunvek-cli --help | -h | pomoc\n"
     "      Ispiše ovu pomoć.\n"
     "\n"
-    "Izlazni status: 0 sve provjere zadovoljavaju, 1 neka provjera ne zadovoljava,\n"
-    "2 pogreške u ulaznim podacima, 3 datoteka se ne može pročitati ili zapisati,\n"
-    "4 pogrešna naredba.\n";
+    "Izlazni status: 0 sve provjere zadovoljavaju (spremi, skica i izvjestaj: zapis\n"
+    "je gotov), 1 neka provjera ne zadovoljava, 2 pogreške u ulaznim podacima,\n"
+    "3 datoteka se ne može pročitati ili zapisati, 4 pogrešna naredba.\n";
 
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
   if (argc < 2) {
