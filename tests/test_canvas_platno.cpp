@@ -75,6 +75,43 @@ TEST(CanvasPlatno, ScaleOfAPaintBox432Wide) {
   EXPECT_EQ(slika.pixelColor(93, 60), QColor(255, 255, 255));
 }
 
+// A line of width w covers exactly w whole pixel rows in its own colour: a 1-pixel black outline
+// is black, not two grey rows (which would read as the grey of the axes).
+TEST(CanvasPlatno, StrokesCoverWholePixels) {
+  Aplikacija();
+  struct {
+    int sirina;
+    int prviRed;  // the rows a horizontal line at logical y = 125 (pixel 45) covers
+    int zadnjiRed;
+  } redovi[] = {{1, 45, 45}, {3, 44, 46}, {4, 43, 46}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.sirina);
+    QImage slika = BijelaSlika(432, 288);
+    QPainter painter(&slika);
+    TCanvasPlatno p(painter, 432.0 / 1200.0);
+    p.Linija(bCrna, r.sirina, 100, 125, 1000, 125, false);
+    painter.end();
+    for (int y = 40; y <= 50; ++y) {
+      SCOPED_TRACE(y);
+      const bool crta = y >= r.prviRed && y <= r.zadnjiRed;
+      EXPECT_EQ(slika.pixelColor(200, y), crta ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    }
+  }
+
+  // The outline of a rectangle lies on its corner pixels, in the edge colour.
+  QImage slika = BijelaSlika(432, 288);
+  QPainter painter(&slika);
+  TCanvasPlatno p(painter, 432.0 / 1200.0);
+  p.Pravokutnik(bBijela, bCrna, 125, 125, 250, 250);
+  painter.end();
+  EXPECT_EQ(slika.pixelColor(45, 60), QColor(0, 0, 0));
+  EXPECT_EQ(slika.pixelColor(90, 60), QColor(0, 0, 0));
+  EXPECT_EQ(slika.pixelColor(60, 45), QColor(0, 0, 0));
+  EXPECT_EQ(slika.pixelColor(60, 90), QColor(0, 0, 0));
+  EXPECT_EQ(slika.pixelColor(44, 60), QColor(255, 255, 255));
+  EXPECT_EQ(slika.pixelColor(46, 60), QColor(255, 255, 255));
+}
+
 TEST(CanvasPlatno, TextHeightAtScaleOne) {
   Aplikacija();
   QImage slika = BijelaSlika(200, 100);

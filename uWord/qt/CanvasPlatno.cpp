@@ -43,6 +43,14 @@ int TCanvasPlatno::Piksel(double v) const {
   return ZaokruziParno(v * FMjerilo);
 }
 
+// Antialiased strokes are centred on their coordinates: a pen of odd width on a whole pixel
+// coordinate would be spread over two pixels at half strength (a black outline would come out
+// as two grey rows). Moving such strokes to the middle of the pixel draws the line of the given
+// width on whole pixels, as a plain canvas does.
+double TCanvasPlatno::PomakOlovke() const {
+  return FCanvas.pen().width() % 2 != 0 ? 0.5 : 0.0;
+}
+
 void TCanvasPlatno::PostaviOlovku(TBoja boja, int debljina, bool crtkano) {
   QPen olovka(Boja(boja));
   olovka.setWidth(debljina);
@@ -62,23 +70,28 @@ void TCanvasPlatno::PostaviKist(TBoja boja) {
 void TCanvasPlatno::Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
                            bool crtkano) {
   PostaviOlovku(boja, debljina, crtkano);
-  FCanvas.drawLine(QPoint(Piksel(x1), Piksel(y1)), QPoint(Piksel(x2), Piksel(y2)));
+  const double d = PomakOlovke();
+  FCanvas.drawLine(QPointF(Piksel(x1) + d, Piksel(y1) + d),
+                   QPointF(Piksel(x2) + d, Piksel(y2) + d));
 }
 
 void TCanvasPlatno::Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2,
                                 double y2) {
   PostaviOlovku(rub, 1, false);
   PostaviKist(ispuna);
+  const double d = PomakOlovke();
   FCanvas.drawRect(
-      QRectF(QPointF(Piksel(x1), Piksel(y1)), QPointF(Piksel(x2), Piksel(y2))).normalized());
+      QRectF(QPointF(Piksel(x1) + d, Piksel(y1) + d), QPointF(Piksel(x2) + d, Piksel(y2) + d))
+          .normalized());
 }
 
 void TCanvasPlatno::Krug(TBoja ispuna, TBoja rub, double x, double y, double r) {
   PostaviOlovku(rub, 1, false);
   PostaviKist(ispuna);
-  FCanvas.drawEllipse(
-      QRectF(QPointF(Piksel(x - r), Piksel(y - r)), QPointF(Piksel(x + r), Piksel(y + r)))
-          .normalized());
+  const double d = PomakOlovke();
+  FCanvas.drawEllipse(QRectF(QPointF(Piksel(x - r) + d, Piksel(y - r) + d),
+                             QPointF(Piksel(x + r) + d, Piksel(y + r) + d))
+                          .normalized());
 }
 
 void TCanvasPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y,

@@ -26,6 +26,8 @@ class TCanvasPlatno : public TPlatno {
  private:
   void PostaviOlovku(TBoja boja, int debljina, bool crtkano);
   void PostaviKist(TBoja boja);
+  // Half a pixel for a pen of odd width, so that its stroke covers whole pixels.
+  double PomakOlovke() const;
 
   QPainter& FCanvas;
   double FMjerilo;
