@@ -2,6 +2,7 @@
 // and the refusals with their exit statuses and messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -78,6 +79,31 @@ TEST(CliIzvjestaj, UlazSGreskamaOdbijen) {
             " - Ploca mora biti veca od poprecnog presjeka stupa.\n"
             " - Sidra su izvan ploce u smjeru x.\n"
             " - Debljina ploce tp mora biti veca od nule.\n");
+}
+
+// The Word document never replaces the project file it was made from, however the path is
+// spelt; the file stays as it was.
+TEST(CliIzvjestaj, DokumentNePrebrisujeProjektnuDatoteku) {
+  namespace fs = std::filesystem;
+  const fs::path mapa =
+      fs::temp_directory_path() /
+      ("dunvek-cli-izvjestaj-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const fs::path sid = mapa / "spoj.sid";
+  fs::copy_file(Podaci("bez_upozorenja.sid"), sid);
+  const std::string prije = Procitaj(sid.string());
+  for (const fs::path& izlaz : {sid, mapa / "." / "spoj.sid"}) {
+    SCOPED_TRACE(izlaz.string());
+    const TPokretanje p = Pokreni({sid.string(), "-o", izlaz.string(), "--datum", "01.02.2025."});
+    EXPECT_EQ(p.status, IzlazDatoteka);
+    EXPECT_EQ(p.out, "");
+    EXPECT_NE(p.err.find("prebrisao projektnu datoteku " + sid.string()), std::string::npos)
+        << p.err;
+    EXPECT_EQ(Procitaj(sid.string()), prije);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator{}), 1);
+  fs::remove_all(mapa);
 }
 
 TEST(CliIzvjestaj, DatotekaNePostoji) {

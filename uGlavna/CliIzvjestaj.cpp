@@ -1,6 +1,7 @@
 // dunvek-cli izvjestaj: the calculation report of one joint, as plain text (one line per item
 // of the report) or as a Word document.
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -92,6 +93,13 @@ std::string ZadanoImeDokumenta(const std::string& oznaka) {
 int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
                TCliOkolina& o) {
   const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeDokumenta(S.Ulaz.Ozn);
+  // The document must never replace the project file it was made from, whatever the path says.
+  std::error_code ec;
+  if (opc.Datoteka && std::filesystem::equivalent(ime, *opc.Datoteka, ec)) {
+    o.err << "Izvještaj bi prebrisao projektnu datoteku " << *opc.Datoteka
+          << "; odaberite drugo ime opcijom -o.\n";
+    return IzlazDatoteka;
+  }
   try {
     IzvjestajUWord(S.Ulaz, S.Rez, ime, datum);
   } catch (const std::bad_alloc&) {
