@@ -467,6 +467,21 @@ TEST_F(ProzorTest, UcitavanjeDjelomicneDatoteke) {
   EXPECT_FALSE(K().Memo->toPlainText().isEmpty());
 }
 
+// A loaded text that is no number is put into its field as it stands; the calculation that ends
+// the load names the first such field and keeps the previous summary.
+TEST_F(ProzorTest, UcitaniNeispravanBrojJavljaProracun) {
+  Proracunaj();
+  const std::string prije = Memo();
+  ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/neispravan_broj.sid")));
+  EXPECT_EQ(K().Polja[2]->text(), QStringLiteral("42o"));
+  EXPECT_EQ(K().Polja[27]->text(), QString());
+  const TPoruka greska{"greska", "Neispravan broj u polju: hp - duljina ploče (x) [mm]"};
+  EXPECT_EQ(D->Poruke, std::vector<TPoruka>{greska});
+  EXPECT_FALSE(P->Izracunato());
+  EXPECT_EQ(Memo(), prije);
+  EXPECT_TRUE(Prazno(K().PlocaSkice));
+}
+
 TEST_F(ProzorTest, IzvjestajOdbijaDokPostojePogreske) {
   const TPoruka upozorenje{"upozorenje",
                            "Izvještaj nije moguć dok postoje pogreške u ulaznim podacima."};
