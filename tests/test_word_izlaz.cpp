@@ -258,6 +258,24 @@ TEST(WordIzlaz, SveJednadzbeIzvjestajaSeGrade) {
   EXPECT_EQ(d.Broj("//wp:inline"), 5);
 }
 
+// The equations of the other joints of the report tests (load cases B and C, splitting,
+// blow-out, reduced embedment, narrow member, no moment...) build up as well.
+TEST(WordIzlaz, JednadzbeSvihInacicaSeGrade) {
+  int formula = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(DUNVEK_TEST_DATA) / "izvjestaj")) {
+    if (e.path().extension() != ".txt") continue;
+    std::ifstream f(e.path());
+    std::string red;
+    while (std::getline(f, red)) {
+      if (red.rfind("Formula: ", 0) != 0) continue;
+      ++formula;
+      SCOPED_TRACE(e.path().filename().string() + ": " + red);
+      EXPECT_FALSE(RazloziJednadzbu(TekstZaWord(red.substr(9))).Linearno);
+    }
+  }
+  EXPECT_GT(formula, 200);
+}
+
 TEST(WordIzlaz, PaketIJednakiBajtovi) {
   TSpoj s;
   const std::string a = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
