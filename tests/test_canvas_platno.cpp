@@ -198,8 +198,7 @@ TEST_F(PngDatoteke, FiveSketchesAsPictures1200By800) {
     ASSERT_TRUE(slika.load(QString::fromStdString(put.string()), "PNG"));
     EXPECT_EQ(slika.width(), 1200);
     EXPECT_EQ(slika.height(), 800);
-    // Not blank: a good share of the picture is drawn, and the red of the anchors is there (the
-    // thin crosses of sketch 1 only as antialiased shades).
+    // Not blank: a good share of the picture is drawn, and the red of the anchors is there.
     int obojanih = 0;
     bool crvena = false;
     for (int y = 0; y < slika.height(); y += 2)
