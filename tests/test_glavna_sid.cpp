@@ -284,6 +284,13 @@ TEST(UcitavanjeProjekta, DatotekaSpremljenaKaoUtf8) {
   }
 }
 
+TEST(UcitavanjeProjekta, Cp1250KojiSlucajnoCiniUtf8OstajeCp1250) {
+  // "ČŠ" and "ĐŠ" in code page 1250 (C8 8A, D0 8A) are also valid UTF-8 for U+020A and U+040A.
+  TObrazac O = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjektIzTeksta("x.sid", "[Podaci]\r\nGrad=\xC8\x8A \xD0\x8A\r\n", O), "");
+  EXPECT_EQ(O.Polja[0], "ČŠ ĐŠ");
+}
+
 struct TLosaDatoteka {
   const char* Opis;
   std::string Bajtovi;

@@ -143,12 +143,13 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
     if (!IspravanUtf8(bajtovi)) return "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
     utf8 = true;
   } else {
-    // Croatian letters in code page 1250 are never valid UTF-8 sequences, so a text with
-    // letters above ASCII that is valid UTF-8 was saved as UTF-8 by an editor.
+    // A file saved as UTF-8 by an editor is valid UTF-8 and holds only characters that code page
+    // 1250 has too. Code page 1250 bytes can form valid UTF-8 by chance ("ČŠ" is C8 8A), but then
+    // they decode to characters outside the code page, so such a file is still read as 1250.
     bool ascii = true;
     for (char c : bajtovi)
       if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-    utf8 = !ascii && IspravanUtf8(bajtovi);
+    utf8 = !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
   }
   if (utf8) {
     tekst = std::string(bajtovi);
