@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ZnakoviUtf8.h"
+
 namespace {
 
 // Bytes 0x80..0xFF; 0 marks a byte the code page leaves undefined. Bytes below 0x80 are ASCII.
@@ -23,24 +25,6 @@ constexpr std::array<char16_t, 128> GornjaPolovica = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // 0xF0
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
-
-void DodajUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Decodes the character at `poz` and advances `poz` past it; no value when the bytes there are
 // not a valid UTF-8 character.
@@ -89,7 +73,7 @@ std::optional<std::string> Cp1250UUtf8(std::string_view tekst, std::size_t* los)
       if (los) *los = i;
       return std::nullopt;
     }
-    DodajUtf8(s, c);
+    DodajZnakUtf8(s, c);
   }
   return s;
 }

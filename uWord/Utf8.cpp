@@ -1,25 +1,9 @@
 #include "Utf8.h"
 
+#include "ZnakoviUtf8.h"
+
 namespace {
 constexpr char32_t Zamjenski = 0xFFFD;
-
-void DodajUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool DopustenUXml(char32_t c) {
   if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
@@ -71,7 +55,7 @@ std::u32string Utf8UZnakove(std::string_view tekst) {
 std::string ZnakoviUUtf8(std::u32string_view znakovi) {
   std::string s;
   s.reserve(znakovi.size());
-  for (char32_t c : znakovi) DodajUtf8(s, c);
+  for (char32_t c : znakovi) DodajZnakUtf8(s, c);
   return s;
 }
 
@@ -103,7 +87,7 @@ std::string CistiZaXml(std::string_view tekst) {
   s.reserve(tekst.size());
   for (char32_t c : Utf8UZnakove(tekst)) {
     if (c == 0x09 || c == 0x0A || c == 0x0D) c = U' ';
-    if (DopustenUXml(c)) DodajUtf8(s, c);
+    if (DopustenUXml(c)) DodajZnakUtf8(s, c);
   }
   return s;
 }
