@@ -27,10 +27,8 @@ class TPlatno {
   virtual ~TPlatno() = default;
   virtual void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
                       bool crtkano) = 0;
-  virtual void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2,
-                           double y2) = 0;
+  virtual void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) = 0;
   virtual void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) = 0;
   // One line of UTF-8 text whose top edge is at y, beginning at x or centred on x.
-  virtual void Tekst(const std::string& tekst, TBoja boja, double x, double y,
-                     bool centrirano) = 0;
+  virtual void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) = 0;
 };

@@ -45,8 +45,8 @@ std::optional<double> TekstUBroj(std::string_view tekst) {
   broj = (cijeli.empty() ? "0" : cijeli) + "." + (decimale.empty() ? "0" : decimale);
   if (!eksponent.empty()) broj += "e" + eksponent;
   double x = 0;
-  const auto [kraj, greska] = std::from_chars(broj.data(), broj.data() + broj.size(), x,
-                                              std::chars_format::general);
+  const auto [kraj, greska] =
+      std::from_chars(broj.data(), broj.data() + broj.size(), x, std::chars_format::general);
   if (greska == std::errc::result_out_of_range) {
     // Underflow reads as zero; a value beyond the range of a double is not a number.
     if (eksponent.empty() || eksponent[0] != '-') return std::nullopt;
@@ -67,8 +67,8 @@ std::string BrojUTekst(double x, int decimala) {
   // printf, never takes the decimal separator from the process locale); a value with more
   // fractional digits than this is far below any half of the last kept decimal.
   char tocno[512];
-  const auto kraj = std::to_chars(tocno, tocno + sizeof tocno, std::fabs(x),
-                                  std::chars_format::fixed, 120);
+  const auto kraj =
+      std::to_chars(tocno, tocno + sizeof tocno, std::fabs(x), std::chars_format::fixed, 120);
   std::string s(tocno, kraj.ptr);
   const std::size_t tockaPoz = s.find('.');
   std::string znamenke = s.substr(0, tockaPoz) + s.substr(tockaPoz + 1, decimala);

@@ -6,8 +6,12 @@
 #include "Ulaz.h"
 
 // Edge distances of the anchor rows to the foundation faces [mm].
-inline double RubniRazmakX(const TUlaz& U) { return U.Lf / 2 - U.Ax; }
-inline double RubniRazmakY(const TUlaz& U) { return U.Bf / 2 - U.Ay; }
+inline double RubniRazmakX(const TUlaz& U) {
+  return U.Lf / 2 - U.Ax;
+}
+inline double RubniRazmakY(const TUlaz& U) {
+  return U.Bf / 2 - U.Ay;
+}
 
 // Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
 void UdaljenostiPloce(const TUlaz& U, TRez& R);

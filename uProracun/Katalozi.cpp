@@ -2,6 +2,8 @@
 
 #include "Brojevi.h"
 
+// One section a line, in the order the window lists them.
+// clang-format off
 const std::array<std::string_view, BrojProfila> KatalogProfila = {
     "HEA 100|96|100|5|8|12",
     "HEA 120|114|120|5|8|12",
@@ -48,6 +50,7 @@ const std::array<std::string_view, BrojProfila> KatalogProfila = {
     "IPE 450|450|190|9.4|14.6|21",
     "IPE 500|500|200|10.2|16|21",
 };
+// clang-format on
 
 const std::array<TSidro, BrojSidara> TablicaSidara = {{
     {"M12", 12, 84.3, 10.8, 2.5},

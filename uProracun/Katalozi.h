@@ -15,11 +15,11 @@ constexpr int BrojRazredaSidara = 3;
 constexpr int BrojRazredaBetona = 7;
 
 // Default selections of the window (and the fall-backs of the project file).
-constexpr int ZadaniProfil = 22;  // HEB 200
-constexpr int ZadaniCelik = 0;    // S235
-constexpr int ZadanoSidro = 3;    // M24
+constexpr int ZadaniProfil = 22;      // HEB 200
+constexpr int ZadaniCelik = 0;        // S235
+constexpr int ZadanoSidro = 3;        // M24
 constexpr int ZadaniRazredSidra = 2;  // 8.8
-constexpr int ZadaniBeton = 1;    // C25/30
+constexpr int ZadaniBeton = 1;        // C25/30
 
 // Each section row is one text "designation|h|b|tw|tf|r" with decimal points.
 extern const std::array<std::string_view, BrojProfila> KatalogProfila;

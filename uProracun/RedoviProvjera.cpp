@@ -29,8 +29,7 @@ void DodajRedoveProvjera(TRez& R) {
   DodajProvjeru(R, "Cijepanje betona", EC2, "kN", R.NEdg / kN, R.NRdsp / kN, R.Cijepanje);
   DodajProvjeru(R, "Izboj bocne strane", EC2, "kN", R.Izboj.NEd / kN, R.Izboj.NRdcb / kN,
                 R.Izboj.Potrebna);
-  DodajProvjeru(R, "Sidro: slom celika, posmik", EC2, "kN", R.VEds / kN, R.VRds / kN,
-                PosmikSidra);
+  DodajProvjeru(R, "Sidro: slom celika, posmik", EC2, "kN", R.VEds / kN, R.VRds / kN, PosmikSidra);
   DodajProvjeru(R, "Odlom betona iza sidra", EC2, "kN", R.VEdsid / kN, R.VRdcp / kN, PosmikSidra);
   DodajProvjeru(R, "Slom ruba betona, smjer x", EC2, "kN", R.RubX.VEd / kN, R.RubX.VRdc / kN,
                 PosmikSidra);

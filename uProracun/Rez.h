@@ -13,31 +13,31 @@ constexpr int MaxUpozorenja = 30;
 constexpr int MaxProvjera = 40;
 
 struct TProvjera {
-  std::string Naziv;     // name of the check
-  std::string Norma;     // "HRN EN 1993-1-8" or "HRN EN 1992-4"
-  double Ed = 0;         // action effect, display units
-  double Rd = 0;         // resistance, display units (1.0 for interaction rows)
-  double Eta = 0;        // utilisation
-  std::string Jedinica;  // "kN", "kNm", "MPa" or "-"
+  std::string Naziv;        // name of the check
+  std::string Norma;        // "HRN EN 1993-1-8" or "HRN EN 1992-4"
+  double Ed = 0;            // action effect, display units
+  double Rd = 0;            // resistance, display units (1.0 for interaction rows)
+  double Eta = 0;           // utilisation
+  std::string Jedinica;     // "kN", "kNm", "MPa" or "-"
   bool Mjerodavna = false;  // the check applies to this load case
 };
 
 // Concrete cone in tension.
 struct TStozac {
-  double hef = 0;     // embedment depth used: hef or the reduced h'ef [mm]
-  double ccrN = 0;    // 1.5 hef [mm]
-  double scrN = 0;    // 3 hef [mm]
-  double lx = 0;      // side of Ac,N along x [mm]
-  double ly = 0;      // side of Ac,N along y [mm]
-  double AcN = 0;     // [mm2]
-  double AcN0 = 0;    // scrN^2 [mm2]
+  double hef = 0;   // embedment depth used: hef or the reduced h'ef [mm]
+  double ccrN = 0;  // 1.5 hef [mm]
+  double scrN = 0;  // 3 hef [mm]
+  double lx = 0;    // side of Ac,N along x [mm]
+  double ly = 0;    // side of Ac,N along y [mm]
+  double AcN = 0;   // [mm2]
+  double AcN0 = 0;  // scrN^2 [mm2]
   double psisN = 0;
   double psireN = 0;
   double psiecN = 0;
-  double eN = 0;      // eccentricity of the tension resultant [mm]
-  double NRkc0 = 0;   // [N]
-  double NRkc = 0;    // [N]
-  double NRdc = 0;    // [N]
+  double eN = 0;         // eccentricity of the tension resultant [mm]
+  double NRkc0 = 0;      // [N]
+  double NRkc = 0;       // [N]
+  double NRdc = 0;       // [N]
   bool Umanjen = false;  // three or more edges closer than ccrN: hef holds h'ef
 };
 
@@ -53,9 +53,9 @@ struct TIzboj {
   double AcNb0 = 0;   // [mm2]
   double psisNb = 0;
   double psigNb = 0;
-  double NRkcb = 0;   // [N]
-  double NRdcb = 0;   // [N]
-  double NEd = 0;     // tension on the anchors at the side face [N]
+  double NRkcb = 0;  // [N]
+  double NRdcb = 0;  // [N]
+  double NEd = 0;    // tension on the anchors at the side face [N]
   double Eta = 0;
   std::string Smjer;  // "x" or "y"
 };
@@ -63,23 +63,23 @@ struct TIzboj {
 // Concrete edge failure in shear.
 struct TSlomRuba {
   bool Potrebna = false;
-  double c1Zad = 0;   // edge distance passed in [mm]
-  double c1 = 0;      // edge distance used: c1 or c'1 [mm]
-  double c21 = 0;     // distances to the two faces at right angles to the edge [mm]
+  double c1Zad = 0;  // edge distance passed in [mm]
+  double c1 = 0;     // edge distance used: c1 or c'1 [mm]
+  double c21 = 0;    // distances to the two faces at right angles to the edge [mm]
   double c22 = 0;
-  double s2 = 0;      // spacing along the edge [mm]
-  double lf = 0;      // effective length [mm]
+  double s2 = 0;  // spacing along the edge [mm]
+  double lf = 0;  // effective length [mm]
   double alfa = 0;
   double beta = 0;
-  double VRkc0 = 0;   // [N]
-  double AcV = 0;     // [mm2]
-  double AcV0 = 0;    // [mm2]
+  double VRkc0 = 0;  // [N]
+  double AcV = 0;    // [mm2]
+  double AcV0 = 0;   // [mm2]
   double psisV = 0;
   double psihV = 0;
   double psialfaV = 0;
-  double VRkc = 0;    // [N]
-  double VRdc = 0;    // [N]
-  double VEd = 0;     // shear on the anchors of this check [N]
+  double VRkc = 0;  // [N]
+  double VRdc = 0;  // [N]
+  double VEd = 0;   // shear on the anchors of this check [N]
   double Eta = 0;
   double alfaV = 0;   // angle of the shear to the normal of the edge [rad]: 0 or pi/2
   bool Uski = false;  // narrow thin member: c1 holds c'1
@@ -102,9 +102,9 @@ struct TRez {
   double fu = 0, betaw = 0, fvwd = 0;
 
   // Force distribution.
-  double N = 0;    // axial force [N], tension positive
-  double MEd = 0;  // [Nmm]
-  double VEd = 0;  // [N]
+  double N = 0;     // axial force [N], tension positive
+  double MEd = 0;   // [Nmm]
+  double VEd = 0;   // [N]
   char Slucaj = 0;  // load case 'A', 'B' or 'C'
   double zT = 0, zC = 0, z = 0;
   double FTEd = 0, FT2 = 0, FCEd = 0, FC2 = 0;
@@ -134,8 +134,8 @@ struct TRez {
   double NEds = 0, NEdg = 0;
   double gamaMsN = 0, NRks = 0, NRds = 0;
   double Ah = 0, gamaMc = 0, NRkp = 0, NRdp = 0;
-  TStozac Stozac;     // governing cone in tension
-  TStozac StozacRed;  // cone of one anchor row
+  TStozac Stozac;          // governing cone in tension
+  TStozac StozacRed;       // cone of one anchor row
   bool Cijepanje = false;  // splitting check required
   double psihsp = 0, NRksp0 = 0, NRksp = 0, NRdsp = 0;
   TIzboj Izboj;  // governing blow-out

@@ -16,53 +16,53 @@ struct TProfil {
 };
 
 struct TUlaz {
-  std::string Ozn;     // joint label
-  std::string Grad;    // name of the structure
-  TProfil Profil;      // column section, a row of the section catalogue
-  double FyS = 0;      // column steel fy [MPa]
-  double FuS = 0;      // column steel fu [MPa]
-  std::string CelikS;  // column steel grade
-  double Hp = 0;       // plate length along x (plane of the moment) [mm]
-  double Bp = 0;       // plate width along y [mm]
-  double Tp = 0;       // plate thickness [mm]
-  double FyP = 0;      // plate steel fy [MPa]
-  double FuP = 0;      // plate steel fu [MPa]
-  std::string CelikP;  // plate steel grade
-  double Af = 0;       // throat of the flange weld [mm]
-  double Aw = 0;       // throat of the web weld [mm]
-  double D = 0;        // anchor diameter d [mm]
-  double Fub = 0;      // anchor fub [MPa]
-  double Fyb = 0;      // anchor fyb [MPa]
-  std::string Razred;  // anchor property class
-  double Ax = 0;       // anchor distance from the column axis along x [mm]
-  double Ay = 0;       // anchor distance from the column axis along y [mm]
-  double Hef = 0;      // effective embedment depth [mm]
-  double Dh = 0;       // head diameter [mm]
-  double Th = 0;       // head thickness [mm]
-  double D0 = 0;       // hole diameter in the plate [mm]
-  double As = 0;       // tensile stress area [mm2]
-  double Mn = 0;       // nut height m [mm]
-  double Tpod = 0;     // washer thickness [mm]
-  double Lf = 0;       // foundation length along x [mm]
-  double Bf = 0;       // foundation width along y [mm]
-  double Hf = 0;       // foundation height [mm]
-  double Fck = 0;      // concrete fck [MPa]
-  std::string Beton;   // concrete class
-  double GC = 0;       // gamaC
-  double GInst = 0;    // gamaInst
-  double ACC = 0;      // alfaCC
+  std::string Ozn;      // joint label
+  std::string Grad;     // name of the structure
+  TProfil Profil;       // column section, a row of the section catalogue
+  double FyS = 0;       // column steel fy [MPa]
+  double FuS = 0;       // column steel fu [MPa]
+  std::string CelikS;   // column steel grade
+  double Hp = 0;        // plate length along x (plane of the moment) [mm]
+  double Bp = 0;        // plate width along y [mm]
+  double Tp = 0;        // plate thickness [mm]
+  double FyP = 0;       // plate steel fy [MPa]
+  double FuP = 0;       // plate steel fu [MPa]
+  std::string CelikP;   // plate steel grade
+  double Af = 0;        // throat of the flange weld [mm]
+  double Aw = 0;        // throat of the web weld [mm]
+  double D = 0;         // anchor diameter d [mm]
+  double Fub = 0;       // anchor fub [MPa]
+  double Fyb = 0;       // anchor fyb [MPa]
+  std::string Razred;   // anchor property class
+  double Ax = 0;        // anchor distance from the column axis along x [mm]
+  double Ay = 0;        // anchor distance from the column axis along y [mm]
+  double Hef = 0;       // effective embedment depth [mm]
+  double Dh = 0;        // head diameter [mm]
+  double Th = 0;        // head thickness [mm]
+  double D0 = 0;        // hole diameter in the plate [mm]
+  double As = 0;        // tensile stress area [mm2]
+  double Mn = 0;        // nut height m [mm]
+  double Tpod = 0;      // washer thickness [mm]
+  double Lf = 0;        // foundation length along x [mm]
+  double Bf = 0;        // foundation width along y [mm]
+  double Hf = 0;        // foundation height [mm]
+  double Fck = 0;       // concrete fck [MPa]
+  std::string Beton;    // concrete class
+  double GC = 0;        // gamaC
+  double GInst = 0;     // gamaInst
+  double ACC = 0;       // alfaCC
   bool Rasp = false;    // cracked concrete
   bool ArmCij = false;  // reinforcement against splitting (wk <= 0.3 mm)
   bool ArmRaz = false;  // reinforcement spacing >= 150 mm (psi,re = 1)
   bool Trenje = false;  // friction counted in the checks of the anchors against the concrete
-  double Hmin = 0;     // minimum thickness of the concrete member [mm]
-  double Tg = 0;       // grout thickness [mm]
-  double FckG = 0;     // grout strength fck,g [MPa]
-  double NEd = 0;      // axial force [kN], compression positive
-  double MEd = 0;      // moment about the strong axis [kNm]
-  double VEd = 0;      // shear in the plane of the moment [kN]
-  double GM0 = 0;      // gamaM0
-  double GM2 = 0;      // gamaM2
-  double Cfd = 0;      // friction coefficient Cf,d
-  double AlfaM = 0;    // fixity factor alfaM of the anchor in shear with lever arm
+  double Hmin = 0;      // minimum thickness of the concrete member [mm]
+  double Tg = 0;        // grout thickness [mm]
+  double FckG = 0;      // grout strength fck,g [MPa]
+  double NEd = 0;       // axial force [kN], compression positive
+  double MEd = 0;       // moment about the strong axis [kNm]
+  double VEd = 0;       // shear in the plane of the moment [kN]
+  double GM0 = 0;       // gamaM0
+  double GM2 = 0;       // gamaM2
+  double Cfd = 0;       // friction coefficient Cf,d
+  double AlfaM = 0;     // fixity factor alfaM of the anchor in shear with lever arm
 };
