@@ -17,7 +17,12 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/uGlavna/prozor/dunvek
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./$(BUILD)/uGlavna/prozor/dunvek; \
+	else \
+	  echo "No display (DISPLAY/WAYLAND_DISPLAY unset): the window needs one; here is the summary of the default joint from dunvek-cli."; \
+	  ./$(BUILD)/cli/dunvek-cli proracun; \
+	fi
 
 test: build
 	# A fixed locale, so that the transcripts do not depend on the regional settings of the machine.
