@@ -1,0 +1,89 @@
+// Random valid joints across the catalogues, for the property tests: the seeds are fixed, so
+// every run sees the same joints.
+#pragma once
+
+#include <cmath>
+#include <random>
+
+#include "Katalozi.h"
+#include "Ulaz.h"
+
+// A random joint that a designer could enter: catalogue rows, the anchors outside the flanges
+// and inside plate and foundation, loads of both signs.
+class TGenerator {
+ public:
+  explicit TGenerator(unsigned sjeme) : FG(sjeme) {}
+
+  TUlaz Spoj() {
+    TUlaz U = ZadaniUlaz();
+    U.Profil = ProfilIzKataloga(Cijeli(0, BrojProfila - 1));
+    const TCelik S = SvojstvaCelika(Cijeli(0, 2), U.Profil.Tf);
+    U.FyS = S.fy;
+    U.FuS = S.fu;
+    const TSidro& A = TablicaSidara[Cijeli(0, BrojSidara - 1)];
+    U.D = A.D;
+    U.As = A.As;
+    U.Mn = A.Mn;
+    U.Tpod = A.Tpod;
+    const TRazredSidra& K = RazrediSidara[Cijeli(0, BrojRazredaSidara - 1)];
+    U.Fub = K.Fub;
+    U.Fyb = K.Fyb;
+    U.Fck = RazrediBetona[Cijeli(0, BrojRazredaBetona - 1)].Fck;
+    U.Rasp = Zastavica();
+    U.ArmCij = Zastavica();
+    U.ArmRaz = Zastavica();
+    U.Trenje = Zastavica();
+
+    const double d = U.D;
+    const double H = U.Profil.H;
+    const double Bs = U.Profil.B;
+    U.Af = Realni(3, 12);
+    U.Aw = Realni(3, 10);
+    U.Tp = Realni(8, 60);
+    const TCelik P = SvojstvaCelika(Cijeli(0, 2), U.Tp);
+    U.FyP = P.fy;
+    U.FuP = P.fu;
+    U.Dh = d * Realni(1.3, 3.5);
+    U.Th = d * Realni(0.3, 1.0);
+    U.D0 = d + Realni(1, 6);
+
+    // Anchors beyond the weld toe, the plate beyond the anchors.
+    U.Ax = H / 2 + 0.8 * U.Af * std::sqrt(2.0) + Realni(0.5 * d, 4 * d);
+    U.Ay = Realni(1.5 * d, Bs / 2 + 3 * d);
+    U.Hp = 2 * (U.Ax + Realni(0.5 * d, 4 * d));
+    U.Bp = std::max(Bs, 2 * (U.Ay + Realni(0.5 * d, 4 * d)));
+    // The foundation from exactly the plate to much larger than the cones.
+    U.Lf = U.Hp + (Zastavica() ? 0 : Realni(0, 2000));
+    U.Bf = U.Bp + (Zastavica() ? 0 : Realni(0, 2000));
+    U.Hef = Realni(40, 900);
+    U.Hf = U.Hef + Realni(20, 800);
+    U.Hmin = Realni(100, 1200);
+    U.Tg = Realni(0, 100);
+    U.FckG = Realni(10, 80);
+
+    U.NEd = Opterecenje(2000);
+    U.MEd = Opterecenje(400);
+    U.VEd = Opterecenje(400);
+    U.GM0 = Realni(1.0, 1.1);
+    U.GM2 = Realni(1.1, 1.5);
+    U.GC = Realni(1.2, 1.8);
+    U.GInst = Realni(1.0, 1.4);
+    U.ACC = Realni(0.8, 1.0);
+    U.Cfd = Realni(0, 0.45);
+    U.AlfaM = Zastavica() ? 1.0 : 2.0;
+    return U;
+  }
+
+ private:
+  int Cijeli(int od, int doVrijednosti) {
+    return std::uniform_int_distribution<int>(od, doVrijednosti)(FG);
+  }
+  double Realni(double od, double doVrijednosti) {
+    return std::uniform_real_distribution<double>(od, doVrijednosti)(FG);
+  }
+  bool Zastavica() { return Cijeli(0, 1) == 1; }
+  // Zero in one joint of eight, otherwise either sign.
+  double Opterecenje(double najvise) { return Cijeli(0, 7) == 0 ? 0 : Realni(-najvise, najvise); }
+
+  std::mt19937 FG;
+};
