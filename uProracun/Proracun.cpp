@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "Faze.h"
 
@@ -180,11 +181,15 @@ bool Konacan(const TRez& R) {
 }
 
 // A result is never shown as valid with NaN or infinity in it.
+// Such a result is treated like refused input: only the error and the plate distances remain.
 void ProvjeriKonacnost(TRez& R) {
   if (Konacan(R)) return;
-  R.BrojProvjera = 0;
-  R.Provjere = {};
-  R.MaxEta = 0;
+  TRez Prazan;
+  Prazan.mx = R.mx;
+  Prazan.ex = R.ex;
+  Prazan.e = R.e;
+  Prazan.w = R.w;
+  R = std::move(Prazan);
   DodajGresku(R, "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.");
 }
 }  // namespace
