@@ -2,6 +2,8 @@
 // and the refusals with their exit statuses and messages.
 #include <gtest/gtest.h>
 
+#include "Datoteke.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,13 +33,6 @@ TPokretanje Pokreni(const std::vector<std::string>& argumenti) {
 
 std::string Podaci(const std::string& ime) {
   return std::string(DUNVEK_TEST_DATA) + "/izvjestaj/" + ime;
-}
-
-std::string Procitaj(const std::string& put) {
-  std::ifstream f(put, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 TEST(CliIzvjestaj, ZadaniSpojKaoTekst) {

@@ -3,7 +3,9 @@
 #include "Cli.h"
 
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
+#include "Datoteke.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,13 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
-
-std::string Procitaj(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 struct TIshod {
   int Status;

@@ -3,11 +3,13 @@
 #include "ProjektnaDatoteka.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "Datoteke.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,13 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
-
-std::string Procitaj(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 void Zapisi(const fs::path& p, const std::string& bajtovi) {
   std::ofstream f(p, std::ios::binary);

@@ -4,6 +4,8 @@
 // from the current build (then read the differences before committing them).
 #include <gtest/gtest.h>
 
+#include "Datoteke.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -50,13 +52,6 @@ std::string Odjeljci(const std::string& izvjestaj, const std::vector<std::string
     if (uzmi) van += red + "\n";
   }
   return van;
-}
-
-std::string Procitaj(const std::string& put) {
-  std::ifstream f(put, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 void UsporediSDatotekom(const std::string& dobiveno, const std::string& ime) {

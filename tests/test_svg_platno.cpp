@@ -2,6 +2,8 @@
 // escaping, and a file that is either written whole or left untouched.
 #include <gtest/gtest.h>
 
+#include "Datoteke.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,13 +42,6 @@ bool DobroOblikovan(const std::string& xml) {
 #else
   return xml.rfind("<?xml", 0) == 0 && xml.find("</svg>") != std::string::npos;
 #endif
-}
-
-std::string Procitaj(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 TEST(SvgPlatno, EveryCallOfEverySketchIsOneElement) {

@@ -128,38 +128,32 @@ std::string TipoviSadrzaja() {
   return x.Zavrsi();
 }
 
+void Veza(TXmlPisac& x, const std::string& id, const std::string& tip, const std::string& cilj) {
+  x.Pocetak("Relationship");
+  x.Atribut("Id", id);
+  x.Atribut("Type", tip);
+  x.Atribut("Target", cilj);
+  x.Kraj();
+}
+
 std::string VezePaketa() {
   TXmlPisac x;
   Korijen(x, "Relationships", {{"xmlns", NsRel}});
-  const auto veza = [&](const char* id, const std::string& tip, const char* cilj) {
-    x.Pocetak("Relationship");
-    x.Atribut("Id", id);
-    x.Atribut("Type", tip);
-    x.Atribut("Target", cilj);
-    x.Kraj();
-  };
-  veza("rId1", TipRel + "officeDocument", "word/document.xml");
-  veza("rId2",
+  Veza(x, "rId1", TipRel + "officeDocument", "word/document.xml");
+  Veza(x, "rId2",
        "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
        "docProps/core.xml");
-  veza("rId3", TipRel + "extended-properties", "docProps/app.xml");
+  Veza(x, "rId3", TipRel + "extended-properties", "docProps/app.xml");
   return x.Zavrsi();
 }
 
 std::string VezeDokumenta(size_t slika) {
   TXmlPisac x;
   Korijen(x, "Relationships", {{"xmlns", NsRel}});
-  const auto veza = [&](const std::string& id, const std::string& tip, const std::string& cilj) {
-    x.Pocetak("Relationship");
-    x.Atribut("Id", id);
-    x.Atribut("Type", tip);
-    x.Atribut("Target", cilj);
-    x.Kraj();
-  };
-  veza("rId1", TipRel + "styles", "styles.xml");
-  veza("rId2", TipRel + "settings", "settings.xml");
+  Veza(x, "rId1", TipRel + "styles", "styles.xml");
+  Veza(x, "rId2", TipRel + "settings", "settings.xml");
   for (size_t i = 1; i <= slika; ++i)
-    veza("rId" + std::to_string(i + 2), TipRel + "image",
+    Veza(x, "rId" + std::to_string(i + 2), TipRel + "image",
          "media/slika" + std::to_string(i) + ".emf");
   return x.Zavrsi();
 }
