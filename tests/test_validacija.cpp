@@ -32,6 +32,10 @@ const char* const Greska[] = {
     "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.",
     "Debljina podlivke tg ne smije biti negativna.",
     "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).",
+    "Promjer rupe d0 mora biti veci od promjera sidra.",
+    "Debljina glave sidra th mora biti veca od nule.",
+    "Koeficijent trenja Cf,d ne smije biti negativan.",
+    "Koeficijent upetosti alfaM mora biti veci od nule.",
 };
 
 const char* const Upozorenje[] = {
@@ -105,6 +109,20 @@ TEST(Validacija, Greske) {
       {"tg = 0", [](TUlaz& U) { U.Tg = 0; }, {}},
       {"ay = 0", [](TUlaz& U) { U.Ay = 0; }, {16}},
       {"ay < 0", [](TUlaz& U) { U.Ay = -100; }, {16}},
+      {"d0 = d", [](TUlaz& U) { U.D0 = 24; }, {17}},
+      {"d0 < d", [](TUlaz& U) { U.D0 = 20; }, {17}},
+      {"d0 tek veci od d", [](TUlaz& U) { U.D0 = 24.5; }, {}},
+      {"d0 nije broj", [](TUlaz& U) { U.D0 = NaN; }, {17}},
+      {"th = 0", [](TUlaz& U) { U.Th = 0; }, {18}},
+      {"th < 0", [](TUlaz& U) { U.Th = -2; }, {18}},
+      {"cf,d < 0", [](TUlaz& U) { U.Cfd = -0.2; }, {19}},
+      {"cf,d = 0", [](TUlaz& U) { U.Cfd = 0; }, {}},
+      {"cf,d nije broj", [](TUlaz& U) { U.Cfd = NaN; }, {19}},
+      {"alfaM = 0", [](TUlaz& U) { U.AlfaM = 0; }, {20}},
+      {"alfaM < 0", [](TUlaz& U) { U.AlfaM = -1; }, {20}},
+      {"ay = 0 i nove cetiri",
+       [](TUlaz& U) { U.Ay = 0, U.D0 = 24, U.Th = 0, U.Cfd = -1, U.AlfaM = 0; },
+       {16, 17, 18, 19, 20}},
       // a value that is not a number fails every test it takes part in
       {"hp nije broj", [](TUlaz& U) { U.Hp = NaN; }, {1, 3, 5}},
       {"tp nije broj", [](TUlaz& U) { U.Tp = NaN; }, {10}},

@@ -48,6 +48,13 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   // are not where the mirrored layout puts them.
   if (!(U.Ay > 0))
     DodajGresku(R, "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).");
+  // A hole no larger than the anchor cannot be drilled for it, and with it the edge and spacing
+  // warnings, which compare with multiples of d0, would never be raised.
+  if (!(U.D0 > U.D)) DodajGresku(R, "Promjer rupe d0 mora biti veci od promjera sidra.");
+  if (!(U.Th > 0)) DodajGresku(R, "Debljina glave sidra th mora biti veca od nule.");
+  // A negative friction coefficient would add to the shear on the anchors instead of taking it.
+  if (!(U.Cfd >= 0)) DodajGresku(R, "Koeficijent trenja Cf,d ne smije biti negativan.");
+  if (!(U.AlfaM > 0)) DodajGresku(R, "Koeficijent upetosti alfaM mora biti veci od nule.");
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
