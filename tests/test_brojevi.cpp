@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 TEST(TekstUBroj, Tablica) {
   struct {
@@ -22,6 +23,43 @@ TEST(TekstUBroj, Tablica) {
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.tekst);
+    const auto x = TekstUBroj(r.tekst);
+    ASSERT_EQ(x.has_value(), r.ok);
+    if (r.ok) {
+      EXPECT_EQ(*x, r.vrijednost);
+    }
+  }
+}
+
+// Beyond the range of a double: too large is no number, whichever the exponent's sign; too
+// small reads as zero, whichever the exponent's sign.
+TEST(TekstUBroj, IzvanOpsegaDouble) {
+  const std::string nule400(400, '0');
+  const struct {
+    std::string tekst;
+    bool ok;
+    double vrijednost;
+  } redovi[] = {
+      {"1" + nule400 + "e-1", false, 0},
+      {"-1" + nule400 + "e-1", false, 0},
+      {"1" + nule400 + "e-91", false, 0},
+      {"1" + nule400 + "e-100", true, 1e300},
+      {"1" + nule400 + "e-99999999999999999999999", true, 0},
+      {"1" + nule400, false, 0},
+      {"0," + nule400 + "1e999", false, 0},
+      {"0," + nule400 + "1e-100", true, 0},
+      {"0," + nule400 + "1e450", true, 1e49},
+      {"0," + nule400 + "1", true, 0},
+      {"1e-999", true, 0},
+      {"-1e-400", true, -0.0},
+      {"1e+999", false, 0},
+      {"1e99999999999999999999999", false, 0},
+      {"0e999999", true, 0},
+      {"000000000000000000000000000000000000001e308", true, 1e308},
+      {"1,8e308", false, 0},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst.substr(0, 12) + "... " + std::to_string(r.tekst.size()) + " znakova");
     const auto x = TekstUBroj(r.tekst);
     ASSERT_EQ(x.has_value(), r.ok);
     if (r.ok) {

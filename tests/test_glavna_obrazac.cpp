@@ -135,6 +135,16 @@ TEST(Obrazac, SamoPrvoNeispravnoPoljeSeJavlja) {
   EXPECT_EQ(poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
 }
 
+// A number larger than a double stays no number even when its exponent is negative.
+TEST(Obrazac, PrevelikBrojSNegativnimEksponentom) {
+  TObrazac O = ZadaniObrazac();
+  O.Polja[2] = "1" + std::string(400, '0') + "e-1";
+  TUlaz U;
+  std::string poruka;
+  ASSERT_FALSE(PrikupiUlaz(O, U, poruka));
+  EXPECT_EQ(poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
+}
+
 TEST(Obrazac, BrojIzPoljaBaca) {
   TObrazac O = ZadaniObrazac();
   O.Polja[4] = "abc";

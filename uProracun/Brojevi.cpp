@@ -1,9 +1,28 @@
 #include "Brojevi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
+
+namespace {
+// The power of ten of the first significant digit of the number cijeli.decimale e eksponent
+// (0 for 1 to 9.99..., -1 for 0.1 to 0.99...); very long exponents saturate, which keeps the
+// sign of the result right. Only called for a value that is not zero.
+long long DekadskiRed(const std::string& cijeli, const std::string& decimale,
+                      const std::string& eksponent) {
+  constexpr long long Granica = 1'000'000'000'000LL;
+  long long e = 0;
+  for (char c : eksponent)
+    if (c >= '0' && c <= '9') e = std::min(Granica, e * 10 + (c - '0'));
+  if (!eksponent.empty() && eksponent[0] == '-') e = -e;
+  const std::size_t prva = cijeli.find_first_not_of('0');
+  if (prva != std::string::npos) return e + static_cast<long long>(cijeli.size() - prva) - 1;
+  const std::size_t prvaDecimala = decimale.find_first_not_of('0');
+  return e - static_cast<long long>(prvaDecimala == std::string::npos ? 0 : prvaDecimala) - 1;
+}
+}  // namespace
 
 std::optional<double> TekstUBroj(std::string_view tekst) {
   // Trim every character with a code of 32 or lower from both ends.
@@ -48,8 +67,10 @@ std::optional<double> TekstUBroj(std::string_view tekst) {
   const auto [kraj, greska] =
       std::from_chars(broj.data(), broj.data() + broj.size(), x, std::chars_format::general);
   if (greska == std::errc::result_out_of_range) {
-    // Underflow reads as zero; a value beyond the range of a double is not a number.
-    if (eksponent.empty() || eksponent[0] != '-') return std::nullopt;
+    // Underflow reads as zero; a value beyond the range of a double is not a number. Which of
+    // the two it is follows from the magnitude, not from the exponent's sign alone: "1" with
+    // 400 zeros and "e-1" is far too large.
+    if (DekadskiRed(cijeli, decimale, eksponent) >= 0) return std::nullopt;
     x = 0;
   } else if (greska != std::errc() || kraj != broj.data() + broj.size()) {
     return std::nullopt;
