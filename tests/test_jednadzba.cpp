@@ -94,6 +94,39 @@ TEST(Jednadzba, LinearnoJeOznaceno) {
   EXPECT_FALSE(RazloziJednadzbu("a=b").Linearno);
 }
 
+// Nesting is bounded: deep enough for any report equation, and a text nested deeper (brackets,
+// bars, roots or scripts, thousands of levels) stays linear instead of running the stack out.
+TEST(Jednadzba, DubinaUgnjezdivanja) {
+  const auto ugnijezdi = [](const std::string& lijevo, const std::string& sredina,
+                            const std::string& desno, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += lijevo;
+    t += sredina;
+    for (int i = 0; i < n; ++i) t += desno;
+    return t;
+  };
+  const struct {
+    const char* opis;
+    std::string tekst;
+    bool linearno;
+  } redovi[] = {
+      {"63 zagrade", ugnijezdi("(", "a", ")", 63), false},
+      {"64 zagrade", ugnijezdi("(", "a", ")", 64), true},
+      {"3000 zagrada", ugnijezdi("(", "a", ")", 3000), true},
+      {"3000 otvorenih zagrada", ugnijezdi("(", "", "", 3000), true},
+      {"3000 korijena", ugnijezdi("\u221A", "x", "", 3000), true},
+      {"3000 apsolutnih vrijednosti", ugnijezdi("|", "x", "|", 3000), true},
+      {"3000 indeksa", ugnijezdi("x_(", "y", ")", 3000), true},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    const std::string tekst = TekstZaWord(r.tekst);
+    const TJednadzba j = RazloziJednadzbu(tekst);
+    EXPECT_EQ(j.Linearno, r.linearno);
+    EXPECT_EQ(j.Izvor, tekst);
+  }
+}
+
 std::string Omml(const std::string& linearno) {
   TXmlPisac x;
   x.Pocetak("w:p");

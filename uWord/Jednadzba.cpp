@@ -71,6 +71,23 @@ class TParser {
  private:
   std::u32string S;
   size_t I = 0;
+  int Dubina = 0;
+
+  // The report's equations nest a few levels; a text nested deeper stays linear rather than
+  // running the stack out.
+  static constexpr int NajvecaDubina = 64;
+  struct TDubina {
+    int& D;
+    explicit TDubina(int& d) : D(d) {
+      if (++D > NajvecaDubina) {
+        --D;
+        throw TNeide{};
+      }
+    }
+    ~TDubina() { --D; }
+    TDubina(const TDubina&) = delete;
+    TDubina& operator=(const TDubina&) = delete;
+  };
 
   bool Kraj() const { return I >= S.size(); }
   char32_t Sad() const { return Kraj() ? 0 : S[I]; }
@@ -155,6 +172,9 @@ class TParser {
   }
 
   TNiz Faktor() {
+    // Every nesting (brackets, bars, roots, script arguments) passes through here, so this
+    // one count bounds the depth of the recursion and of the tree.
+    const TDubina dubina(Dubina);
     const char32_t c = Sad();
     TNiz ispred;  // letters before the base of a script stay plain runs: ΣF_(t,Rd)
     TCvor baza;

@@ -8,7 +8,8 @@
 // parenthesised group loses the parentheses; "√(...)" a root; min(...) and max(...) functions;
 // "|...|" bars; "..." upright text; spaces visible only between two letters or digits, or
 // when doubled. A text it cannot place (an unclosed bracket or quote, a script without its
-// base) stays whole as linear text, so the report always goes on.
+// base, brackets nested more than 64 deep) stays whole as linear text, so the report always
+// goes on.
 #pragma once
 
 #include <string>
