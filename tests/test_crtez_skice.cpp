@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +309,57 @@ TEST(NacrtajTlocrtPloce, SmallHoleHasRadiusFive) {
       EXPECT_EQ(c.Brojevi[2], 5);
     }
   EXPECT_EQ(krugova, 4);
+}
+
+// A hole of 1e308 mm still passes the calculation (it only warns), but its circle would have an
+// infinite radius: the sketch leaves that primitive out and every number it draws is finite.
+TEST(NacrtajSkicu, PrimitivesWithNonFiniteNumbersAreLeftOut) {
+  TUlaz U = ZadaniUlaz();
+  U.D0 = 1e308;
+  TRez R;
+  Proracun(U, R);
+  ASSERT_TRUE(R.Ok);
+  for (int broj = 1; broj <= 5; ++broj) {
+    SCOPED_TRACE(broj);
+    for (const auto& c : Pozivi(broj, U, R))
+      for (double b : c.Brojevi) EXPECT_TRUE(std::isfinite(b)) << c.Vrsta;
+  }
+  int krugova = 0;
+  for (const auto& c : Pozivi(1, U, R)) krugova += c.Vrsta == "Krug";
+  EXPECT_EQ(krugova, 0);
+}
+
+TEST(TKonacnoPlatno, PassesFiniteCallsAndDropsTheOthers) {
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* opis;
+    void (*crtaj)(TPlatno&, double);
+  } redovi[] = {
+      {"Linija x1", [](TPlatno& p, double v) { p.Linija(bCrna, 1, v, 0, 1, 1, false); }},
+      {"Linija y1", [](TPlatno& p, double v) { p.Linija(bCrna, 1, 0, v, 1, 1, false); }},
+      {"Linija x2", [](TPlatno& p, double v) { p.Linija(bCrna, 1, 0, 0, v, 1, false); }},
+      {"Linija y2", [](TPlatno& p, double v) { p.Linija(bCrna, 1, 0, 0, 1, v, true); }},
+      {"Pravokutnik x1", [](TPlatno& p, double v) { p.Pravokutnik(bCrna, bSiva, v, 0, 1, 1); }},
+      {"Pravokutnik y1", [](TPlatno& p, double v) { p.Pravokutnik(bCrna, bSiva, 0, v, 1, 1); }},
+      {"Pravokutnik x2", [](TPlatno& p, double v) { p.Pravokutnik(bCrna, bSiva, 0, 0, v, 1); }},
+      {"Pravokutnik y2", [](TPlatno& p, double v) { p.Pravokutnik(bCrna, bSiva, 0, 0, 1, v); }},
+      {"Krug x", [](TPlatno& p, double v) { p.Krug(bCrna, bSiva, v, 0, 1); }},
+      {"Krug y", [](TPlatno& p, double v) { p.Krug(bCrna, bSiva, 0, v, 1); }},
+      {"Krug r", [](TPlatno& p, double v) { p.Krug(bCrna, bSiva, 0, 0, v); }},
+      {"Tekst x", [](TPlatno& p, double v) { p.Tekst("a", bCrna, v, 0, false); }},
+      {"Tekst y", [](TPlatno& p, double v) { p.Tekst("a", bCrna, 0, v, true); }},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TZapisPlatno zapis;
+    TKonacnoPlatno p(zapis);
+    r.crtaj(p, 2.5);
+    EXPECT_EQ(zapis.Redovi().size(), 1u);
+    for (double los : {Inf, -Inf, NaN}) r.crtaj(p, los);
+    EXPECT_EQ(zapis.Redovi().size(), 1u);
+    EXPECT_EQ(p.Izostavljeno(), 3);
+  }
 }
 
 TEST(NacrtajTemelj, ConeAreaPlacement) {

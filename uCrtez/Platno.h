@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 using TBoja = std::uint8_t;
@@ -31,4 +32,25 @@ class TPlatno {
   virtual void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) = 0;
   // One line of UTF-8 text whose top edge is at y, beginning at x or centred on x.
   virtual void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) = 0;
+};
+
+// Passes every call on to another surface, except a primitive with a coordinate, size or radius
+// that is not a finite number: that one is left out, so that no surface ever has to draw it.
+// The sketches draw through it.
+class TKonacnoPlatno : public TPlatno {
+ public:
+  explicit TKonacnoPlatno(TPlatno& cilj) : FCilj(cilj) {}
+  void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
+              bool crtkano) override;
+  void Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) override;
+  void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) override;
+  void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) override;
+
+  // How many primitives were left out.
+  int Izostavljeno() const { return FIzostavljeno; }
+
+ private:
+  TPlatno& FCilj;
+  int FIzostavljeno = 0;
+  bool Konacni(std::initializer_list<double> brojevi);
 };

@@ -2,7 +2,10 @@
 
 #include "SkiceDijelovi.h"
 
-void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R) {
+void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R) {
+  // Extreme sizes can still make a scale or a coordinate infinite; such a primitive is left
+  // out here, once for every surface.
+  TKonacnoPlatno p(cilj);
   p.Pravokutnik(bBijela, bBijela, 0, 0, 1200, 800);
   // The scales divide by sizes that only a successful calculation guarantees to be positive.
   if (!R.Ok) return;

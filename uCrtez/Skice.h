@@ -16,4 +16,5 @@ constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
 
 // Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
 // other number draws only the background, and so does a result without a successful calculation.
+// A primitive with a coordinate that is not a finite number is left out.
 void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R);
