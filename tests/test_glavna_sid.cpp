@@ -236,7 +236,7 @@ const TPad Padovi[] = {
        EXPECT_EQ(O.Polja[3], "4");
      }},
     {"ključevi drugih odjeljaka se ne čitaju",
-     "Hp=7\n[Ostalo]\nHp=8\nProfil=3\n[Podaci]\n;Bp=9\nnešto bez znaka\n",
+     "Hp=7\n[Ostalo]\nHp=8\nProfil=3\n[Podaci]\n;Bp=9\nnešto bez znaka\n[Odabir]\nSidro=3\n",
      [](const TObrazac& O) {
        OcekujZadanaPolja(O);
        EXPECT_EQ(O.Odabir[pProfil], 30);
@@ -249,8 +249,11 @@ const TPad Padovi[] = {
 
 TEST(UcitavanjeProjekta, ZamjenskeVrijednosti) {
   for (const TPad& pad : Padovi) {
-    for (const char* kraj : {"\n", "\r\n"}) {
-      SCOPED_TRACE(std::string(pad.Opis) + (kraj[0] == '\r' ? ", CRLF" : ", LF"));
+    for (const char* kraj : {"\n", "\r\n", "\r"}) {
+      SCOPED_TRACE(std::string(pad.Opis) + ", " +
+                   (kraj == std::string("\n") ? "LF"
+                    : kraj[1]                 ? "CRLF"
+                                              : "CR"));
       std::string tekst;
       for (const char* c = pad.Tekst; *c; ++c)
         tekst += *c == '\n' ? std::string(kraj) : std::string(1, *c);
@@ -286,6 +289,89 @@ TEST(UcitavanjeProjekta, Cp1250KojiSlucajnoCiniUtf8OstajeCp1250) {
   EXPECT_EQ(O.Polja[0], "ČŠ ĐŠ");
 }
 
+// A failing joint saved with CR-only line ends reads as that joint, not as the default one.
+TEST(UcitavanjeProjekta, SamiCRKaoKrajeviRedaka) {
+  TObrazac Spremljen = ZadaniObrazac();
+  Spremljen.Polja[0] = "Hala";
+  Spremljen.Polja[2] = "300";
+  Spremljen.Odabir[pBeton] = 4;
+  std::string poruka;
+  std::string tekst = TekstProjekta(Spremljen, "", poruka);
+  ASSERT_EQ(poruka, "");
+  std::string samoCR;
+  for (std::size_t i = 0; i < tekst.size(); ++i)
+    if (!(tekst[i] == '\n' && i > 0 && tekst[i - 1] == '\r')) samoCR += tekst[i];
+  ASSERT_EQ(samoCR.find('\n'), std::string::npos);
+  for (const std::string& t : {samoCR, tekst}) {
+    TObrazac O = PromijenjeniObrazac();
+    ASSERT_EQ(UcitajProjektIzTeksta("cr.sid", t, O), "");
+    EXPECT_EQ(O.Polja, Spremljen.Polja);
+    EXPECT_EQ(O.Odabir, Spremljen.Odabir);
+    EXPECT_EQ(O.Oznake, Spremljen.Oznake);
+  }
+  // Mixed ends, a lone CR among them.
+  TObrazac O = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjektIzTeksta("mix.sid", "[Podaci]\rGrad=A\r\nOzn=B\n\rHp=5\r", O), "");
+  EXPECT_EQ(O.Polja[0], "A");
+  EXPECT_EQ(O.Polja[1], "B");
+  EXPECT_EQ(O.Polja[2], "5");
+}
+
+// Texts whose code page 1250 bytes are also UTF-8 of characters the code page has: saved over a
+// new file and over existing ones (kept lines among them), every text reads back as saved.
+TEST_F(ProjektnaDatoteka, TekstKojiBiSeProcitaoKaoUtf8VracaSeTocno) {
+  const struct {
+    const char* opis;
+    std::string grad;   // the field Grad
+    std::string stari;  // the existing file, empty for none
+    bool oznaka;        // written as UTF-8 with the mark
+  } redovi[] = {
+      {"Äš (C4 9A, UTF-8 za Ě)", "Äš", "", true},
+      {"Ă© (C3 A9, UTF-8 za é)", "Ă©", "", true},
+      {"Â§ (C2 A7, UTF-8 za §)", "Â§", "", true},
+      {"č ć đ š ž", "č ć đ š ž", "", false},
+      {"ČŠ (C8 8A, UTF-8 izvan kodne stranice)", "ČŠ", "", false},
+      {"Äš uz hrvatska slova", "Äš čćžšđ", "", false},
+      {"sačuvani redak Ă©", "Hala", "; Ă©\r\n[Podaci]\r\nGrad=x\r\n", true},
+      {"postojeća datoteka UTF-8 s oznakom, bez takvih tekstova", "Hala",
+       "\xEF\xBB\xBF; čćž\r\n[Podaci]\r\n", false},
+      {"sačuvani prvi redak u kodnoj stranici 1250 počinje kao oznaka UTF-8 (ď»ż)", "Hala",
+       "ď»ż komentar\r\n[Podaci]\r\n", true},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    const fs::path p = Mapa / "spoj.sid";
+    fs::remove(p);
+    if (!r.stari.empty()) Zapisi(p, r.stari);
+    // The other texts of the start-up form are plain ASCII.
+    TObrazac O = ZadaniObrazac();
+    O.Odabir = PromijenjeniObrazac().Odabir;
+    O.Oznake = PromijenjeniObrazac().Oznake;
+    O.Polja[0] = r.grad;
+    O.Polja[1] = r.grad + " " + r.grad;
+    ASSERT_EQ(SpremiProjekt(p, O), "");
+    const std::string bajtovi = Procitaj(p);
+    EXPECT_EQ(bajtovi.starts_with("\xEF\xBB\xBF"), r.oznaka);
+    TObrazac Ucitan = ZadaniObrazac();
+    ASSERT_EQ(UcitajProjekt(p, Ucitan), "");
+    EXPECT_EQ(Ucitan.Polja, O.Polja);
+    EXPECT_EQ(Ucitan.Odabir, O.Odabir);
+    EXPECT_EQ(Ucitan.Oznake, O.Oznake);
+    // A second save over it keeps it readable, the kept lines unchanged.
+    ASSERT_EQ(SpremiProjekt(p, O), "");
+    EXPECT_EQ(Procitaj(p), bajtovi);
+  }
+}
+
+// A file the reader would refuse for its size is not written.
+TEST(TekstProjekta, NePisePrevelikuDatoteku) {
+  TObrazac O = ZadaniObrazac();
+  O.Polja[0] = std::string(NajvecaProjektnaDatoteka, 'a');
+  std::string poruka;
+  EXPECT_EQ(TekstProjekta(O, "", poruka), "");
+  EXPECT_EQ(poruka, "datoteka bi bila veća od 1 MiB, pa se ne bi mogla ponovno učitati");
+}
+
 struct TLosaDatoteka {
   const char* Opis;
   std::string Bajtovi;
@@ -310,6 +396,23 @@ TEST(UcitavanjeProjekta, DatotekeKojeNisuProjektneSeOdbijaju) {
       {"prazna", "",
        "Datoteka \"x.sid\" nije učitana: nema odjeljka [Podaci] ni [Odabir], pa nije projektna "
        "datoteka."},
+      {"odjeljci bez ijednog poznatog ključa",
+       "Hp=7\r\n[Ostalo]\r\nHp=8\r\n[Podaci]\r\n;Bp=9\r\nHpp=1\r\n[Odabir]\r\nnešto\r\n",
+       "Datoteka \"x.sid\" nije učitana: u odjeljcima [Podaci] i [Odabir] nema nijednog poznatog "
+       "ključa, pa nije projektna datoteka."},
+      {"samo zaglavlje", "[Podaci]\r\n",
+       "Datoteka \"x.sid\" nije učitana: u odjeljcima [Podaci] i [Odabir] nema nijednog poznatog "
+       "ključa, pa nije projektna datoteka."},
+      // A line end the reader would not know made the whole file one header line.
+      {"sve u retku zaglavlja",
+       "[Podaci]\x1E"
+       "Hp=300\x1E"
+       "Bp=300\x1E",
+       "Datoteka \"x.sid\" nije učitana: u odjeljcima [Podaci] i [Odabir] nema nijednog poznatog "
+       "ključa, pa nije projektna datoteka."},
+      {"nedefiniran bajt iza samih CR", "[Podaci]\rGrad=Hala\rOzn=S\x81\r",
+       "Datoteka \"x.sid\" nije učitana: redak 3 sadrži bajt 0x81, koji nije znak kodne stranice "
+       "1250."},
   };
   for (const auto& r : Redovi) {
     SCOPED_TRACE(r.Opis);

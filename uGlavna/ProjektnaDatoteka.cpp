@@ -118,15 +118,31 @@ std::string Heksadekadski(unsigned char b) {
   return t;
 }
 
+// The line of byte `poz`, counting CRLF, LF and a lone CR as one line end each.
 std::size_t BrojRetka(std::string_view tekst, std::size_t poz) {
   std::size_t n = 1;
   for (std::size_t i = 0; i < poz && i < tekst.size(); ++i)
-    if (tekst[i] == '\n') ++n;
+    if (tekst[i] == '\n' || (tekst[i] == '\r' && (i + 1 >= tekst.size() || tekst[i + 1] != '\n')))
+      ++n;
   return n;
 }
 
-// The file's bytes as lines of UTF-8 text without their line ends (CRLF or LF); an empty text
-// or the reason the bytes are no project file.
+constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
+
+// Whether the reader takes bytes without the UTF-8 mark for UTF-8. A file saved as UTF-8 by an
+// editor is valid UTF-8 and holds only characters that code page 1250 has too. Code page 1250
+// bytes can form valid UTF-8 by chance ("ČŠ" is C8 8A), but mostly they then decode to
+// characters outside the code page, so such a file is still read as 1250. Where they do not
+// ("Äš" is C4 9A, which is "Ě"), the writer marks its file as UTF-8 (see TekstProjekta).
+bool CitaSeKaoUtf8(std::string_view bajtovi) {
+  bool ascii = true;
+  for (char c : bajtovi)
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
+}
+
+// The file's bytes as lines of UTF-8 text without their line ends (CRLF, LF or a lone CR); an
+// empty text or the reason the bytes are no project file.
 std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& redci) {
   if (bajtovi.size() > NajvecaProjektnaDatoteka)
     return "veća je od " + TekstNajvise + " (projektna datoteka čita se najviše do " +
@@ -134,7 +150,6 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
   if (bajtovi.find('\0') != std::string_view::npos)
     return "nije tekstna datoteka (sadrži bajt 0x00)";
   std::string tekst;
-  constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
   bool utf8 = false;
   if (bajtovi.substr(0, OznakaUtf8.size()) == OznakaUtf8) {
     // Saved by an editor as UTF-8: read it as such rather than turning its first section
@@ -143,13 +158,7 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
     if (!IspravanUtf8(bajtovi)) return "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
     utf8 = true;
   } else {
-    // A file saved as UTF-8 by an editor is valid UTF-8 and holds only characters that code page
-    // 1250 has too. Code page 1250 bytes can form valid UTF-8 by chance ("ČŠ" is C8 8A), but then
-    // they decode to characters outside the code page, so such a file is still read as 1250.
-    bool ascii = true;
-    for (char c : bajtovi)
-      if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-    utf8 = !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
+    utf8 = CitaSeKaoUtf8(bajtovi);
   }
   if (utf8) {
     tekst = std::string(bajtovi);
@@ -165,12 +174,13 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
   redci.clear();
   std::size_t pocetak = 0;
   while (pocetak < tekst.size()) {
-    std::size_t kraj = tekst.find('\n', pocetak);
+    std::size_t kraj = tekst.find_first_of("\r\n", pocetak);
     if (kraj == std::string::npos) kraj = tekst.size();
-    std::string_view r(tekst.data() + pocetak, kraj - pocetak);
-    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-    redci.emplace_back(r);
+    redci.emplace_back(tekst, pocetak, kraj - pocetak);
     pocetak = kraj + 1;
+    if (kraj < tekst.size() && tekst[kraj] == '\r' && pocetak < tekst.size() &&
+        tekst[pocetak] == '\n')
+      ++pocetak;
   }
   return {};
 }
@@ -201,6 +211,17 @@ TProcitano Procitaj(const std::vector<std::string>& redci) {
 const std::string* Nadji(const std::map<std::string, std::string>& m, std::string_view kljuc) {
   const auto it = m.find(MalimSlovima(kljuc));
   return it == m.end() ? nullptr : &it->second;
+}
+
+// Whether at least one key the program writes was read.
+bool ImaPoznatiKljuc(const TProcitano& p) {
+  for (std::string_view k : KljuceviPolja)
+    if (Nadji(p.Podaci, k)) return true;
+  for (std::string_view k : KljuceviPopisa)
+    if (Nadji(p.Odabir, k)) return true;
+  for (std::string_view k : KljuceviKvacica)
+    if (Nadji(p.Odabir, k)) return true;
+  return false;
 }
 
 std::optional<int> CijeliUnos(const std::map<std::string, std::string>& m, std::string_view kljuc) {
@@ -309,6 +330,11 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
   const TProcitano p = Procitaj(redci);
   if (!p.ImaOdjeljak)
     return PorukaUcitavanja(ime, "nema odjeljka [Podaci] ni [Odabir], pa nije projektna datoteka");
+  // Taking every value from its fall-back would show a joint the file does not describe.
+  if (!ImaPoznatiKljuc(p))
+    return PorukaUcitavanja(ime,
+                            "u odjeljcima [Podaci] i [Odabir] nema nijednog poznatog ključa, pa "
+                            "nije projektna datoteka");
 
   TObrazac N = O;
   for (int i = 0; i < BrojPolja; ++i) {
@@ -384,7 +410,7 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
   Upisi(redci, OdjeljakPodaci, podaci);
   Upisi(redci, OdjeljakOdabir, odabir);
 
-  std::string izlaz;
+  std::string izlaz, kaoUtf8;
   for (std::size_t i = 0; i < redci.size(); ++i) {
     std::size_t los = 0;
     const std::optional<std::string> r = Utf8UCp1250(redci[i], &los);
@@ -394,8 +420,18 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
                Utf8ZnakNa(redci[i], los) + "\", koji kodna stranica 1250 ne može zapisati";
       return {};
     }
-    izlaz += *r;
-    izlaz += "\r\n";
+    izlaz += *r + "\r\n";
+    kaoUtf8 += redci[i] + "\r\n";
+  }
+  // Code page 1250 bytes that the reader would take for UTF-8 ("Äš" is C4 9A, the UTF-8 of "Ě"),
+  // or that begin like the UTF-8 mark ("ď»ż"), would read back as other text. Such a file is
+  // written as UTF-8 with the mark, which reads back exactly; every character is still one code
+  // page 1250 has, so the file can be saved as 1250 again once its texts allow it.
+  if (izlaz.starts_with(OznakaUtf8) || CitaSeKaoUtf8(izlaz))
+    izlaz = std::string(OznakaUtf8) + kaoUtf8;
+  if (izlaz.size() > NajvecaProjektnaDatoteka) {
+    poruka = "datoteka bi bila veća od " + TekstNajvise + ", pa se ne bi mogla ponovno učitati";
+    return {};
   }
   return izlaz;
 }

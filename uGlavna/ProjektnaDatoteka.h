@@ -1,8 +1,11 @@
 // The project file ".sid": an INI text in code page 1250 with the sections "Podaci" (the 29
 // field texts as typed) and "Odabir" (the list rows and the check-box flags).
 //
-// Reading compares section and key names without regard to letter case, trims the values and
-// drops one pair of enclosing quote marks; a missing or unusable entry takes its fall-back.
+// Reading takes CRLF, LF and a lone CR as line ends, and the text as UTF-8 when it begins with
+// the UTF-8 mark, or when it is valid UTF-8 of characters that code page 1250 has (a file saved
+// by an editor). It compares section and key names without regard to letter case, trims the
+// values and drops one pair of enclosing quote marks; a missing or unusable entry takes its
+// fall-back, but a file in which not one known key is read is refused.
 // Writing updates an existing file in place (other sections, keys and lines stay) and replaces
 // it in one step, so that a failed save leaves the old file as it was.
 #pragma once
@@ -30,5 +33,8 @@ std::string SpremiProjekt(const std::string& datoteka, const TObrazac& O);
 
 // The file text (code page 1250, CRLF) that saving O over `stari` (the bytes of the existing
 // file, empty for a new one) gives, or a message in `poruka` and an empty result when O cannot
-// be written (a character code page 1250 does not hold, a line break in a field).
+// be written (a character code page 1250 does not hold, a line break in a field, a file larger
+// than the reader takes). When the code page 1250 bytes would read back as other text (they
+// happen to be UTF-8 of other characters), the text is UTF-8 with the UTF-8 mark instead, so
+// that what is written always reads back exactly.
 std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::string& poruka);
