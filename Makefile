@@ -1,9 +1,15 @@
-# make run  - installs what is missing, builds, starts the program
-# make test - installs what is missing, builds, runs every test
+# make run      - installs what is missing, builds, starts the program
+# make test     - installs what is missing, builds, runs every test
+# make fuzz     - builds the fuzz targets with clang, ASan and UBSan, runs each FUZZ_SEKUNDI s
+# make sanitize - builds everything with ASan and UBSan and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SEKUNDI ?= 30
+FUZZ_CILJEVI = broj projekt jednadzba
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean fuzz sanitize
 
 all: build
 
@@ -31,5 +37,26 @@ test: build
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
+# Each target starts from its committed corpus (fuzz/korpus/NAME, only read) and keeps what it
+# finds in $(FUZZ_BUILD)/korpus/NAME; an input that breaks a check is left as
+# $(FUZZ_BUILD)/nalazi/NAME-crash-... and stops make.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDUNVEK_FUZZ=ON -DDUNVEK_PROZOR=OFF -DDUNVEK_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_CILJEVI))
+	mkdir -p $(FUZZ_BUILD)/nalazi
+	for c in $(FUZZ_CILJEVI); do \
+	  mkdir -p $(FUZZ_BUILD)/korpus/$$c && \
+	  ./$(FUZZ_BUILD)/fuzz/fuzz_$$c -max_total_time=$(FUZZ_SEKUNDI) -timeout=20 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/nalazi/$$c- \
+	    $(FUZZ_BUILD)/korpus/$$c fuzz/korpus/$$c || exit 1; \
+	done
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUNVEK_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -11,6 +11,7 @@ PAKETI=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu
   libreoffice-writer-nogui libreoffice-math poppler-utils jing python3-docx
   desktop-file-utils shared-mime-info xdg-utils
+  clang libclang-rt-14-dev
 )
 
 nedostaju=()

@@ -1,0 +1,176 @@
+#include "Provjere.h"
+
+#include <libxml/parser.h>
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "Brojevi.h"
+#include "Izvjestaj.h"
+#include "Jednadzba.h"
+#include "ProjektnaDatoteka.h"
+#include "Sazetak.h"
+#include "Skice.h"
+#include "SvgPlatno.h"
+#include "TekstIzlaz.h"
+#include "TekstZaWord.h"
+#include "UcitajSpoj.h"
+#include "XmlPisac.h"
+
+namespace {
+
+void BezPoruka(void*, const char*, ...) {}
+
+// Whether libxml2 reads the text as a well-formed XML document.
+bool IspravanXml(const std::string& xml) {
+  xmlSetGenericErrorFunc(nullptr, BezPoruka);
+  xmlDocPtr d = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "x.xml", nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!d) return false;
+  xmlFreeDoc(d);
+  return true;
+}
+
+// A surface that notes the first call with a number that is not finite.
+class TProvjeraPlatno : public TPlatno {
+ public:
+  void Linija(TBoja, int, double x1, double y1, double x2, double y2, bool) override {
+    Provjeri("Linija", {x1, y1, x2, y2});
+  }
+  void Pravokutnik(TBoja, TBoja, double x1, double y1, double x2, double y2) override {
+    Provjeri("Pravokutnik", {x1, y1, x2, y2});
+  }
+  void Krug(TBoja, TBoja, double x, double y, double r) override { Provjeri("Krug", {x, y, r}); }
+  void Tekst(const std::string&, TBoja, double x, double y, bool) override {
+    Provjeri("Tekst", {x, y});
+  }
+  std::string Greska;
+
+ private:
+  void Provjeri(const char* poziv, std::initializer_list<double> brojevi) {
+    for (double b : brojevi)
+      if (!std::isfinite(b) && Greska.empty())
+        Greska = std::string(poziv) + " s brojem koji nije konačan";
+  }
+};
+
+bool SadrziNekonacno(const std::string& tekst) {
+  return tekst.find("Nan") != std::string::npos || tekst.find("Inf") != std::string::npos;
+}
+
+std::string Usporedi(const TObrazac& a, const TObrazac& b) {
+  for (int i = 0; i < BrojPolja; ++i)
+    if (a.Polja[i] != b.Polja[i])
+      return "polje " + std::string(KljuceviPolja[i]) + ": \"" + a.Polja[i] + "\" postalo \"" +
+             b.Polja[i] + "\"";
+  for (int k = 0; k < BrojPopisa; ++k)
+    if (OdabraniRed(a, k) != OdabraniRed(b, k)) return "popis " + std::to_string(k);
+  if (a.Oznake != b.Oznake) return "kvačice";
+  return {};
+}
+
+}  // namespace
+
+std::string ProvjeriBroj(std::string_view bajtovi) {
+  const std::optional<double> x = TekstUBroj(bajtovi);
+  std::string zamijenjen(bajtovi);
+  for (char& c : zamijenjen) c = c == ',' ? '.' : c == '.' ? ',' : c;
+  const std::optional<double> z = TekstUBroj(zamijenjen);
+  if (x.has_value() != z.has_value() || (x && *x != *z))
+    return "zarez i točka ne čitaju se jednako";
+  if (!x) return {};
+  if (!std::isfinite(*x)) return "pročitan broj nije konačan";
+  // The C library's reading of the same number, with a decimal point, must agree exactly; where
+  // it overflows to infinity the text is no number.
+  static const locale_t C = newlocale(LC_ALL_MASK, "C", nullptr);
+  std::string_view t = bajtovi;
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= 32) t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= 32) t.remove_suffix(1);
+  std::string sTockom(t);
+  std::replace(sTockom.begin(), sTockom.end(), ',', '.');
+  char* kraj = nullptr;
+  const double c = strtod_l(sTockom.c_str(), &kraj, C);
+  if (kraj == sTockom.c_str() + sTockom.size() && c != *x)
+    return "čita se kao " + BrojUTekst(*x, 6) + ", a broj je " + BrojUTekst(c, 6);
+  const std::string tekst = BrojUTekst(*x, 6);
+  const std::optional<double> y = TekstUBroj(tekst);
+  if (!y) return "\"" + tekst + "\" se ne čita natrag";
+  if (std::fabs(*y - *x) > 0.5e-6 * (1 + 1e-9) + std::fabs(*x) * 1e-15)
+    return "\"" + tekst + "\" se čita kao drugi broj";
+  return {};
+}
+
+namespace {
+std::string ProjektIzlazi(const TObrazac& O) {
+  const TSpoj S = IzracunajObrazac(O);
+  if (!S.Izracunato) return {};
+  for (const std::string& r : IspisiSazetak(S.Rez))
+    if (SadrziNekonacno(r)) return "sažetak: " + r;
+  if (!S.Rez.Ok) return {};
+  // A text field may hold "Inf" itself; the report repeats it.
+  bool tekstoviCisti = true;
+  for (int i = 0; i < BrojPolja; ++i) tekstoviCisti = tekstoviCisti && !SadrziNekonacno(O.Polja[i]);
+  if (tekstoviCisti) {
+    std::ostringstream izvjestaj;
+    TTekstIzlaz izlaz(izvjestaj);
+    NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, "01.01.2026.");
+    std::istringstream redci(izvjestaj.str());
+    for (std::string r; std::getline(redci, r);)
+      if (SadrziNekonacno(r)) return "izvještaj: " + r;
+  }
+  for (int skica = 1; skica <= 5; ++skica) {
+    TProvjeraPlatno p;
+    NacrtajSkicu(p, skica, S.Ulaz, S.Rez);
+    if (!p.Greska.empty()) return "skica " + std::to_string(skica) + ": " + p.Greska;
+    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez)))
+      return "skica " + std::to_string(skica) + ": SVG nije ispravan XML";
+  }
+  return {};
+}
+}  // namespace
+
+std::string ProvjeriProjekt(std::string_view bajtovi) {
+  const std::string ulaz(bajtovi);
+  const TObrazac Zadani = ZadaniObrazac();
+  TObrazac O = Zadani;
+  const std::string poruka = UcitajProjektIzTeksta("f.sid", ulaz, O);
+  if (!poruka.empty()) {
+    if (!poruka.starts_with("Datoteka \"f.sid\" nije učitana: "))
+      return "neočekivana poruka: " + poruka;
+    if (!Usporedi(Zadani, O).empty() || O.Odabir != Zadani.Odabir)
+      return "odbijena datoteka promijenila je obrazac";
+    return {};
+  }
+  // Saving over the same file and as a new one: what is written reads back as the form.
+  for (const std::string& prethodni : {ulaz, std::string()}) {
+    std::string greska;
+    const std::string tekst = TekstProjekta(O, prethodni, greska);
+    if (!greska.empty()) continue;  // a character code page 1250 does not have, for one
+    TObrazac N = Zadani;
+    N.Odabir = {0, 0, 0, 0, 0, 0};
+    N.Oznake = {!N.Oznake[0], !N.Oznake[1], !N.Oznake[2], !N.Oznake[3]};
+    const std::string ucitano = UcitajProjektIzTeksta("f.sid", tekst, N);
+    if (!ucitano.empty()) return "spremljeni tekst se ne učitava: " + ucitano;
+    if (std::string r = Usporedi(O, N); !r.empty()) return "spremanje i učitavanje: " + r;
+  }
+  return ProjektIzlazi(O);
+}
+
+std::string ProvjeriJednadzbu(std::string_view bajtovi) {
+  const std::string tekst = TekstZaWord(std::string(bajtovi));
+  const TJednadzba j = RazloziJednadzbu(tekst);
+  if (j.Izvor != tekst) return "izvorni tekst nije sačuvan";
+  if (j.Linearno && !j.Niz.empty()) return "linearni tekst sa stablom";
+  (void)ZapisStabla(j);
+  TXmlPisac x;
+  x.Pocetak("w:p");
+  x.Atribut("xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+  x.Atribut("xmlns:m", "http://schemas.openxmlformats.org/officeDocument/2006/math");
+  NapisiOmml(x, j);
+  if (!IspravanXml(x.Zavrsi())) return "OMML nije ispravan XML";
+  return {};
+}
