@@ -1,0 +1,310 @@
+// Load combinations: the envelope over every combination of a joint, against each combination
+// calculated on its own, and the rules for the names.
+#include "Kombinacije.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Katalozi.h"
+#include "Proracun.h"
+
+namespace {
+
+using TKombinacije = std::vector<TKombinacija>;
+
+const std::string UpozorenjePloce =
+    "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz HRN EN 1992-4 "
+    "nije zadovoljena - povecati debljinu ploce.";
+const std::string UpozorenjeOdvajanja =
+    "Moguce su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvecanu za elasticno "
+    "procijenjenu silu odvajanja Q.";
+const std::string UpozorenjePodlivke =
+    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "podlivku treba zasebno provjeriti.";
+const std::string Nekonacan =
+    "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.";
+
+// Loads of the default joint: with tension and shear (the start-up loads), pure compression,
+// pure tension, and a moment that fails.
+const TKombinacija Zadana{"GSN 1", "150", "60", "40"};
+const TKombinacija Tlak{"Tlak", "800", "0", "0"};
+const TKombinacija Vlak{"Vlak", "-300", "0", "0"};
+const TKombinacija Slom{"Slom", "0", "120", "0"};
+
+TKombinacija Nazvana(TKombinacija K, std::string naziv) {
+  K.Naziv = std::move(naziv);
+  return K;
+}
+
+// The envelope as each combination calculated on its own gives it: the first largest eta per
+// row, the first largest MaxEta, the warnings in order of first appearance.
+void ProvjeriPremaPojedinacnima(const TUlaz& U, const TKombinacije& K, const TOvojnica& O) {
+  ASSERT_EQ(O.Kombinacije.size(), K.size());
+  std::vector<std::string> naziviRedova;
+  for (const TRedOvojnice& red : O.Redovi) naziviRedova.push_back(red.Naziv);
+  double najveca = -1;
+  int mjerodavna = -1;
+  std::vector<std::string> upozorenja;
+  std::vector<std::vector<int>> kombinacijeUpozorenja;
+  for (int k = 0; k < static_cast<int>(K.size()); ++k) {
+    SCOPED_TRACE("kombinacija " + K[k].Naziv);
+    TUlaz Uk = U;
+    PostaviOpterecenje(Uk, *OpterecenjeKombinacije(K[k]));
+    TRez R;
+    Proracun(Uk, R);
+    ASSERT_TRUE(R.Ok);
+    EXPECT_EQ(O.Kombinacije[k].MaxEta, R.MaxEta);
+    if (R.MaxEta > najveca) najveca = R.MaxEta, mjerodavna = k;
+    int prethodni = -1;
+    for (int i = 0; i < R.BrojProvjera; ++i) {
+      const TProvjera& P = R.Provjere[i];
+      const auto it = std::find(naziviRedova.begin(), naziviRedova.end(), P.Naziv);
+      ASSERT_NE(it, naziviRedova.end()) << P.Naziv;
+      const int j = static_cast<int>(it - naziviRedova.begin());
+      EXPECT_GT(j, prethodni) << "the envelope keeps the row order: " << P.Naziv;
+      prethodni = j;
+      const TRedOvojnice& red = O.Redovi[j];
+      if (!P.Mjerodavna) continue;
+      ASSERT_TRUE(red.Mjerodavna()) << P.Naziv;
+      EXPECT_GE(red.Eta, P.Eta) << P.Naziv;
+      if (red.Kombinacija == k) {
+        EXPECT_EQ(red.Ed, P.Ed);
+        EXPECT_EQ(red.Rd, P.Rd);
+        EXPECT_EQ(red.Eta, P.Eta);
+      }
+      if (red.Kombinacija > k) {
+        EXPECT_LT(P.Eta, red.Eta) << "first on ties: " << P.Naziv;
+      }
+    }
+    for (int i = 0; i < R.BrojUpozorenja; ++i) {
+      const auto it = std::find(upozorenja.begin(), upozorenja.end(), R.Upozorenja[i]);
+      if (it == upozorenja.end()) {
+        upozorenja.push_back(R.Upozorenja[i]);
+        kombinacijeUpozorenja.push_back({k});
+      } else {
+        kombinacijeUpozorenja[it - upozorenja.begin()].push_back(k);
+      }
+    }
+  }
+  EXPECT_EQ(O.Mjerodavna, mjerodavna);
+  EXPECT_EQ(O.MaxEta, najveca);
+  ASSERT_EQ(O.Upozorenja.size(), upozorenja.size());
+  for (std::size_t i = 0; i < upozorenja.size(); ++i) {
+    EXPECT_EQ(O.Upozorenja[i].Tekst, upozorenja[i]);
+    EXPECT_EQ(O.Upozorenja[i].Kombinacije, kombinacijeUpozorenja[i]);
+  }
+}
+
+struct TSlucajOvojnice {
+  const char* Opis;
+  void (*Izmjena)(TUlaz&);
+  TKombinacije K;
+  std::vector<std::string> Greske;  // empty: the envelope is valid
+  int Mjerodavna;                   // the governing combination of a valid envelope
+  // The governing combination of some rows, by row name (-1 relevant in none).
+  std::vector<std::pair<std::string, int>> Redovi;
+  // The warnings in order, each with its combinations.
+  std::vector<std::pair<std::string, std::vector<int>>> Upozorenja;
+};
+
+void BezIzmjene(TUlaz&) {}
+
+const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
+    {"ties go to the first combination",
+     BezIzmjene,
+     {Zadana, Nazvana(Zadana, "GSN 2"), Nazvana(Zadana, "GSN 3")},
+     {},
+     0,
+     {{"Interakcija N-V, beton", 0}, {"Var hrpta", 0}, {"Cijepanje betona", -1}},
+     {{UpozorenjePloce, {0, 1, 2}}, {UpozorenjeOdvajanja, {0, 1, 2}}}},
+    {"a row governs only in the combinations that reach it; the tension rows keep their place "
+     "although first seen in the second combination",
+     BezIzmjene,
+     {Tlak, Vlak, Zadana},
+     {},
+     1,
+     {{"Ploca i sidra - T-element u vlaku", 2},
+      {"Beton i ploca u tlaku", 0},
+      {"Slom betonskog stosca", 1},
+      {"Moment nosivosti spoja", 2},
+      {"Posmik - trenje i sidra", 2},
+      {"Izboj bocne strane", -1}},
+     {{UpozorenjePloce, {1, 2}}, {UpozorenjeOdvajanja, {1, 2}}}},
+    {"the largest eta of a row may come from a combination that does not govern the joint",
+     BezIzmjene,
+     {Zadana, Slom, Nazvana(Slom, "Slom 2")},
+     {},
+     1,
+     {{"Moment nosivosti spoja", 1}, {"Posmik - trenje i sidra", 0}, {"Var hrpta", 0}},
+     {{UpozorenjePloce, {0, 1, 2}}, {UpozorenjeOdvajanja, {0, 1, 2}}}},
+    {"warnings of the geometry and of the loads merged in order of first appearance",
+     [](TUlaz& U) { U.Tg = 100; },
+     {Tlak, Vlak, Nazvana(Tlak, "Tlak 2"), Nazvana(Vlak, "Vlak 2")},
+     {},
+     -2,  // not asserted: follows from the rows
+     {},
+     {{UpozorenjePodlivke, {0, 1, 2, 3}},
+      {UpozorenjePloce, {1, 3}},
+      {UpozorenjeOdvajanja, {1, 3}}}},
+    {"a bad cell names its combination and column; nothing is calculated",
+     BezIzmjene,
+     {Zadana, {"GSN 2", "10", "1,2,3", "0"}, {"GSN 3", "", "0", "x"}},
+     {"Neispravan broj u kombinaciji \"GSN 2\", stupac MEd: \"1,2,3\".",
+      "Neispravan broj u kombinaciji \"GSN 3\", stupac NEd: \"\"."},
+     -1,
+     {},
+     {}},
+    {"errors of the geometry come once, before the bad cells",
+     [](TUlaz& U) { U.Fck = 0; },
+     {Zadana, Vlak, {"GSN 3", "0", "0", "?"}},
+     {"Neispravna cvrstoca betona.", "Neispravan broj u kombinaciji \"GSN 3\", stupac VEd: \"?\"."},
+     -1,
+     {},
+     {}},
+    {"a combination whose result is not a finite number is named",
+     BezIzmjene,
+     {Zadana, {"Ogromna", "1e308", "0", "0"}, Vlak},
+     {"Kombinacija \"Ogromna\": " + Nekonacan},
+     -1,
+     {},
+     {}},
+    {"a joint of one combination reads as it always did",
+     BezIzmjene,
+     {{"Ogromna", "1e308", "0", "0"}},
+     {Nekonacan},
+     -1,
+     {},
+     {}},
+};
+
+}  // namespace
+
+TEST(Ovojnica, Pravila) {
+  for (const TSlucajOvojnice& s : SlucajeviOvojnice) {
+    SCOPED_TRACE(s.Opis);
+    TUlaz U = ZadaniUlaz();
+    s.Izmjena(U);
+    TOvojnica O;
+    TRez R;
+    int posjeceno = 0;
+    ProracunKombinacija(U, s.K, O, R, [&](int k, const TRez&) { EXPECT_EQ(k, posjeceno++); });
+    EXPECT_EQ(O.Greske, s.Greske);
+    EXPECT_EQ(O.Ok, s.Greske.empty());
+    if (!s.Greske.empty()) continue;
+    EXPECT_EQ(posjeceno, static_cast<int>(s.K.size()));
+    if (s.Mjerodavna != -2) {
+      EXPECT_EQ(O.Mjerodavna, s.Mjerodavna);
+    }
+    for (const auto& [naziv, k] : s.Redovi) {
+      const auto it = std::find_if(O.Redovi.begin(), O.Redovi.end(),
+                                   [&](const TRedOvojnice& red) { return red.Naziv == naziv; });
+      ASSERT_NE(it, O.Redovi.end()) << naziv;
+      EXPECT_EQ(it->Kombinacija, k) << naziv;
+    }
+    ASSERT_EQ(O.Upozorenja.size(), s.Upozorenja.size());
+    for (std::size_t i = 0; i < s.Upozorenja.size(); ++i) {
+      EXPECT_EQ(O.Upozorenja[i].Tekst, s.Upozorenja[i].first);
+      EXPECT_EQ(O.Upozorenja[i].Kombinacije, s.Upozorenja[i].second);
+    }
+    ProvjeriPremaPojedinacnima(U, s.K, O);
+  }
+}
+
+TEST(Ovojnica, JednaKombinacijaJeDanasnjiProracun) {
+  const TUlaz U = ZadaniUlaz();
+  TRez Danas;
+  Proracun(U, Danas);
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(U, TKombinacije{Zadana}, O, R);
+  ASSERT_TRUE(O.Ok);
+  EXPECT_EQ(O.Mjerodavna, 0);
+  EXPECT_EQ(O.MaxEta, Danas.MaxEta);
+  ASSERT_EQ(static_cast<int>(O.Redovi.size()), Danas.BrojProvjera);
+  for (int i = 0; i < Danas.BrojProvjera; ++i) {
+    const TProvjera& P = Danas.Provjere[i];
+    const TRedOvojnice& red = O.Redovi[i];
+    SCOPED_TRACE(P.Naziv);
+    EXPECT_EQ(red.Naziv, P.Naziv);
+    EXPECT_EQ(red.Norma, P.Norma);
+    EXPECT_EQ(red.Jedinica, P.Jedinica);
+    EXPECT_EQ(red.Mjerodavna(), P.Mjerodavna);
+    if (!P.Mjerodavna) continue;
+    EXPECT_EQ(red.Ed, P.Ed);
+    EXPECT_EQ(red.Rd, P.Rd);
+    EXPECT_EQ(red.Eta, P.Eta);
+  }
+  ASSERT_EQ(static_cast<int>(O.Upozorenja.size()), Danas.BrojUpozorenja);
+  for (int i = 0; i < Danas.BrojUpozorenja; ++i)
+    EXPECT_EQ(O.Upozorenja[i].Tekst, Danas.Upozorenja[i]);
+  // The record ends holding the result of the combination, as today's calculation leaves it.
+  EXPECT_EQ(R.MaxEta, Danas.MaxEta);
+  EXPECT_EQ(R.FTEd, Danas.FTEd);
+}
+
+// The governing check of each combination names the row with its largest utilisation.
+TEST(Ovojnica, MjerodavnaProvjeraKombinacije) {
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(ZadaniUlaz(), TKombinacije{Tlak, Zadana, Slom}, O, R);
+  ASSERT_TRUE(O.Ok);
+  const auto naziv = [&](int k) { return O.Redovi[O.Kombinacije[k].Red].Naziv; };
+  EXPECT_EQ(naziv(0), "Beton i ploca u tlaku");
+  EXPECT_EQ(naziv(1), "Interakcija N-V, beton");
+  EXPECT_EQ(naziv(2), "Moment nosivosti spoja");
+}
+
+// 100 000 bad cells do not flood the list: the first ones and a count of the rest.
+TEST(Ovojnica, MnogoNeispravnihCelija) {
+  TKombinacije K(40, TKombinacija{"", "x", "0", "0"});
+  for (int i = 0; i < 40; ++i) K[i].Naziv = ZadaniNazivKombinacije(i);
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(ZadaniUlaz(), K, O, R);
+  ASSERT_EQ(O.Greske.size(), static_cast<std::size_t>(MaxGresaka) + 1);
+  EXPECT_EQ(O.Greske.front(), "Neispravan broj u kombinaciji \"K1\", stupac NEd: \"x\".");
+  EXPECT_EQ(O.Greske.back(), "Nenavedenih pogrešaka: 10.");
+}
+
+TEST(NaziviKombinacija, Pravila) {
+  struct TRed {
+    const char* Opis;
+    std::vector<std::string> Nazivi;
+    std::string Poruka;
+  };
+  const std::string c40(40, 'c');
+  const std::vector<TRed> redovi = {
+      {"valid names, letters of every case", {"GSN 1", "gsn 2", "Čvor Ž", "čvor š"}, ""},
+      {"40 letters of two bytes each are 40 characters", {"ž" + std::string(39, 'a')}, ""},
+      {"empty", {"K1", ""}, "Kombinacija 2: naziv je prazan."},
+      {"41 characters",
+       {c40 + "d"},
+       "Kombinacija 1: naziv \"" + c40 + "d\" ima 41 znakova, a smije najviše 40."},
+      {"semicolon", {"A;B"}, "Kombinacija 1: naziv \"A;B\" sadrži znak \";\"."},
+      {"line break", {"A\r\nB"}, "Kombinacija 1: naziv sadrži prijelom retka."},
+      {"tab", {"A\tB"}, "Kombinacija 1: naziv sadrži kontrolni znak."},
+      {"C1 control", {"A\xC2\x85"}, "Kombinacija 1: naziv sadrži kontrolni znak."},
+      {"duplicate without regard to case, Croatian letters too",
+       {"Čvor", "GSN", "čVOR"},
+       "Kombinacija 3: naziv \"čVOR\" već nosi kombinacija 1 (velika i mala slova se ne "
+       "razlikuju)."},
+      {"none", {}, "Spoj mora imati barem jednu kombinaciju opterećenja."},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TKombinacije K;
+    for (const std::string& n : r.Nazivi) K.push_back({n, "0", "0", "0"});
+    EXPECT_EQ(ProvjeriKombinacije(K), r.Poruka);
+  }
+  EXPECT_EQ(ProvjeriKombinacije(TKombinacije(NajviseKombinacija + 1)),
+            "Spoj smije imati najviše 100000 kombinacija opterećenja, a zadano ih je 100001.");
+}
+
+TEST(NaziviKombinacija, KljucIZadaniNaziv) {
+  EXPECT_EQ(KljucNazivaKombinacije("ČĆĐŠŽ AbÄ"), "čćđšž abä");
+  EXPECT_EQ(KljucNazivaKombinacije("ĹĽŸ"), "ĺľÿ");
+  EXPECT_EQ(ZadaniNazivKombinacije(0), "K1");
+  EXPECT_EQ(ZadaniNazivKombinacije(99999), "K100000");
+}

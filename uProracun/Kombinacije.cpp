@@ -1,0 +1,268 @@
+#include "Kombinacije.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "Brojevi.h"
+#include "Faze.h"
+#include "Proracun.h"
+#include "ZnakoviUtf8.h"
+
+namespace {
+
+// Characters of a UTF-8 text: continuation bytes are not counted.
+std::size_t BrojZnakova(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The lower-case letter of a capital of Latin-1 or Latin Extended-A (U+00C0..U+017F), the
+// blocks that hold every letter of the Central European alphabets; other characters unchanged.
+char32_t MaloSlovo(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  // U+0100..U+0137 and U+014A..U+0177: capital even, small odd; U+0139..U+0148 and
+  // U+0179..U+017E: capital odd, small even; U+0178 is Y with diaeresis.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c : c + 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+  if (c == 0x178) return 0xFF;
+  return c;
+}
+
+constexpr int NajviseNavedenihGresaka = MaxGresaka;
+
+// The error list of the envelope, cut after NajviseNavedenihGresaka with a line that counts the
+// rest, so that 100 000 bad cells do not flood the summary.
+struct TGreskeOvojnice {
+  std::vector<std::string>& Greske;
+  int Preskoceno = 0;
+  void Dodaj(std::string tekst) {
+    if (static_cast<int>(Greske.size()) < NajviseNavedenihGresaka)
+      Greske.push_back(std::move(tekst));
+    else
+      ++Preskoceno;
+  }
+  void Zakljuci() {
+    if (Preskoceno > 0)
+      Greske.push_back("Nenavedenih pogrešaka: " + std::to_string(Preskoceno) + ".");
+  }
+};
+
+std::string PorukaCelije(const TKombinacija& K, int s) {
+  return "Neispravan broj u kombinaciji \"" + K.Naziv + "\", stupac " +
+         std::string(NaziviStupacaKombinacije[s]) + ": \"" + TekstStupca(K, s) + "\".";
+}
+
+}  // namespace
+
+const std::string& TekstStupca(const TKombinacija& K, int s) {
+  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : K.VEd;
+}
+
+std::string& TekstStupca(TKombinacija& K, int s) {
+  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : K.VEd;
+}
+
+std::string ZadaniNazivKombinacije(int i) {
+  return "K" + std::to_string(i + 1);
+}
+
+std::string ProvjeriNazivKombinacije(std::string_view naziv) {
+  if (naziv.empty()) return "naziv je prazan";
+  for (std::size_t i = 0; i < naziv.size(); ++i) {
+    const auto b = static_cast<unsigned char>(naziv[i]);
+    if (b == '\n' || b == '\r') return "naziv sadrži prijelom retka";
+    // C0 controls, DEL, and the C1 controls U+0080..U+009F (C2 80..C2 9F).
+    const bool c1 = b == 0xC2 && i + 1 < naziv.size() &&
+                    static_cast<unsigned char>(naziv[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(naziv[i + 1]) <= 0x9F;
+    if (b < 0x20 || b == 0x7F || c1) return "naziv sadrži kontrolni znak";
+  }
+  const std::string tekst(naziv);
+  if (naziv.find(';') != std::string_view::npos) return "naziv \"" + tekst + "\" sadrži znak \";\"";
+  if (const std::size_t n = BrojZnakova(naziv); n > NajduljiNazivKombinacije)
+    return "naziv \"" + tekst + "\" ima " + std::to_string(n) + " znakova, a smije najviše " +
+           std::to_string(NajduljiNazivKombinacije);
+  return {};
+}
+
+std::string KljucNazivaKombinacije(std::string_view naziv) {
+  std::string k;
+  k.reserve(naziv.size());
+  for (std::size_t i = 0; i < naziv.size(); ++i) {
+    const auto b0 = static_cast<unsigned char>(naziv[i]);
+    // Only one- and two-byte characters have a case pair in the blocks folded here.
+    if (b0 >= 0xC0 && b0 < 0xE0 && i + 1 < naziv.size() &&
+        (static_cast<unsigned char>(naziv[i + 1]) & 0xC0) == 0x80) {
+      const char32_t c = (char32_t(b0 & 0x1F) << 6) | (naziv[i + 1] & 0x3F);
+      DodajZnakUtf8(k, MaloSlovo(c));
+      ++i;
+    } else {
+      k += static_cast<char>(b0 < 0x80 ? MaloSlovo(b0) : b0);
+    }
+  }
+  return k;
+}
+
+std::string ProvjeriKombinacije(std::span<const TKombinacija> K) {
+  if (K.empty()) return "Spoj mora imati barem jednu kombinaciju opterećenja.";
+  if (K.size() > static_cast<std::size_t>(NajviseKombinacija))
+    return "Spoj smije imati najviše " + std::to_string(NajviseKombinacija) +
+           " kombinacija opterećenja, a zadano ih je " + std::to_string(K.size()) + ".";
+  std::unordered_map<std::string, std::size_t> prvi;
+  prvi.reserve(K.size());
+  for (std::size_t i = 0; i < K.size(); ++i) {
+    if (std::string razlog = ProvjeriNazivKombinacije(K[i].Naziv); !razlog.empty())
+      return "Kombinacija " + std::to_string(i + 1) + ": " + razlog + ".";
+    const auto [it, nov] = prvi.emplace(KljucNazivaKombinacije(K[i].Naziv), i);
+    if (!nov)
+      return "Kombinacija " + std::to_string(i + 1) + ": naziv \"" + K[i].Naziv +
+             "\" već nosi kombinacija " + std::to_string(it->second + 1) +
+             " (velika i mala slova se ne razlikuju).";
+  }
+  return {};
+}
+
+std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* stupac) {
+  double v[3];
+  for (int s = sNEd; s <= sVEd; ++s) {
+    const std::optional<double> x = TekstUBroj(TekstStupca(K, s));
+    if (!x) {
+      if (stupac) *stupac = s;
+      return std::nullopt;
+    }
+    v[s] = *x;
+  }
+  return TOpterecenje{v[sNEd], v[sMEd], v[sVEd]};
+}
+
+bool IzracunajKombinaciju(const TUlaz& U, const TKombinacija& K, TUlaz& Uk, TRez& R,
+                          std::string& greska) {
+  int s = 0;
+  const std::optional<TOpterecenje> O = OpterecenjeKombinacije(K, &s);
+  if (!O) {
+    greska = PorukaCelije(K, s);
+    return false;
+  }
+  greska.clear();
+  Uk = U;
+  PostaviOpterecenje(Uk, *O);
+  Proracun(Uk, R);
+  return true;
+}
+
+void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
+                         const TPosjetiteljKombinacija& posjeti) {
+  O.Ok = false;
+  O.Greske.clear();
+  O.Redovi.clear();
+  O.Upozorenja.clear();
+  O.Kombinacije.clear();
+  O.Mjerodavna = -1;
+  O.MaxEta = 0;
+  TGreskeOvojnice greske{O.Greske};
+  const int n = static_cast<int>(std::min<std::size_t>(K.size(), NajviseKombinacija));
+  if (n == 0) {
+    greske.Dodaj("Spoj mora imati barem jednu kombinaciju opterećenja.");
+    return;
+  }
+
+  // The geometry is the same for every combination: its errors are told once, before the cells.
+  static const TRez Prazan{};
+  R = Prazan;
+  R.Ok = true;
+  UdaljenostiPloce(U, R);
+  ProvjeriUlaz(U, R);
+  for (int i = 0; i < R.BrojGresaka; ++i) greske.Dodaj(R.Greske[i]);
+
+  std::vector<TOpterecenje> opterecenja(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    int s = 0;
+    if (const std::optional<TOpterecenje> L = OpterecenjeKombinacije(K[k], &s))
+      opterecenja[k] = *L;
+    else
+      greske.Dodaj(PorukaCelije(K[k], s));
+  }
+  if (!O.Greske.empty()) {
+    greske.Zakljuci();
+    return;
+  }
+
+  O.Kombinacije.resize(static_cast<std::size_t>(n));
+  TUlaz Uk = U;
+  for (int k = 0; k < n; ++k) {
+    PostaviOpterecenje(Uk, opterecenja[k]);
+    Proracun(Uk, R);
+    if (posjeti) posjeti(k, R);
+    if (!R.Ok) {
+      // Only the stages can fail here (a result that is not a finite number): the error names
+      // its combination, except for a joint of one combination, which reads as it always did.
+      for (int i = 0; i < R.BrojGresaka; ++i)
+        greske.Dodaj(n == 1 ? R.Greske[i] : "Kombinacija \"" + K[k].Naziv + "\": " + R.Greske[i]);
+      continue;
+    }
+
+    // The rows come in the calculation's order, some left out; a row not seen before goes after
+    // the row before it, so that the envelope keeps that order.
+    std::size_t poz = 0;
+    TStanjeKombinacije& stanje = O.Kombinacije[k];
+    stanje.MaxEta = R.MaxEta;
+    double najveca = 0;
+    for (int i = 0; i < R.BrojProvjera; ++i) {
+      const TProvjera& P = R.Provjere[i];
+      std::size_t j = poz;
+      while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
+      if (j == O.Redovi.size()) {
+        j = 0;
+        while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
+      }
+      if (j == O.Redovi.size()) {
+        j = poz;
+        TRedOvojnice novi;
+        novi.Naziv = P.Naziv;
+        novi.Norma = P.Norma;
+        novi.Jedinica = P.Jedinica;
+        O.Redovi.insert(O.Redovi.begin() + static_cast<std::ptrdiff_t>(j), std::move(novi));
+        // Rare (a row first seen): the rows the earlier combinations point at move on by one.
+        for (int m = 0; m < k; ++m)
+          if (O.Kombinacije[m].Red >= static_cast<int>(j)) ++O.Kombinacije[m].Red;
+        if (stanje.Red >= static_cast<int>(j)) ++stanje.Red;
+      }
+      poz = j + 1;
+      if (!P.Mjerodavna) continue;
+      TRedOvojnice& red = O.Redovi[j];
+      if (red.Kombinacija < 0 || P.Eta > red.Eta) {
+        red.Kombinacija = k;
+        red.Ed = P.Ed;
+        red.Rd = P.Rd;
+        red.Eta = P.Eta;
+      }
+      if (stanje.Red < 0 || P.Eta > najveca) {
+        stanje.Red = static_cast<int>(j);
+        najveca = P.Eta;
+      }
+    }
+
+    for (int i = 0; i < R.BrojUpozorenja; ++i) {
+      const std::string& tekst = R.Upozorenja[i];
+      std::size_t j = 0;
+      while (j < O.Upozorenja.size() && O.Upozorenja[j].Tekst != tekst) ++j;
+      if (j == O.Upozorenja.size()) {
+        O.Upozorenja.push_back({tekst, {}});
+        // Room for every later combination at once: the list never grows while the
+        // combinations are taken in.
+        O.Upozorenja.back().Kombinacije.reserve(static_cast<std::size_t>(n - k));
+      }
+      O.Upozorenja[j].Kombinacije.push_back(k);
+    }
+
+    if (O.Mjerodavna < 0 || R.MaxEta > O.MaxEta) {
+      O.Mjerodavna = k;
+      O.MaxEta = R.MaxEta;
+    }
+  }
+  greske.Zakljuci();
+  O.Ok = O.Greske.empty();
+}

@@ -1,0 +1,133 @@
+// Load combinations of one joint and their envelope.
+//
+// A combination is one set of design loads (NEd, MEd, VEd) from the frame analysis, kept as the
+// typed texts, like the fields of the form. Every combination is calculated on the same input
+// record (geometry, materials, coefficients); the envelope keeps, for each check row, the
+// combination with the largest utilisation, and the combination with the largest utilisation of
+// all, which decides the verdict.
+//
+// NEd  axial force [kN], compression positive
+// MEd  moment about the strong axis [kNm]
+// VEd  shear in the plane of the moment [kN]
+// eta  utilisation Ed / Rd of a check row
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Rez.h"
+#include "Ulaz.h"
+
+// A joint holds 1 to NajviseKombinacija combinations.
+constexpr int NajviseKombinacija = 100000;
+// A name is 1 to NajduljiNazivKombinacije characters long.
+constexpr std::size_t NajduljiNazivKombinacije = 40;
+
+struct TKombinacija {
+  std::string Naziv;  // unique within the joint, compared without regard to letter case
+  std::string NEd;    // the typed texts
+  std::string MEd;
+  std::string VEd;
+};
+
+// The three loads of a combination as numbers.
+struct TOpterecenje {
+  double NEd = 0;  // [kN]
+  double MEd = 0;  // [kNm]
+  double VEd = 0;  // [kN]
+};
+
+// The load columns, in the order of a combination's cells.
+enum TStupacKombinacije { sNEd = 0, sMEd, sVEd };
+constexpr std::array<std::string_view, 3> NaziviStupacaKombinacije = {"NEd", "MEd", "VEd"};
+
+// The text of column s of K.
+const std::string& TekstStupca(const TKombinacija& K, int s);
+std::string& TekstStupca(TKombinacija& K, int s);
+
+// The name combination i (0-based) gets when an import leaves it empty: "K1", "K2", ...
+std::string ZadaniNazivKombinacije(int i);
+
+// The reason `naziv` cannot name a combination (empty, longer than 40 characters, a ";", a line
+// break or another control character), starting in lower case so that the caller can say where
+// the name stands; an empty text for a good name.
+std::string ProvjeriNazivKombinacije(std::string_view naziv);
+
+// The name with the letters of the Latin alphabets (Croatian included) in lower case: two names
+// with the same key are the same name.
+std::string KljucNazivaKombinacije(std::string_view naziv);
+
+// The first reason the list cannot be the combinations of a joint: no combination or more than
+// NajviseKombinacija, a bad name, or two names equal without regard to letter case. An empty text
+// when the list is valid. The numbers are not checked here: a bad number is an input error of
+// the calculation.
+std::string ProvjeriKombinacije(std::span<const TKombinacija> K);
+
+// The loads of K; no value when a cell holds no number, and `stupac` then gets its column.
+std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* stupac = nullptr);
+
+// The input record with the loads of one combination.
+inline void PostaviOpterecenje(TUlaz& U, const TOpterecenje& O) {
+  U.NEd = O.NEd;
+  U.MEd = O.MEd;
+  U.VEd = O.VEd;
+}
+
+// One check row over all combinations.
+struct TRedOvojnice {
+  std::string Naziv;     // name of the check, as the calculation writes it
+  std::string Norma;     // standard of the check
+  std::string Jedinica;  // unit of Ed and Rd
+  // The governing combination of the row: the largest eta among the combinations in which the
+  // row is relevant, the first one on ties; -1 when the row is relevant in none.
+  int Kombinacija = -1;
+  double Ed = 0;  // Ed, Rd and eta of the row in the governing combination
+  double Rd = 0;
+  double Eta = 0;
+  bool Mjerodavna() const { return Kombinacija >= 0; }
+};
+
+// A warning over all combinations.
+struct TUpozorenjeOvojnice {
+  std::string Tekst;
+  std::vector<int> Kombinacije;  // the combinations that raise it, in their order
+};
+
+// What the envelope keeps of each combination.
+struct TStanjeKombinacije {
+  double MaxEta = 0;  // its largest utilisation
+  int Red = -1;       // the row of TOvojnica::Redovi that gives it, -1 when no row is relevant
+};
+
+struct TOvojnica {
+  bool Ok = false;
+  // Input errors: those of the geometry once, then the bad cells, then the combinations whose
+  // result is not usable, each naming its combination.
+  std::vector<std::string> Greske;
+  std::vector<TRedOvojnice> Redovi;             // in the row order of the calculation
+  std::vector<TUpozorenjeOvojnice> Upozorenja;  // in the order of first appearance
+  std::vector<TStanjeKombinacije> Kombinacije;  // one per combination, when Ok
+  int Mjerodavna = -1;  // the governing combination: the largest MaxEta, the first on ties
+  double MaxEta = 0;    // its MaxEta; above 1 the joint fails
+};
+
+// Called with each combination's index and result as the envelope takes it in; the result is
+// the one record the stage reuses, valid only during the call.
+using TPosjetiteljKombinacija = std::function<void(int, const TRez&)>;
+
+// Calculates every combination of K on U (its loads replaced) into R, one after the other, and
+// gathers the envelope into O. R ends holding the last combination calculated. With a bad cell or
+// an input error no combination is calculated. Never throws for bad input.
+void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
+                         const TPosjetiteljKombinacija& posjeti = {});
+
+// The input record of combination K on U and its result; false (with the reason in `greska`)
+// when a cell of the combination holds no number.
+bool IzracunajKombinaciju(const TUlaz& U, const TKombinacija& K, TUlaz& Uk, TRez& R,
+                          std::string& greska);
