@@ -383,8 +383,8 @@ TEST(UcitavanjeProjekta, DatotekeKojeNisuProjektneSeOdbijaju) {
       {"binarna", std::string("[Podaci]\r\nHp=4\0\x01\x02", 16),
        "Datoteka \"x.sid\" nije učitana: nije tekstna datoteka (sadrži bajt 0x00)."},
       {"prevelika", "[Podaci]\r\n" + std::string(NajvecaProjektnaDatoteka, ';'),
-       "Datoteka \"x.sid\" nije učitana: veća je od 1 MiB (projektna datoteka čita se najviše do "
-       "1 MiB), pa nije projektna datoteka."},
+       "Datoteka \"x.sid\" nije učitana: veća je od 16 MiB (projektna datoteka čita se najviše do "
+       "16 MiB), pa nije projektna datoteka."},
       {"nedefiniran bajt", "[Podaci]\r\nGrad=Hala\r\nOzn=S\x81\r\n",
        "Datoteka \"x.sid\" nije učitana: redak 3 sadrži bajt 0x81, koji nije znak kodne stranice "
        "1250."},
@@ -436,7 +436,7 @@ TEST_F(ProjektnaDatoteka, UcitavanjeIzDatoteke) {
     f.seekp(64 * 1024 * 1024);
     f << 'x';
   }
-  EXPECT_NE(UcitajProjekt(velika, O).find("1 MiB"), std::string::npos);
+  EXPECT_NE(UcitajProjekt(velika, O).find("16 MiB"), std::string::npos);
   EXPECT_EQ(O.Polja, PromijenjeniObrazac().Polja);
   ASSERT_EQ(UcitajProjekt(Podaci / "zadano.sid", O), "");
   EXPECT_EQ(O.Polja, ZadaniObrazac().Polja);

@@ -1,6 +1,7 @@
 #include "Cp1250.h"
 
 #include <array>
+#include <cstdio>
 
 #include "ZnakoviUtf8.h"
 
@@ -118,4 +119,38 @@ bool IspravanUtf8(std::string_view tekst) {
   while (poz < tekst.size())
     if (!SljedeciZnak(tekst, poz)) return false;
   return true;
+}
+
+bool CitaSeKaoUtf8(std::string_view bajtovi) {
+  bool ascii = true;
+  for (char c : bajtovi)
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
+}
+
+std::optional<std::string> TekstIzBajtova(std::string_view bajtovi, std::string& razlog) {
+  razlog.clear();
+  if (bajtovi.substr(0, OznakaUtf8.size()) == OznakaUtf8) {
+    // Saved by an editor as UTF-8: read it as such rather than turning its first line into
+    // something unknown.
+    bajtovi.remove_prefix(OznakaUtf8.size());
+    if (!IspravanUtf8(bajtovi)) {
+      razlog = "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
+      return std::nullopt;
+    }
+    return std::string(bajtovi);
+  }
+  if (CitaSeKaoUtf8(bajtovi)) return std::string(bajtovi);
+  std::size_t los = 0;
+  std::optional<std::string> t = Cp1250UUtf8(bajtovi, &los);
+  if (!t) {
+    std::size_t redak = 1;
+    for (std::size_t i = 0; i < los; ++i)
+      if (bajtovi[i] == '\n' || (bajtovi[i] == '\r' && bajtovi[i + 1] != '\n')) ++redak;
+    char bajt[8];
+    std::snprintf(bajt, sizeof bajt, "0x%02X", static_cast<unsigned char>(bajtovi[los]));
+    razlog = "redak " + std::to_string(redak) + " sadrži bajt " + bajt +
+             ", koji nije znak kodne stranice 1250";
+  }
+  return t;
 }

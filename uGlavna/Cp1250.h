@@ -25,3 +25,19 @@ std::string Utf8ZnakNa(std::string_view tekst, std::size_t poz);
 
 // Whether the text is valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IspravanUtf8(std::string_view tekst);
+
+// The UTF-8 mark an editor puts at the start of a UTF-8 file.
+constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
+
+// Whether bytes without the UTF-8 mark are read as UTF-8. A file saved as UTF-8 by an editor is
+// valid UTF-8 and holds only characters that code page 1250 has too. Code page 1250 bytes can
+// form valid UTF-8 by chance ("ČŠ" is C8 8A), but mostly they then decode to characters outside
+// the code page, so such a file is still read as 1250. Where they do not ("Äš" is C4 9A, which is
+// "Ě"), the project file's writer marks its file as UTF-8.
+bool CitaSeKaoUtf8(std::string_view bajtovi);
+
+// The bytes of a text file as UTF-8 text, by one rule for every file the program reads: after a
+// UTF-8 mark (dropped) the rest must be UTF-8; without the mark, CitaSeKaoUtf8 decides between
+// UTF-8 and code page 1250. No value when the bytes fit neither; `razlog` then says why, naming
+// the line ("redak N", CRLF, LF and a lone CR each ending one line).
+std::optional<std::string> TekstIzBajtova(std::string_view bajtovi, std::string& razlog);

@@ -59,6 +59,24 @@ TObrazac ZadaniObrazac() {
   return O;
 }
 
+std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O) {
+  std::vector<TKombinacija> K;
+  K.reserve(O.DaljnjeKombinacije.size() + 1);
+  K.push_back({O.NazivPrveKombinacije, O.Polja[PoljaPrveKombinacije[sNEd]],
+               O.Polja[PoljaPrveKombinacije[sMEd]], O.Polja[PoljaPrveKombinacije[sVEd]]});
+  K.insert(K.end(), O.DaljnjeKombinacije.begin(), O.DaljnjeKombinacije.end());
+  return K;
+}
+
+void PostaviKombinacije(TObrazac& O, std::vector<TKombinacija> K) {
+  if (K.empty()) return;
+  O.NazivPrveKombinacije = std::move(K[0].Naziv);
+  for (int s = sNEd; s <= sVEd; ++s)
+    O.Polja[PoljaPrveKombinacije[s]] = std::move(TekstStupca(K[0], s));
+  K.erase(K.begin());
+  O.DaljnjeKombinacije = std::move(K);
+}
+
 bool UPopisu(int popis, int red) {
   return popis >= 0 && popis < BrojPopisa && red >= 0 && red < DuljinePopisa[popis];
 }

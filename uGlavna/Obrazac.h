@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Kombinacije.h"
 #include "Ulaz.h"
 
 constexpr int BrojPolja = 29;
@@ -31,7 +33,23 @@ struct TObrazac {
   std::array<std::string, BrojPolja> Polja;
   std::array<int, BrojPopisa> Odabir{};
   std::array<bool, BrojKvacica> Oznake{};
+  // The load combinations: the first is the NEd, MEd and VEd fields under this name, the others
+  // follow in their order. Read and set them through KombinacijeObrasca and PostaviKombinacije.
+  std::string NazivPrveKombinacije = ZadaniNazivKombinacije(0);
+  std::vector<TKombinacija> DaljnjeKombinacije;
 };
+
+// The fields of the first combination, by its columns NEd, MEd, VEd.
+constexpr std::array<int, 3> PoljaPrveKombinacije = {19, 20, 21};
+
+// Every combination of the form, the first one from its fields.
+std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O);
+inline int BrojKombinacija(const TObrazac& O) {
+  return 1 + static_cast<int>(O.DaljnjeKombinacije.size());
+}
+// Puts K (at least one combination) into the form; the first goes into the NEd, MEd and VEd
+// fields.
+void PostaviKombinacije(TObrazac& O, std::vector<TKombinacija> K);
 
 // The start-up state of the window: every field its start-up text, the default selections.
 TObrazac ZadaniObrazac();

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,14 @@ namespace {
 
 constexpr std::string_view OdjeljakPodaci = "Podaci";
 constexpr std::string_view OdjeljakOdabir = "Odabir";
+constexpr std::string_view OdjeljakKombinacije = "Kombinacije";
+constexpr std::string_view KljucBroja = "Broj";
 constexpr std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
                                                                      "Sidro",  "Razred", "Beton"};
 constexpr std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
                                                                        "Trenje"};
 
-const std::string TekstNajvise = "1 MiB";
+const std::string TekstNajvise = "16 MiB";
 
 char MaloSlovo(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -118,27 +121,18 @@ std::string Heksadekadski(unsigned char b) {
   return t;
 }
 
-// The line of byte `poz`, counting CRLF, LF and a lone CR as one line end each.
-std::size_t BrojRetka(std::string_view tekst, std::size_t poz) {
-  std::size_t n = 1;
-  for (std::size_t i = 0; i < poz && i < tekst.size(); ++i)
-    if (tekst[i] == '\n' || (tekst[i] == '\r' && (i + 1 >= tekst.size() || tekst[i + 1] != '\n')))
-      ++n;
-  return n;
-}
-
-constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
-
-// Whether the reader takes bytes without the UTF-8 mark for UTF-8. A file saved as UTF-8 by an
-// editor is valid UTF-8 and holds only characters that code page 1250 has too. Code page 1250
-// bytes can form valid UTF-8 by chance ("ČŠ" is C8 8A), but mostly they then decode to
-// characters outside the code page, so such a file is still read as 1250. Where they do not
-// ("Äš" is C4 9A, which is "Ě"), the writer marks its file as UTF-8 (see TekstProjekta).
-bool CitaSeKaoUtf8(std::string_view bajtovi) {
-  bool ascii = true;
-  for (char c : bajtovi)
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
+// The reason text `t`, named `sto`, cannot go into the file as it is (a line break, a character
+// code page 1250 does not have), or an empty text.
+std::string ZapisivTekst(const std::string& t, const std::string& sto) {
+  if (t.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+    return sto + " sadrži prijelom retka, koji se u datoteku ne može zapisati";
+  std::size_t los = 0;
+  if (Utf8UCp1250(t, &los)) return {};
+  if (!IspravanUtf8(t))
+    return sto + " sadrži neispravan tekst (bajt " +
+           Heksadekadski(static_cast<unsigned char>(t[los])) + ")";
+  return sto + " sadrži znak \"" + Utf8ZnakNa(t, los) +
+         "\", koji kodna stranica 1250 ne može zapisati";
 }
 
 // The file's bytes as lines of UTF-8 text without their line ends (CRLF, LF or a lone CR); an
@@ -149,51 +143,36 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
            TekstNajvise + "), pa nije projektna datoteka";
   if (bajtovi.find('\0') != std::string_view::npos)
     return "nije tekstna datoteka (sadrži bajt 0x00)";
-  std::string tekst;
-  bool utf8 = false;
-  if (bajtovi.substr(0, OznakaUtf8.size()) == OznakaUtf8) {
-    // Saved by an editor as UTF-8: read it as such rather than turning its first section
-    // header into an unknown line.
-    bajtovi.remove_prefix(OznakaUtf8.size());
-    if (!IspravanUtf8(bajtovi)) return "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
-    utf8 = true;
-  } else {
-    utf8 = CitaSeKaoUtf8(bajtovi);
-  }
-  if (utf8) {
-    tekst = std::string(bajtovi);
-  } else {
-    std::size_t los = 0;
-    std::optional<std::string> t = Cp1250UUtf8(bajtovi, &los);
-    if (!t)
-      return "redak " + std::to_string(BrojRetka(bajtovi, los)) + " sadrži bajt " +
-             Heksadekadski(static_cast<unsigned char>(bajtovi[los])) +
-             ", koji nije znak kodne stranice 1250";
-    tekst = std::move(*t);
-  }
+  std::string razlog;
+  const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
+  if (!tekst) return razlog;
   redci.clear();
   std::size_t pocetak = 0;
-  while (pocetak < tekst.size()) {
-    std::size_t kraj = tekst.find_first_of("\r\n", pocetak);
-    if (kraj == std::string::npos) kraj = tekst.size();
-    redci.emplace_back(tekst, pocetak, kraj - pocetak);
+  while (pocetak < tekst->size()) {
+    std::size_t kraj = tekst->find_first_of("\r\n", pocetak);
+    if (kraj == std::string::npos) kraj = tekst->size();
+    redci.emplace_back(*tekst, pocetak, kraj - pocetak);
     pocetak = kraj + 1;
-    if (kraj < tekst.size() && tekst[kraj] == '\r' && pocetak < tekst.size() &&
-        tekst[pocetak] == '\n')
+    if (kraj < tekst->size() && (*tekst)[kraj] == '\r' && pocetak < tekst->size() &&
+        (*tekst)[pocetak] == '\n')
       ++pocetak;
   }
   return {};
 }
 
-// The first value of every key in the sections "Podaci" and "Odabir", by lower-case key.
+// The first value of every key in the sections "Podaci" and "Odabir", by lower-case key, and
+// every entry of the section "Kombinacije" in its order.
 struct TProcitano {
   std::map<std::string, std::string> Podaci, Odabir;
   bool ImaOdjeljak = false;  // at least one of the two sections is present
+  bool ImaKombinacije = false;
+  std::vector<std::pair<std::string, std::string>> Kombinacije;
 };
 
 TProcitano Procitaj(const std::vector<std::string>& redci) {
   TProcitano p;
   std::map<std::string, std::string>* odjeljak = nullptr;
+  bool uKombinacijama = false;
   for (const std::string& redak : redci) {
     const TRazbor r = Razberi(redak);
     if (r.Vrsta == TRazbor::Odjeljak) {
@@ -201,11 +180,109 @@ TProcitano Procitaj(const std::vector<std::string>& redci) {
                  : JednakoBezVelicine(r.Ime, OdjeljakOdabir) ? &p.Odabir
                                                              : nullptr;
       if (odjeljak) p.ImaOdjeljak = true;
+      uKombinacijama = JednakoBezVelicine(r.Ime, OdjeljakKombinacije);
+      if (uKombinacijama) p.ImaKombinacije = true;
     } else if (r.Vrsta == TRazbor::Unos && odjeljak) {
       odjeljak->emplace(MalimSlovima(r.Ime), std::string(ProcitanaVrijednost(r.Vrijednost)));
+    } else if (r.Vrsta == TRazbor::Unos && uKombinacijama) {
+      p.Kombinacije.emplace_back(r.Ime, ProcitanaVrijednost(r.Vrijednost));
     }
   }
   return p;
+}
+
+// The combinations of the section "Kombinacije": "Broj=N" and the keys 1 to N, each
+// "Naziv;NEd;MEd;VEd". An empty text, or the reason the section is damaged, naming the key: a
+// file whose combinations cannot all be read is refused rather than loaded without some of them.
+std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::string>>& unosi,
+                                  std::vector<TKombinacija>& K) {
+  const std::string odjeljak = "odjeljak [" + std::string(OdjeljakKombinacije) + "]";
+  const std::string* broj = nullptr;
+  for (const auto& [kljuc, vrijednost] : unosi) {
+    if (!JednakoBezVelicine(kljuc, KljucBroja)) continue;
+    if (broj) return odjeljak + " ima ključ Broj dvaput";
+    broj = &vrijednost;
+  }
+  if (!broj) return odjeljak + " nema ključa Broj";
+  const std::optional<int> n = CijeliBroj(*broj);
+  if (!n || *n < 1 || *n > NajviseKombinacija)
+    return odjeljak + ", ključ Broj: \"" + *broj + "\" nije broj kombinacija od 1 do " +
+           std::to_string(NajviseKombinacija);
+
+  std::vector<TKombinacija> novi(static_cast<std::size_t>(*n));
+  std::vector<bool> ima(static_cast<std::size_t>(*n), false);
+  std::unordered_map<std::string, int> nazivi;
+  nazivi.reserve(static_cast<std::size_t>(*n));
+  for (const auto& [kljuc, vrijednost] : unosi) {
+    if (JednakoBezVelicine(kljuc, KljucBroja)) continue;
+    const std::string mjesto = odjeljak + ", ključ " + kljuc;
+    const std::optional<int> k = CijeliBroj(kljuc);
+    if (!k || *k < 1 || *k > *n)
+      return mjesto + ": uz Broj=" + std::to_string(*n) + " ključevi su samo Broj i 1 do " +
+             std::to_string(*n);
+    if (ima[*k - 1]) return mjesto + " stoji dvaput";
+    ima[*k - 1] = true;
+    TKombinacija& kombinacija = novi[*k - 1];
+    std::array<std::string*, 4> celije = {&kombinacija.Naziv, &kombinacija.NEd, &kombinacija.MEd,
+                                          &kombinacija.VEd};
+    std::size_t pocetak = 0;
+    std::size_t broj_celija = 0;
+    while (true) {
+      const std::size_t kraj = vrijednost.find(';', pocetak);
+      if (broj_celija < celije.size())
+        *celije[broj_celija] = vrijednost.substr(
+            pocetak, kraj == std::string::npos ? std::string::npos : kraj - pocetak);
+      ++broj_celija;
+      if (kraj == std::string::npos) break;
+      pocetak = kraj + 1;
+    }
+    if (broj_celija != celije.size())
+      return mjesto + ": vrijednost ima " + std::to_string(broj_celija) +
+             " ćelija, a treba ih 4 (Naziv;NEd;MEd;VEd)";
+    if (std::string razlog = ProvjeriNazivKombinacije(kombinacija.Naziv); !razlog.empty())
+      return mjesto + ": " + razlog;
+    const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(kombinacija.Naziv), *k);
+    if (!nov)
+      return mjesto + ": naziv \"" + kombinacija.Naziv + "\" već nosi ključ " +
+             std::to_string(it->second) + " (velika i mala slova se ne razlikuju)";
+  }
+  for (int k = 0; k < *n; ++k)
+    if (!ima[k])
+      return odjeljak + " nema ključa " + std::to_string(k + 1) + " (Broj=" + std::to_string(*n) +
+             ")";
+  K = std::move(novi);
+  return {};
+}
+
+// Removes every section named `odjeljak` with its lines but the header line of the first one,
+// which keeps its place for the new content.
+void IsprazniOdjeljak(std::vector<std::string>& redci, std::string_view odjeljak) {
+  std::size_t pisi = 0;
+  bool uOdjeljku = false;
+  bool prvi = true;
+  for (std::size_t i = 0; i < redci.size(); ++i) {
+    const TRazbor r = Razberi(redci[i]);
+    bool zadrzi = !uOdjeljku;
+    if (r.Vrsta == TRazbor::Odjeljak) {
+      uOdjeljku = JednakoBezVelicine(r.Ime, odjeljak);
+      zadrzi = !uOdjeljku || prvi;
+      if (uOdjeljku) prvi = false;
+    }
+    if (!zadrzi) continue;
+    if (pisi != i) redci[pisi] = std::move(redci[i]);
+    ++pisi;
+  }
+  redci.resize(pisi);
+}
+
+// The line of the header of section `odjeljak`, or none.
+std::optional<std::size_t> RedakOdjeljka(const std::vector<std::string>& redci,
+                                         std::string_view odjeljak) {
+  for (std::size_t i = 0; i < redci.size(); ++i) {
+    const TRazbor r = Razberi(redci[i]);
+    if (r.Vrsta == TRazbor::Odjeljak && JednakoBezVelicine(r.Ime, odjeljak)) return i;
+  }
+  return std::nullopt;
 }
 
 const std::string* Nadji(const std::map<std::string, std::string>& m, std::string_view kljuc) {
@@ -291,11 +368,21 @@ std::string RazlogSustava(int e) {
   }
 }
 
-// Reads at most NajvecaProjektnaDatoteka + 1 bytes, enough to tell an oversized file.
-std::string ProcitajBajtove(const std::string& datoteka, std::string& bajtovi) {
+std::string PorukaUcitavanja(const std::string& datoteka, const std::string& razlog) {
+  return "Datoteka \"" + datoteka + "\" nije učitana: " + razlog + ".";
+}
+
+std::string PorukaSpremanja(const std::string& datoteka, const std::string& razlog) {
+  return "Datoteka \"" + datoteka + "\" nije spremljena: " + razlog + ".";
+}
+
+}  // namespace
+
+std::string ProcitajBajtove(const std::string& datoteka, std::size_t najvise,
+                            std::string& bajtovi) {
   const int fd = ::open(datoteka.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return RazlogSustava(errno);
-  bajtovi.assign(NajvecaProjektnaDatoteka + 1, '\0');
+  bajtovi.assign(najvise + 1, '\0');
   std::size_t procitano = 0;
   while (procitano < bajtovi.size()) {
     const ssize_t n = ::read(fd, bajtovi.data() + procitano, bajtovi.size() - procitano);
@@ -313,15 +400,15 @@ std::string ProcitajBajtove(const std::string& datoteka, std::string& bajtovi) {
   return {};
 }
 
-std::string PorukaUcitavanja(const std::string& datoteka, const std::string& razlog) {
-  return "Datoteka \"" + datoteka + "\" nije učitana: " + razlog + ".";
+std::string ProcitajDatoteku(const std::string& datoteka, std::size_t najvise,
+                             std::string& bajtovi) {
+  struct stat st {};
+  if (::stat(datoteka.c_str(), &st) != 0)
+    return errno == ENOENT ? "ne postoji" : RazlogSustava(errno);
+  if (S_ISDIR(st.st_mode)) return "to je mapa, a ne datoteka";
+  if (!S_ISREG(st.st_mode)) return "nije obična datoteka";
+  return ProcitajBajtove(datoteka, najvise, bajtovi);
 }
-
-std::string PorukaSpremanja(const std::string& datoteka, const std::string& razlog) {
-  return "Datoteka \"" + datoteka + "\" nije spremljena: " + razlog + ".";
-}
-
-}  // namespace
 
 std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& bajtovi, TObrazac& O) {
   std::vector<std::string> redci;
@@ -341,6 +428,14 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
     const std::string* v = Nadji(p.Podaci, KljuceviPolja[i]);
     N.Polja[i] = v ? *v : std::string(OpisiPolja[i].Zadano);
   }
+  // Without the section the joint has one combination: the loads of [Podaci].
+  std::vector<TKombinacija> K = {{ZadaniNazivKombinacije(0), "", "", ""}};
+  for (int s = sNEd; s <= sVEd; ++s) TekstStupca(K[0], s) = N.Polja[PoljaPrveKombinacije[s]];
+  if (p.ImaKombinacije) {
+    if (std::string razlog = KombinacijeIzOdjeljka(p.Kombinacije, K); !razlog.empty())
+      return PorukaUcitavanja(ime, razlog);
+  }
+  PostaviKombinacije(N, std::move(K));
   // An index outside its list counts as missing. The section's fall-back is the current
   // selection, the others' the start-up rows.
   for (int k = 0; k < BrojPopisa; ++k) {
@@ -359,13 +454,9 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
 }
 
 std::string UcitajProjekt(const std::string& datoteka, TObrazac& O) {
-  struct stat st {};
-  if (::stat(datoteka.c_str(), &st) != 0)
-    return PorukaUcitavanja(datoteka, errno == ENOENT ? "ne postoji" : RazlogSustava(errno));
-  if (S_ISDIR(st.st_mode)) return PorukaUcitavanja(datoteka, "to je mapa, a ne datoteka");
-  if (!S_ISREG(st.st_mode)) return PorukaUcitavanja(datoteka, "nije obična datoteka");
   std::string bajtovi;
-  if (std::string razlog = ProcitajBajtove(datoteka, bajtovi); !razlog.empty())
+  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaProjektnaDatoteka, bajtovi);
+      !razlog.empty())
     return PorukaUcitavanja(datoteka, razlog);
   return UcitajProjektIzTeksta(datoteka, bajtovi, O);
 }
@@ -374,21 +465,32 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
   poruka.clear();
   // Every field must go into the file as typed, or not at all.
   for (int i = 0; i < BrojPolja; ++i) {
-    const std::string& t = O.Polja[i];
-    const std::string polje = "polje \"" + std::string(OpisiPolja[i].Opis) + "\"";
-    if (t.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-      poruka = polje + " sadrži prijelom retka, koji se u datoteku ne može zapisati";
+    poruka = ZapisivTekst(O.Polja[i], "polje \"" + std::string(OpisiPolja[i].Opis) + "\"");
+    if (!poruka.empty()) return {};
+  }
+  // So must every combination, when there is more than one; the first is its fields.
+  const bool viseKombinacija = BrojKombinacija(O) > 1;
+  std::vector<TKombinacija> K;
+  if (viseKombinacija) {
+    K = KombinacijeObrasca(O);
+    if (std::string razlog = ProvjeriKombinacije(K); !razlog.empty()) {
+      // The message is a sentence of its own; here it follows a colon.
+      razlog[0] = razlog[0] == 'K' ? 'k' : razlog[0];
+      if (razlog.back() == '.') razlog.pop_back();
+      poruka = razlog;
       return {};
     }
-    std::size_t los = 0;
-    if (!Utf8UCp1250(t, &los)) {
-      if (!IspravanUtf8(t))
-        poruka = polje + " sadrži neispravan tekst (bajt " +
-                 Heksadekadski(static_cast<unsigned char>(t[los])) + ")";
-      else
-        poruka = polje + " sadrži znak \"" + Utf8ZnakNa(t, los) +
-                 "\", koji kodna stranica 1250 ne može zapisati";
-      return {};
+    for (std::size_t k = 0; k < K.size(); ++k) {
+      const std::string kombinacija = "kombinacija " + std::to_string(k + 1);
+      poruka = ZapisivTekst(K[k].Naziv, kombinacija + ", naziv");
+      for (int s = sNEd; s <= sVEd && poruka.empty(); ++s) {
+        const std::string stupac =
+            kombinacija + ", stupac " + std::string(NaziviStupacaKombinacije[s]);
+        poruka = ZapisivTekst(TekstStupca(K[k], s), stupac);
+        if (poruka.empty() && TekstStupca(K[k], s).find(';') != std::string::npos)
+          poruka = stupac + " sadrži znak \";\", koji se u datoteku ne može zapisati";
+      }
+      if (!poruka.empty()) return {};
     }
   }
 
@@ -407,8 +509,30 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
     odabir.emplace_back(KljuceviPopisa[k], std::to_string(OdabraniRed(O, k)));
   for (int k = 0; k < BrojKvacica; ++k)
     odabir.emplace_back(KljuceviKvacica[k], O.Oznake[k] ? "1" : "0");
+  // The old combinations go first, so that a large section does not slow the writing of the
+  // fields; its header keeps the place of the new one.
+  IsprazniOdjeljak(redci, OdjeljakKombinacije);
   Upisi(redci, OdjeljakPodaci, podaci);
   Upisi(redci, OdjeljakOdabir, odabir);
+  const std::optional<std::size_t> zaglavlje = RedakOdjeljka(redci, OdjeljakKombinacije);
+  if (!viseKombinacija) {
+    // One combination is written as the fields alone; a section left behind would bring back
+    // combinations the joint no longer has.
+    if (zaglavlje) redci.erase(redci.begin() + static_cast<std::ptrdiff_t>(*zaglavlje));
+  } else {
+    std::vector<std::string> odjeljak;
+    odjeljak.reserve(K.size() + 2);
+    if (!zaglavlje) odjeljak.push_back("[" + std::string(OdjeljakKombinacije) + "]");
+    odjeljak.push_back(std::string(KljucBroja) + "=" + std::to_string(K.size()));
+    for (std::size_t k = 0; k < K.size(); ++k)
+      odjeljak.push_back(
+          std::to_string(k + 1) + "=" +
+          ZapisanaVrijednost(K[k].Naziv + ";" + K[k].NEd + ";" + K[k].MEd + ";" + K[k].VEd));
+    const std::size_t gdje = zaglavlje ? *zaglavlje + 1 : redci.size();
+    redci.insert(redci.begin() + static_cast<std::ptrdiff_t>(gdje),
+                 std::make_move_iterator(odjeljak.begin()),
+                 std::make_move_iterator(odjeljak.end()));
+  }
 
   std::string izlaz, kaoUtf8;
   for (std::size_t i = 0; i < redci.size(); ++i) {
@@ -458,7 +582,7 @@ std::string SpremiProjekt(const std::string& datoteka, const TObrazac& O) {
     // A file marked read-only is not replaced behind the user's back.
     if (::access(ime.c_str(), W_OK) != 0)
       return PorukaSpremanja(datoteka, "datoteka je samo za čitanje ili nema dozvole za pisanje");
-    if (std::string razlog = ProcitajBajtove(ime, stari); !razlog.empty())
+    if (std::string razlog = ProcitajBajtove(ime, NajvecaProjektnaDatoteka, stari); !razlog.empty())
       return PorukaSpremanja(datoteka, "postojeća se datoteka ne može pročitati (" + razlog + ")");
   }
 

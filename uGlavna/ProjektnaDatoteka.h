@@ -15,8 +15,15 @@
 
 #include "Obrazac.h"
 
-// The most of a project file that is read; a larger file is refused.
-constexpr std::size_t NajvecaProjektnaDatoteka = 1024 * 1024;
+// The most of a project file that is read; a larger file is refused. It holds 100 000
+// combinations with room to spare.
+constexpr std::size_t NajvecaProjektnaDatoteka = 16 * 1024 * 1024;
+
+// Reads the bytes of the regular file `datoteka`, at most `najvise` + 1 of them (enough to tell
+// a file larger than `najvise`). An empty text, or the reason it cannot be read ("ne postoji",
+// "nema dozvole", ...), to follow "nije učitana: ".
+std::string ProcitajDatoteku(const std::string& datoteka, std::size_t najvise,
+                             std::string& bajtovi);
 
 // Reads `datoteka` into O. O holds the current form: a missing "Profil" (or one outside the
 // catalogue) keeps its selection, every other missing entry takes the start-up value. Returns

@@ -1,0 +1,173 @@
+// Import of load combinations from CSV and TSV: the dialects spreadsheets write, and every fault
+// with the line it stands on.
+#include "UvozKombinacija.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TKombinacije = std::vector<TKombinacija>;
+
+struct TDijalekt {
+  const char* Opis;
+  std::string Bajtovi;
+  TKombinacije Ocekivano;
+};
+
+const TKombinacije Dvije = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20,5", "12", "3"}};
+const TKombinacije DvijeSTockom = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20.5", "12", "3"}};
+
+const std::vector<TDijalekt> Dijalekti = {
+    {"semicolon, decimal comma, CRLF",
+     "Naziv;NEd;MEd;VEd\r\nGSN 1;150;60;40\r\nGSN 2;-20,5;12;3\r\n", Dvije},
+    {"tab, LF, no line end at the end",
+     "Naziv\tNEd\tMEd\tVEd\nGSN 1\t150\t60\t40\nGSN 2\t-20,5\t12\t3", Dvije},
+    {"comma with decimal point", "Naziv,NEd,MEd,VEd\nGSN 1,150,60,40\nGSN 2,-20.5,12,3\n",
+     DvijeSTockom},
+    {"semicolon with decimal point", "Naziv;NEd;MEd;VEd\nGSN 1;150;60;40\nGSN 2;-20.5;12;3\n",
+     DvijeSTockom},
+    {"UTF-8 mark, Kombinacija for the name, letters of every case in the header",
+     "\xEF\xBB\xBFkombinacija;ned;MED;Ved\nČvor š;1;2;3\n",
+     {{"Čvor š", "1", "2", "3"}}},
+    {"UTF-8 without a mark", "Naziv;NEd;MEd;VEd\nđurđa ž;1;2;3\n", {{"đurđa ž", "1", "2", "3"}}},
+    {"code page 1250", "Naziv;NEd;MEd;VEd\n\xC8vor \x9A\x9E;1;2;3\n", {{"Čvor šž", "1", "2", "3"}}},
+    {"quoted cells as spreadsheets write them, a doubled quote inside, blanks around",
+     "\"Naziv\";\"NEd\";\"MEd\";\"VEd\"\n \"GSN \"\"A\"\"\" ; \"1,5\" ;2;3\n",
+     {{"GSN \"A\"", "1,5", "2", "3"}}},
+    {"comma delimiter with a quoted name holding a comma",
+     "Naziv,NEd,MEd,VEd\n\"G, 1\",1.5,2,3\n",
+     {{"G, 1", "1.5", "2", "3"}}},
+    {"columns in another order, other columns ignored, empty lines and rows skipped",
+     "\n VEd ;Opis;MEd;NEd;Naziv\r\n\r\n3;prvi;2;1;A\n;;;;\n6;;5;4;B\n\n",
+     {{"A", "1", "2", "3"}, {"B", "4", "5", "6"}}},
+    {"no name column, empty names: K1, K2 by position",
+     "NEd;MEd;VEd\n1;2;3\n4;5;6\n",
+     {{"K1", "1", "2", "3"}, {"K2", "4", "5", "6"}}},
+    {"an empty name among named ones",
+     "Naziv;NEd;MEd;VEd\nA;1;2;3\n;4;5;6\n",
+     {{"A", "1", "2", "3"}, {"K2", "4", "5", "6"}}},
+    {"a row shorter than the header but holding every needed cell",
+     "NEd;MEd;VEd;Naziv\n1;2;3\n",
+     {{"K1", "1", "2", "3"}}},
+};
+
+struct TPogreska {
+  const char* Opis;
+  std::string Bajtovi;
+  std::string Poruka;  // after "Datoteka "k.csv" nije učitana: "
+};
+
+const std::vector<TPogreska> Pogreske = {
+    {"empty file", "", "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)."},
+    {"only empty lines", "\r\n\n  \n",
+     "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)."},
+    {"header without MEd", "\nNaziv;NEd;M;VEd\n1;2;3;4\n",
+     "redak 2: zaglavlje nema stupca MEd (traže se stupci NEd, MEd i VEd)."},
+    {"two NEd columns", "NEd;MEd;VEd;ned\n", "redak 1: zaglavlje ima dva stupca NEd."},
+    {"two name columns", "Naziv;NEd;MEd;VEd;Kombinacija\n",
+     "redak 1: zaglavlje ima dva stupca naziva (Naziv, Kombinacija)."},
+    {"no combination under the header", "Naziv;NEd;MEd;VEd\r\n\r\n",
+     "ispod zaglavlja nema nijedne kombinacije."},
+    {"bad number", "Naziv;NEd;MEd;VEd\nA;1;2;3\n\nB;1;x2;3\n",
+     "redak 4, stupac MEd: \"x2\" nije broj."},
+    {"empty number cell", "Naziv;NEd;MEd;VEd\nA;;2;3\n", "redak 2, stupac NEd: \"\" nije broj."},
+    {"decimal comma with the comma delimiter", "Naziv,NEd,MEd,VEd\nA,1,2,\"3,5\"\n",
+     "redak 2, stupac VEd: \"3,5\" nije broj (uz zarez kao razdjelnik stupaca decimalni je znak "
+     "točka)."},
+    {"missing cell", "Naziv;NEd;MEd;VEd\nA;1;2\n", "redak 2: redak nema ćelije stupca VEd."},
+    {"quote not closed", "Naziv;NEd;MEd;VEd\nA;1;2;3\n\"B;1;2;3\n",
+     "redak 3: navodnik otvoren u ovom retku nije zatvoren."},
+    {"text after a closing quote", "Naziv;NEd;MEd;VEd\n\"A\"x;1;2;3\n",
+     "redak 2: iza zatvorenog navodnika u 1. stupcu stoji još teksta."},
+    {"a line break inside a quoted name; the next record's line counts it",
+     "Naziv;NEd;MEd;VEd\n\"A\nB\";1;2;3\nC;1;2;y\n",
+     "redak 2, stupac Naziv: naziv sadrži prijelom retka."},
+    {"line numbers count the lines inside quotes",
+     "Opis;Naziv;NEd;MEd;VEd\n\"dva\nretka\";A;1;2;3\nx;B;1;2;y\n",
+     "redak 4, stupac VEd: \"y\" nije broj."},
+    {"name of 41 characters", "Naziv;NEd;MEd;VEd\n" + std::string(41, 'a') + ";1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"" + std::string(41, 'a') +
+         "\" ima 41 znakova, a smije najviše 40."},
+    {"quoted name with a semicolon", "Naziv;NEd;MEd;VEd\n\"A;B\";1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"A;B\" sadrži znak \";\"."},
+    {"duplicate name without regard to case", "Naziv;NEd;MEd;VEd\nČvor;1;2;3\n\nčVOR;1;2;3\n",
+     "redak 4, stupac Naziv: naziv \"čVOR\" već nosi kombinacija u retku 2 (velika i mala slova "
+     "se ne razlikuju)."},
+    {"an empty name given the name of another row", "Naziv;NEd;MEd;VEd\nK2;1;2;3\n;1;2;3\n",
+     "redak 3, stupac Naziv: naziv \"K2\" već nosi kombinacija u retku 2 (velika i mala slova se "
+     "ne razlikuju)."},
+    {"byte 0", std::string("NEd;MEd;VEd\n1;2;3\0", 18),
+     "nije tekstna datoteka (sadrži bajt 0x00)."},
+    {"UTF-8 mark on bytes that are not UTF-8", "\xEF\xBB\xBFNEd;MEd;VEd\n\xC8;2;3\n",
+     "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst."},
+    {"byte that code page 1250 leaves undefined", "NEd;MEd;VEd\n1;2;3\n\x98;2;3\n",
+     "redak 3 sadrži bajt 0x98, koji nije znak kodne stranice 1250."},
+};
+
+}  // namespace
+
+TEST(UvozKombinacija, Dijalekti) {
+  for (const TDijalekt& d : Dijalekti) {
+    SCOPED_TRACE(d.Opis);
+    TKombinacije K;
+    EXPECT_EQ(KombinacijeIzTeksta("k.csv", d.Bajtovi, K), "");
+    ASSERT_EQ(K.size(), d.Ocekivano.size());
+    for (std::size_t i = 0; i < K.size(); ++i) {
+      EXPECT_EQ(K[i].Naziv, d.Ocekivano[i].Naziv);
+      EXPECT_EQ(K[i].NEd, d.Ocekivano[i].NEd);
+      EXPECT_EQ(K[i].MEd, d.Ocekivano[i].MEd);
+      EXPECT_EQ(K[i].VEd, d.Ocekivano[i].VEd);
+    }
+  }
+}
+
+TEST(UvozKombinacija, PogreskeNistaNeMijenjaju) {
+  const TKombinacije Prije = {{"Staro", "1", "2", "3"}};
+  for (const TPogreska& p : Pogreske) {
+    SCOPED_TRACE(p.Opis);
+    TKombinacije K = Prije;
+    EXPECT_EQ(KombinacijeIzTeksta("k.csv", p.Bajtovi, K),
+              "Datoteka \"k.csv\" nije učitana: " + p.Poruka);
+    ASSERT_EQ(K.size(), 1u);
+    EXPECT_EQ(K[0].Naziv, "Staro");
+  }
+}
+
+TEST(UvozKombinacija, Granice) {
+  // 100 000 combinations are read, one more is refused with the line of the extra one.
+  std::string t = "NEd;MEd;VEd\n";
+  for (int i = 0; i < NajviseKombinacija; ++i) t += "1;2;3\n";
+  TKombinacije K;
+  EXPECT_EQ(KombinacijeIzTeksta("k.csv", t, K), "");
+  EXPECT_EQ(K.size(), static_cast<std::size_t>(NajviseKombinacija));
+  EXPECT_EQ(K.back().Naziv, "K100000");
+  t += "1;2;3\n";
+  EXPECT_EQ(KombinacijeIzTeksta("k.csv", t, K),
+            "Datoteka \"k.csv\" nije učitana: redak 100002: datoteka ima više od 100000 "
+            "kombinacija.");
+  EXPECT_EQ(KombinacijeIzTeksta("k.csv", std::string(NajvecaDatotekaKombinacija + 1, '\n'), K),
+            "Datoteka \"k.csv\" nije učitana: veća je od 16 MiB (kombinacije se čitaju najviše do "
+            "16 MiB).");
+}
+
+TEST(UvozKombinacija, IzDatoteke) {
+  const std::filesystem::path mapa =
+      std::filesystem::temp_directory_path() /
+      ("dunvek_uvoz_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(mapa);
+  const std::string ime = (mapa / "k.csv").string();
+  std::ofstream(ime, std::ios::binary) << "NEd;MEd;VEd\r\n1;2;3\r\n";
+  TKombinacije K;
+  EXPECT_EQ(UveziKombinacije(ime, K), "");
+  ASSERT_EQ(K.size(), 1u);
+  const std::string nema = (mapa / "nema.csv").string();
+  EXPECT_EQ(UveziKombinacije(nema, K), "Datoteka \"" + nema + "\" nije učitana: ne postoji.");
+  EXPECT_EQ(UveziKombinacije(mapa.string(), K),
+            "Datoteka \"" + mapa.string() + "\" nije učitana: to je mapa, a ne datoteka.");
+  std::filesystem::remove_all(mapa);
+}

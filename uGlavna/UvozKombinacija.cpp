@@ -1,0 +1,258 @@
+#include "UvozKombinacija.h"
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "Brojevi.h"
+#include "Cp1250.h"
+#include "ProjektnaDatoteka.h"
+
+namespace {
+
+const std::string TekstNajvise = "16 MiB";
+
+// The columns a combination is read from; Naziv is optional.
+enum TStupac { cNaziv = 0, cNEd, cMEd, cVEd, BrojStupaca };
+constexpr std::array<std::string_view, BrojStupaca> NaziviStupaca = {"Naziv", "NEd", "MEd", "VEd"};
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto m = [](char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    if (m(a[i]) != m(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view Obrezi(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A fault of the file, with the line it stands on.
+struct TGreska {
+  std::size_t Redak = 0;
+  std::string Tekst;
+};
+
+// Reads the text record by record: a record is one line, or more when a quoted cell holds a line
+// break. The cells are trimmed of blanks and unquoted.
+class TCitac {
+ public:
+  TCitac(std::string_view tekst, char razdjelnik) : t_(tekst), razdjelnik_(razdjelnik) {}
+
+  bool Kraj() const { return poz_ >= t_.size(); }
+  std::size_t Redak() const { return redak_; }
+
+  // The cells of the next record into `celije`; the line the record starts on into `pocetak`.
+  std::optional<TGreska> Sljedeci(std::vector<std::string>& celije, std::size_t& pocetak) {
+    celije.clear();
+    pocetak = redak_;
+    while (true) {
+      std::string celija;
+      while (poz_ < t_.size() && (t_[poz_] == ' ' || (t_[poz_] == '\t' && razdjelnik_ != '\t')))
+        ++poz_;
+      if (poz_ < t_.size() && t_[poz_] == '"') {
+        const std::size_t redakNavodnika = redak_;
+        ++poz_;
+        while (true) {
+          if (poz_ >= t_.size())
+            return TGreska{redakNavodnika, "navodnik otvoren u ovom retku nije zatvoren"};
+          const char c = t_[poz_++];
+          if (c == '"') {
+            if (poz_ < t_.size() && t_[poz_] == '"') {
+              celija += '"';
+              ++poz_;
+              continue;
+            }
+            break;
+          }
+          if (c == '\n') ++redak_;
+          celija += c;
+        }
+        while (poz_ < t_.size() && (t_[poz_] == ' ' || (t_[poz_] == '\t' && razdjelnik_ != '\t')))
+          ++poz_;
+        if (poz_ < t_.size() && t_[poz_] != razdjelnik_ && !KrajRetka())
+          return TGreska{redak_, "iza zatvorenog navodnika u " + std::to_string(celije.size() + 1) +
+                                     ". stupcu stoji još teksta"};
+      } else {
+        const std::size_t od = poz_;
+        while (poz_ < t_.size() && t_[poz_] != razdjelnik_ && !KrajRetka()) ++poz_;
+        celija = std::string(Obrezi(t_.substr(od, poz_ - od)));
+      }
+      celije.push_back(std::move(celija));
+      if (poz_ < t_.size() && t_[poz_] == razdjelnik_) {
+        ++poz_;
+        continue;
+      }
+      // The end of the line (CRLF or LF) or of the text.
+      if (poz_ < t_.size() && t_[poz_] == '\r') ++poz_;
+      if (poz_ < t_.size() && t_[poz_] == '\n') ++poz_;
+      ++redak_;
+      return std::nullopt;
+    }
+  }
+
+ private:
+  bool KrajRetka() const {
+    return t_[poz_] == '\n' || (t_[poz_] == '\r' && poz_ + 1 < t_.size() && t_[poz_ + 1] == '\n');
+  }
+
+  std::string_view t_;
+  char razdjelnik_;
+  std::size_t poz_ = 0;
+  std::size_t redak_ = 1;
+};
+
+bool PrazanZapis(const std::vector<std::string>& celije) {
+  for (const std::string& c : celije)
+    if (!c.empty()) return false;
+  return true;
+}
+
+// The delimiter of the header line: the most frequent of ";", tab and "," outside quotes, in that
+// order of preference on a tie.
+char Razdjelnik(std::string_view tekst) {
+  std::size_t pocetak = 0;
+  // The header is the first line that holds more than blanks.
+  while (pocetak < tekst.size()) {
+    std::size_t kraj = tekst.find('\n', pocetak);
+    if (kraj == std::string_view::npos) kraj = tekst.size();
+    const std::string_view redak = tekst.substr(pocetak, kraj - pocetak);
+    if (redak.find_first_not_of(" \t\r") != std::string_view::npos) {
+      std::array<std::size_t, 3> broj{};
+      bool uNavodnicima = false;
+      for (char c : redak) {
+        if (c == '"') uNavodnicima = !uNavodnicima;
+        if (uNavodnicima) continue;
+        broj[0] += c == ';';
+        broj[1] += c == '\t';
+        broj[2] += c == ',';
+      }
+      const char znak[3] = {';', '\t', ','};
+      int najcesci = 0;
+      for (int i = 1; i < 3; ++i)
+        if (broj[i] > broj[najcesci]) najcesci = i;
+      return znak[najcesci];
+    }
+    pocetak = kraj + 1;
+  }
+  return ';';
+}
+
+std::string Mjesto(std::size_t redak, TStupac s) {
+  return "redak " + std::to_string(redak) + ", stupac " + std::string(NaziviStupaca[s]);
+}
+
+std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K) {
+  const char razdjelnik = Razdjelnik(tekst);
+  TCitac citac(tekst, razdjelnik);
+  std::vector<std::string> celije;
+  std::size_t redak = 0;
+
+  // The header.
+  std::array<int, BrojStupaca> indeks;
+  indeks.fill(-1);
+  while (true) {
+    if (citac.Kraj())
+      return TGreska{0, "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)"};
+    if (auto g = citac.Sljedeci(celije, redak)) return g;
+    if (!PrazanZapis(celije)) break;
+  }
+  for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
+    int s = -1;
+    if (JednakoBezVelicine(celije[i], "Naziv") || JednakoBezVelicine(celije[i], "Kombinacija"))
+      s = cNaziv;
+    for (int k = cNEd; k <= cVEd; ++k)
+      if (JednakoBezVelicine(celije[i], NaziviStupaca[k])) s = k;
+    if (s < 0) continue;
+    if (indeks[s] >= 0)
+      return TGreska{redak, s == cNaziv
+                                ? "zaglavlje ima dva stupca naziva (Naziv, Kombinacija)"
+                                : "zaglavlje ima dva stupca " + std::string(NaziviStupaca[s])};
+    indeks[s] = i;
+  }
+  for (int s = cNEd; s <= cVEd; ++s)
+    if (indeks[s] < 0)
+      return TGreska{redak, "zaglavlje nema stupca " + std::string(NaziviStupaca[s]) +
+                                " (traže se stupci NEd, MEd i VEd)"};
+
+  // The combinations.
+  std::vector<TKombinacija> novi;
+  std::vector<std::size_t> redci;  // the line of each combination, for the messages
+  std::unordered_map<std::string, std::size_t> nazivi;
+  while (!citac.Kraj()) {
+    if (auto g = citac.Sljedeci(celije, redak)) return g;
+    if (PrazanZapis(celije)) continue;
+    if (novi.size() == static_cast<std::size_t>(NajviseKombinacija))
+      return TGreska{redak,
+                     "datoteka ima više od " + std::to_string(NajviseKombinacija) + " kombinacija"};
+    TKombinacija k;
+    for (int s = cNEd; s <= cVEd; ++s) {
+      if (indeks[s] >= static_cast<int>(celije.size()))
+        return TGreska{redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
+      std::string& t = TekstStupca(k, s - cNEd);
+      t = celije[indeks[s]];
+      const std::string mjesto = Mjesto(redak, static_cast<TStupac>(s));
+      if (razdjelnik == ',' && t.find(',') != std::string::npos)
+        return TGreska{0, mjesto + ": \"" + t +
+                              "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je "
+                              "znak točka)"};
+      if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + t + "\" nije broj"};
+    }
+    if (indeks[cNaziv] >= 0 && indeks[cNaziv] < static_cast<int>(celije.size()))
+      k.Naziv = celije[indeks[cNaziv]];
+    if (k.Naziv.empty()) k.Naziv = ZadaniNazivKombinacije(static_cast<int>(novi.size()));
+    if (std::string razlog = ProvjeriNazivKombinacije(k.Naziv); !razlog.empty())
+      return TGreska{0, Mjesto(redak, cNaziv) + ": " + razlog};
+    const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(k.Naziv), redak);
+    if (!nov)
+      return TGreska{0, Mjesto(redak, cNaziv) + ": naziv \"" + k.Naziv +
+                            "\" već nosi kombinacija u retku " + std::to_string(it->second) +
+                            " (velika i mala slova se ne razlikuju)"};
+    novi.push_back(std::move(k));
+  }
+  if (novi.empty()) return TGreska{0, "ispod zaglavlja nema nijedne kombinacije"};
+  K = std::move(novi);
+  return std::nullopt;
+}
+
+std::string Poruka(const std::string& ime, const std::string& razlog) {
+  return "Datoteka \"" + ime + "\" nije učitana: " + razlog + ".";
+}
+
+std::string PorukaGreske(const std::string& ime, const TGreska& g) {
+  return Poruka(ime, g.Redak > 0 ? "redak " + std::to_string(g.Redak) + ": " + g.Tekst : g.Tekst);
+}
+
+}  // namespace
+
+std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
+                              std::vector<TKombinacija>& K) {
+  if (const std::optional<TGreska> g = Razberi(tekst, K)) return PorukaGreske(ime, *g);
+  return {};
+}
+
+std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi,
+                                std::vector<TKombinacija>& K) {
+  if (bajtovi.size() > NajvecaDatotekaKombinacija)
+    return Poruka(ime, "veća je od " + TekstNajvise + " (kombinacije se čitaju najviše do " +
+                           TekstNajvise + ")");
+  if (bajtovi.find('\0') != std::string_view::npos)
+    return Poruka(ime, "nije tekstna datoteka (sadrži bajt 0x00)");
+  std::string razlog;
+  const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
+  if (!tekst) return Poruka(ime, razlog);
+  return KombinacijeIzUtf8(ime, *tekst, K);
+}
+
+std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinacija>& K) {
+  std::string bajtovi;
+  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
+      !razlog.empty())
+    return Poruka(datoteka, razlog);
+  return KombinacijeIzTeksta(datoteka, bajtovi, K);
+}

@@ -1,0 +1,33 @@
+// Load combinations from a CSV or TSV file, as spreadsheets and frame analysis programs export
+// them.
+//
+// The first line that is not empty is the header: the columns "NEd", "MEd" and "VEd" (required)
+// and "Naziv" or "Kombinacija" (optional), in any order and letter case; other columns are
+// ignored. The header decides the delimiter (";", a tab or ","); with "," a number takes a
+// decimal point, otherwise a decimal comma or point. Cells may be quoted ("a ""b""" is a "b").
+// Every further line is one combination; lines without any text are skipped. An empty name
+// becomes "K1", "K2", ... by the combination's position. The bytes are UTF-8 (with or without a
+// mark) or code page 1250, decided as for the project file; lines end in CRLF or LF.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Kombinacije.h"
+
+// The largest file of combinations that is read.
+constexpr std::size_t NajvecaDatotekaKombinacija = 16 * 1024 * 1024;
+
+// Reads the combinations of `datoteka` into K. An empty text on success; otherwise a message
+// naming the file, the line ("redak N") and the column where it can, and K is left unchanged.
+std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinacija>& K);
+
+// The same for the bytes of a file already in memory; `ime` names it in messages.
+std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi,
+                                std::vector<TKombinacija>& K);
+
+// The same for text already in UTF-8 (a spreadsheet's rows pasted from the clipboard).
+std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
+                              std::vector<TKombinacija>& K);
