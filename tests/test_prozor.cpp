@@ -407,6 +407,25 @@ TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
   EXPECT_EQ(P->ZadnjaDatoteka(), datoteka);
 }
 
+// The combinations after the first have no controls yet, but go through a save and a load whole.
+TEST_F(ProzorTest, SpremiIUcitajCuvajuKombinacije) {
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("kombinacije.sid"));
+  TObrazac O = ZadaniObrazac();
+  PostaviKombinacije(O, {{"GSN 1", "150", "60", "40"}, {"Čvor", "-20", "5", "0"}});
+  P->PostaviObrazac(O);
+  D->Odgovori = {datoteka};
+  P->NaredbaSpremi();
+  P->PostaviObrazac(ZadaniObrazac());
+  EXPECT_EQ(BrojKombinacija(P->ProcitajObrazac()), 1);
+  ASSERT_TRUE(P->UcitajDatoteku(datoteka));
+  const std::vector<TKombinacija> K = KombinacijeObrasca(P->ProcitajObrazac());
+  ASSERT_EQ(K.size(), 2u);
+  EXPECT_EQ(K[0].Naziv, "GSN 1");
+  EXPECT_EQ(K[1].Naziv, "Čvor");
+  EXPECT_EQ(K[1].NEd, "-20");
+}
+
 TEST_F(ProzorTest, SpremanjeZadanogSpoja) {
   QTemporaryDir mapa;
   const QString datoteka = mapa.filePath(QStringLiteral("zadani.sid"));

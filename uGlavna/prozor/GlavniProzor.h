@@ -107,6 +107,10 @@ class TMainForm : public QMainWindow {
   TKontrole K;
   std::array<int, BrojKartica> FSljedeciRed{};
   std::unique_ptr<TDijalozi> FDijalozi;
+  // The load combinations after the first and the first one's name; its loads are the NEd, MEd
+  // and VEd fields.
+  std::string FNazivPrveKombinacije = ZadaniNazivKombinacije(0);
+  std::vector<TKombinacija> FDaljnjeKombinacije;
   TUlaz FUlaz;
   TRez FRez;
   bool FIzracunato = false;

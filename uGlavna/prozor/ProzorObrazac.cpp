@@ -1,5 +1,5 @@
 // Exchanging the controls' state with the form model: the 29 field texts as typed, the selected
-// rows of the six lists and the four check boxes.
+// rows of the six lists, the four check boxes and the load combinations.
 #include "GlavniProzor.h"
 
 #include <QCheckBox>
@@ -11,6 +11,8 @@ TObrazac TMainForm::ProcitajObrazac() const {
   for (int i = 0; i < BrojPolja; ++i) O.Polja[i] = K.Polja[i]->text().toStdString();
   for (int p = 0; p < BrojPopisa; ++p) O.Odabir[p] = K.Popisi[p]->currentIndex();
   for (int k = 0; k < BrojKvacica; ++k) O.Oznake[k] = K.Kvacice[k]->isChecked();
+  O.NazivPrveKombinacije = FNazivPrveKombinacije;
+  O.DaljnjeKombinacije = FDaljnjeKombinacije;
   return O;
 }
 
@@ -20,4 +22,6 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
   for (int p = 0; p < BrojPopisa; ++p)
     if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
+  FNazivPrveKombinacije = O.NazivPrveKombinacije;
+  FDaljnjeKombinacije = O.DaljnjeKombinacije;
 }
