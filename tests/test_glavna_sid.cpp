@@ -369,7 +369,7 @@ TEST(TekstProjekta, NePisePrevelikuDatoteku) {
   O.Polja[0] = std::string(NajvecaProjektnaDatoteka, 'a');
   std::string poruka;
   EXPECT_EQ(TekstProjekta(O, "", poruka), "");
-  EXPECT_EQ(poruka, "datoteka bi bila veća od 1 MiB, pa se ne bi mogla ponovno učitati");
+  EXPECT_EQ(poruka, "datoteka bi bila veća od 16 MiB, pa se ne bi mogla ponovno učitati");
 }
 
 struct TLosaDatoteka {

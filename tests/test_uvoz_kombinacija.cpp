@@ -25,6 +25,8 @@ const TKombinacije DvijeSTockom = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20.
 const std::vector<TDijalekt> Dijalekti = {
     {"semicolon, decimal comma, CRLF",
      "Naziv;NEd;MEd;VEd\r\nGSN 1;150;60;40\r\nGSN 2;-20,5;12;3\r\n", Dvije},
+    {"lone CR line ends, a quoted name over two lines counted",
+     "Opis;Naziv;NEd;MEd;VEd\r\"a\rb\";GSN 1;150;60;40\r;GSN 2;-20,5;12;3\r", Dvije},
     {"tab, LF, no line end at the end",
      "Naziv\tNEd\tMEd\tVEd\nGSN 1\t150\t60\t40\nGSN 2\t-20,5\t12\t3", Dvije},
     {"comma with decimal point", "Naziv,NEd,MEd,VEd\nGSN 1,150,60,40\nGSN 2,-20.5,12,3\n",
@@ -75,6 +77,8 @@ const std::vector<TPogreska> Pogreske = {
      "ispod zaglavlja nema nijedne kombinacije."},
     {"bad number", "Naziv;NEd;MEd;VEd\nA;1;2;3\n\nB;1;x2;3\n",
      "redak 4, stupac MEd: \"x2\" nije broj."},
+    {"lone CR line ends", "Naziv;NEd;MEd;VEd\rA;1;2;3\r\rB;1;x;3\r",
+     "redak 4, stupac MEd: \"x\" nije broj."},
     {"empty number cell", "Naziv;NEd;MEd;VEd\nA;;2;3\n", "redak 2, stupac NEd: \"\" nije broj."},
     {"decimal comma with the comma delimiter", "Naziv,NEd,MEd,VEd\nA,1,2,\"3,5\"\n",
      "redak 2, stupac VEd: \"3,5\" nije broj (uz zarez kao razdjelnik stupaca decimalni je znak "

@@ -70,7 +70,7 @@ class TCitac {
             }
             break;
           }
-          if (c == '\n') ++redak_;
+          if (c == '\n' || (c == '\r' && (poz_ >= t_.size() || t_[poz_] != '\n'))) ++redak_;
           celija += c;
         }
         while (poz_ < t_.size() && (t_[poz_] == ' ' || (t_[poz_] == '\t' && razdjelnik_ != '\t')))
@@ -88,7 +88,7 @@ class TCitac {
         ++poz_;
         continue;
       }
-      // The end of the line (CRLF or LF) or of the text.
+      // The end of the line (CRLF, LF or a lone CR) or of the text.
       if (poz_ < t_.size() && t_[poz_] == '\r') ++poz_;
       if (poz_ < t_.size() && t_[poz_] == '\n') ++poz_;
       ++redak_;
@@ -97,9 +97,7 @@ class TCitac {
   }
 
  private:
-  bool KrajRetka() const {
-    return t_[poz_] == '\n' || (t_[poz_] == '\r' && poz_ + 1 < t_.size() && t_[poz_ + 1] == '\n');
-  }
+  bool KrajRetka() const { return t_[poz_] == '\n' || t_[poz_] == '\r'; }
 
   std::string_view t_;
   char razdjelnik_;
@@ -119,10 +117,10 @@ char Razdjelnik(std::string_view tekst) {
   std::size_t pocetak = 0;
   // The header is the first line that holds more than blanks.
   while (pocetak < tekst.size()) {
-    std::size_t kraj = tekst.find('\n', pocetak);
+    std::size_t kraj = tekst.find_first_of("\r\n", pocetak);
     if (kraj == std::string_view::npos) kraj = tekst.size();
     const std::string_view redak = tekst.substr(pocetak, kraj - pocetak);
-    if (redak.find_first_not_of(" \t\r") != std::string_view::npos) {
+    if (redak.find_first_not_of(" \t") != std::string_view::npos) {
       std::array<std::size_t, 3> broj{};
       bool uNavodnicima = false;
       for (char c : redak) {

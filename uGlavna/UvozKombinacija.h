@@ -7,7 +7,7 @@
 // decimal point, otherwise a decimal comma or point. Cells may be quoted ("a ""b""" is a "b").
 // Every further line is one combination; lines without any text are skipped. An empty name
 // becomes "K1", "K2", ... by the combination's position. The bytes are UTF-8 (with or without a
-// mark) or code page 1250, decided as for the project file; lines end in CRLF or LF.
+// mark) or code page 1250, decided as for the project file; lines end in CRLF, LF or CR.
 #pragma once
 
 #include <cstddef>
