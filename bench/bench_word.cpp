@@ -6,7 +6,8 @@
 
 #include "Katalozi.h"
 #include "Proracun.h"
-#include "WordIzlaz.h"
+#include "SigurnoPisanje.h"
+#include "WordIzvjestaj.h"
 
 namespace {
 struct TSpoj {
@@ -19,7 +20,7 @@ void BM_WordUMemoriju(benchmark::State& state) {
   const TSpoj s;
   size_t bajtova = 0;
   for (auto _ : state) {
-    const std::string docx = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
+    const std::string docx = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.", ",");
     bajtova = docx.size();
     benchmark::DoNotOptimize(docx.data());
   }
@@ -30,7 +31,8 @@ BENCHMARK(BM_WordUMemoriju)->Unit(benchmark::kMillisecond);
 void BM_WordUDatoteku(benchmark::State& state) {
   const TSpoj s;
   const auto ime = std::filesystem::temp_directory_path() / "dunvek-bench-word.docx";
-  for (auto _ : state) IzvjestajUWord(s.U, s.R, ime.string(), "07.03.2025.");
+  for (auto _ : state)
+    ZapisiDatoteku(ime.string(), IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.", ","));
   std::filesystem::remove(ime);
 }
 BENCHMARK(BM_WordUDatoteku)->Unit(benchmark::kMillisecond);

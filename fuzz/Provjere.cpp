@@ -124,9 +124,9 @@ std::string ProjektIzlazi(const TObrazac& O) {
   }
   for (int skica = 1; skica <= 5; ++skica) {
     TProvjeraPlatno p;
-    NacrtajSkicu(p, skica, S.Ulaz, S.Rez);
+    NacrtajSkicu(p, skica, S.Ulaz, S.Rez, ",");
     if (!p.Greska.empty()) return "skica " + std::to_string(skica) + ": " + p.Greska;
-    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez)))
+    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez, ",")))
       return "skica " + std::to_string(skica) + ": SVG nije ispravan XML";
   }
   return {};
@@ -167,9 +167,8 @@ std::string ProvjeriJednadzbu(std::string_view bajtovi) {
   if (j.Linearno && !j.Niz.empty()) return "linearni tekst sa stablom";
   (void)ZapisStabla(j);
   TXmlPisac x;
-  x.Pocetak("w:p");
-  x.Atribut("xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-  x.Atribut("xmlns:m", "http://schemas.openxmlformats.org/officeDocument/2006/math");
+  x.Otvori("w:p", {{"xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
+                   {"xmlns:m", "http://schemas.openxmlformats.org/officeDocument/2006/math"}});
   NapisiOmml(x, j);
   if (!IspravanXml(x.Zavrsi())) return "OMML nije ispravan XML";
   return {};

@@ -1,5 +1,5 @@
 // The QPainter surface and the PNG pictures: rounding of device coordinates, unscaled pen
-// widths, the text height and its centring, colours, and the five sketches as PNG files.
+// widths, the text height and its centring, colours, and the five sketches as PNG pictures.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <clocale>
-#include <filesystem>
 #include <string>
 
 #include "CanvasPlatno.h"
@@ -17,13 +16,18 @@
 #include "Proracun.h"
 #include "Skice.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// The surface needs fonts, and fonts need a Qt application; the picture code starts one.
+// The surface needs fonts, and fonts need a Qt application, which a program's main() owns; here
+// the test program holds one for all its tests (on the platform ctest chooses, offscreen).
 void Aplikacija() {
-  ASSERT_FALSE(SkicaUSliku(1, TUlaz{}, TRez{}, 120).isNull());
+  static int argc = 1;
+  static char ime[] = "test_canvas_platno";
+  static char* argv[] = {ime, nullptr};
+  static QGuiApplication* aplikacija =
+      QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+  (void)aplikacija;
+  ASSERT_FALSE(SkicaUSliku(1, TUlaz{}, TRez{}, 120, ".").isNull());
 }
 
 QImage BijelaSlika(int sirina, int visina) {
@@ -167,35 +171,32 @@ TEST(CanvasPlatno, CentredTextStartsHalfItsWidthLeft) {
   }
 }
 
-class PngDatoteke : public ::testing::Test {
+class PngSlike : public ::testing::Test {
  protected:
   void SetUp() override {
-    FMapa = fs::temp_directory_path() /
-            ("dunvek_png_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(FMapa);
-    fs::create_directories(FMapa);
+    Aplikacija();
     Proracun(FU, FR);
     ASSERT_TRUE(FR.Ok);
   }
-  void TearDown() override { fs::remove_all(FMapa); }
-  int BrojDatoteka() const {
-    int n = 0;
-    for ([[maybe_unused]] const auto& d : fs::directory_iterator(FMapa)) ++n;
-    return n;
+  // The picture of a sketch, read back from its PNG bytes.
+  QImage Png(int broj, int sirina) {
+    std::string greska;
+    const std::string bajtovi = SkicaUPng(broj, FU, FR, sirina, ".", greska);
+    EXPECT_EQ(greska, "");
+    EXPECT_EQ(bajtovi.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    QImage slika;
+    EXPECT_TRUE(slika.loadFromData(reinterpret_cast<const uchar*>(bajtovi.data()),
+                                   static_cast<int>(bajtovi.size()), "PNG"));
+    return slika;
   }
-  fs::path FMapa;
   TUlaz FU = ZadaniUlaz();
   TRez FR;
 };
 
-TEST_F(PngDatoteke, FiveSketchesAsPictures1200By800) {
+TEST_F(PngSlike, FiveSketchesAsPictures1200By800) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
-    const fs::path put = FMapa / ("skica" + std::to_string(broj) + ".png");
-    EXPECT_EQ(IscrtajSkicuUPng(broj, FU, FR, 1200, put.string()), "");
-    QImage slika;
-    ASSERT_TRUE(slika.load(QString::fromStdString(put.string()), "PNG"));
+    const QImage slika = Png(broj, 1200);
     EXPECT_EQ(slika.width(), 1200);
     EXPECT_EQ(slika.height(), 800);
     // Not blank: a good share of the picture is drawn, and the red of the anchors is there.
@@ -210,18 +211,12 @@ TEST_F(PngDatoteke, FiveSketchesAsPictures1200By800) {
     EXPECT_GT(obojanih, 2000);
     EXPECT_TRUE(crvena);
   }
-  EXPECT_EQ(BrojDatoteka(), 5);
 }
 
-TEST_F(PngDatoteke, WidthSetsTheScale) {
-  const fs::path put = FMapa / "mala.png";
-  EXPECT_EQ(IscrtajSkicuUPng(2, FU, FR, 432, put.string()), "");
-  QImage slika;
-  ASSERT_TRUE(slika.load(QString::fromStdString(put.string())));
-  EXPECT_EQ(slika.size(), QSize(432, 288));
+TEST_F(PngSlike, WidthSetsTheScale) {
+  EXPECT_EQ(Png(2, 432).size(), QSize(432, 288));
   // Only the background for a number outside 1 to 5: all white.
-  EXPECT_EQ(IscrtajSkicuUPng(7, FU, FR, 100, put.string()), "");
-  ASSERT_TRUE(slika.load(QString::fromStdString(put.string())));
+  const QImage slika = Png(7, 100);
   EXPECT_EQ(slika.size(), QSize(100, 67));
   bool bijela = true;
   for (int y = 0; y < slika.height(); ++y)
@@ -230,21 +225,25 @@ TEST_F(PngDatoteke, WidthSetsTheScale) {
   EXPECT_TRUE(bijela);
 }
 
-TEST_F(PngDatoteke, RefusesBadWidthsAndUnwritableFiles) {
-  const fs::path put = FMapa / "x.png";
-  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 0, put.string()),
-            "Širina slike mora biti od 12 do 6000 piksela.");
-  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 6001, put.string()),
-            "Širina slike mora biti od 12 do 6000 piksela.");
-  const fs::path nema = FMapa / "nema" / "x.png";
-  EXPECT_EQ(IscrtajSkicuUPng(1, FU, FR, 1200, nema.string()),
-            "Datoteka se ne može zapisati: " + nema.string());
-  EXPECT_EQ(BrojDatoteka(), 0);
+TEST_F(PngSlike, RefusesBadWidths) {
+  for (int sirina : {0, 11, 6001}) {
+    SCOPED_TRACE(sirina);
+    std::string greska;
+    EXPECT_EQ(SkicaUPng(1, FU, FR, sirina, ".", greska), "");
+    EXPECT_EQ(greska, "Širina slike mora biti od 12 do 6000 piksela.");
+    EXPECT_TRUE(SkicaUSliku(1, FU, FR, sirina, ".").isNull());
+  }
 }
 
+// Drawing a picture leaves the process locale as it was.
 TEST(PngSkica, TheProcessLocaleIsKept) {
-  const std::string prije = std::setlocale(LC_ALL, nullptr);
   Aplikacija();
+  const std::string prije = std::setlocale(LC_ALL, nullptr);
+  std::string greska;
+  TRez R;
+  const TUlaz U = ZadaniUlaz();
+  Proracun(U, R);
+  EXPECT_FALSE(SkicaUPng(3, U, R, 300, ".", greska).empty());
   EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), prije);
 }
 

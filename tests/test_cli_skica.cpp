@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "Datoteke.h"
 #include "ZapisSkice.h"
 
 namespace fs = std::filesystem;
@@ -20,9 +21,10 @@ struct TPokretanje {
   std::string out, err;
 };
 
-TPokretanje Pokreni(const std::vector<std::string>& argumenti, TPngIscrtavac png = {}) {
+TPokretanje Pokreni(const std::vector<std::string>& argumenti, TPngIscrtavac png = {},
+                    const std::string& decimalniZnak = ".") {
   std::ostringstream out, err;
-  TCliOkolina o{out, err, std::move(png)};
+  TCliOkolina o{out, err, std::move(png), decimalniZnak};
   std::vector<const char*> argv{"dunvek-cli", "skica"};
   for (const std::string& a : argumenti) argv.push_back(a.c_str());
   const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
@@ -72,6 +74,35 @@ TEST_F(CliSkicaTest, RecordingOfTheDefaultJoint) {
   EXPECT_EQ(r.out, "Pravokutnik ispuna=2 rub=2 0 0 1200 800\n");
 }
 
+// The decimal separator comes from the program's edge and reaches every one-decimal label.
+TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
+  struct {
+    int Skica;
+    const char* Tocka;
+  } const redovi[] = {{2, "\"NEd = 150.0 kN\""},
+                      {2, "\"VEd = 40.0 kN\""},
+                      {4, "\"mx = 52.1\""},
+                      {4, "\"c = 38.9 mm\""}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Tocka);
+    const std::string s = std::to_string(r.Skica);
+    const std::string tocka = Pokreni({s, "--format", "zapis"}).out;
+    const std::string zarez = Pokreni({s, "--format", "zapis"}, {}, ",").out;
+    ASSERT_NE(tocka.find(r.Tocka), std::string::npos) << tocka;
+    std::string ocekivano = tocka;
+    // Only the labels' decimals change: the point inside each such label text becomes a comma.
+    for (const char* oznaka : {"\"NEd = ", "\"VEd = ", "\"MEd = ", "\"mx = ", "\"c = "}) {
+      for (std::size_t i = ocekivano.find(oznaka); i != std::string::npos;
+           i = ocekivano.find(oznaka, i + 1)) {
+        const std::size_t t = ocekivano.find('.', i);
+        if (t < ocekivano.find('\n', i)) ocekivano[t] = ',';
+      }
+    }
+    EXPECT_EQ(zarez, ocekivano);
+    EXPECT_NE(zarez, tocka);
+  }
+}
+
 TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
   const fs::path svg = FMapa / "Skica.SVG";
   TPokretanje r = Pokreni({"3", "-o", svg.string()});
@@ -82,26 +113,45 @@ TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
   EXPECT_EQ(prvi, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
   int pozvano = 0;
-  auto png = [&](int skica, const TUlaz& U, const TRez& R, int sirina, const std::string& ime) {
+  auto png = [&](int skica, const TUlaz& U, const TRez& R, int sirina, const std::string& znak,
+                 std::string& greska) {
+    EXPECT_EQ(znak, ".");
     ++pozvano;
     EXPECT_EQ(skica, 4);
     EXPECT_TRUE(R.Ok);
     EXPECT_EQ(U.Hp, 420);
     EXPECT_EQ(sirina, 600);
-    EXPECT_EQ(ime, "a.png");
+    greska.clear();
+    return std::string("\x89PNG slika");
+  };
+  const fs::path a = FMapa / "a.png";
+  r = Pokreni({"4", "-o", a.string(), "--sirina", "600"}, png);
+  EXPECT_EQ(r.status, IzlazOk);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(pozvano, 1);
+  EXPECT_EQ(Procitaj(a), "\x89PNG slika");
+
+  // A picture that cannot be made writes nothing; one that cannot be written names the file.
+  auto neuspjeh = [](int, const TUlaz&, const TRez&, int sirina, const std::string&,
+                     std::string& greska) {
+    EXPECT_EQ(sirina, 1200);  // the default width
+    greska = "Slika se ne može stvoriti.";
     return std::string();
   };
-  r = Pokreni({"4", "-o", "a.png", "--sirina", "600"}, png);
-  EXPECT_EQ(r.status, IzlazOk);
-  EXPECT_EQ(pozvano, 1);
-
-  auto neuspjeh = [](int, const TUlaz&, const TRez&, int sirina, const std::string&) {
-    EXPECT_EQ(sirina, 1200);  // the default width
-    return std::string("Datoteka se ne može zapisati: b.png");
-  };
-  r = Pokreni({"1", "-o", "b.png"}, neuspjeh);
+  const fs::path b = FMapa / "b.png";
+  r = Pokreni({"1", "-o", b.string()}, neuspjeh);
   EXPECT_EQ(r.status, IzlazDatoteka);
-  EXPECT_EQ(r.err, "Datoteka se ne može zapisati: b.png\n");
+  EXPECT_EQ(r.err, "Slika se ne može stvoriti.\n");
+  EXPECT_FALSE(fs::exists(b));
+  auto slika = [](int, const TUlaz&, const TRez&, int, const std::string&, std::string&) {
+    return std::string("P");
+  };
+  for (const fs::path& nema : {FMapa / "nema" / "c.png", FMapa / "nema" / "c.svg"}) {
+    SCOPED_TRACE(nema);
+    r = Pokreni({"1", "-o", nema.string()}, slika);
+    EXPECT_EQ(r.status, IzlazDatoteka);
+    EXPECT_EQ(r.err, "Datoteka \"" + nema.string() + "\" se ne može zapisati: mapa ne postoji.\n");
+  }
 }
 
 TEST_F(CliSkicaTest, RefusedCommandLines) {

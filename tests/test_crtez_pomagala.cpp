@@ -2,7 +2,6 @@
 // the column section, checked through the recording surface.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,25 +43,6 @@ TEST(JednaDecimala, FixedWithTheGivenSeparator) {
     EXPECT_EQ(JednaDecimala(r.v, ","), r.tekst);
   }
   EXPECT_EQ(JednaDecimala(-50, "."), "-50.0");
-}
-
-TEST(JednaDecimala, FollowsTheLocaleSeparator) {
-  const std::string stari = std::setlocale(LC_NUMERIC, nullptr);
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
-  EXPECT_EQ(JednaDecimala(-50), "-50.0");
-  const char* zarezni[] = {"hr_HR.UTF-8", "hr_HR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
-  bool nasao = false;
-  for (const char* l : zarezni) {
-    if (std::setlocale(LC_NUMERIC, l) != nullptr) {
-      nasao = true;
-      break;
-    }
-  }
-  if (nasao) {
-    EXPECT_EQ(JednaDecimala(-50), "-50,0");
-  }
-  std::setlocale(LC_NUMERIC, stari.c_str());
-  if (!nasao) GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 std::vector<std::string> Nacrtano(const std::function<void(TPlatno&)>& crtaj) {

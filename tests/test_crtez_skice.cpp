@@ -29,7 +29,7 @@ const TZadaniSpoj& Zadani() {
 
 std::vector<std::string> Skica(int broj, const TUlaz& U, const TRez& R) {
   TZapisPlatno p;
-  NacrtajSkicu(p, broj, U, R);
+  NacrtajSkicu(p, broj, U, R, ".");
   return p.Redovi();
 }
 

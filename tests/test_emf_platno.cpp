@@ -150,7 +150,7 @@ TEST(EmfPlatno, SveSkiceZadanogSpoja) {
   for (int n = 1; n <= BrojSkica; ++n) {
     SCOPED_TRACE(n);
     TEmfPlatno p;
-    NacrtajSkicu(p, n, U, R);
+    NacrtajSkicu(p, n, U, R, ".");
     const auto z = Zapisi(p.Zavrsi());
     EXPECT_FALSE(Vrste(z, U_EMR_EXTTEXTOUTW).empty());
     EXPECT_FALSE(Vrste(z, U_EMR_LINETO).empty());

@@ -6,7 +6,10 @@
 
 #include <stdlib.h>
 #include "Datoteke.h"
+#include "Okolina.h"
+#include "WordIzvjestaj.h"
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -177,6 +180,46 @@ TEST(CliPomoc, PomocNavodiSveNaredbeIOpcije) {
   const TIshod nepoznata = Pokreni({"racunaj"});
   EXPECT_EQ(nepoznata.Status, IzlazNaredba);
   EXPECT_EQ(nepoznata.Greske, "Nepoznata naredba: racunaj\n\n" + pomoc);
+}
+
+// The separator the programs take at their edge follows the process locale their main() set.
+TEST(Okolina, DecimalniZnakSlijediLokal) {
+  const std::string stari = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  EXPECT_EQ(DecimalniZnakOkoline(), ".");
+  bool nasao = false;
+  for (const char* l : {"hr_HR.UTF-8", "hr_HR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, l) != nullptr) {
+      nasao = true;
+      break;
+    }
+  }
+  if (nasao) {
+    EXPECT_EQ(DecimalniZnakOkoline(), ",");
+  }
+  std::setlocale(LC_NUMERIC, stari.c_str());
+  if (!nasao) GTEST_SKIP() << "no locale with a decimal comma installed";
+}
+
+// One rule for the report's name, for the command line and the window.
+TEST(ZadanoImeIzvjestaja, OznakaKaoImeDatoteke) {
+  const std::pair<const char*, const char*> redovi[] = {
+      {"S1", "S1.docx"},
+      {"S2/a", "S2_a.docx"},
+      {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.docx"},
+      {"  S 1\t", "S 1.docx"},
+      {"x\ty", "x_y.docx"},
+      {"Čvor š", "Čvor š.docx"},
+      {"", "Izvjestaj.docx"},
+      {"   ", "Izvjestaj.docx"},
+      {".", "Izvjestaj..docx"},
+      {"..", "Izvjestaj...docx"},
+      {".skriven", "Izvjestaj.skriven.docx"},
+  };
+  for (const auto& [oznaka, ime] : redovi) {
+    SCOPED_TRACE(oznaka);
+    EXPECT_EQ(ZadanoImeIzvjestaja(oznaka), ime);
+  }
 }
 
 }  // namespace

@@ -540,6 +540,15 @@ TEST_F(ProjektnaDatoteka, PravaIPoveznicaOstaju) {
   ASSERT_EQ(SpremiProjekt(veza, O), "");
   EXPECT_TRUE(fs::is_symlink(veza));
   EXPECT_NE(Procitaj(p).find("Grad=Preko veze\r\n"), std::string::npos);
+
+  // A link whose file does not exist yet is followed too: the file appears, the link stays.
+  const fs::path prazna = Mapa / "prazna.sid";
+  fs::create_symlink("novi.sid", prazna);
+  ASSERT_EQ(SpremiProjekt(prazna, O), "");
+  EXPECT_TRUE(fs::is_symlink(prazna));
+  EXPECT_NE(Procitaj(Mapa / "novi.sid").find("Grad=Preko veze\r\n"), std::string::npos);
+  EXPECT_EQ(Sadrzaj(),
+            (std::vector<std::string>{"novi.sid", "prazna.sid", "spoj.sid", "veza.sid"}));
 }
 
 }  // namespace

@@ -129,9 +129,8 @@ TEST(Jednadzba, DubinaUgnjezdivanja) {
 
 std::string Omml(const std::string& linearno) {
   TXmlPisac x;
-  x.Pocetak("w:p");
-  x.Atribut("xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-  x.Atribut("xmlns:m", "http://schemas.openxmlformats.org/officeDocument/2006/math");
+  x.Otvori("w:p", {{"xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
+                   {"xmlns:m", "http://schemas.openxmlformats.org/officeDocument/2006/math"}});
   NapisiOmml(x, RazloziJednadzbu(TekstZaWord(linearno)));
   return x.Zavrsi();
 }

@@ -1,13 +1,8 @@
 // The SVG surface: one element per drawing call, well-formed XML for every sketch, correct
-// escaping, and a file that is either written whole or left untouched.
+// escaping.
 #include <gtest/gtest.h>
 
-#include "Datoteke.h"
-
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "Katalozi.h"
@@ -19,8 +14,6 @@
 #ifdef DUNVEK_LIBXML2
 #include <libxml/parser.h>
 #endif
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,8 +45,8 @@ TEST(SvgPlatno, EveryCallOfEverySketchIsOneElement) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
     TZapisPlatno zapis;
-    NacrtajSkicu(zapis, broj, U, R);
-    const std::string svg = SkicaUSvg(broj, U, R);
+    NacrtajSkicu(zapis, broj, U, R, ".");
+    const std::string svg = SkicaUSvg(broj, U, R, ".");
     EXPECT_TRUE(DobroOblikovan(svg));
     EXPECT_NE(svg.find("viewBox=\"0 0 1200 800\""), std::string::npos);
     const int elemenata =
@@ -118,52 +111,6 @@ TEST(XmlTekst, EscapesAndReplacesWhatXmlCannotHold) {
   TSvgPlatno p;
   p.Tekst("</text><script>&\xFF", bCrna, 0, 0, false);
   EXPECT_TRUE(DobroOblikovan(p.Svg()));
-}
-
-class SvgDatoteka : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FMapa = fs::temp_directory_path() /
-            ("dunvek_svg_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FMapa);
-    fs::create_directories(FMapa);
-  }
-  void TearDown() override { fs::remove_all(FMapa); }
-  int BrojDatoteka() const {
-    int n = 0;
-    for ([[maybe_unused]] const auto& d : fs::directory_iterator(FMapa)) ++n;
-    return n;
-  }
-  fs::path FMapa;
-};
-
-TEST_F(SvgDatoteka, WritesWholeAndReplacesAnOldFile) {
-  const fs::path cilj = FMapa / "skica.svg";
-  {
-    std::ofstream f(cilj);
-    f << "staro, duže od novoga sadržaja ...........................................";
-  }
-  ZapisiDatotekuCijelu(cilj.string(), "<svg/>\n");
-  EXPECT_EQ(Procitaj(cilj), "<svg/>\n");
-  EXPECT_EQ(BrojDatoteka(), 1);  // no temporary file left behind
-}
-
-TEST_F(SvgDatoteka, AFailedWriteThrowsAndLeavesNothing) {
-  const fs::path cilj = FMapa / "nema" / "skica.svg";
-  try {
-    ZapisiDatotekuCijelu(cilj.string(), "<svg/>");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Datoteka se ne može zapisati: " + cilj.string());
-  }
-  EXPECT_EQ(BrojDatoteka(), 0);
-  // A folder in the place of the file: the old folder stays, the temporary file goes.
-  const fs::path mapa = FMapa / "mapa.svg";
-  fs::create_directories(mapa / "x");
-  EXPECT_THROW(ZapisiDatotekuCijelu(mapa.string(), "<svg/>"), std::runtime_error);
-  EXPECT_TRUE(fs::is_directory(mapa / "x"));
-  EXPECT_EQ(BrojDatoteka(), 1);
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlatno.h"
 #include "Izvjestaj.h"
 #include "Jednadzba.h"
 #include "Katalozi.h"
 #include "Proracun.h"
+#include "Skice.h"
 #include "TekstZaWord.h"
 
 namespace fs = std::filesystem;
@@ -119,11 +121,25 @@ struct TSpoj {
   TUlaz U = ZadaniUlaz();
   TRez R;
   TSpoj() { Proracun(U, R); }
+  // The sketches of this joint as the writer's pictures.
+  TIzvorSlika Slike() const {
+    return [this](int skica) {
+      TEmfPlatno p;
+      NacrtajSkicu(p, skica, U, R, ",");
+      return p.Zavrsi();
+    };
+  }
+  // The whole report as .docx bytes.
+  std::string Izvjestaj(const std::string& datum) const {
+    TWordIzlaz w(Slike(), datum);
+    NapisiIzvjestaj(w, U, R, datum);
+    return w.Dokument();
+  }
 };
 
 TEST(WordIzlaz, StiloviNaslovaIOdlomaka) {
   TSpoj s;
-  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
   w.Naslov(0, "Proračun");
   w.Naslov(1, "1. Opseg i model proračuna");
   w.Naslov(2, "6.1 Slom čelika");
@@ -139,7 +155,7 @@ TEST(WordIzlaz, StiloviNaslovaIOdlomaka) {
 
 TEST(WordIzlaz, StiloviImajuUgradjenaImena) {
   TSpoj s;
-  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
   const TXml st(Dio(w.Dokument(), "word/styles.xml"));
   const std::pair<const char*, const char*> stilovi[] = {{"Normal", "Normal"},
                                                          {"Title", "Title"},
@@ -153,7 +169,7 @@ TEST(WordIzlaz, StiloviImajuUgradjenaImena) {
 
 TEST(WordIzlaz, TablicaSRubovimaIMasnimZaglavljem) {
   TSpoj s;
-  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
   w.PocetakTablice(2);
   w.RedTablice({"odbačeno"});  // a new table discards the rows collected before
   w.PocetakTablice(3);
@@ -187,7 +203,7 @@ TEST(WordIzlaz, TablicaSRubovimaIMasnimZaglavljem) {
 
 TEST(WordIzlaz, SlikaSkice430ptSaZakljucanimOmjerom) {
   TSpoj s;
-  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
   w.Slika(3, "Slika 3. Tlocrt temelja");
   w.Slika(3, "Slika 3. ponovno");
   const std::string docx = w.Dokument();
@@ -213,18 +229,22 @@ TEST(WordIzlaz, SlikaSkice430ptSaZakljucanimOmjerom) {
   EXPECT_EQ(s1, Dio(docx, "word/media/slika2.emf"));  // both pictures show sketch 3
 }
 
-TEST(WordIzlaz, SlikeSeCrtajuIzKopijaZapisa) {
-  TSpoj s;
-  TSpoj bezProracuna;
-  bezProracuna.R = TRez{};  // no successful calculation: a sketch is its background only
-  TWordIzlaz prazna(bezProracuna.U, bezProracuna.R, "");
-  prazna.Slika(1, "");
-  const std::string samoPozadina = Dio(prazna.Dokument(), "word/media/slika1.emf");
-
-  TWordIzlaz w(s.U, s.R, "");
-  s.R = TRez{};  // changing the caller's records afterwards changes nothing
-  w.Slika(1, "");
-  EXPECT_GT(Dio(w.Dokument(), "word/media/slika1.emf").size(), samoPozadina.size() + 500);
+// The writer knows no joint: each picture is asked from its source, once, by sketch number, and
+// its bytes go into the package unchanged.
+TEST(WordIzlaz, SlikeDajeIzvor) {
+  std::vector<int> trazene;
+  TWordIzlaz w(
+      [&](int skica) {
+        trazene.push_back(skica);
+        return "EMF " + std::to_string(skica);
+      },
+      "");
+  w.Slika(3, "a");
+  w.Slika(1, "b");
+  const std::string docx = w.Dokument();
+  EXPECT_EQ(trazene, (std::vector<int>{3, 1}));
+  EXPECT_EQ(Dio(docx, "word/media/slika1.emf"), "EMF 3");
+  EXPECT_EQ(Dio(docx, "word/media/slika2.emf"), "EMF 1");
 }
 
 // Records the equations of the report, to tell which one failed.
@@ -250,7 +270,7 @@ TEST(WordIzlaz, SveJednadzbeIzvjestajaSeGrade) {
     EXPECT_FALSE(RazloziJednadzbu(TekstZaWord(f)).Linearno);
   }
 
-  TWordIzlaz w(s.U, s.R, "07.03.2025.");
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
   NapisiIzvjestaj(w, s.U, s.R, "07.03.2025.");
   EXPECT_EQ(w.LinearnihJednadzbi(), 0);
   const TXml d(Dio(w.Dokument(), "word/document.xml"));
@@ -278,8 +298,8 @@ TEST(WordIzlaz, JednadzbeSvihInacicaSeGrade) {
 
 TEST(WordIzlaz, PaketIJednakiBajtovi) {
   TSpoj s;
-  const std::string a = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
-  const std::string b = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
+  const std::string a = s.Izvjestaj("07.03.2025.");
+  const std::string b = s.Izvjestaj("07.03.2025.");
   EXPECT_TRUE(a == b) << "two runs with the same date differ";
   EXPECT_EQ(ImenaDijelova(a),
             (std::vector<std::string>{
@@ -307,63 +327,11 @@ TEST(WordIzlaz, DatumSvojstavaDokumenta) {
   TSpoj s;
   for (const auto& [datum, w3c] : redovi) {
     SCOPED_TRACE(datum);
-    TWordIzlaz w(s.U, s.R, datum);
+    TWordIzlaz w(s.Slike(), datum);
     const TXml c(Dio(w.Dokument(), "docProps/core.xml"));
     EXPECT_EQ(c.Tekst("string(//dcterms:created)"), w3c);
     EXPECT_EQ(c.Tekst("string(//dcterms:modified)"), w3c);
   }
 }
 
-class WordDatoteka : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Mapa = fs::temp_directory_path() /
-           ("dunvek-word-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Mapa);
-    fs::create_directories(Mapa);
-  }
-  void TearDown() override { fs::remove_all(Mapa); }
-  std::vector<std::string> Sadrzaj() const {
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator(Mapa)) v.push_back(e.path().filename().string());
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-  fs::path Mapa;
-  TSpoj S;
-};
-
-TEST_F(WordDatoteka, ZapisujeIZamjenjuje) {
-  const std::string ime = (Mapa / "S1.docx").string();
-  std::ofstream(ime) << "stari sadržaj";
-  IzvjestajUWord(S.U, S.R, ime, "07.03.2025.");
-  std::ifstream f(ime, std::ios::binary);
-  std::stringstream b;
-  b << f.rdbuf();
-  EXPECT_EQ(b.str(), IzvjestajUWordBajtovi(S.U, S.R, "07.03.2025."));
-  EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"S1.docx"});
-}
-
-TEST_F(WordDatoteka, GreskaImenujeDatotekuIRazlog) {
-  const std::string nema = (Mapa / "nema" / "S1.docx").string();
-  try {
-    IzvjestajUWord(S.U, S.R, nema, "07.03.2025.");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Datoteka \"" + nema + "\" se ne može zapisati: mapa ne postoji.");
-  }
-  // A folder in the way: the new file is written, cannot replace it and is removed.
-  fs::create_directory(Mapa / "S1.docx");
-  const std::string mapa = (Mapa / "S1.docx").string();
-  try {
-    IzvjestajUWord(S.U, S.R, mapa, "07.03.2025.");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Datoteka \"" + mapa + "\" se ne može zapisati: na tom mjestu je mapa.");
-  }
-  EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"S1.docx"});  // no half-written file left
-}
 }  // namespace

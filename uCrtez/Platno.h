@@ -7,6 +7,11 @@
 #include <initializer_list>
 #include <string>
 
+// The logical drawing space every sketch is drawn in, and the em height of its text.
+constexpr int SirinaPlatna = 1200;
+constexpr int VisinaPlatna = 800;
+constexpr int VisinaTekstaPlatna = 24;
+
 using TBoja = std::uint8_t;
 constexpr TBoja bCrna = 0;          // outlines, dimension lines, labels
 constexpr TBoja bSiva = 1;          // dashed axes, edge of the grout

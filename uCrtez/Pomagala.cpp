@@ -1,7 +1,6 @@
 #include "Pomagala.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 
@@ -42,12 +41,6 @@ std::string JednaDecimala(double vrijednost, const std::string& separator) {
   rez += separator;
   rez += znamenke.back();
   return rez;
-}
-
-std::string JednaDecimala(double vrijednost) {
-  const std::lconv* lc = std::localeconv();
-  const char* sep = (lc && lc->decimal_point && *lc->decimal_point) ? lc->decimal_point : ".";
-  return JednaDecimala(vrijednost, sep);
 }
 
 void Strelica(TPlatno& p, TBoja boja, double x1, double y1, double x2, double y2) {

@@ -14,8 +14,6 @@ std::string CijeliBroj(double vrijednost);
 // A value with exactly one decimal in fixed notation, rounded half away from zero, with the
 // given decimal separator. A value that rounds to zero carries no minus sign.
 std::string JednaDecimala(double vrijednost, const std::string& separator);
-// The same with the decimal separator of the process locale (LC_NUMERIC).
-std::string JednaDecimala(double vrijednost);
 
 // An arrow from (x1, y1) to (x2, y2), head at (x2, y2): three solid lines of width 3, the shaft
 // and two barbs 16 units long standing 0.4 rad off the shaft.

@@ -2,11 +2,12 @@
 
 #include "SkiceDijelovi.h"
 
-void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R) {
+void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
+                  const std::string& decimalniZnak) {
   // Extreme sizes can still make a scale or a coordinate infinite; such a primitive is left
   // out here, once for every surface.
   TKonacnoPlatno p(cilj);
-  p.Pravokutnik(bBijela, bBijela, 0, 0, 1200, 800);
+  p.Pravokutnik(bBijela, bBijela, 0, 0, SirinaPlatna, VisinaPlatna);
   // The scales divide by sizes that only a successful calculation guarantees to be positive.
   if (!R.Ok) return;
   switch (broj) {
@@ -14,13 +15,13 @@ void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R) {
       NacrtajTlocrtPloce(p, U, R);
       break;
     case 2:
-      NacrtajPresjek(p, U, R);
+      NacrtajPresjek(p, U, R, decimalniZnak);
       break;
     case 3:
       NacrtajTemelj(p, U, R);
       break;
     case 4:
-      NacrtajTElemente(p, U, R);
+      NacrtajTElemente(p, U, R, decimalniZnak);
       break;
     case 5:
       NacrtajSlomRuba(p, U, R);

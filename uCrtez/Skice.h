@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "NaziviSkica.h"
@@ -16,5 +17,8 @@ constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
 
 // Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
 // other number draws only the background, and so does a result without a successful calculation.
-// A primitive with a coordinate that is not a finite number is left out.
-void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R);
+// A primitive with a coordinate that is not a finite number is left out. `decimalniZnak`
+// separates the decimal of the one-decimal labels (forces, mx, c); the program decides it at its
+// edge from the user's regional settings.
+void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R,
+                  const std::string& decimalniZnak);

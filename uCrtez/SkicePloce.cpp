@@ -38,7 +38,7 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
           true);
 }
 
-void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R) {
+void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
   // Column axis at X = 480, top of the plate at Y = 300; the column stub is a fixed 180 units
   // high whatever the scale.
   const double s = std::min(620 / U.Lf, 430 / (U.Hf + 300));
@@ -71,10 +71,11 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R) {
 
   // The load arrows always point down and right; the sign of a load shows only in its label.
   Strelica(p, bPlava, 480, 40, 480, 114);
-  p.Tekst("NEd = " + JednaDecimala(U.NEd) + " kN", bPlava, 490, 40, false);
+  p.Tekst("NEd = " + JednaDecimala(U.NEd, decimalniZnak) + " kN", bPlava, 490, 40, false);
   Strelica(p, bPlava, 310, 160, 480 - hH - 4, 160);
-  p.Tekst("VEd = " + JednaDecimala(U.VEd) + " kN", bPlava, 240, 128, false);
-  p.Tekst("MEd = " + JednaDecimala(U.MEd) + " kNm", bPlava, 480 + hH + 14, 130, false);
+  p.Tekst("VEd = " + JednaDecimala(U.VEd, decimalniZnak) + " kN", bPlava, 240, 128, false);
+  p.Tekst("MEd = " + JednaDecimala(U.MEd, decimalniZnak) + " kNm", bPlava, 480 + hH + 14, 130,
+          false);
 
   // Internal forces: tension of the left anchor row, compression under one or both flanges.
   if (R.FTEd > 0) {

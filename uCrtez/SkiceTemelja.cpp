@@ -47,7 +47,7 @@ namespace {
 
 // The T-stub in tension: the plate outside one flange, the flange (a fixed 20 x 120 units,
 // anchor side at X = 140), one anchor and the forces; top of the plate at Y = 300.
-void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
+void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
   const double s1 = std::min(320 / (R.mx + R.ex + 20), 3.0);
   const double t = std::max(U.Tp * s1, 10.0);
   const double Xa = 140 + R.mx * s1;           // anchor
@@ -61,7 +61,7 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
   p.Tekst("FT,Ed", bPlava, 146, 100, false);
   Strelica(p, bCrvena, Xa, 300 + t + 40, Xa, 300 + t + 110);
   p.Tekst("Ft", bCrvena, Xa + 8, 300 + t + 70, false);
-  KotaX(p, "mx = " + JednaDecimala(R.mx), 140, Xa, 256);
+  KotaX(p, "mx = " + JednaDecimala(R.mx, decimalniZnak), 140, Xa, 256);
   KotaX(p, "ex = " + CijeliBroj(R.ex), Xa, Xe, 256);
   KotaY(p, "tp", 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
@@ -72,7 +72,7 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
 
 // The T-stub in compression: the flange (axis at X = 860) on the plate and the bearing strip of
 // width beff under it, cu inward (left) and cv outward (right); top of the plate at Y = 330.
-void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
+void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
   const double s2 =
       std::min(std::min(400 / (U.Profil.H / 2 + R.cv + 20), 3.0), 400 / (R.beff + 40));
   const double tf = U.Profil.Tf * s2;
@@ -89,15 +89,15 @@ void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
   Strelica(p, bPlava, 860, 330 + t2 + 122, 860, 330 + t2 + 62);
   p.Tekst("fjd", bPlava, 870, 330 + t2 + 96, false);
   KotaX(p, "beff = " + CijeliBroj(R.beff), xL, xD, 318);
-  p.Tekst("c = " + JednaDecimala(R.c) + " mm", bCrna, 860, 330 + t2 + 150, true);
+  p.Tekst("c = " + JednaDecimala(R.c, decimalniZnak) + " mm", bCrna, 860, 330 + t2 + 150, true);
 }
 
 }  // namespace
 
-void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R) {
+void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
   // Two drawings side by side, each to its own scale.
-  NacrtajVlacniT(p, U, R);
-  NacrtajTlacniT(p, U, R);
+  NacrtajVlacniT(p, U, R, decimalniZnak);
+  NacrtajTlacniT(p, U, R, decimalniZnak);
 }
 
 void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R) {

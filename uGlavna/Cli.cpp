@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "Sazetak.h"
+
 const char* const TekstPomoci =
     "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)\n"
     "\n"
@@ -28,6 +30,34 @@ const char* const TekstPomoci =
     "Izlazni status: 0 sve provjere zadovoljavaju (spremi, skica i izvjestaj: zapis\n"
     "je gotov), 1 neka provjera ne zadovoljava, 2 pogreške u ulaznim podacima,\n"
     "3 datoteka se ne može pročitati ili zapisati, 4 pogrešna naredba.\n";
+
+int StatusIzlaza(TIshod ishod) {
+  switch (ishod) {
+    case TIshod::Zadovoljava:
+      return IzlazOk;
+    case TIshod::NeZadovoljava:
+      return IzlazNeZadovoljava;
+    case TIshod::GreskeUlaza:
+      return IzlazGreskeUlaza;
+    case TIshod::DatotekaNecitljiva:
+      return IzlazDatoteka;
+  }
+  return IzlazDatoteka;
+}
+
+int SpojZaIzlaz(const std::optional<std::string>& datoteka, TSpoj& S, TCliOkolina& o) {
+  S = UcitajSpoj(datoteka);
+  if (!S.Greska.empty()) {
+    o.err << S.Greska << '\n';
+    return StatusIzlaza(S.Ishod);
+  }
+  // A sketch or report of a joint with input errors would show sizes the calculation refused.
+  if (!S.Rez.Ok) {
+    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << '\n';
+    return IzlazGreskeUlaza;
+  }
+  return IzlazOk;
+}
 
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
   if (argc < 2) {

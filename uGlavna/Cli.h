@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Rez.h"
+#include "UcitajSpoj.h"
 #include "Ulaz.h"
 
 constexpr int IzlazOk = 0;
@@ -17,15 +19,22 @@ constexpr int IzlazGreskeUlaza = 2;
 constexpr int IzlazDatoteka = 3;
 constexpr int IzlazNaredba = 4;
 
-// Renders sketch `skica` of a calculated joint into a PNG file `sirina` pixels wide; returns an
-// empty text or the reason it failed. Supplied by the program when it links a raster back-end.
-using TPngIscrtavac = std::function<std::string(int skica, const TUlaz& U, const TRez& R,
-                                                int sirina, const std::string& datoteka)>;
+// The exit status of an outcome.
+int StatusIzlaza(TIshod ishod);
+
+// Renders sketch `skica` of a calculated joint as the bytes of a PNG file `sirina` pixels wide,
+// with the given decimal separator; an empty result with the reason in `greska` when it fails.
+// Supplied by the program when it links a raster back-end.
+using TPngIscrtavac =
+    std::function<std::string(int skica, const TUlaz& U, const TRez& R, int sirina,
+                              const std::string& decimalniZnak, std::string& greska)>;
 
 struct TCliOkolina {
   std::ostream& out;
   std::ostream& err;
   TPngIscrtavac IscrtajPng;  // empty when the program has no raster back-end
+  // The decimal separator of the sketches' one-decimal labels, from the user's settings.
+  std::string DecimalniZnak = ".";
 };
 
 using TArgumenti = std::vector<std::string>;
@@ -36,6 +45,11 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o);
 int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
+
+// Loads and calculates the joint a command draws or writes. When the file cannot be read, a
+// field holds no number or the calculation lists input errors, the reason goes to standard
+// error and the exit status is returned; otherwise IzlazOk.
+int SpojZaIzlaz(const std::optional<std::string>& datoteka, TSpoj& S, TCliOkolina& o);
 
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

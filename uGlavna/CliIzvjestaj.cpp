@@ -8,10 +8,9 @@
 
 #include "Cli.h"
 #include "Izvjestaj.h"
-#include "Sazetak.h"
+#include "SigurnoPisanje.h"
 #include "TekstIzlaz.h"
-#include "UcitajSpoj.h"
-#include "WordIzlaz.h"
+#include "WordIzvjestaj.h"
 
 namespace {
 struct TOpcijeIzvjestaja {
@@ -49,21 +48,6 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
   return "";
 }
 
-// Loads and calculates the joint; the exit status, with the reason on standard error when the
-// report cannot be written: a file that cannot be read, a field without a number, input errors.
-int IzracunajSpoj(const TOpcijeIzvjestaja& opc, TSpoj& S, TCliOkolina& o) {
-  S = UcitajSpoj(opc.Datoteka);
-  if (!S.Greska.empty()) {
-    o.err << S.Greska << '\n';
-    return S.Status;
-  }
-  if (!S.Rez.Ok) {
-    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << '\n';
-    return IzlazGreskeUlaza;
-  }
-  return IzlazOk;
-}
-
 int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
   TTekstIzlaz izlaz(o.out);
   NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum);
@@ -75,24 +59,9 @@ int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
   return IzlazOk;
 }
 
-// The default document name: the joint label with ".docx", characters that cannot stand in a
-// file name replaced by "_".
-std::string ZadanoImeDokumenta(const std::string& oznaka) {
-  std::string ime;
-  for (char c : oznaka) {
-    const auto b = static_cast<unsigned char>(c);
-    ime += (b < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
-            c == '<' || c == '>' || c == '|')
-               ? '_'
-               : c;
-  }
-  if (ime.empty() || ime == "." || ime == "..") ime = "izvjestaj";
-  return ime + ".docx";
-}
-
 int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
                TCliOkolina& o) {
-  const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeDokumenta(S.Ulaz.Ozn);
+  const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeIzvjestaja(S.Ulaz.Ozn);
   // The document must never replace the project file it was made from, whatever the path says.
   std::error_code ec;
   if (opc.Datoteka && std::filesystem::equivalent(ime, *opc.Datoteka, ec)) {
@@ -100,13 +69,18 @@ int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& 
           << "; odaberite drugo ime opcijom -o.\n";
     return IzlazDatoteka;
   }
+  std::string greska;
   try {
-    IzvjestajUWord(S.Ulaz, S.Rez, ime, datum);
+    greska = ZapisiIzlaz(ime, IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak));
   } catch (const std::bad_alloc&) {
     o.err << "Nema dovoljno memorije za Word dokument " << ime << ".\n";
     return IzlazDatoteka;
   } catch (const std::exception& e) {
     o.err << e.what() << '\n';
+    return IzlazDatoteka;
+  }
+  if (!greska.empty()) {
+    o.err << greska << '\n';
     return IzlazDatoteka;
   }
   o.out << "Izvještaj je zapisan u datoteku " << ime << '\n';
@@ -121,7 +95,7 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
     return IzlazNaredba;
   }
   TSpoj S;
-  if (const int status = IzracunajSpoj(opc, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(opc.Datoteka, S, o); status != IzlazOk) return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   if (opc.Format == "tekst") return NapisiTekst(S, datum, o);
   return NapisiWord(opc, S, datum, o);

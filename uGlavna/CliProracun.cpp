@@ -27,12 +27,12 @@ int CliProracun(const TArgumenti& a, TCliOkolina& o) {
     const TSpoj S = UcitajSpoj(datoteke[i]);
     if (!S.Greska.empty()) {
       // A file that cannot be read names itself; a bad field is told with its file.
-      if (naslovi && S.Status != IzlazDatoteka) o.err << *datoteke[i] << ": ";
+      if (naslovi && S.Ishod != TIshod::DatotekaNecitljiva) o.err << *datoteke[i] << ": ";
       o.err << S.Greska << '\n';
     } else {
       for (const std::string& red : IspisiSazetak(S.Rez)) o.out << red << '\n';
     }
-    status = std::max(status, S.Status);
+    status = std::max(status, StatusIzlaza(S.Ishod));
   }
   o.out.flush();
   return status;

@@ -4,13 +4,11 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "Cli.h"
-#include "Sazetak.h"
+#include "SigurnoPisanje.h"
 #include "Skice.h"
 #include "SvgPlatno.h"
-#include "UcitajSpoj.h"
 #include "ZapisPlatno.h"
 
 namespace {
@@ -45,7 +43,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (!broj) return PogresnaNaredba(o, "Broj skice mora biti cijeli broj: " + a[0]);
 
   std::optional<std::string> datoteka, izlaz, format;
-  int sirina = 1200;
+  int sirina = SirinaPlatna;  // one pixel per logical unit
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& arg = a[i];
     const bool imaVrijednost = i + 1 < a.size();
@@ -82,33 +80,21 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (nastavak == "png" && !o.IscrtajPng)
     return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
 
-  const TSpoj S = UcitajSpoj(datoteka);
-  if (!S.Greska.empty()) {
-    o.err << S.Greska << "\n";
-    return S.Status;
-  }
-  // A sketch of a joint with input errors would be drawn from sizes the calculation refused.
-  if (!S.Rez.Ok) {
-    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << "\n";
-    return IzlazGreskeUlaza;
-  }
+  TSpoj S;
+  if (const int status = SpojZaIzlaz(datoteka, S, o); status != IzlazOk) return status;
 
   if (format) {
     TZapisPlatno p;
-    NacrtajSkicu(p, *broj, S.Ulaz, S.Rez);
+    NacrtajSkicu(p, *broj, S.Ulaz, S.Rez, o.DecimalniZnak);
     for (const std::string& red : p.Redovi()) o.out << red << "\n";
     return IzlazOk;
   }
-  if (nastavak == "svg") {
-    try {
-      ZapisiDatotekuCijelu(*izlaz, SkicaUSvg(*broj, S.Ulaz, S.Rez));
-    } catch (const std::exception& e) {
-      o.err << e.what() << "\n";
-      return IzlazDatoteka;
-    }
-    return IzlazOk;
-  }
-  const std::string greska = o.IscrtajPng(*broj, S.Ulaz, S.Rez, sirina, *izlaz);
+  std::string greska, bajtovi;
+  if (nastavak == "svg")
+    bajtovi = SkicaUSvg(*broj, S.Ulaz, S.Rez, o.DecimalniZnak);
+  else
+    bajtovi = o.IscrtajPng(*broj, S.Ulaz, S.Rez, sirina, o.DecimalniZnak, greska);
+  if (greska.empty()) greska = ZapisiIzlaz(*izlaz, bajtovi);
   if (!greska.empty()) {
     o.err << greska << "\n";
     return IzlazDatoteka;

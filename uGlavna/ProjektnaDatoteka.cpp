@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -18,6 +16,7 @@
 
 #include "Cp1250.h"
 #include "Katalozi.h"
+#include "SigurnoPisanje.h"
 
 namespace {
 
@@ -342,32 +341,6 @@ void Upisi(std::vector<std::string>& redci, std::string_view odjeljak,
   }
 }
 
-std::string RazlogSustava(int e) {
-  switch (e) {
-    case EACCES:
-    case EPERM:
-      return "nema dozvole";
-    case ENOENT:
-      return "mapa ne postoji";
-    case ENOTDIR:
-      return "dio puta nije mapa";
-    case EISDIR:
-      return "to je mapa, a ne datoteka";
-    case ENOSPC:
-      return "na disku nema mjesta";
-    case EDQUOT:
-      return "prekoračena je kvota diska";
-    case EROFS:
-      return "datotečni sustav dopušta samo čitanje";
-    case EFBIG:
-      return "datoteka bi bila prevelika";
-    case ENAMETOOLONG:
-      return "ime je predugačko";
-    default:
-      return std::string("pogreška sustava ") + std::to_string(e) + " (" + std::strerror(e) + ")";
-  }
-}
-
 std::string PorukaUcitavanja(const std::string& datoteka, const std::string& razlog) {
   return "Datoteka \"" + datoteka + "\" nije učitana: " + razlog + ".";
 }
@@ -381,7 +354,7 @@ std::string PorukaSpremanja(const std::string& datoteka, const std::string& razl
 std::string ProcitajBajtove(const std::string& datoteka, std::size_t najvise,
                             std::string& bajtovi) {
   const int fd = ::open(datoteka.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return RazlogSustava(errno);
+  if (fd < 0) return RazlogGreske(errno);
   bajtovi.assign(najvise + 1, '\0');
   std::size_t procitano = 0;
   while (procitano < bajtovi.size()) {
@@ -390,7 +363,7 @@ std::string ProcitajBajtove(const std::string& datoteka, std::size_t najvise,
     if (n < 0) {
       const int e = errno;
       ::close(fd);
-      return RazlogSustava(e);
+      return RazlogGreske(e);
     }
     if (n == 0) break;
     procitano += static_cast<std::size_t>(n);
@@ -404,7 +377,7 @@ std::string ProcitajDatoteku(const std::string& datoteka, std::size_t najvise,
                              std::string& bajtovi) {
   struct stat st {};
   if (::stat(datoteka.c_str(), &st) != 0)
-    return errno == ENOENT ? "ne postoji" : RazlogSustava(errno);
+    return errno == ENOENT ? "ne postoji" : RazlogGreske(errno);
   if (S_ISDIR(st.st_mode)) return "to je mapa, a ne datoteka";
   if (!S_ISREG(st.st_mode)) return "nije obična datoteka";
   return ProcitajBajtove(datoteka, najvise, bajtovi);
@@ -561,74 +534,26 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
 }
 
 std::string SpremiProjekt(const std::string& datoteka, const TObrazac& O) {
-  namespace fs = std::filesystem;
-  fs::path put(datoteka);
-  std::error_code ec;
-  // Saving through a link replaces the file it points to and keeps the link.
-  if (fs::is_symlink(put, ec)) {
-    const fs::path cilj = fs::weakly_canonical(put, ec);
-    if (ec) return PorukaSpremanja(datoteka, RazlogSustava(ec.value()));
-    put = cilj;
-  }
-  const std::string ime = put.string();
-
+  // stat follows a link: the file it points to is the one read and replaced (see ZapisiDatoteku).
   struct stat st {};
-  const bool postoji = ::stat(ime.c_str(), &st) == 0;
-  if (!postoji && errno != ENOENT) return PorukaSpremanja(datoteka, RazlogSustava(errno));
+  const bool postoji = ::stat(datoteka.c_str(), &st) == 0;
+  if (!postoji && errno != ENOENT) return PorukaSpremanja(datoteka, RazlogGreske(errno));
   std::string stari;
   if (postoji) {
     if (S_ISDIR(st.st_mode)) return PorukaSpremanja(datoteka, "to je mapa, a ne datoteka");
     if (!S_ISREG(st.st_mode)) return PorukaSpremanja(datoteka, "nije obična datoteka");
     // A file marked read-only is not replaced behind the user's back.
-    if (::access(ime.c_str(), W_OK) != 0)
+    if (::access(datoteka.c_str(), W_OK) != 0)
       return PorukaSpremanja(datoteka, "datoteka je samo za čitanje ili nema dozvole za pisanje");
-    if (std::string razlog = ProcitajBajtove(ime, NajvecaProjektnaDatoteka, stari); !razlog.empty())
+    if (std::string razlog = ProcitajBajtove(datoteka, NajvecaProjektnaDatoteka, stari);
+        !razlog.empty())
       return PorukaSpremanja(datoteka, "postojeća se datoteka ne može pročitati (" + razlog + ")");
   }
 
   std::string poruka;
   const std::string tekst = TekstProjekta(O, stari, poruka);
   if (!poruka.empty()) return PorukaSpremanja(datoteka, poruka);
-
-  // The new text goes into a temporary file beside the old one and replaces it in one rename,
-  // so that the old file stays whole until the new one is complete.
-  const fs::path mapa = put.has_parent_path() ? put.parent_path() : fs::path(".");
-  std::string predlozak = (mapa / ("." + put.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(predlozak.data());
-  if (fd < 0) return PorukaSpremanja(datoteka, RazlogSustava(errno));
-  auto odustani = [&](int e) {
-    ::close(fd);
-    ::unlink(predlozak.c_str());
-    return PorukaSpremanja(datoteka, RazlogSustava(e));
-  };
-
-  mode_t prava;
-  if (postoji) {
-    prava = st.st_mode & 07777;
-  } else {
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    prava = 0666 & ~maska;
-  }
-  if (::fchmod(fd, prava) != 0) return odustani(errno);
-
-  std::size_t zapisano = 0;
-  while (zapisano < tekst.size()) {
-    const ssize_t n = ::write(fd, tekst.data() + zapisano, tekst.size() - zapisano);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return odustani(errno);
-    zapisano += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return odustani(errno);
-  if (::close(fd) != 0) {
-    const int e = errno;
-    ::unlink(predlozak.c_str());
-    return PorukaSpremanja(datoteka, RazlogSustava(e));
-  }
-  if (::rename(predlozak.c_str(), ime.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(predlozak.c_str());
-    return PorukaSpremanja(datoteka, RazlogSustava(e));
-  }
+  if (const int greska = ZapisiDatoteku(datoteka, tekst); greska != 0)
+    return PorukaSpremanja(datoteka, RazlogGreske(greska));
   return {};
 }

@@ -1,6 +1,5 @@
 #include "UcitajSpoj.h"
 
-#include "Cli.h"
 #include "ProjektnaDatoteka.h"
 #include "Proracun.h"
 
@@ -8,15 +7,15 @@ TSpoj IzracunajObrazac(const TObrazac& O) {
   TSpoj S;
   S.Obrazac = O;
   if (!PrikupiUlaz(S.Obrazac, S.Ulaz, S.Greska)) {
-    S.Status = IzlazGreskeUlaza;
+    S.Ishod = TIshod::GreskeUlaza;
     return S;
   }
   Proracun(S.Ulaz, S.Rez);
   S.Izracunato = true;
   if (!S.Rez.Ok)
-    S.Status = IzlazGreskeUlaza;
+    S.Ishod = TIshod::GreskeUlaza;
   else
-    S.Status = S.Rez.MaxEta > 1 ? IzlazNeZadovoljava : IzlazOk;
+    S.Ishod = S.Rez.MaxEta > 1 ? TIshod::NeZadovoljava : TIshod::Zadovoljava;
   return S;
 }
 
@@ -28,7 +27,7 @@ TSpoj UcitajSpoj(const std::optional<std::string>& datoteka) {
       TSpoj S;
       S.Obrazac = O;
       S.Greska = std::move(greska);
-      S.Status = IzlazDatoteka;
+      S.Ishod = TIshod::DatotekaNecitljiva;
       return S;
     }
   }

@@ -9,17 +9,23 @@
 #include "Rez.h"
 #include "Ulaz.h"
 
+// How loading and calculating a joint ended.
+enum class TIshod {
+  Zadovoljava,         // every check satisfied
+  NeZadovoljava,       // a check fails
+  GreskeUlaza,         // a field holds no number, or the calculation lists input errors
+  DatotekaNecitljiva,  // the project file cannot be read
+};
+
 struct TSpoj {
   TObrazac Obrazac;         // the form after the load
   TUlaz Ulaz;               // the gathered input (valid when Izracunato)
   TRez Rez;                 // the result (valid when Izracunato; Rez.Ok false lists input errors)
   bool Izracunato = false;  // the calculation ran
-  // Set when the file could not be read (Status IzlazDatoteka) or a field holds no number
-  // (Status IzlazGreskeUlaza); the message names the file or the field.
+  // Set when the file could not be read (DatotekaNecitljiva) or a field holds no number
+  // (GreskeUlaza); the message names the file or the field.
   std::string Greska;
-  // The exit status of Cli.h: 0 every check satisfied, 1 a check fails, 2 input errors (a bad
-  // number, or Rez.Ok false), 3 the file cannot be read.
-  int Status = 0;
+  TIshod Ishod = TIshod::Zadovoljava;
 };
 
 // Starts from the start-up form, loads `datoteka` when given (with the fall-backs of a load),

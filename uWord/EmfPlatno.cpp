@@ -13,9 +13,10 @@
 #include "Utf8.h"
 
 namespace {
-// The reference device: 1200 x 800 pixels of 0.25 mm, so the picture is 300 x 200 mm.
-constexpr int MmSirina = 300, MmVisina = 200;
-constexpr int VisinaTeksta = 24;  // em height of the labels
+// The reference device: one pixel of 0.25 mm per logical unit, so the picture is 300 x 200 mm.
+constexpr int Sirina = SirinaPlatna, Visina = VisinaPlatna;
+constexpr int MmSirina = Sirina / 4, MmVisina = Visina / 4;
+constexpr int VisinaTeksta = VisinaTekstaPlatna;  // em height of the labels
 constexpr std::uint32_t StockBijeliKist = 0x80000000, StockCrnaOlovka = 0x80000007,
                         StockFont = 0x8000000D;
 

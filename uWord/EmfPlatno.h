@@ -26,9 +26,6 @@ class TEmfPlatno : public TPlatno {
   // Ends the metafile and returns its bytes; the surface takes no drawing afterwards.
   std::string Zavrsi();
 
-  static constexpr int Sirina = 1200;
-  static constexpr int Visina = 800;
-
  private:
   void Dodaj(char* zapis);
   void PostaviOlovku(TBoja boja, int debljina, bool crtkano);

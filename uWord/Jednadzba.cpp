@@ -373,34 +373,30 @@ bool JeOpasanZnak(std::string_view t) {
 }
 
 void MathRun(TXmlPisac& x, std::string_view t) {
-  x.Pocetak("m:r");
-  x.Pocetak("m:t");
-  x.Tekst(t);
-  x.Kraj();
-  x.Kraj();
+  const auto r = x.Element("m:r");
+  x.STekstom("m:t", t);
 }
 
 void UspravniRun(TXmlPisac& x, std::string_view t) {
-  x.Pocetak("m:r");
-  x.Pocetak("m:rPr");
-  x.Prazan("m:nor");
-  x.Kraj();
-  x.Pocetak("w:rPr");
-  x.Prazan("w:rFonts", "w:ascii", "Cambria Math", "w:hAnsi", "Cambria Math");
-  x.Kraj();
-  x.Pocetak("m:t");
+  const auto r = x.Element("m:r");
+  {
+    const auto rPr = x.Element("m:rPr");
+    x.Prazan("m:nor");
+  }
+  {
+    const auto rPr = x.Element("w:rPr");
+    x.Prazan("w:rFonts", "w:ascii", "Cambria Math", "w:hAnsi", "Cambria Math");
+  }
+  const auto e = x.Element("m:t");
   if (TrebaOcuvatiRazmake(t)) x.Atribut("xml:space", "preserve");
   x.Tekst(t);
-  x.Kraj();
-  x.Kraj();
 }
 
 void Omml(TXmlPisac& x, const TNiz& n);
 
 void OmmlDio(TXmlPisac& x, const char* ime, const TNiz& n) {
-  x.Pocetak(ime);
+  const auto e = x.Element(ime);
   Omml(x, n);
-  x.Kraj();
 }
 
 void Omml(TXmlPisac& x, const TCvor& c) {
@@ -417,49 +413,49 @@ void Omml(TXmlPisac& x, const TCvor& c) {
     case TCvor::Uspravno:
       UspravniRun(x, c.Tekst);
       break;
-    case TCvor::Razlomak:
-      x.Pocetak("m:f");
+    case TCvor::Razlomak: {
+      const auto f = x.Element("m:f");
       OmmlDio(x, "m:num", c.Dijelovi[0]);
       OmmlDio(x, "m:den", c.Dijelovi[1]);
-      x.Kraj();
       break;
+    }
     case TCvor::Indeksi: {
       const bool dolje = !c.Dijelovi[1].empty(), gore = !c.Dijelovi[2].empty();
-      x.Pocetak(dolje && gore ? "m:sSubSup" : dolje ? "m:sSub" : "m:sSup");
+      const auto e = x.Element(dolje && gore ? "m:sSubSup" : dolje ? "m:sSub" : "m:sSup");
       OmmlDio(x, "m:e", c.Dijelovi[0]);
       if (dolje) OmmlDio(x, "m:sub", c.Dijelovi[1]);
       if (gore) OmmlDio(x, "m:sup", c.Dijelovi[2]);
-      x.Kraj();
       break;
     }
-    case TCvor::Korijen:
-      x.Pocetak("m:rad");
-      x.Pocetak("m:radPr");
-      x.Prazan("m:degHide", "m:val", "1");
-      x.Kraj();
+    case TCvor::Korijen: {
+      const auto rad = x.Element("m:rad");
+      {
+        const auto radPr = x.Element("m:radPr");
+        x.Prazan("m:degHide", "m:val", "1");
+      }
       x.Prazan("m:deg");
       OmmlDio(x, "m:e", c.Dijelovi[0]);
-      x.Kraj();
       break;
-    case TCvor::Zagrade:
-      x.Pocetak("m:d");
+    }
+    case TCvor::Zagrade: {
+      const auto d = x.Element("m:d");
       if (c.Tekst == "||") {
-        x.Pocetak("m:dPr");
+        const auto dPr = x.Element("m:dPr");
         x.Prazan("m:begChr", "m:val", "|");
         x.Prazan("m:endChr", "m:val", "|");
-        x.Kraj();
       }
       OmmlDio(x, "m:e", c.Dijelovi[0]);
-      x.Kraj();
       break;
-    case TCvor::Funkcija:
-      x.Pocetak("m:func");
-      x.Pocetak("m:fName");
-      UspravniRun(x, c.Tekst);
-      x.Kraj();
+    }
+    case TCvor::Funkcija: {
+      const auto func = x.Element("m:func");
+      {
+        const auto fName = x.Element("m:fName");
+        UspravniRun(x, c.Tekst);
+      }
       OmmlDio(x, "m:e", c.Dijelovi[0]);
-      x.Kraj();
       break;
+    }
   }
 }
 
@@ -488,17 +484,16 @@ std::string ZapisStabla(const TJednadzba& j) {
 }
 
 void NapisiOmml(TXmlPisac& x, const TJednadzba& j) {
-  x.Pocetak("m:oMathPara");
-  x.Pocetak("m:oMathParaPr");
-  x.Prazan("m:jc", "m:val", "left");
-  x.Kraj();
-  x.Pocetak("m:oMath");
+  const auto para = x.Element("m:oMathPara");
+  {
+    const auto paraPr = x.Element("m:oMathParaPr");
+    x.Prazan("m:jc", "m:val", "left");
+  }
+  const auto math = x.Element("m:oMath");
   if (j.Linearno) {
     // The text exactly as written, upright, as Word leaves an equation it cannot build up.
     if (!j.Izvor.empty()) UspravniRun(x, j.Izvor);
   } else {
     Omml(x, j.Niz);
   }
-  x.Kraj();
-  x.Kraj();
 }

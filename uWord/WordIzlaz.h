@@ -4,21 +4,24 @@
 // borders and a bold first row.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Izlaz.h"
-#include "Rez.h"
-#include "Ulaz.h"
 
 class TXmlPisac;
 
+// The picture of sketch `skica` as the bytes of an enhanced metafile (EMF) of the logical
+// drawing space, asked for when the report places it.
+using TIzvorSlika = std::function<std::string(int skica)>;
+
 class TWordIzlaz : public TIzlaz {
  public:
-  // The two records are copied here: every picture shows the joint as it was at this moment.
-  // `datum` is the report date, also the date of the document properties.
-  TWordIzlaz(const TUlaz& U, const TRez& R, const std::string& datum);
+  // `slike` draws the pictures; `datum` is the report date, also the date of the document
+  // properties.
+  TWordIzlaz(TIzvorSlika slike, const std::string& datum);
   ~TWordIzlaz() override;
 
   void Naslov(int razina, const std::string& tekst) override;
@@ -37,10 +40,8 @@ class TWordIzlaz : public TIzlaz {
 
  private:
   void OdlomakTeksta(const char* stil, const char* poravnanje, const std::string& tekst);
-  std::string SlikaSkice(int skica) const;
 
-  TUlaz FUlaz;
-  TRez FRez;
+  TIzvorSlika FIzvorSlika;
   std::string FDatum;
   std::string FNaslov;  // the first level-0 heading, the document's title
   std::unique_ptr<TXmlPisac> FTijelo;
@@ -49,15 +50,3 @@ class TWordIzlaz : public TIzlaz {
   int FBrojStupaca = 0;
   int FLinearnih = 0;
 };
-
-// The whole report of the joint as .docx bytes. `R` is the result of `U` with R.Ok true.
-std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum);
-
-// Writes the report to `datoteka` through a new file of a unique name in the same folder that
-// replaces it only when complete; no partial file stays behind. Throws std::runtime_error with
-// a message naming the file and the reason.
-void IzvjestajUWord(const TUlaz& U, const TRez& R, const std::string& datoteka,
-                    const std::string& datum);
-
-// Writes `bajtovi` to `datoteka` in the same way (used by IzvjestajUWord).
-void ZapisiDatotekuSigurno(const std::string& datoteka, const std::string& bajtovi);

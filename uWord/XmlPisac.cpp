@@ -2,6 +2,7 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <exception>
 #include <stdexcept>
 
 #include "Utf8.h"
@@ -33,6 +34,28 @@ void TXmlPisac::Provjeri(int rezultat) {
 
 void TXmlPisac::Pocetak(const char* ime) {
   Provjeri(xmlTextWriterStartElement(FPisac, X(ime)));
+}
+
+TXmlPisac::TElement::TElement(TXmlPisac& pisac, const char* ime)
+    : FPisac(pisac), FIznimki(std::uncaught_exceptions()) {
+  FPisac.Pocetak(ime);
+}
+
+TXmlPisac::TElement::~TElement() {
+  // While an exception unwinds, the part is abandoned anyway. A destructor must not throw, so a
+  // failure to end the element is kept for Zavrsi to report.
+  if (std::uncaught_exceptions() > FIznimki) return;
+  if (xmlTextWriterEndElement(FPisac.FPisac) < 0) FPisac.FNeZatvoren = true;
+}
+
+TXmlPisac::TElement TXmlPisac::Element(const char* ime) {
+  return TElement(*this, ime);
+}
+
+void TXmlPisac::Otvori(const char* ime,
+                       std::initializer_list<std::pair<const char*, const char*>> atributi) {
+  Pocetak(ime);
+  for (const auto& [a, v] : atributi) Atribut(a, v);
 }
 
 void TXmlPisac::Atribut(const char* ime, std::string_view vrijednost) {
@@ -68,7 +91,14 @@ void TXmlPisac::Prazan(const char* ime, const char* atribut1, std::string_view v
   Kraj();
 }
 
+void TXmlPisac::STekstom(const char* ime, std::string_view tekst) {
+  Pocetak(ime);
+  Tekst(tekst);
+  Kraj();
+}
+
 std::string TXmlPisac::Zavrsi() {
+  if (FNeZatvoren) Provjeri(-1);
   Provjeri(xmlTextWriterEndDocument(FPisac));
   Provjeri(xmlTextWriterFlush(FPisac));
   return std::string(reinterpret_cast<const char*>(xmlBufferContent(FSpremnik)),

@@ -11,6 +11,7 @@
 
 #include "Dijalozi.h"
 #include "Obrazac.h"
+#include "Okolina.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
@@ -115,5 +116,8 @@ class TMainForm : public QMainWindow {
   TRez FRez;
   bool FIzracunato = false;
   QString FZadnjaDatoteka;
+  // The decimal separator of the sketches' labels, from the regional settings the application
+  // took when it started.
+  std::string FDecimalniZnak = DecimalniZnakOkoline();
   bool FSmjesten = false;
 };

@@ -13,7 +13,8 @@
 #include "Izvjestaj.h"
 #include "Proracun.h"
 #include "Sazetak.h"
-#include "WordIzlaz.h"
+#include "SigurnoPisanje.h"
+#include "WordIzvjestaj.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ class TZauzeto {
   TZauzeto(const TZauzeto&) = delete;
   TZauzeto& operator=(const TZauzeto&) = delete;
 };
-
-// The joint label as a file name: characters no file system takes become '_'.
-QString ImeIzvjestaja(const std::string& oznaka) {
-  QString ime = QString::fromStdString(oznaka).trimmed();
-  for (QChar& c : ime)
-    if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-  if (ime.isEmpty() || ime.startsWith(QLatin1Char('.'))) ime.prepend(QStringLiteral("Izvjestaj"));
-  return ime + QStringLiteral(".docx");
-}
 
 }  // namespace
 
@@ -68,9 +60,10 @@ void TMainForm::NaredbaIzvjestaj() {
   }
   const QString mapa =
       FZadnjaDatoteka.isEmpty() ? QDir::homePath() : QFileInfo(FZadnjaDatoteka).absolutePath();
-  const TUpitDatoteke upit{QStringLiteral("Spremi izvještaj"),
-                           QStringLiteral("Word dokument (*.docx)"), QStringLiteral("docx"),
-                           QDir(mapa).filePath(ImeIzvjestaja(FUlaz.Ozn))};
+  const TUpitDatoteke upit{
+      QStringLiteral("Spremi izvještaj"), QStringLiteral("Word dokument (*.docx)"),
+      QStringLiteral("docx"),
+      QDir(mapa).filePath(QString::fromStdString(ZadanoImeIzvjestaja(FUlaz.Ozn)))};
   const QString datoteka = FDijalozi->DatotekaZaSpremanje(this, upit, true);
   if (datoteka.isEmpty()) return;
 
@@ -78,7 +71,9 @@ void TMainForm::NaredbaIzvjestaj() {
   {
     TZauzeto zauzeto;
     try {
-      IzvjestajUWord(FUlaz, FRez, QFile::encodeName(datoteka).toStdString(), DanasnjiDatum());
+      greska = QString::fromStdString(
+          ZapisiIzlaz(QFile::encodeName(datoteka).toStdString(),
+                      IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak)));
     } catch (const std::exception& e) {
       greska = QString::fromStdString(e.what());
     } catch (...) {

@@ -19,10 +19,10 @@ void TMainForm::IscrtajSkicu(QPainter& p) {
   // Before the first calculation and after one that failed the stored records do not belong to
   // the window: the area keeps the window's background.
   if (!FIzracunato) return;
-  const double mjerilo = K.PlocaSkice->width() / 1200.0;
+  const double mjerilo = K.PlocaSkice->width() / double(SirinaPlatna);
   try {
     TCanvasPlatno platno(p, mjerilo);
-    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FUlaz, FRez);
+    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FUlaz, FRez, FDecimalniZnak);
   } catch (const std::exception& e) {
     // A paint handler cannot ask the user anything; what was drawn stays.
     qWarning("Skica nije nacrtana: %s", e.what());

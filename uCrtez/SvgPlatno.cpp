@@ -1,23 +1,15 @@
 #include "SvgPlatno.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <system_error>
 
 #include "Skice.h"
 
 namespace {
 
-// Text is 24 units high (the em height of the font); its top edge lies at y, so its baseline
-// lies one ascent lower. Arial and Liberation Sans share the ascent of 0.905 em.
-constexpr double VisinaTeksta = 24;
+// The text's top edge lies at y, so its baseline lies one ascent lower. Arial and Liberation Sans
+// share the ascent of 0.905 em.
 constexpr double UspinjanjeFonta = 0.905;
 
 std::string Broj(double v) {
@@ -138,56 +130,24 @@ void TSvgPlatno::Krug(TBoja ispuna, TBoja rub, double x, double y, double r) {
 }
 
 void TSvgPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) {
-  FElementi += "<text x=\"" + Broj(x) + "\" y=\"" + Broj(y + UspinjanjeFonta * VisinaTeksta) +
+  FElementi += "<text x=\"" + Broj(x) + "\" y=\"" + Broj(y + UspinjanjeFonta * VisinaTekstaPlatna) +
                "\" fill=\"" + Boja(boja) + "\"" + (centrirano ? " text-anchor=\"middle\"" : "") +
                ">" + XmlTekst(tekst) + "</text>\n";
 }
 
 std::string TSvgPlatno::Svg() const {
   // xml:space keeps the two spaces of a caption; the font is set once for every text.
+  const std::string w = std::to_string(SirinaPlatna), h = std::to_string(VisinaPlatna);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"800\" "
-         "viewBox=\"0 0 1200 800\" xml:space=\"preserve\" "
-         "font-family=\"Arial, 'Liberation Sans', sans-serif\" font-size=\"24\">\n" +
-         FElementi + "</svg>\n";
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+         "\" xml:space=\"preserve\" font-family=\"Arial, 'Liberation Sans', sans-serif\" "
+         "font-size=\"" +
+         std::to_string(VisinaTekstaPlatna) + "\">\n" + FElementi + "</svg>\n";
 }
 
-std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R) {
+std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
   TSvgPlatno p;
-  NacrtajSkicu(p, skica, U, R);
+  NacrtajSkicu(p, skica, U, R, decimalniZnak);
   return p.Svg();
-}
-
-std::string PrivremenoIme(const std::string& datoteka) {
-  static std::atomic<unsigned> brojac{0};
-  namespace fs = std::filesystem;
-  const fs::path cilj(datoteka);
-  for (;;) {
-    fs::path p = cilj;
-    p += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(brojac++);
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return p.string();
-  }
-}
-
-void ZapisiDatotekuCijelu(const std::string& datoteka, const std::string& sadrzaj) {
-  const std::string poruka = "Datoteka se ne može zapisati: " + datoteka;
-  const std::string privremena = PrivremenoIme(datoteka);
-  {
-    std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
-    if (!f) throw std::runtime_error(poruka);
-    f.write(sadrzaj.data(), static_cast<std::streamsize>(sadrzaj.size()));
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      std::filesystem::remove(privremena, ec);
-      throw std::runtime_error(poruka);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(privremena, datoteka, ec);
-  if (ec) {
-    std::filesystem::remove(privremena, ec);
-    throw std::runtime_error(poruka);
-  }
 }

@@ -98,7 +98,7 @@ void TCanvasPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double
                           bool centrirano) {
   // The em height of the text in device units, at least one pixel.
   QFont font = FCanvas.font();
-  font.setPixelSize(std::max(1, ZaokruziParno(24 * FMjerilo)));
+  font.setPixelSize(std::max(1, ZaokruziParno(VisinaTekstaPlatna * FMjerilo)));
   FCanvas.setFont(font);
   FCanvas.setPen(QPen(Boja(boja)));
   FCanvas.setBrush(Qt::NoBrush);

@@ -27,13 +27,5 @@ class TSvgPlatno : public TPlatno {
 // other than tab, line feed and carriage return and invalid UTF-8 bytes replaced by U+FFFD.
 std::string XmlTekst(const std::string& tekst);
 
-// Sketch `skica` of a calculated joint as an SVG document.
-std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R);
-
-// Writes `sadrzaj` to `datoteka` through a temporary file in the same folder that is renamed
-// over it, so that the file is either whole or untouched. Throws std::runtime_error with the
-// message "Datoteka se ne može zapisati: " and the file name.
-void ZapisiDatotekuCijelu(const std::string& datoteka, const std::string& sadrzaj);
-
-// A name for a temporary file in the folder of `datoteka`, not in use at the moment.
-std::string PrivremenoIme(const std::string& datoteka);
+// Sketch `skica` of a calculated joint as an SVG document (see NacrtajSkicu).
+std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);

@@ -1,0 +1,35 @@
+#include "WordIzvjestaj.h"
+
+#include <string_view>
+
+#include "EmfPlatno.h"
+#include "Izvjestaj.h"
+#include "Skice.h"
+#include "WordIzlaz.h"
+
+std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
+                                  const std::string& decimalniZnak) {
+  TWordIzlaz w(
+      [&](int skica) {
+        TEmfPlatno p;
+        NacrtajSkicu(p, skica, U, R, decimalniZnak);
+        return p.Zavrsi();
+      },
+      datum);
+  NapisiIzvjestaj(w, U, R, datum);
+  return w.Dokument();
+}
+
+std::string ZadanoImeIzvjestaja(const std::string& oznaka) {
+  constexpr std::string_view Praznine = " \t\n\v\f\r";
+  const std::size_t pocetak = oznaka.find_first_not_of(Praznine);
+  std::string ime;
+  if (pocetak != std::string::npos)
+    ime = oznaka.substr(pocetak, oznaka.find_last_not_of(Praznine) - pocetak + 1);
+  for (char& c : ime)
+    if (static_cast<unsigned char>(c) < 0x20 ||
+        std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+      c = '_';
+  if (ime.empty() || ime.front() == '.') ime.insert(0, "Izvjestaj");
+  return ime + ".docx";
+}

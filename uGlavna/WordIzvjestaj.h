@@ -1,0 +1,18 @@
+// The calculation report of a joint as a Word document: the report's content written on the
+// .docx writer, the sketches of the joint as its EMF pictures.
+#pragma once
+
+#include <string>
+
+#include "Rez.h"
+#include "Ulaz.h"
+
+// The whole report of the joint as .docx bytes. `R` is the result of `U` with R.Ok true;
+// `decimalniZnak` separates the decimal of the sketches' one-decimal labels.
+std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
+                                  const std::string& decimalniZnak);
+
+// The name offered for the report of a joint: its label without the blanks at its ends, each
+// character that cannot stand in a file name replaced by "_", and ".docx"; "Izvjestaj" goes in
+// front of an empty name or one that would start with a dot (a hidden file).
+std::string ZadanoImeIzvjestaja(const std::string& oznaka);

@@ -1,0 +1,38 @@
+// The parts of the .docx package besides the document body: the content types, the package and
+// document relationships, the document properties, the settings and the styles. Each returns
+// the finished XML of its part.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Ns {
+inline constexpr const char* W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr const char* M = "http://schemas.openxmlformats.org/officeDocument/2006/math";
+inline constexpr const char* R =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr const char* Wp =
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr const char* A = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr const char* Pic = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr const char* Rel = "http://schemas.openxmlformats.org/package/2006/relationships";
+}  // namespace Ns
+
+// [Content_Types].xml
+std::string TipoviSadrzaja();
+// _rels/.rels: the document and its two property parts.
+std::string VezePaketa();
+// word/_rels/document.xml.rels: styles, settings and the pictures word/media/slika1.emf ... N.
+std::string VezeDokumenta(std::size_t slika);
+// docProps/core.xml: the title and the report date (see DatumW3c) as creation and change date.
+std::string SvojstvaDokumenta(const std::string& naslov, const std::string& datum);
+// docProps/app.xml
+std::string SvojstvaAplikacije();
+// word/settings.xml
+std::string Postavke();
+// word/styles.xml
+std::string Stilovi();
+
+// The report date as W3CDTF for the document properties: "07.03.2025." (day first, as the
+// report writes it), "2025-03-07", or "3/7/2025" (month first). Any other text gives nothing.
+std::string DatumW3c(const std::string& datum);
