@@ -142,13 +142,16 @@ TEST_F(SigurnoPisanje, SlucajeviPisanja) {
       EXPECT_FALSE(fs::is_symlink(zapisana));
       EXPECT_EQ(Procitaj(zapisana), nova);
       EXPECT_EQ(Prava(zapisana), s.Prava ? s.Prava : PravaNoveDatoteke());
-      if (fs::is_symlink(Mapa / s.Cilj)) EXPECT_EQ(Procitaj(Mapa / s.Cilj), nova);
+      if (fs::is_symlink(Mapa / s.Cilj)) {
+        EXPECT_EQ(Procitaj(Mapa / s.Cilj), nova);
+      }
     } else if (fs::is_regular_file(Mapa / "a.txt")) {
       EXPECT_NE(Procitaj(Mapa / "a.txt"), nova);
     }
     EXPECT_EQ(Sadrzaj(), s.Sadrzaj);
-    if (fs::is_directory(Mapa / "pod"))
-      EXPECT_EQ(fs::directory_entry(Mapa / "pod" / "druga.sid").is_symlink(), true);
+    if (fs::is_directory(Mapa / "pod")) {
+      EXPECT_TRUE(fs::is_symlink(Mapa / "pod" / "druga.sid"));
+    }
   }
 }
 
