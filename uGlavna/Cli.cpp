@@ -8,28 +8,38 @@ const char* const TekstPomoci =
     "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)\n"
     "\n"
     "Upotreba:\n"
-    "  dunvek-cli proracun [DATOTEKA.sid ...]\n"
-    "      Proračuna spoj iz svake datoteke (bez datoteke zadani spoj) i ispiše sažetak;\n"
-    "      s više datoteka pred svakim sažetkom stoji redak s imenom datoteke.\n"
-    "  dunvek-cli spremi DATOTEKA.sid [--polje KLJUČ=VRIJEDNOST ...]\n"
-    "      Zapiše zadani spoj u datoteku; --polje mu mijenja jedan ključ (npr. Hp=450,\n"
-    "      Profil=27, Rasp=0). U postojećoj datoteci zamijeni sve unose spoja, a ostale\n"
-    "      retke zadrži.\n"
+    "  dunvek-cli proracun [DATOTEKA.sid ...] [--kombinacije K.csv] [--format csv]\n"
+    "      Proračuna spoj iz svake datoteke (bez datoteke zadani spoj) za svaku njegovu\n"
+    "      kombinaciju opterećenja i ispiše sažetak ovojnice; s više datoteka pred\n"
+    "      svakim sažetkom stoji redak s imenom datoteke. --kombinacije zamijeni\n"
+    "      kombinacije spoja onima iz CSV datoteke (stupci Naziv, NEd, MEd, VEd);\n"
+    "      --format csv ispiše Kombinacija;Provjera;Ed;Rd;eta za mjerodavne provjere\n"
+    "      svake kombinacije.\n"
+    "  dunvek-cli spremi DATOTEKA.sid [--ucitaj IZVOR.sid] [--kombinacije K.csv]\n"
+    "                    [--polje KLJUČ=VRIJEDNOST ...]\n"
+    "      Zapiše zadani spoj (s --ucitaj spoj iz datoteke IZVOR.sid) u datoteku;\n"
+    "      --kombinacije mu zamijeni kombinacije opterećenja, a --polje mijenja jedan\n"
+    "      ključ (npr. Hp=450, Profil=27, Rasp=0). U postojećoj datoteci zamijeni sve\n"
+    "      unose spoja, a ostale retke zadrži.\n"
     "  dunvek-cli skica N [DATOTEKA.sid] -o IZLAZ.svg|IZLAZ.png [--sirina PIKSELA]\n"
     "  dunvek-cli skica N [DATOTEKA.sid] --format zapis\n"
     "      Nacrta skicu N (1 do 5) proračunatog spoja kao SVG ili PNG (širina PNG-a\n"
-    "      zadano 1200 piksela) ili ispiše pozive crtanja, jedan po retku.\n"
+    "      zadano 1200 piksela) ili ispiše pozive crtanja, jedan po retku; crta\n"
+    "      mjerodavnu kombinaciju, a --kombinacija NAZIV zadanu. Prima i\n"
+    "      --kombinacije K.csv.\n"
     "  dunvek-cli izvjestaj [DATOTEKA.sid] --format tekst [--datum TEKST]\n"
     "  dunvek-cli izvjestaj [DATOTEKA.sid] [--format docx] [-o IZLAZ.docx]\n"
     "                       [--datum TEKST]\n"
     "      Ispiše izvještaj proračuna kao tekst ili ga zapiše kao Word dokument\n"
     "      (zadano ime prema oznaci spoja); --datum zamjenjuje današnji datum.\n"
+    "      Prima i --kombinacije K.csv.\n"
     "  dunvek-cli --help | -h | pomoc\n"
     "      Ispiše ovu pomoć.\n"
     "\n"
-    "Izlazni status: 0 sve provjere zadovoljavaju (spremi, skica i izvjestaj: zapis\n"
-    "je gotov), 1 neka provjera ne zadovoljava, 2 pogreške u ulaznim podacima,\n"
-    "3 datoteka se ne može pročitati ili zapisati, 4 pogrešna naredba.\n";
+    "Izlazni status: 0 sve provjere svih kombinacija zadovoljavaju (spremi, skica i\n"
+    "izvjestaj: zapis je gotov), 1 neka provjera ne zadovoljava, 2 pogreške u\n"
+    "ulaznim podacima, 3 datoteka se ne može pročitati ili zapisati, 4 pogrešna\n"
+    "naredba.\n";
 
 int StatusIzlaza(TIshod ishod) {
   switch (ishod) {
@@ -45,15 +55,17 @@ int StatusIzlaza(TIshod ishod) {
   return IzlazDatoteka;
 }
 
-int SpojZaIzlaz(const std::optional<std::string>& datoteka, TSpoj& S, TCliOkolina& o) {
-  S = UcitajSpoj(datoteka);
+int SpojZaIzlaz(const std::optional<std::string>& datoteka,
+                const std::optional<std::string>& kombinacije, TSpoj& S, TCliOkolina& o) {
+  S = UcitajSpoj(datoteka, kombinacije);
   if (!S.Greska.empty()) {
     o.err << S.Greska << '\n';
     return StatusIzlaza(S.Ishod);
   }
   // A sketch or report of a joint with input errors would show sizes the calculation refused.
-  if (!S.Rez.Ok) {
-    for (const std::string& red : IspisiSazetak(S.Rez)) o.err << red << '\n';
+  if (!S.Ovojnica.Ok) {
+    for (const std::string& red : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
+      o.err << red << '\n';
     return IzlazGreskeUlaza;
   }
   return IzlazOk;

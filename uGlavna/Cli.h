@@ -46,10 +46,12 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
 
-// Loads and calculates the joint a command draws or writes. When the file cannot be read, a
-// field holds no number or the calculation lists input errors, the reason goes to standard
-// error and the exit status is returned; otherwise IzlazOk.
-int SpojZaIzlaz(const std::optional<std::string>& datoteka, TSpoj& S, TCliOkolina& o);
+// Loads and calculates the joint a command draws or writes, with the combinations of the CSV
+// file `kombinacije` when given. When a file cannot be read, a field holds no number or the
+// envelope lists input errors, the reason goes to standard error and the exit status is
+// returned; otherwise IzlazOk, and S holds the governing combination.
+int SpojZaIzlaz(const std::optional<std::string>& datoteka,
+                const std::optional<std::string>& kombinacije, TSpoj& S, TCliOkolina& o);
 
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

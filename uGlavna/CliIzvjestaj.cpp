@@ -14,10 +14,11 @@
 
 namespace {
 struct TOpcijeIzvjestaja {
-  std::optional<std::string> Datoteka;  // the project file; the default joint without one
-  std::string Format = "docx";          // "tekst" or "docx"
-  std::optional<std::string> Izlaz;     // -o: the Word document to write
-  std::optional<std::string> Datum;     // replaces today's date
+  std::optional<std::string> Datoteka;     // the project file; the default joint without one
+  std::string Format = "docx";             // "tekst" or "docx"
+  std::optional<std::string> Izlaz;        // -o: the Word document to write
+  std::optional<std::string> Datum;        // replaces today's date
+  std::optional<std::string> Kombinacije;  // a CSV file that replaces the file's combinations
 };
 
 // Reads the options; an empty text or the reason the command line is wrong.
@@ -25,7 +26,7 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
     const bool imaVrijednost = i + 1 < a.size();
-    if (arg == "--format" || arg == "-o" || arg == "--datum") {
+    if (arg == "--format" || arg == "-o" || arg == "--datum" || arg == "--kombinacije") {
       if (!imaVrijednost) return "Opcija " + arg + " traži vrijednost.";
       const std::string& v = a[++i];
       if (arg == "--format") {
@@ -33,6 +34,8 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
         opc.Format = v;
       } else if (arg == "-o") {
         opc.Izlaz = v;
+      } else if (arg == "--kombinacije") {
+        opc.Kombinacije = v;
       } else {
         opc.Datum = v;
       }
@@ -95,7 +98,8 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
     return IzlazNaredba;
   }
   TSpoj S;
-  if (const int status = SpojZaIzlaz(opc.Datoteka, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(opc.Datoteka, opc.Kombinacije, S, o); status != IzlazOk)
+    return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   if (opc.Format == "tekst") return NapisiTekst(S, datum, o);
   return NapisiWord(opc, S, datum, o);

@@ -1,4 +1,5 @@
-// dunvek-cli skica N [FILE.sid] -o OUT.svg|OUT.png [--sirina PIXELS] | --format zapis
+// dunvek-cli skica N [FILE.sid] [--kombinacije K.csv] [--kombinacija NAME]
+//                   -o OUT.svg|OUT.png [--sirina PIXELS] | --format zapis
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -42,18 +43,23 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   const std::optional<int> broj = CijeliArgument(a[0]);
   if (!broj) return PogresnaNaredba(o, "Broj skice mora biti cijeli broj: " + a[0]);
 
-  std::optional<std::string> datoteka, izlaz, format;
+  std::optional<std::string> datoteka, izlaz, format, kombinacije, kombinacija;
   int sirina = SirinaPlatna;  // one pixel per logical unit
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& arg = a[i];
     const bool imaVrijednost = i + 1 < a.size();
-    if (arg == "-o" || arg == "--sirina" || arg == "--format") {
+    if (arg == "-o" || arg == "--sirina" || arg == "--format" || arg == "--kombinacije" ||
+        arg == "--kombinacija") {
       if (!imaVrijednost) return PogresnaNaredba(o, "Opcija " + arg + " traži vrijednost.");
       const std::string& v = a[++i];
       if (arg == "-o") {
         izlaz = v;
       } else if (arg == "--format") {
         format = v;
+      } else if (arg == "--kombinacije") {
+        kombinacije = v;
+      } else if (arg == "--kombinacija") {
+        kombinacija = v;
       } else {
         const std::optional<int> s = CijeliArgument(v);
         if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
@@ -81,7 +87,13 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
     return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
 
   TSpoj S;
-  if (const int status = SpojZaIzlaz(datoteka, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
+  // The governing combination unless another is named.
+  if (kombinacija) {
+    const int k = NadjiKombinaciju(S, *kombinacija);
+    if (k < 0) return PogresnaNaredba(o, "Spoj nema kombinacije \"" + *kombinacija + "\".");
+    OdaberiKombinaciju(S, k);
+  }
 
   if (format) {
     TZapisPlatno p;

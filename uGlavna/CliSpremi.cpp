@@ -7,6 +7,7 @@
 #include "Katalozi.h"
 #include "Obrazac.h"
 #include "ProjektnaDatoteka.h"
+#include "UvozKombinacija.h"
 
 namespace {
 
@@ -74,18 +75,24 @@ std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
 }  // namespace
 
 int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
-  std::optional<std::string> datoteka;
-  TObrazac O = ZadaniObrazac();
+  std::optional<std::string> datoteka, izvor, kombinacije;
+  // The keys are checked at once on a scratch form, and set in their order once the joint is
+  // loaded.
+  std::vector<std::string> polja;
+  TObrazac proba = ZadaniObrazac();
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
     std::string greska;
-    if (arg == "--polje") {
+    if (arg == "--polje" || arg == "--ucitaj" || arg == "--kombinacije") {
       if (i + 1 == a.size())
-        greska = "--polje traži KLJUČ=VRIJEDNOST";
+        greska = arg == "--polje" ? "--polje traži KLJUČ=VRIJEDNOST"
+                                  : "Opcija " + arg + " traži ime datoteke.";
+      else if (arg == "--polje")
+        greska = PostaviKljuc(proba, polja.emplace_back(a[++i]));
       else
-        greska = PostaviKljuc(O, a[++i]);
+        (arg == "--ucitaj" ? izvor : kombinacije) = a[++i];
     } else if (arg.rfind("--polje=", 0) == 0) {
-      greska = PostaviKljuc(O, std::string_view(arg).substr(8));
+      greska = PostaviKljuc(proba, polja.emplace_back(arg.substr(8)));
     } else if (arg.size() > 1 && arg.front() == '-') {
       greska = "Nepoznata opcija naredbe spremi: " + arg;
     } else if (datoteka) {
@@ -103,6 +110,19 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
     o.err << "Naredba spremi traži ime datoteke: dunvek-cli spremi DATOTEKA.sid\n";
     return IzlazNaredba;
   }
+  TObrazac O = ZadaniObrazac();
+  std::string greska;
+  if (izvor) greska = UcitajProjekt(*izvor, O);
+  if (greska.empty() && kombinacije) {
+    std::vector<TKombinacija> K;
+    greska = UveziKombinacije(*kombinacije, K);
+    if (greska.empty()) PostaviKombinacije(O, std::move(K));
+  }
+  if (!greska.empty()) {
+    o.err << greska << '\n';
+    return IzlazDatoteka;
+  }
+  for (const std::string& polje : polja) PostaviKljuc(O, polje);
   // A value the file cannot hold is a fault of the command line, found before anything is
   // written.
   std::string poruka;
@@ -111,7 +131,7 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
     o.err << "Vrijednost se ne može zapisati: " << poruka << ".\n";
     return IzlazNaredba;
   }
-  if (std::string greska = SpremiProjekt(*datoteka, O); !greska.empty()) {
+  if (greska = SpremiProjekt(*datoteka, O); !greska.empty()) {
     o.err << greska << '\n';
     return IzlazDatoteka;
   }

@@ -7,6 +7,9 @@
 
 namespace {
 constexpr std::size_t SirinaNaziva = 34;
+constexpr std::size_t SirinaKombinacije = 12;
+// A warning raised by many combinations names the first ones and counts the rest.
+constexpr std::size_t NajviseNavedenihKombinacija = 10;
 
 // Number of characters of a UTF-8 text (continuation bytes are not counted).
 std::size_t BrojZnakova(const std::string& s) {
@@ -37,7 +40,47 @@ std::string Red(const std::string& naziv, const std::string& Ed, const std::stri
   return UStupacLijevo(naziv, SirinaNaziva) + ' ' + UStupacDesno(Ed, 10) + ' ' +
          UStupacDesno(Rd, 10) + ' ' + UStupacDesno(eta, 7);
 }
+
+std::string Presuda(double MaxEta) {
+  // The verdict uses the exact value: 1.0004 shows as 1,000 and still fails.
+  return MaxEta > 1 ? "NE ZADOVOLJAVA" : "ZADOVOLJAVA";
+}
+
+// The combination's name cut to the fifth column; no padding, so that a line ends in text.
+std::string StupacKombinacije(const std::string& naziv) {
+  const std::string s = UStupacLijevo(naziv, SirinaKombinacije);
+  return s.substr(0, s.find_last_not_of(' ') + 1);
+}
 }  // namespace
+
+std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKombinacija> K,
+                                       const TRez& R) {
+  if (K.size() == 1) return IspisiSazetak(R);
+  std::vector<std::string> redovi;
+  if (!O.Ok) {
+    redovi.push_back("POGREŠKE U ULAZNIM PODACIMA:");
+    for (const std::string& g : O.Greske) redovi.push_back(" - " + g);
+    return redovi;
+  }
+  const auto naziv = [&](int k) -> const std::string& { return K[k].Naziv; };
+  redovi.push_back(Red("Provjera", "Ed", "Rd", "eta") + "  Kombinacija");
+  for (const TRedOvojnice& P : O.Redovi) {
+    if (!P.Mjerodavna()) continue;
+    redovi.push_back(Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)) +
+                     "  " + StupacKombinacije(naziv(P.Kombinacija)));
+  }
+  redovi.push_back("");
+  redovi.push_back("Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
+                   naziv(O.Mjerodavna) + ")  -  " + Presuda(O.MaxEta));
+  for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
+    std::string popis;
+    const std::size_t n = std::min(u.Kombinacije.size(), NajviseNavedenihKombinacija);
+    for (std::size_t i = 0; i < n; ++i) popis += (i ? ", " : "") + naziv(u.Kombinacije[i]);
+    if (u.Kombinacije.size() > n) popis += " i još " + std::to_string(u.Kombinacije.size() - n);
+    redovi.push_back("UPOZORENJE: " + u.Tekst + " [" + popis + "]");
+  }
+  return redovi;
+}
 
 std::vector<std::string> IspisiSazetak(const TRez& R) {
   std::vector<std::string> redovi;
@@ -56,9 +99,8 @@ std::vector<std::string> IspisiSazetak(const TRez& R) {
     redovi.push_back(Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)));
   }
   redovi.push_back("");
-  // The verdict uses the exact value: 1.0004 shows as 1,000 and still fails.
   redovi.push_back("Najveća iskorištenost: " + BrojUTekst(R.MaxEta, 3) + "  -  " +
-                   (R.MaxEta > 1 ? "NE ZADOVOLJAVA" : "ZADOVOLJAVA"));
+                   Presuda(R.MaxEta));
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
   for (int i = 0; i < nu; ++i) redovi.push_back("UPOZORENJE: " + R.Upozorenja[i]);
   return redovi;

@@ -1,0 +1,160 @@
+// The summary of the envelope, and the commands spremi and skica with combinations.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "Datoteke.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+#include "Sazetak.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TRedovi = std::vector<std::string>;
+using TKombinacije = std::vector<TKombinacija>;
+
+const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "kombinacije";
+
+TRedOvojnice Red(const std::string& naziv, double Ed, double Rd, double Eta, int k) {
+  TRedOvojnice r;
+  r.Naziv = naziv;
+  r.Ed = Ed;
+  r.Rd = Rd;
+  r.Eta = Eta;
+  r.Kombinacija = k;
+  return r;
+}
+
+struct TIshod {
+  int Status;
+  std::string Izlaz, Greske;
+};
+
+TIshod Pokreni(std::vector<std::string> argumenti) {
+  argumenti.insert(argumenti.begin(), "dunvek-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : argumenti) argv.push_back(a.c_str());
+  std::ostringstream izlaz, greske;
+  TCliOkolina o{izlaz, greske, {}};
+  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
+  return {status, izlaz.str(), greske.str()};
+}
+
+class CliKombinacije : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string predlozak = (fs::temp_directory_path() / "dunvek-komb-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
+    Mapa = predlozak;
+  }
+  void TearDown() override { fs::remove_all(Mapa); }
+  fs::path Mapa;
+};
+
+}  // namespace
+
+TEST(SazetakKombinacija, JednaKombinacijaJeDanasnjiSazetak) {
+  for (const char* NEd : {"150", "1e308"}) {
+    SCOPED_TRACE(NEd);
+    const TKombinacije K = {{"GSN 1", NEd, "60", "40"}};
+    TUlaz U = ZadaniUlaz();
+    TOvojnica O;
+    TRez R;
+    ProracunKombinacija(U, K, O, R);
+    PostaviOpterecenje(U, *OpterecenjeKombinacije(K[0]));
+    TRez Danas;
+    Proracun(U, Danas);
+    EXPECT_EQ(IspisiSazetak(O, K, R), IspisiSazetak(Danas));
+  }
+}
+
+TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
+  TKombinacije K(13);
+  for (int i = 0; i < 13; ++i) K[i].Naziv = ZadaniNazivKombinacije(i);
+  K[0].Naziv = "Čvor ž - vjetar s lijeva";
+  TOvojnica O;
+  O.Ok = true;
+  O.Redovi = {Red("Beton i ploca u tlaku", 400, 816.21, 0.49, 0),
+              Red("Cijepanje betona", 0, 0, 0, -1), Red("Var hrpta", 29.85, 207.85, 0.1436, 2)};
+  O.Mjerodavna = 2;
+  O.MaxEta = 1.0004;
+  O.Upozorenja = {{"Prvo.", {0, 2}}, {"Drugo.", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+  EXPECT_EQ(IspisiSazetak(O, K, TRez{}),
+            (TRedovi{
+                "Provjera                                   Ed         Rd     eta  Kombinacija",
+                "Beton i ploca u tlaku                  400,00     816,21   0,490  Čvor ž - vje",
+                "Var hrpta                               29,85     207,85   0,144  K3",
+                "",
+                "Najveća iskorištenost: 1,000 (K3)  -  NE ZADOVOLJAVA",
+                "UPOZORENJE: Prvo. [Čvor ž - vjetar s lijeva, K3]",
+                "UPOZORENJE: Drugo. [Čvor ž - vjetar s lijeva, K2, K3, K4, K5, K6, K7, K8, K9, "
+                "K10 i još 3]",
+            }));
+
+  O.Ok = false;
+  O.Greske = {"Neispravna cvrstoca betona.", "Kombinacija \"K2\": nije konacan."};
+  EXPECT_EQ(IspisiSazetak(O, K, TRez{}), (TRedovi{
+                                             "POGREŠKE U ULAZNIM PODACIMA:",
+                                             " - Neispravna cvrstoca betona.",
+                                             " - Kombinacija \"K2\": nije konacan.",
+                                         }));
+}
+
+TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
+  const std::string tri = (Podaci / "tri.sid").string();
+  const std::string gsn = (Podaci / "gsn.csv").string();
+  // From the CSV file, and from the file that holds them, the same bytes.
+  const fs::path a = Mapa / "a.sid", b = Mapa / "b.sid";
+  EXPECT_EQ(Pokreni({"spremi", a, "--kombinacije", gsn}).Status, IzlazOk);
+  EXPECT_EQ(Procitaj(a), Procitaj(tri));
+  const TIshod r = Pokreni({"spremi", "--ucitaj", tri, b});
+  EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
+  EXPECT_EQ(Procitaj(b), Procitaj(tri));
+  // A key changes combination 1 through its field, after the load.
+  ASSERT_EQ(Pokreni({"spremi", b, "--ucitaj", tri, "--polje", "NEd=175"}).Status, IzlazOk);
+  std::string ocekivano = Procitaj(tri);
+  for (auto [staro, novo] :
+       {std::pair{"\r\nNEd=150\r\n", "\r\nNEd=175\r\n"},
+        std::pair{"1=GSN 1 - stalno + snijeg;150;", "1=GSN 1 - stalno + snijeg;175;"}})
+    ocekivano.replace(ocekivano.find(staro), std::string(staro).size(), novo);
+  EXPECT_EQ(Procitaj(b), ocekivano);
+
+  // Nothing is written when a source cannot be read.
+  const fs::path c = Mapa / "c.sid";
+  const TIshod nema = Pokreni({"spremi", c, "--ucitaj", (Mapa / "nema.sid").string()});
+  EXPECT_EQ(nema.Status, IzlazDatoteka);
+  EXPECT_NE(nema.Greske.find("nije učitana: ne postoji."), std::string::npos) << nema.Greske;
+  const TIshod los = Pokreni({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
+  EXPECT_EQ(los.Status, IzlazDatoteka);
+  EXPECT_NE(los.Greske.find("redak 3, stupac MEd: \"x\" nije broj."), std::string::npos);
+  EXPECT_FALSE(fs::exists(c));
+  EXPECT_EQ(Pokreni({"spremi", c, "--kombinacije"}).Status, IzlazNaredba);
+  EXPECT_EQ(Pokreni({"spremi", c, "--polje", "Xyz=1", "--ucitaj", tri}).Status, IzlazNaredba);
+  EXPECT_FALSE(fs::exists(c));
+}
+
+TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {
+  const std::string tri = (Podaci / "tri.sid").string();
+  const TIshod mjerodavna = Pokreni({"skica", "2", tri, "--format", "zapis"});
+  const TIshod druga =
+      Pokreni({"skica", "2", tri, "--format", "zapis", "--kombinacija", "GSN 3 - ČVOR Ž"});
+  EXPECT_EQ(mjerodavna.Status, IzlazOk);
+  EXPECT_EQ(druga.Status, IzlazOk) << druga.Greske;
+  EXPECT_NE(mjerodavna.Izlaz, druga.Izlaz);
+}
+
+TEST(CliKombinacijeProracun, PogresneOpcije) {
+  const std::string tri = (Podaci / "tri.sid").string();
+  EXPECT_EQ(Pokreni({"proracun", tri, "--format", "xml"}).Greske,
+            "Nepoznat format naredbe proracun: xml (zadajte sazetak ili csv)\n");
+  EXPECT_EQ(Pokreni({"proracun", tri, tri, "--format", "csv"}).Greske,
+            "Opcija --format csv traži najviše jednu datoteku spoja.\n");
+  EXPECT_EQ(Pokreni({"proracun", "--kombinacije"}).Status, IzlazNaredba);
+}
