@@ -32,12 +32,12 @@ TRedOvojnice Red(const std::string& naziv, double Ed, double Rd, double Eta, int
   return r;
 }
 
-struct TIshod {
+struct TPokretanje {
   int Status;
   std::string Izlaz, Greske;
 };
 
-TIshod Pokreni(std::vector<std::string> argumenti) {
+TPokretanje Pokreni(std::vector<std::string> argumenti) {
   argumenti.insert(argumenti.begin(), "dunvek-cli");
   std::vector<const char*> argv;
   for (const std::string& a : argumenti) argv.push_back(a.c_str());
@@ -114,7 +114,7 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
   const fs::path a = Mapa / "a.sid", b = Mapa / "b.sid";
   EXPECT_EQ(Pokreni({"spremi", a, "--kombinacije", gsn}).Status, IzlazOk);
   EXPECT_EQ(Procitaj(a), Procitaj(tri));
-  const TIshod r = Pokreni({"spremi", "--ucitaj", tri, b});
+  const TPokretanje r = Pokreni({"spremi", "--ucitaj", tri, b});
   EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
   EXPECT_EQ(Procitaj(b), Procitaj(tri));
   // A key changes combination 1 through its field, after the load.
@@ -128,10 +128,10 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
 
   // Nothing is written when a source cannot be read.
   const fs::path c = Mapa / "c.sid";
-  const TIshod nema = Pokreni({"spremi", c, "--ucitaj", (Mapa / "nema.sid").string()});
+  const TPokretanje nema = Pokreni({"spremi", c, "--ucitaj", (Mapa / "nema.sid").string()});
   EXPECT_EQ(nema.Status, IzlazDatoteka);
   EXPECT_NE(nema.Greske.find("nije učitana: ne postoji."), std::string::npos) << nema.Greske;
-  const TIshod los = Pokreni({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
+  const TPokretanje los = Pokreni({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
   EXPECT_EQ(los.Status, IzlazDatoteka);
   EXPECT_NE(los.Greske.find("redak 3, stupac MEd: \"x\" nije broj."), std::string::npos);
   EXPECT_FALSE(fs::exists(c));
@@ -142,8 +142,8 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
 
 TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {
   const std::string tri = (Podaci / "tri.sid").string();
-  const TIshod mjerodavna = Pokreni({"skica", "2", tri, "--format", "zapis"});
-  const TIshod druga =
+  const TPokretanje mjerodavna = Pokreni({"skica", "2", tri, "--format", "zapis"});
+  const TPokretanje druga =
       Pokreni({"skica", "2", tri, "--format", "zapis", "--kombinacija", "GSN 3 - ČVOR Ž"});
   EXPECT_EQ(mjerodavna.Status, IzlazOk);
   EXPECT_EQ(druga.Status, IzlazOk) << druga.Greske;
