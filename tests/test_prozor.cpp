@@ -29,6 +29,7 @@
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "Skice.h"
+#include "UcitajSpoj.h"
 
 namespace {
 
@@ -424,6 +425,21 @@ TEST_F(ProzorTest, SpremiIUcitajCuvajuKombinacije) {
   EXPECT_EQ(K[0].Naziv, "GSN 1");
   EXPECT_EQ(K[1].Naziv, "Čvor");
   EXPECT_EQ(K[1].NEd, "-20");
+}
+
+// The memo shows the envelope of every combination; the sketches draw the governing one.
+TEST_F(ProzorTest, ProracunSvihKombinacija) {
+  ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
+  const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
+  ASSERT_EQ(S.Kombinacije.size(), 3u);
+  std::string ocekivano;
+  for (const std::string& r : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
+    ocekivano += (ocekivano.empty() ? "" : "\n") + r;
+  EXPECT_EQ(Memo(), ocekivano);
+  EXPECT_NE(Memo().find("Najveća iskorištenost: 0,957 (GSN 2 - vjetar (odizanje))"),
+            std::string::npos);
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_EQ(P->Ulaz().NEd, -300);
 }
 
 TEST_F(ProzorTest, SpremanjeZadanogSpoja) {

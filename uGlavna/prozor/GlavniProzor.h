@@ -112,6 +112,10 @@ class TMainForm : public QMainWindow {
   // and VEd fields.
   std::string FNazivPrveKombinacije = ZadaniNazivKombinacije(0);
   std::vector<TKombinacija> FDaljnjeKombinacije;
+  // The last calculation: the envelope of its combinations, and the input and result of the
+  // governing one.
+  std::vector<TKombinacija> FKombinacijeProracuna;
+  TOvojnica FOvojnica;
   TUlaz FUlaz;
   TRez FRez;
   bool FIzracunato = false;

@@ -14,6 +14,7 @@
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
+#include "UcitajSpoj.h"
 #include "WordIzvjestaj.h"
 
 namespace {
@@ -30,23 +31,29 @@ class TZauzeto {
 }  // namespace
 
 void TMainForm::NaredbaProracunaj() {
-  std::string poruka;
-  if (!PrikupiUlaz(ProcitajObrazac(), FUlaz, poruka)) {
+  // Every combination, the envelope, and the governing combination in the input and result
+  // the sketches and the report show.
+  TSpoj S = IzracunajObrazac(ProcitajObrazac());
+  if (!S.Greska.empty()) {
     FIzracunato = false;
     // The picture no longer belongs to the window's input.
     K.PlocaSkice->update();
-    FDijalozi->Greska(this, QString::fromStdString(poruka));
+    FDijalozi->Greska(this, QString::fromStdString(S.Greska));
     return;
   }
-  Proracun(FUlaz, FRez);
-  FIzracunato = FRez.Ok;
+  FUlaz = std::move(S.Ulaz);
+  FRez = std::move(S.Rez);
+  FOvojnica = std::move(S.Ovojnica);
+  FKombinacijeProracuna = std::move(S.Kombinacije);
+  FIzracunato = FOvojnica.Ok;
   PrikaziSazetak();
   K.PlocaSkice->update();
 }
 
 void TMainForm::PrikaziSazetak() {
   QStringList redovi;
-  for (const std::string& r : IspisiSazetak(FRez)) redovi << QString::fromStdString(r);
+  for (const std::string& r : IspisiSazetak(FOvojnica, FKombinacijeProracuna, FRez))
+    redovi << QString::fromStdString(r);
   // One replacement of the whole text, so that the memo is redrawn once.
   K.Memo->setPlainText(redovi.join(QLatin1Char('\n')));
 }
