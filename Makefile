@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SEKUNDI ?= 30
-FUZZ_CILJEVI = broj projekt jednadzba
+FUZZ_CILJEVI = broj projekt jednadzba kombinacije
 
 .PHONY: all deps configure build run test bench clean fuzz sanitize
 

@@ -19,6 +19,7 @@
 #include "TekstIzlaz.h"
 #include "TekstZaWord.h"
 #include "UcitajSpoj.h"
+#include "UvozKombinacija.h"
 #include "XmlPisac.h"
 
 namespace {
@@ -70,6 +71,57 @@ std::string Usporedi(const TObrazac& a, const TObrazac& b) {
   for (int k = 0; k < BrojPopisa; ++k)
     if (OdabraniRed(a, k) != OdabraniRed(b, k)) return "popis " + std::to_string(k);
   if (a.Oznake != b.Oznake) return "kvačice";
+  const std::vector<TKombinacija> ka = KombinacijeObrasca(a), kb = KombinacijeObrasca(b);
+  if (ka.size() != kb.size())
+    return std::to_string(ka.size()) + " kombinacija postalo " + std::to_string(kb.size());
+  for (std::size_t i = 0; i < ka.size(); ++i)
+    if (ka[i].Naziv != kb[i].Naziv || ka[i].NEd != kb[i].NEd || ka[i].MEd != kb[i].MEd ||
+        ka[i].VEd != kb[i].VEd)
+      return "kombinacija " + std::to_string(i + 1) + " \"" + ka[i].Naziv + "\" se promijenila";
+  return {};
+}
+
+// Saving the form (over `stari` and as a new file) gives a text that reads back as the form.
+std::string SpremanjeIUcitavanje(const TObrazac& O, const std::string& stari) {
+  for (const std::string& prethodni : {stari, std::string()}) {
+    std::string greska;
+    const std::string tekst = TekstProjekta(O, prethodni, greska);
+    if (!greska.empty()) continue;  // a character code page 1250 does not have, for one
+    TObrazac N = ZadaniObrazac();
+    N.Odabir = {0, 0, 0, 0, 0, 0};
+    N.Oznake = {!N.Oznake[0], !N.Oznake[1], !N.Oznake[2], !N.Oznake[3]};
+    const std::string ucitano = UcitajProjektIzTeksta("f.sid", tekst, N);
+    if (!ucitano.empty()) return "spremljeni tekst se ne učitava: " + ucitano;
+    if (std::string r = Usporedi(O, N); !r.empty()) return "spremanje i učitavanje: " + r;
+  }
+  return {};
+}
+
+// The outputs of a loaded form: results summary, report text, sketches and their SVG.
+std::string ProjektIzlazi(const TObrazac& O) {
+  const TSpoj S = IzracunajObrazac(O);
+  if (!S.Izracunato) return {};
+  for (const std::string& r : IspisiSazetak(S.Rez))
+    if (SadrziNekonacno(r)) return "sažetak: " + r;
+  if (!S.Rez.Ok) return {};
+  // A text field may hold "Inf" itself; the report repeats it.
+  bool tekstoviCisti = true;
+  for (int i = 0; i < BrojPolja; ++i) tekstoviCisti = tekstoviCisti && !SadrziNekonacno(O.Polja[i]);
+  if (tekstoviCisti) {
+    std::ostringstream izvjestaj;
+    TTekstIzlaz izlaz(izvjestaj);
+    NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, "01.01.2026.");
+    std::istringstream redci(izvjestaj.str());
+    for (std::string r; std::getline(redci, r);)
+      if (SadrziNekonacno(r)) return "izvještaj: " + r;
+  }
+  for (int skica = 1; skica <= 5; ++skica) {
+    TProvjeraPlatno p;
+    NacrtajSkicu(p, skica, S.Ulaz, S.Rez, ",");
+    if (!p.Greska.empty()) return "skica " + std::to_string(skica) + ": " + p.Greska;
+    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez, ",")))
+      return "skica " + std::to_string(skica) + ": SVG nije ispravan XML";
+  }
   return {};
 }
 
@@ -104,35 +156,6 @@ std::string ProvjeriBroj(std::string_view bajtovi) {
   return {};
 }
 
-namespace {
-std::string ProjektIzlazi(const TObrazac& O) {
-  const TSpoj S = IzracunajObrazac(O);
-  if (!S.Izracunato) return {};
-  for (const std::string& r : IspisiSazetak(S.Rez))
-    if (SadrziNekonacno(r)) return "sažetak: " + r;
-  if (!S.Rez.Ok) return {};
-  // A text field may hold "Inf" itself; the report repeats it.
-  bool tekstoviCisti = true;
-  for (int i = 0; i < BrojPolja; ++i) tekstoviCisti = tekstoviCisti && !SadrziNekonacno(O.Polja[i]);
-  if (tekstoviCisti) {
-    std::ostringstream izvjestaj;
-    TTekstIzlaz izlaz(izvjestaj);
-    NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, "01.01.2026.");
-    std::istringstream redci(izvjestaj.str());
-    for (std::string r; std::getline(redci, r);)
-      if (SadrziNekonacno(r)) return "izvještaj: " + r;
-  }
-  for (int skica = 1; skica <= 5; ++skica) {
-    TProvjeraPlatno p;
-    NacrtajSkicu(p, skica, S.Ulaz, S.Rez, ",");
-    if (!p.Greska.empty()) return "skica " + std::to_string(skica) + ": " + p.Greska;
-    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez, ",")))
-      return "skica " + std::to_string(skica) + ": SVG nije ispravan XML";
-  }
-  return {};
-}
-}  // namespace
-
 std::string ProvjeriProjekt(std::string_view bajtovi) {
   const std::string ulaz(bajtovi);
   const TObrazac Zadani = ZadaniObrazac();
@@ -145,19 +168,32 @@ std::string ProvjeriProjekt(std::string_view bajtovi) {
       return "odbijena datoteka promijenila je obrazac";
     return {};
   }
-  // Saving over the same file and as a new one: what is written reads back as the form.
-  for (const std::string& prethodni : {ulaz, std::string()}) {
-    std::string greska;
-    const std::string tekst = TekstProjekta(O, prethodni, greska);
-    if (!greska.empty()) continue;  // a character code page 1250 does not have, for one
-    TObrazac N = Zadani;
-    N.Odabir = {0, 0, 0, 0, 0, 0};
-    N.Oznake = {!N.Oznake[0], !N.Oznake[1], !N.Oznake[2], !N.Oznake[3]};
-    const std::string ucitano = UcitajProjektIzTeksta("f.sid", tekst, N);
-    if (!ucitano.empty()) return "spremljeni tekst se ne učitava: " + ucitano;
-    if (std::string r = Usporedi(O, N); !r.empty()) return "spremanje i učitavanje: " + r;
-  }
+  if (std::string r = SpremanjeIUcitavanje(O, ulaz); !r.empty()) return r;
   return ProjektIzlazi(O);
+}
+
+std::string ProvjeriUvozKombinacija(std::string_view bajtovi) {
+  const std::vector<TKombinacija> Staro = {{"Staro", "1", "2", "3"}};
+  std::vector<TKombinacija> K = Staro;
+  const std::string poruka = KombinacijeIzTeksta("k.csv", bajtovi, K);
+  if (!poruka.empty()) {
+    if (!poruka.starts_with("Datoteka \"k.csv\" nije učitana: "))
+      return "neočekivana poruka: " + poruka;
+    if (K.size() != 1 || K[0].Naziv != "Staro" || K[0].NEd != "1" || K[0].MEd != "2" ||
+        K[0].VEd != "3")
+      return "odbijena datoteka promijenila je kombinacije";
+    return {};
+  }
+  if (std::string r = ProvjeriKombinacije(K); !r.empty()) return "uvezene kombinacije: " + r;
+  for (const TKombinacija& k : K) {
+    const std::optional<TOpterecenje> o = OpterecenjeKombinacije(k);
+    if (!o) return "kombinacija \"" + k.Naziv + "\" ima ćeliju koja nije broj";
+    if (!std::isfinite(o->NEd) || !std::isfinite(o->MEd) || !std::isfinite(o->VEd))
+      return "kombinacija \"" + k.Naziv + "\" ima broj koji nije konačan";
+  }
+  TObrazac O = ZadaniObrazac();
+  PostaviKombinacije(O, K);
+  return SpremanjeIUcitavanje(O, {});
 }
 
 std::string ProvjeriJednadzbu(std::string_view bajtovi) {

@@ -13,10 +13,16 @@
 std::string ProvjeriBroj(std::string_view bajtovi);
 
 // The project file down to the outputs: a refused file leaves the form unchanged; a loaded form
-// saves (over the same bytes and as a new file) into a text that reads back to the same form;
+// saves (over the same bytes and as a new file) into a text that reads back to the same form,
+// its combinations included;
 // a calculated joint shows no NaN or infinity in its report text, its five sketches hand no
 // surface a non-finite number, and their SVG pictures are well-formed XML.
 std::string ProvjeriProjekt(std::string_view bajtovi);
+
+// The import of load combinations (CSV, TSV): a refused file leaves the list unchanged; an
+// imported list is a valid list of combinations whose loads are finite numbers, and in the form
+// it saves into a project file that reads back with the same combinations.
+std::string ProvjeriUvozKombinacija(std::string_view bajtovi);
 
 // The equation build-up: any text gives a tree or stays linear with its text kept whole, and
 // the OMML written for it is well-formed XML.

@@ -40,6 +40,7 @@ TEST_P(Korpus, SviUlaziProlaze) {
 INSTANTIATE_TEST_SUITE_P(Ciljevi, Korpus,
                          ::testing::Values(TCilj{"broj", ProvjeriBroj},
                                            TCilj{"projekt", ProvjeriProjekt},
-                                           TCilj{"jednadzba", ProvjeriJednadzbu}),
+                                           TCilj{"jednadzba", ProvjeriJednadzbu},
+                                           TCilj{"kombinacije", ProvjeriUvozKombinacija}),
                          [](const auto& info) { return std::string(info.param.Ime); });
 }  // namespace
