@@ -75,8 +75,9 @@ std::string Usporedi(const TObrazac& a, const TObrazac& b) {
   if (ka.size() != kb.size())
     return std::to_string(ka.size()) + " kombinacija postalo " + std::to_string(kb.size());
   for (std::size_t i = 0; i < ka.size(); ++i)
-    if (ka[i].Naziv != kb[i].Naziv || ka[i].NEd != kb[i].NEd || ka[i].MEd != kb[i].MEd ||
-        ka[i].VEd != kb[i].VEd)
+    // A single combination is saved as the load fields alone, without its name.
+    if ((ka.size() > 1 && ka[i].Naziv != kb[i].Naziv) || ka[i].NEd != kb[i].NEd ||
+        ka[i].MEd != kb[i].MEd || ka[i].VEd != kb[i].VEd)
       return "kombinacija " + std::to_string(i + 1) + " \"" + ka[i].Naziv + "\" se promijenila";
   return {};
 }
