@@ -20,7 +20,8 @@ struct TZapis {
 };
 
 // The records of a finished metafile; fails the test when one is damaged or the header's
-// totals do not match.
+// totals do not match. The records point into `emf`, which must outlive them.
+std::vector<TZapis> Zapisi(const std::string&& emf) = delete;
 std::vector<TZapis> Zapisi(const std::string& emf) {
   std::vector<TZapis> z;
   size_t i = 0;
@@ -68,7 +69,8 @@ TEST(EmfPlatno, LinijeIOlovke) {
   p.Linija(bCrna, 3, 2.5, 3.5, 100, 0, false);  // halves to the even neighbour: 2, 4
   p.Linija(bCrna, 3, 0, 0, 10, 10, false);      // same pen, no new one
   p.Linija(bSiva, 4, 0, 0, 10, 10, true);       // dashed: one unit wide whatever is asked
-  const auto z = Zapisi(p.Zavrsi());
+  const std::string emf = p.Zavrsi();
+  const auto z = Zapisi(emf);
   const auto olovke = Vrste(z, U_EMR_CREATEPEN);
   ASSERT_EQ(olovke.size(), 2u);
   const auto* o1 = reinterpret_cast<const U_EMRCREATEPEN*>(olovke[0].Podaci);
@@ -87,7 +89,8 @@ TEST(EmfPlatno, PravokutnikIKrug) {
   TEmfPlatno p;
   p.Pravokutnik(bSvijetloSiva, bCrna, 10, 20, 1200, 800);
   p.Krug(bCrvena, bCrna, 100, 100, 12.5);
-  const auto z = Zapisi(p.Zavrsi());
+  const std::string emf = p.Zavrsi();
+  const auto z = Zapisi(emf);
   const auto* pr = reinterpret_cast<const U_EMRRECTANGLE*>(Vrste(z, U_EMR_RECTANGLE)[0].Podaci);
   EXPECT_EQ(pr->rclBox.right, 1200);
   EXPECT_EQ(pr->rclBox.bottom, 800);
@@ -104,7 +107,8 @@ TEST(EmfPlatno, TekstCentriraPreglednik) {
   TEmfPlatno p;
   p.Tekst("Tlocrt ploče", bCrna, 600, 40, true);
   p.Tekst("hef = 240", bCrvena, 10, 50, false);
-  const auto z = Zapisi(p.Zavrsi());
+  const std::string emf = p.Zavrsi();
+  const auto z = Zapisi(emf);
 
   const auto* f = reinterpret_cast<const U_EMREXTCREATEFONTINDIRECTW*>(
       Vrste(z, U_EMR_EXTCREATEFONTINDIRECTW)[0].Podaci);
@@ -151,7 +155,8 @@ TEST(EmfPlatno, SveSkiceZadanogSpoja) {
     SCOPED_TRACE(n);
     TEmfPlatno p;
     NacrtajSkicu(p, n, U, R, ".");
-    const auto z = Zapisi(p.Zavrsi());
+    const std::string emf = p.Zavrsi();
+    const auto z = Zapisi(emf);
     EXPECT_FALSE(Vrste(z, U_EMR_EXTTEXTOUTW).empty());
     EXPECT_FALSE(Vrste(z, U_EMR_LINETO).empty());
     const auto* h = reinterpret_cast<const U_EMRHEADER*>(z.front().Podaci);
