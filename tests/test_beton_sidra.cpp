@@ -63,6 +63,10 @@ TEST(ProracunStosca, PodrucjaIFaktori) {
   UPlitko.ArmRaz = false;
   TUlaz UNeraspucan = ZadaniUlaz();
   UNeraspucan.Rasp = false;
+  UNeraspucan.ArmCij = false;
+  // Splitting reinforcement brings back the cracked factor.
+  TUlaz UNeraspucanArm = UNeraspucan;
+  UNeraspucanArm.ArmCij = true;
 
   const std::vector<TSlucajStosca> slucajevi = {
       {"one row, large foundation: one close edge",
@@ -111,6 +115,11 @@ TEST(ProracunStosca, PodrucjaIFaktori) {
        0,
        {S(psireN, 1, 1e-12)}},
       {"uncracked concrete: k1 = 12.7", UNeraspucan, false, 0, {S(NRkc0, 12.7 * 5 * 8000, 1e-6)}},
+      {"uncracked concrete with splitting reinforcement: k1 = 8.9",
+       UNeraspucanArm,
+       false,
+       0,
+       {S(NRkc0, 8.9 * 5 * 8000, 1e-6)}},
   };
   for (const TSlucajStosca& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);

@@ -77,14 +77,14 @@ TEST(ZadaniSpoj, TlakSileITElement) {
                              {"Mpl1Rd", &TRez::Mpl1Rd, 5.508e6, 500},
                              {"Mpl2Rd", &TRez::Mpl2Rd, 5.508e6, 500},
                              {"Lb", &TRez::Lb, 261.75, 1e-9},
-                             {"LbStar", &TRez::LbStar, 374.45, 0.005},
+                             {"LbStar", &TRez::LbStar, 187.23, 0.005},
                              {"FtRd", &TRez::FtRd, 203.33e3, 5},
                              {"SigmaFtRd", &TRez::SigmaFtRd, 406.66e3, 5},
                              {"FT1Rd", &TRez::FT1Rd, 423.02e3, 5},
                              {"FT2Rd", &TRez::FT2Rd, 307.10e3, 5},
                              {"FT3Rd", &TRez::FT3Rd, 406.66e3, 5},
                              {"FT12Rd", &TRez::FT12Rd, 211.51e3, 5},
-                             {"FTplRd", &TRez::FTplRd, 307.10e3, 5},
+                             {"FTplRd", &TRez::FTplRd, 211.51e3, 5},
                              {"FTfcRd", &TRez::FTfcRd, 816.2e3, 50},
                              {"I", &TRez::I, 97656, 0.5},
                              {"QKoef", &TRez::QKoef, 0, 0},
@@ -92,14 +92,16 @@ TEST(ZadaniSpoj, TlakSileITElement) {
                          });
   EXPECT_EQ(R.Slucaj, 'A');
   EXPECT_TRUE(R.Vlak);
-  EXPECT_TRUE(R.Odvajanje);
+  // One anchor row in Lb*: Lb = 261.75 mm > Lb* = 187.23 mm, no prying.
+  EXPECT_EQ(R.nb, 1);
+  EXPECT_FALSE(R.Odvajanje);
 
   // The rows of the tension side and of the compressed side carry these values in kN.
   ASSERT_EQ(R.BrojProvjera, 19);
   const TProvjera& T = R.Provjere[0];
   EXPECT_EQ(T.Naziv, "Ploca i sidra - T-element u vlaku");
   EXPECT_NEAR(T.Ed, 182.67, 0.005);
-  EXPECT_NEAR(T.Rd, 307.10, 0.005);
+  EXPECT_NEAR(T.Rd, 211.51, 0.005);
   const TProvjera& C = R.Provjere[1];
   EXPECT_EQ(C.Naziv, "Beton i ploca u tlaku");
   EXPECT_NEAR(C.Ed, 332.67, 0.005);
@@ -207,7 +209,7 @@ TEST(Sile, BezOpterecenjaNistaNijeMjerodavno) {
 }
 
 TEST(TElement, BezOdvajanja) {
-  // A thick grout lengthens the anchor beyond Lb*: Lb = 381.75 mm > 374.45 mm.
+  // A thick grout lengthens the anchor further beyond Lb*: Lb = 381.75 mm > 187.23 mm.
   const TRez R = Izracunaj([](TUlaz& U) { U.Tg = 150; });
   ASSERT_TRUE(R.Ok);
   EXPECT_NEAR(R.Lb, 381.75, 1e-9);
@@ -220,6 +222,8 @@ TEST(TElement, BezOdvajanja) {
 
 TEST(TElement, LbJednakLbStarZnaciOdvajanje) {
   TUlaz U = ZadaniUlaz();
+  // A 20 mm plate: Lb* = 365.68 mm, reached with a grout of about 139 mm.
+  U.Tp = 20;
   TRez R;
   Proracun(U, R);
   const double LbStar = R.LbStar;
@@ -258,6 +262,6 @@ TEST(TElement, UskaPloca) {
   ASSERT_TRUE(R.Ok);
   EXPECT_NEAR(R.leffnc, 100, 1e-9);  // 0.5 bp
   EXPECT_NEAR(R.leff1, 100, 1e-9);
-  EXPECT_NEAR(R.LbStar, 561.68, 0.005);
+  EXPECT_NEAR(R.LbStar, 280.84, 0.005);
   EXPECT_NEAR(R.QKoef, 0.09966, 0.000005);
 }

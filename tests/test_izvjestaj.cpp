@@ -90,6 +90,7 @@ const TInacica Inacice[] = {
      [](TUlaz& U) {
        U.NEd = 600;
        U.MEd = 20;
+       U.Tp = 20;  // thin enough for prying to be possible
      },
      [](const TRez& R) { return R.Slucaj == 'C' && !R.Vlak && R.Odvajanje; },
      {"4.", "5.", "6.", "7.", "8.", "9.", "10."}},
@@ -128,10 +129,41 @@ const TInacica Inacice[] = {
     {"neraspucani_beton",
      [](TUlaz& U) {
        U.Rasp = false;
-       U.Lf = 720;  // with blow-out, so that all four k factors show
+       U.ArmCij = false;  // splitting reinforcement would bring back the cracked k1 and k2
+       U.Lf = 720;        // with blow-out, so that all four k factors show
      },
      [](const TRez& R) { return R.Vlak && R.Izboj.Potrebna; },
      {"6.", "8."}},
+    {"neraspucani_beton_s_armaturom",
+     [](TUlaz& U) {
+       U.Rasp = false;
+       U.Lf = 720;
+     },
+     [](const TRez& R) { return R.Vlak && R.Izboj.Potrebna && !R.Cijepanje; },
+     {"6.", "8.", "13."}},
+    {"razred_3_pojasnice",
+     [](TUlaz& U) {
+       U.Profil = ProfilIzKataloga(8);  // HEA 260
+       U.FyS = 355;
+       U.FuS = 490;
+     },
+     [](const TRez& R) { return R.RazredPoj == 3; },
+     {"3."}},
+    {"lezanje_ploce_i_veca_rupa",
+     [](TUlaz& U) {
+       U.D0 = 27;
+       U.Tp = 6;
+       U.Hp = 390;
+     },
+     [](const TRez& R) { return R.RupaVecaOdNormalne && R.FvbRd == R.F1vbRd && R.nV == 2; },
+     {"8."}},
+    {"pojasnica_u_tlaku",
+     [](TUlaz& U) {
+       U.NEd = 300;
+       U.MEd = 10;
+     },
+     [](const TRez& R) { return R.FfEd <= 0; },
+     {"10."}},
     {"dva_sidra_u_posmiku",
      [](TUlaz& U) { U.D0 = 30; },
      [](const TRez& R) { return R.nV == 2; },

@@ -64,9 +64,12 @@ const std::vector<TSpoj> Spojevi = {
       V(Cijepanje, 0, 0), V(psihsp, 1.368, 5e-4), V(NRksp0, 356.0e3, 50),
       V(NRdsp, 349.04e3, kN), V(Izboj.Potrebna, 0, 0),
       // Joint resistance.
-      V(FTRd, 255.15e3, kN), V(MjRd, 83.81e6, 10 * kNm),
-      // Shear.
-      V(FfRd, 30e3, 1e-6), V(alfav, 0.6, 0), V(alfabc, 0.248, 1e-12), V(F1vbRd, 135.55e3, kN),
+      // Without prying the T-stub governs the row: FTplRd = FT12Rd = 211.51 kN.
+      V(FTRd, 211.51e3, kN), V(MjRd, 69.47e6, 10 * kNm),
+      // Shear; F1vbRd is the bearing of the plate: k1 = 2.5, alfab = alfad = 50 / 78.
+      V(FfRd, 30e3, 1e-6), V(alfad, 50.0 / 78, 1e-12), V(alfab, 50.0 / 78, 1e-12),
+      V(k1b, 2.5, 0), V(RupaVecaOdNormalne, 0, 0), V(alfabc, 0.248, 1e-12),
+      V(F1vbRd, 276.92e3, kN),
       V(F2vbRd, 56.03e3, kN), V(FvbRd, 56.03e3, kN), V(FvRd, 254.11e3, kN), V(df, 26, 0),
       V(nV, 4, 0), V(VEdsid, 40e3, 0), V(VEds, 10e3, 0), V(gamaMsV, 1.25, 1e-12),
       V(k6, 0.5, 0), V(SKrakom, 1, 0), V(la, 54.5, 1e-12), V(Wel, 935.5, 0.05),
@@ -83,10 +86,11 @@ const std::vector<TSpoj> Spojevi = {
       V(betaNs, 0.4851, 5e-5), V(betaVs, 0.7367, 5e-5), V(InterakcijaCelik, 0.7781, 5e-5),
       V(betaN, 0.7159, 5e-5), V(betaV, 0.4134, 5e-5), V(InterakcijaBeton, 0.8716, 5e-5),
       V(InterakcijaVijak, 0.4993, 5e-5), V(fu, 360, 0), V(betaw, 0.8, 0), V(fvwd, 207.85, 0.005),
-      V(Lwf, 355, 0), V(Lww, 268, 0), V(fwf, 73.51, 0.005), V(fww, 29.85, 0.005),
+      V(Lwf, 355, 0), V(Lww, 268, 0), V(Apoj, 3000, 0), V(Astup, 7808.1, 0.05),
+      V(FfEd, 266.69e3, kN), V(fwf, 107.32, 0.005), V(fww, 29.85, 0.005),
       V(MEdp, 9.514e6, kNm), V(Melp, 3.672e6, kNm),
       // Rows.
-      V(BrojProvjera, 19, 0), V(BrojUpozorenja, 2, 0), V(MaxEta, 0.872, 5e-4)}},
+      V(BrojProvjera, 19, 0), V(BrojUpozorenja, 1, 0), V(MaxEta, 0.872, 5e-4)}},
 
     {"700 x 700 foundation: reduced depth of the row, blow-out at x, edge failure",
      [](TUlaz& U) { U.Lf = U.Bf = 700; },
@@ -141,7 +145,7 @@ const std::vector<TSpoj> Spojevi = {
     {"hole larger than the table: one row takes the shear",
      [](TUlaz& U) { U.D0 = 27; },
      {V(nV, 2, 0), V(VEds, 20e3, 0), V(StozacCp.lx, 1140, 1e-9), V(VRkcp, 765.46e3, kN),
-      V(RubY.s2, 0, 0), V(RubY.VEd, 20e3, 0), V(BrojUpozorenja, 3, 0)}},
+      V(RubY.s2, 0, 0), V(RubY.VEd, 20e3, 0), V(BrojUpozorenja, 2, 0)}},
 
     {"thin strong grout: shear without lever arm",
      [](TUlaz& U) {
@@ -181,7 +185,7 @@ const std::vector<TSpoj> Spojevi = {
        U.NEd = 0;
        U.VEd = 0;
      },
-     {V(Slucaj, 'A', 0), V(FTRd, 255.15e3, kN), V(MjRd, 255.15e3 * 252.5, 10 * kNm),
+     {V(Slucaj, 'A', 0), V(FTRd, 211.51e3, kN), V(MjRd, 211.51e3 * 252.5, 10 * kNm),
       V(FfRd, 0, 0), V(FTEd, 237.62e3, kN), V(NEds, 118.81e3, kN),
       V(InterakcijaVijak, 118.81 / (1.4 * 203.33), 1e-4)}},
 
@@ -213,6 +217,107 @@ const std::vector<TSpoj> Spojevi = {
     {"S235 plate on an S355 column: the plate decides",
      [](TUlaz& U) { U.FuS = 490; },
      {V(fu, 360, 0), V(betaw, 0.8, 0), V(fvwd, 207.85, 0.005)}},
+
+    // Engineering corrections, each with its hand-worked values and a joint where it decides
+    // whether a check passes.
+    {"MEd = 70 kNm: without prying the T-stub and the joint moment fail at 1.051",
+     [](TUlaz& U) { U.MEd = 70; },
+     {V(nb, 1, 0), V(Odvajanje, 0, 0), V(FTEd, 222.28e3, kN), V(FTplRd, 211.51e3, kN),
+      V(MjRd, 66.61e6, 10 * kNm), V(Provjere[0].Eta, 1.051, 5e-4),
+      V(Provjere[3].Eta, 1.051, 5e-4)}},
+    {"3 mm flange weld: the flange force fails the weld (the row force would pass at 0.825)",
+     [](TUlaz& U) { U.Af = 3; },
+     {V(FTEd, 182.67e3, kN), V(FfEd, 266.69e3, kN), V(fwf, 250.42, 0.005),
+      V(Provjere[17].Mjerodavna, 1, 0), V(Provjere[17].Eta, 1.205, 5e-4)}},
+    {"compression with a small moment: no anchor in tension, the flange weld still applies",
+     [](TUlaz& U) {
+       U.NEd = 300;
+       U.MEd = 25;
+     },
+     {V(Slucaj, 'C', 0), V(Vlak, 0, 0), V(FfEd, 19.87e3, kN), V(fwf, 8.00, 0.005),
+      V(BrojProvjera, 17, 0), V(Provjere[15].Mjerodavna, 1, 0),
+      V(Provjere[15].Eta, 8.00 / 207.85, 5e-5)}},
+    {"uncracked concrete with splitting reinforcement: cone, pry-out and pull-out as cracked",
+     [](TUlaz& U) { U.Rasp = false; },
+     {V(StozacRed.NRkc0, 356.0e3, 50), V(StozacRed.NRdc, 255.15e3, kN),
+      V(NRkp, 445.32e3, kN), V(StozacCp.NRkc, 470.02e3, kN),
+      // Blow-out and edge failure keep the factors of the concrete.
+      V(RubX.VRkc0, 179.31e3 * 2.4 / 1.7, 20), V(BrojUpozorenja, 2, 0)}},
+    {"uncracked concrete with splitting reinforcement, 40 mm plate, MEd = 80 kNm: the cone "
+     "fails at 1.026 (0.719 with the uncracked factor)",
+     [](TUlaz& U) {
+       U.Rasp = false;
+       U.Tp = 40;
+       U.MEd = 80;
+     },
+     {V(NEdg, 261.88e3, kN), V(Stozac.NRdc, 255.15e3, kN), V(Provjere[8].Eta, 1.026, 5e-4)}},
+    {"uncracked concrete without splitting reinforcement keeps the uncracked factors",
+     [](TUlaz& U) {
+       U.Rasp = false;
+       U.ArmCij = false;
+     },
+     {V(StozacRed.NRkc0, 508.0e3, 50), V(NRkp, 445.32e3 * 10.5 / 7.5, kN),
+      V(BrojUpozorenja, 1, 0)}},
+    {"head 5 mm thick: dh,ef = 6 th + d = 54 mm",
+     [](TUlaz& U) { U.Th = 5; },
+     {V(dhef, 54, 0), V(Ah, 1837.8, 0.05), V(NRkp, 7.5 * 1837.83 * 25, 1)}},
+    {"head 3 mm thick, MEd = 80 kNm: pull-out fails at 1.123 (0.441 with the whole head)",
+     [](TUlaz& U) {
+       U.Th = 3;
+       U.MEd = 80;
+     },
+     {V(dhef, 42, 0), V(Ah, 933.05, 0.005), V(NRdp, 116.63e3, kN), V(NEds, 130.94e3, kN),
+      V(Provjere[7].Eta, 1.123, 5e-4)}},
+    {"HEB 200 in S235: class 1 flange, plastic modulus",
+     [](TUlaz&) {},
+     {V(cPoj, 77.5, 1e-12), V(RazredPoj, 1, 0), V(McRd, 151.0e6, 0.05e6)}},
+    {"HEA 240 in S355: class 2 flange, plastic modulus",
+     [](TUlaz& U) {
+       U.Profil = ProfilIzKataloga(7);
+       U.FyS = 355;
+       U.FuS = 490;
+     },
+     {V(cPoj, 95.25, 1e-12), V(RazredPoj, 2, 0), V(McRd, 355 * 744.6e3, 0.1 * 355e3)}},
+    {"HEA 260 in S355: class 3 flange, elastic modulus",
+     [](TUlaz& U) {
+       U.Profil = ProfilIzKataloga(8);
+       U.FyS = 355;
+       U.FuS = 490;
+     },
+     {V(cPoj, 102.25, 1e-12), V(epsPoj, 0.8136, 5e-5), V(RazredPoj, 3, 0),
+      V(Iy, 104.55e6, 0.005e6), V(Wely, 836.3e3, 100), V(McRd, 296.92e6, 10 * kNm),
+      V(FCfcRd, 1250.19e3, 50), V(FTfcRd, 1250.19e3, 50)}},
+    {"HEA 260 in S355 with 2600 kN tension: the column flange fails at 1.040 (0.946 plastic)",
+     [](TUlaz& U) {
+       U.Profil = ProfilIzKataloga(8);
+       U.FyS = 355;
+       U.FuS = 490;
+       U.NEd = -2600;
+       U.MEd = 0;
+     },
+     {V(Slucaj, 'B', 0), V(FTEd, 1300e3, 1e-6), V(Provjere[2].Eta, 1.040, 5e-4)}},
+    {"6 mm plate 390 mm long: the bearing of the plate governs the anchor",
+     [](TUlaz& U) {
+       U.Tp = 6;
+       U.Hp = 390;
+     },
+     {V(alfad, 35.0 / 78, 1e-12), V(k1b, 2.5, 0), V(F1vbRd, 46.52e3, kN),
+      V(FvbRd, 46.52e3, kN), V(FvRd, 216.09e3, kN)}},
+    {"6 mm plate 390 mm long, VEd = 230 kN: shear fails at 1.064 (0.905 without bearing)",
+     [](TUlaz& U) {
+       U.Tp = 6;
+       U.Hp = 390;
+       U.VEd = 230;
+     },
+     {V(FvRd, 216.09e3, kN), V(Provjere[4].Eta, 1.064, 5e-4)}},
+    {"hole 27 mm, VEd = 150 kN: two anchors take shear and k1 is reduced; shear fails at 1.056",
+     [](TUlaz& U) {
+       U.D0 = 27;
+       U.VEd = 150;
+     },
+     {V(nV, 2, 0), V(RupaVecaOdNormalne, 1, 0), V(k1b, 2.0, 1e-12), V(alfad, 50.0 / 81, 1e-12),
+      V(F1vbRd, 213.33e3, kN), V(FvbRd, 56.03e3, kN), V(FvRd, 142.06e3, kN),
+      V(Provjere[4].Eta, 1.056, 5e-4)}},
 
     {"no loads",
      [](TUlaz& U) { U.NEd = U.MEd = U.VEd = 0; },
@@ -272,17 +377,20 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
   }
   // Display units: kN, kNm, MPa and ratios against 1.
   EXPECT_NEAR(R.Provjere[3].Ed, 60, 1e-9);
-  EXPECT_NEAR(R.Provjere[3].Rd, 83.81, 0.005);
+  EXPECT_NEAR(R.Provjere[3].Rd, 69.47, 0.005);
   EXPECT_NEAR(R.Provjere[8].Rd, 255.15, 0.005);
   EXPECT_NEAR(R.Provjere[16].Ed, 0.8716, 1e-4);
   EXPECT_EQ(R.Provjere[16].Rd, 1.0);
-  EXPECT_NEAR(R.Provjere[17].Ed, 73.51, 0.005);
+  EXPECT_NEAR(R.Provjere[17].Ed, 107.32, 0.005);
+  EXPECT_NEAR(R.Provjere[17].Eta, 0.516, 5e-4);
+  EXPECT_NEAR(R.Provjere[0].Eta, 0.864, 5e-4);
+  EXPECT_NEAR(R.Provjere[3].Eta, 0.864, 5e-4);
   EXPECT_NEAR(R.Provjere[16].Eta, 0.872, 5e-4);
   EXPECT_EQ(R.MaxEta, R.Provjere[16].Eta);
 
-  ASSERT_EQ(R.BrojUpozorenja, 2);
+  // Lb = 261.75 mm > Lb* = 187.2 mm: no prying, so only the rigid-plate warning.
+  ASSERT_EQ(R.BrojUpozorenja, 1);
   EXPECT_EQ(R.Upozorenja[0], UpozorenjePloce);
-  EXPECT_EQ(R.Upozorenja[1], UpozorenjeOdvajanja);
 }
 
 // Rows 1 and 3 exist only with tension; the later rows move up.
@@ -318,11 +426,67 @@ TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
   }
 }
 
+const char* const UpozorenjeDebljinePodlivke =
+    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "podlivku treba zasebno provjeriti.";
+const char* const UpozorenjeCvrstocePodlivke =
+    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
+    "treba zasebno provjeriti.";
+const char* const UpozorenjePodlivke50 =
+    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce betona: koeficijent "
+    "betaj = 2/3 nije pokriven i podlivku treba zasebno provjeriti (HRN EN 1993-1-8, 6.2.5).";
+const char* const UpozorenjeTankeGlave =
+    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).";
+const char* const UpozorenjeRaspucalog =
+    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje racunati kao za "
+    "raspucali beton (HRN EN 1992-4, 7.2.1.7).";
+
+// The warning on a grout thicker than 50 mm follows the grout-strength warning; the warning on
+// cracked factors for splitting reinforcement is the last of the input warnings.
+TEST(ProracunSpoja, UpozorenjaPodlivkeIRaspucalogBetona) {
+  struct {
+    const char* Naziv;
+    void (*Izmjena)(TUlaz&);
+    std::vector<std::string> Upozorenja;
+  } const slucajevi[] = {
+      {"grout 51 mm weaker than the concrete",
+       [](TUlaz& U) { U.Tg = 51, U.FckG = 20; },
+       {UpozorenjePodlivke50, UpozorenjePloce}},
+      {"grout exactly 50 mm", [](TUlaz& U) { U.Tg = 50, U.FckG = 20; }, {UpozorenjePloce}},
+      {"grout 51 mm as strong as the concrete",
+       [](TUlaz& U) { U.Tg = 51, U.FckG = 25; },
+       {UpozorenjePloce}},
+      {"all three grout warnings",
+       [](TUlaz& U) { U.Tg = 61, U.FckG = 4; },
+       {UpozorenjeDebljinePodlivke, UpozorenjeCvrstocePodlivke, UpozorenjePodlivke50,
+        UpozorenjePloce}},
+      {"uncracked concrete with splitting reinforcement",
+       [](TUlaz& U) { U.Rasp = false; },
+       {UpozorenjeRaspucalog, UpozorenjePloce}},
+      {"thin head and uncracked concrete with splitting reinforcement",
+       [](TUlaz& U) { U.Rasp = false, U.Th = 5; },
+       {UpozorenjeTankeGlave, UpozorenjeRaspucalog, UpozorenjePloce}},
+      {"uncracked concrete without splitting reinforcement",
+       [](TUlaz& U) { U.Rasp = false, U.ArmCij = false; },
+       {UpozorenjePloce}},
+      {"cracked concrete with splitting reinforcement", [](TUlaz&) {}, {UpozorenjePloce}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.Naziv);
+    const TRez R = Izracunaj(s.Izmjena);
+    ASSERT_TRUE(R.Ok);
+    const std::vector<std::string> upozorenja(R.Upozorenja.begin(),
+                                              R.Upozorenja.begin() + R.BrojUpozorenja);
+    EXPECT_EQ(upozorenja, s.Upozorenja);
+  }
+}
+
 // The hole warning comes after the input warnings and before the closing two.
 TEST(ProracunSpoja, RedoslijedUpozorenja) {
   TUlaz U = ZadaniUlaz();
   U.D0 = 27;
   U.Ay = 25;  // w = 50 < 2.2 d0
+  U.Tp = 20;  // thin enough for prying
   TRez R;
   Proracun(U, R);
   ASSERT_TRUE(R.Ok);

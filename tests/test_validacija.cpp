@@ -49,6 +49,12 @@ const char* const Upozorenje[] = {
     "treba zasebno provjeriti.",
     "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.",
     "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).",
+    // 8: a grout thicker than 50 mm and weaker than the concrete, raised after 5.
+    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce betona: koeficijent "
+    "betaj = 2/3 nije pokriven i podlivku treba zasebno provjeriti (HRN EN 1993-1-8, 6.2.5).",
+    // 9: cracked factors for splitting reinforcement in uncracked concrete, raised last.
+    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje racunati kao za "
+    "raspucali beton (HRN EN 1992-4, 7.2.1.7).",
 };
 
 std::vector<std::string> Lista(const auto& tekstovi, int broj) {
@@ -226,9 +232,17 @@ TEST(Validacija, Upozorenja) {
       {"hef + th + 40 > hf", [](TUlaz& U) { U.Hef = 746; }, {6}},
       {"dh = 6 th + d", [](TUlaz& U) { U.Th = 6; }, {}},
       {"dh > 6 th + d", [](TUlaz& U) { U.Th = 5; }, {7}},
+      {"tg = 50, fck,g < fck", [](TUlaz& U) { U.Tg = 50, U.FckG = 20; }, {}},
+      {"tg = 51, fck,g < fck", [](TUlaz& U) { U.Tg = 51, U.FckG = 20; }, {8}},
+      {"tg = 51, fck,g = fck", [](TUlaz& U) { U.Tg = 51, U.FckG = 25; }, {}},
+      {"neraspucani beton s armaturom za cijepanje", [](TUlaz& U) { U.Rasp = false; }, {9}},
+      {"neraspucani beton bez armature za cijepanje",
+       [](TUlaz& U) { U.Rasp = false, U.ArmCij = false; },
+       {}},
+      {"raspucali beton bez armature za cijepanje", [](TUlaz& U) { U.ArmCij = false; }, {}},
       {"sva upozorenja",
-       [](TUlaz& U) { U.D0 = 100, U.Tg = 61, U.FckG = 1, U.Hef = 760, U.Dh = 200; },
-       {1, 2, 3, 4, 5, 6, 7}},
+       [](TUlaz& U) { U.D0 = 100, U.Tg = 61, U.FckG = 1, U.Hef = 760, U.Dh = 200, U.Rasp = false; },
+       {1, 2, 3, 4, 5, 8, 6, 7, 9}},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);

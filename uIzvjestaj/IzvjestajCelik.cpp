@@ -1,6 +1,7 @@
 // The front matter, the input data and the steel side of the report: concrete in compression,
 // the distribution of forces and the T-stub in tension (HRN EN 1993-1-8, 6.2.4 to 6.2.8).
 #include <algorithm>
+#include <string>
 
 #include "DijeloviIzvjestaja.h"
 #include "TekstoviIzvjestaja.h"
@@ -81,10 +82,23 @@ void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("F_(C,pl,Rd)=f_jd\\cdot b_eff\\cdot l_eff=" + Broj2(R.fjd) + "\\cdot" +
                 Broj1(R.beff) + "\\cdot" + Broj1(R.leff) + "=" + BrojKN(R.FCplRd) + Jed("kN"));
   Izlaz.Odlomak(
-      "Pojasnica i hrbat stupa u tlaku (HRN EN 1993-1-8, 6.2.6.7), plastični moment otpora "
-      "izračunat je iz geometrije profila:");
-  Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +
-                "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) + Jed("kNm"));
+      "Pojasnica i hrbat stupa u tlaku (HRN EN 1993-1-8, 6.2.6.7). Razred pojasnice u tlaku "
+      "(HRN EN 1993-1-1, tablica 5.2):");
+  Izlaz.Formula("c=(b-t_w-2r)/2=" + Broj1(R.cPoj) + Jed("mm") + ",   c/t_f=" +
+                Broj2(R.cPoj / U.Profil.Tf) + ",   \\epsilon=\\sqrt(235/f_y)=" + Broj3(R.epsPoj) +
+                ",   razred " + std::to_string(R.RazredPoj));
+  if (R.RazredPoj <= 2) {
+    Izlaz.Odlomak("Plastični moment otpora izračunat je iz geometrije profila:");
+    Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +
+                  "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) + Jed("kNm"));
+  } else {
+    Izlaz.Odlomak(
+        "Pojasnica nije razreda 1 ili 2, pa se koristi elastični moment otpora izračunat iz "
+        "geometrije profila:");
+    Izlaz.Formula("I_y=" + Broj0(R.Iy) + Jed("mm") + "^4,   W_el=2\\cdot I_y/h=" + Broj0(R.Wely) +
+                  Jed("mm") + "^3,   M_(c,Rd)=W_el\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) +
+                  Jed("kNm"));
+  }
   Izlaz.Formula("F_(C,fc,Rd)=M_(c,Rd)/(h-t_f)=" + BrojKN(R.FCfcRd) + Jed("kN"));
   Izlaz.Formula("F_(C,Rd)=min(F_(C,pl,Rd); F_(C,fc,Rd))=" + BrojKN(R.FCRd) + Jed("kN"));
 }
@@ -148,8 +162,10 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + Broj0(U.Fub) +
                 "\\cdot" + Broj1(U.As) + ")/" + Broj2(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
   Izlaz.Formula("L_b=8d+t_g+t_p+t_w+0,5m_n=" + Broj1(R.Lb) + Jed("mm"));
-  Izlaz.Formula("L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=" +
-                Broj1(R.LbStar) + Jed("mm"));
+  Izlaz.Formula("L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
+                Broj1(R.mx) + "^3\\cdot" + Broj1(U.As) + "\\cdot" + std::to_string(R.nb) + ")/(" +
+                Broj1(R.leff1) + "\\cdot" + Broj1(U.Tp) + "^3)=" + Broj1(R.LbStar) + Jed("mm") +
+                ",   n_b=" + std::to_string(R.nb) + " (broj redova sidara u vlaku)");
   if (R.Odvajanje) {
     Izlaz.Odlomak(
         "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Mjerodavna je najmanja "

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DijeloviIzvjestaja.h"
+#include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
 
 namespace {
@@ -13,8 +14,7 @@ void IskoristenostKN(TIzlaz& Izlaz, const std::string& oznaka, double Ed, double
 }  // namespace
 
 void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka) {
-  // k1 of the concrete cone: 8,9 cracked, 12,7 uncracked concrete.
-  const std::string k1 = U.Rasp ? "8,9" : "12,7";
+  const std::string k1 = Broj1(FaktoriStoscaICupanja(U).k1);
   if (S.Umanjen)
     Izlaz.Odlomak(
         "Sidra su blizu tri ili više rubova (c < c_cr,N), pa se umjesto h_ef koristi umanjena "
@@ -39,8 +39,7 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::st
 }
 
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U) {
-  // k9 of the edge failure: 1,7 cracked, 2,4 uncracked concrete.
-  const std::string k9 = U.Rasp ? "1,7" : "2,4";
+  const std::string k9 = Broj1(FaktoriBetona(U.Rasp).k9);
   if (S.Uski)
     Izlaz.Odlomak("Uski i tanki element: umjesto c_1 koristi se c'_1 = " + Broj1(S.c1) + " mm.");
   Izlaz.Formula("l_f=min(h_ef; 12\\cdot d)=" + Broj1(S.lf) + Jed("mm") +
@@ -84,10 +83,10 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   IskoristenostKN(Izlaz, "N_(Ed,s)/N_(Rd,s)", R.NEds, R.NRds);
 
   Izlaz.Naslov(2, "6.2 Čupanje");
-  Izlaz.Formula("A_h=\\pi/4\\cdot(d_h^2-d^2)=" + Broj1(R.Ah) + Jed("mm") +
+  Izlaz.Formula("d_(h,ef)=min(d_h; 6t_h+d)=" + Broj1(R.dhef) + Jed("mm") +
+                ",   A_h=\\pi/4\\cdot(d_(h,ef)^2-d^2)=" + Broj1(R.Ah) + Jed("mm") +
                 "^2,   \\gamma_Mc=\\gamma_c\\cdot\\gamma_inst=" + Broj2(R.gamaMc));
-  // k2 of pull-out: 7,5 cracked, 10,5 uncracked concrete.
-  const std::string k2 = U.Rasp ? "7,5" : "10,5";
+  const std::string k2 = Broj1(FaktoriStoscaICupanja(U).k2);
   Izlaz.Formula("N_(Rk,p)=k_2\\cdot A_h\\cdot f_ck=" + k2 + "\\cdot" + Broj1(R.Ah) + "\\cdot" +
                 Broj1(U.Fck) + "=" + BrojKN(R.NRkp) + Jed("kN"));
   Izlaz.Formula("N_(Rd,p)=N_(Rk,p)/\\gamma_Mc=" + BrojKN(R.NRdp) + Jed("kN"));
@@ -123,8 +122,7 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   if (B.Potrebna) {
     Izlaz.Odlomak("Provjera je potrebna jer je c \\le  0,5 h_ef (mjerodavan rub u smjeru " +
                   B.Smjer + ").");
-    // k5 of blow-out: 8,7 cracked, 12,2 uncracked concrete.
-    const std::string k5 = U.Rasp ? "8,7" : "12,2";
+    const std::string k5 = Broj1(FaktoriBetona(U.Rasp).k5);
     Izlaz.Formula("N_(Rk,cb)^0=k_5\\cdot c_1\\cdot\\sqrt(A_h)\\cdot\\sqrt(f_ck)=" + k5 + "\\cdot" +
                   Broj1(B.c1) + "\\cdot\\sqrt(" + Broj1(R.Ah) + ")\\cdot\\sqrt(" + Broj1(U.Fck) +
                   ")=" + BrojKN(B.NRkcb0) + Jed("kN"));
@@ -182,12 +180,27 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   const double NcEd = std::max(-R.N, 0.0);
   Izlaz.Formula("F_(f,Rd)=C_(f,d)\\cdot N_(c,Ed)=" + Broj2(U.Cfd) + "\\cdot" + BrojKN(NcEd) + "=" +
                 BrojKN(R.FfRd) + Jed("kN"));
-  Izlaz.Formula("\\alpha_bc=0,44-0,0003\\cdot f_yb=" + Broj3(R.alfabc));
-  Izlaz.Formula("F_(1,vb,Rd)=(\\alpha_v\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojKN(R.F1vbRd) +
-                Jed("kN") + ",   F_(2,vb,Rd)=(\\alpha_bc\\cdot f_ub\\cdot A_s)/\\gamma_M2=" +
-                BrojKN(R.F2vbRd) + Jed("kN"));
-  Izlaz.Formula("F_(v,Rd)=F_(f,Rd)+n\\cdot min(F_(1,vb,Rd);F_(2,vb,Rd))=" + BrojKN(R.FfRd) +
-                "+4\\cdot" + BrojKN(R.FvbRd) + "=" + BrojKN(R.FvRd) + Jed("kN"));
+  Izlaz.Odlomak(
+      "Nosivost ploče na pritisak po omotaču rupe sidra (tablica 3.4), posmik djeluje u smjeru x:");
+  Izlaz.Formula("\\alpha_d=min(e_x/(3d_0); (2a_x)/(3d_0)-1/4)=" + Broj3(R.alfad) +
+                ",   \\alpha_b=min(\\alpha_d; f_ub/f_(u,P); 1)=" + Broj3(R.alfab));
+  Izlaz.Formula("k_1=min(2,8e/d_0-1,7; 1,4w/d_0-1,7; 2,5)" +
+                std::string(R.RupaVecaOdNormalne ? "\\cdot0,8" : "") + "=" + Broj3(R.k1b));
+  if (R.RupaVecaOdNormalne)
+    Izlaz.Odlomak(
+        "Rupa je veća od normalne rupe (d + 2 mm do M24, d + 3 mm iznad), pa je k_1 "
+        "umanjen faktorom 0,8.");
+  Izlaz.Formula(
+      "F_(1,vb,Rd)=F_(b,Rd)=(k_1\\cdot\\alpha_b\\cdot f_(u,P)\\cdot d\\cdot t_p)/"
+      "\\gamma_M2=(" +
+      Broj3(R.k1b) + "\\cdot" + Broj3(R.alfab) + "\\cdot" + Broj0(U.FuP) + "\\cdot" + Broj0(U.D) +
+      "\\cdot" + Broj1(U.Tp) + ")/" + Broj2(U.GM2) + "=" + BrojKN(R.F1vbRd) + Jed("kN"));
+  Izlaz.Formula("\\alpha_bc=0,44-0,0003\\cdot f_yb=" + Broj3(R.alfabc) +
+                ",   F_(2,vb,Rd)=(\\alpha_bc\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojKN(R.F2vbRd) +
+                Jed("kN"));
+  Izlaz.Formula("F_(v,Rd)=F_(f,Rd)+n_V\\cdot min(F_(1,vb,Rd);F_(2,vb,Rd))=" + BrojKN(R.FfRd) + "+" +
+                std::to_string(R.nV) + "\\cdot" + BrojKN(R.FvbRd) + "=" + BrojKN(R.FvRd) +
+                Jed("kN") + ",   n_V=" + std::to_string(R.nV) + " (sidra koja preuzimaju posmik)");
   IskoristenostKN(Izlaz, "V_Ed/F_(v,Rd)", R.VEd, R.FvRd);
   Izlaz.Odlomak("Interakcija vlaka i posmika u sidru (tablica 3.4):");
   Izlaz.Formula("F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot F_(t,Rd))=" + BrojKN(R.VEds) + "/" +

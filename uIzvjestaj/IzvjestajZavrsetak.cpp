@@ -27,10 +27,21 @@ void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 ")=" + Broj2(R.fvwd) + Jed("MPa"));
   Izlaz.Formula("L_(w,f)=2b-t_w-2r=" + Broj1(R.Lwf) + Jed("mm") +
                 ",   L_(w,w)=2(h-2t_f-2r)=" + Broj1(R.Lww) + Jed("mm"));
-  if (R.Vlak) {
-    Izlaz.Formula("f_(w,f)=F_(T,Ed)/(a_f\\cdot L_(w,f))=" + Broj2(R.fwf) + Jed("MPa"));
+  const TProfil& P = U.Profil;
+  Izlaz.Odlomak("Var pojasnice prenosi silu u pojasnici stupa (vlak +):");
+  Izlaz.Formula("A_f=b\\cdot t_f=" + Broj0(R.Apoj) + Jed("mm") +
+                "^2,   A=2b\\cdot t_f+(h-2t_f)t_w+(4-\\pi)r^2=" + Broj0(R.Astup) + Jed("mm") +
+                "^2");
+  Izlaz.Formula("F_(f,Ed)=M_Ed/(h-t_f)+N\\cdot A_f/A=" + BrojKNm(R.MEd) + "\\cdot10^3/" +
+                Broj1(P.H - P.Tf) + "+(" + BrojKN(R.N) + ")\\cdot" + Broj0(R.Apoj) + "/" +
+                Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
+  if (R.FfEd > 0) {
+    Izlaz.Formula("f_(w,f)=max(F_(f,Ed);0)/(a_f\\cdot L_(w,f))=" + BrojKN(R.FfEd) + "\\cdot10^3/(" +
+                  Broj0(U.Af) + "\\cdot" + Broj1(R.Lwf) + ")=" + Broj2(R.fwf) + Jed("MPa"));
     NapisiIskoristenost(Izlaz, "f_(w,f)/f_(vw,d)", Broj2(R.fwf) + "/" + Broj2(R.fvwd), R.fwf,
                         R.fvwd);
+  } else {
+    Izlaz.Odlomak("Pojasnica stupa nije vlačna, pa provjera vara pojasnice nije mjerodavna.");
   }
   Izlaz.Formula("f_(w,w)=V_Ed/(a_w\\cdot L_(w,w))=" + Broj2(R.fww) + Jed("MPa"));
   NapisiIskoristenost(Izlaz, "f_(w,w)/f_(vw,d)", Broj2(R.fww) + "/" + Broj2(R.fvwd), R.fww, R.fvwd);

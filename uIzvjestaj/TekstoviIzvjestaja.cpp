@@ -1,6 +1,7 @@
 #include "TekstoviIzvjestaja.h"
 
 #include "Brojevi.h"
+#include "Konstante.h"
 
 std::string Broj0(double x) {
   return BrojUTekst(x, 0);
@@ -15,10 +16,10 @@ std::string Broj3(double x) {
   return BrojUTekst(x, 3);
 }
 std::string BrojKN(double x) {
-  return BrojUTekst(x / 1000, 2);
+  return BrojUTekst(x / NuKN, 2);
 }
 std::string BrojKNm(double x) {
-  return BrojUTekst(x / 1000000, 2);
+  return BrojUTekst(x / NmmUKNm, 2);
 }
 std::string DaNe(bool x) {
   return x ? "da" : "ne";
@@ -29,7 +30,7 @@ std::string StatusProvjere(double eta) {
 
 void NapisiIskoristenost(TIzlaz& Izlaz, const std::string& oznaka, const std::string& omjer,
                          double Ed, double Rd) {
-  const double eta = Rd > 0 ? Ed / Rd : 99;
+  const double eta = BezNosivosti(Rd) ? EtaBezNosivosti : Ed / Rd;
   Izlaz.Formula("\\eta=" + oznaka + "=" + omjer + "=" + Broj3(eta) + "  \\le 1,0");
   Izlaz.Odlomak("Provjera: " + StatusProvjere(eta) + ".");
 }

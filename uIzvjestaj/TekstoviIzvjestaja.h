@@ -19,7 +19,7 @@ std::string DaNe(bool x);
 std::string StatusProvjere(double eta);
 
 // The utilisation equation "\eta=label=ratio=eta  \le 1,0" and the verdict paragraph of one
-// check. eta = Ed/Rd, or 99 whenever Rd is not positive (also when Ed is 0): a check without a
-// resistance must never read as satisfied. The verdict uses the unrounded eta.
+// check. eta = Ed/Rd, or EtaBezNosivosti whenever there is no resistance (also when Ed is 0): a
+// check without a resistance must never read as satisfied. The verdict uses the unrounded eta.
 void NapisiIskoristenost(TIzlaz& Izlaz, const std::string& oznaka, const std::string& omjer,
                          double Ed, double Rd);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Faze.h"
+#include "Konstante.h"
 
 void DodajGresku(TRez& R, std::string_view tekst) {
   if (R.BrojGresaka < MaxGresaka) R.Greske[R.BrojGresaka++] = tekst;
@@ -25,17 +26,12 @@ void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
   P.Ed = Ed;
   P.Rd = Rd;
   P.Mjerodavna = Mjerodavna;
-  if (Mjerodavna && Rd > 0)
-    P.Eta = Ed / Rd;
-  else if (Mjerodavna && Ed > 0)
-    P.Eta = 99;
-  else
-    P.Eta = 0;
+  P.Eta = Mjerodavna ? Omjer(Ed, Rd) : 0;
   if (Mjerodavna && P.Eta > R.MaxEta) R.MaxEta = P.Eta;
 }
 
 double Omjer(double Ed, double Rd) {
-  if (Rd <= 1e-9) return Ed > 0 ? 99 : 0;
+  if (BezNosivosti(Rd)) return Ed > 0 ? EtaBezNosivosti : 0;
   return Ed / Rd;
 }
 
@@ -74,6 +70,10 @@ bool Konacan(const TRez& R) {
                 R.fjd,
                 R.Wpl,
                 R.McRd,
+                R.cPoj,
+                R.epsPoj,
+                R.Iy,
+                R.Wely,
                 R.fu,
                 R.betaw,
                 R.fvwd,
@@ -126,6 +126,7 @@ bool Konacan(const TRez& R) {
                 R.gamaMsN,
                 R.NRks,
                 R.NRds,
+                R.dhef,
                 R.Ah,
                 R.gamaMc,
                 R.NRkp,
@@ -140,7 +141,9 @@ bool Konacan(const TRez& R) {
                 R.FvbRd,
                 R.FvRd,
                 R.alfabc,
-                R.alfav,
+                R.alfad,
+                R.alfab,
+                R.k1b,
                 R.VEdsid,
                 R.df,
                 R.VEds,
@@ -168,6 +171,9 @@ bool Konacan(const TRez& R) {
                 R.fww,
                 R.Melp,
                 R.MEdp,
+                R.Apoj,
+                R.Astup,
+                R.FfEd,
                 R.MaxEta}))
     return false;
   if (!Konacan(R.Stozac) || !Konacan(R.StozacRed) || !Konacan(R.StozacCp) || !Konacan(R.Izboj) ||

@@ -15,7 +15,7 @@ void DodajUpozorenje(TRez& R, std::string_view tekst);
 void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
                    std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna);
 
-// Utilisation Ed/Rd, or 99 (Ed > 0) / 0 when Rd <= 1e-9.
+// Utilisation Ed/Rd; without a resistance (BezNosivosti) EtaBezNosivosti when Ed > 0, else 0.
 double Omjer(double Ed, double Rd);
 // a/b, or 1e30 when b <= 1e-9.
 double Kvocijent(double a, double b);

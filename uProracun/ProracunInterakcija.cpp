@@ -9,19 +9,23 @@
 //   fu, fvwd        ultimate strength and design shear strength of the welds    [MPa]
 //   betaw           correlation factor of the welds                             [-]
 //   Lwf, Lww        weld length around one flange and along the web             [mm]
+//   Apoj, Astup     area of one column flange and of the column section         [mm2]
+//   FfEd            force in the column flange, tension positive                [N]
 //   fwf, fww        stresses in the flange and in the web weld                  [MPa]
 //   MEdp, Melp      plate moment at the weld toe and its elastic resistance     [Nmm]
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Faze.h"
+#include "Konstante.h"
 #include "Proracun.h"
 
 void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // Steel: betaN,s^2 + betaV,s^2 <= 1
   R.betaNs = Omjer(R.NEds, R.NRds);
   R.betaVs = Omjer(R.VEds, R.VRds);
-  R.InterakcijaCelik = std::min(99.0, R.betaNs * R.betaNs + R.betaVs * R.betaVs);
+  R.InterakcijaCelik = std::min(EtaBezNosivosti, R.betaNs * R.betaNs + R.betaVs * R.betaVs);
 
   // Concrete: betaN^1.5 + betaV^1.5 <= 1, each the largest of its failure modes.
   R.betaN = 0;
@@ -32,7 +36,7 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
     if (R.Izboj.Potrebna) R.betaN = std::max(R.betaN, R.Izboj.Eta);
   }
   R.betaV = std::max({Omjer(R.VEdsid, R.VRdcp), R.RubX.Eta, R.RubY.Eta});
-  R.InterakcijaBeton = std::min(99.0, std::pow(R.betaN, 1.5) + std::pow(R.betaV, 1.5));
+  R.InterakcijaBeton = std::min(EtaBezNosivosti, std::pow(R.betaN, 1.5) + std::pow(R.betaV, 1.5));
 
   // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
   // one anchor and the tension including the prying force.
@@ -48,8 +52,13 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // the fillets.
   R.Lwf = 2 * P.B - P.Tw - 2 * P.R;
   R.Lww = 2 * (P.H - 2 * P.Tf - 2 * P.R);
-  // The flange weld carries the tension of the anchor row, the web weld the whole shear.
-  R.fwf = R.FTEd / (U.Af * R.Lwf);
+  // The flange weld carries the force of the column flange, the web weld the whole shear.
+  // F_f,Ed = MEd / (h - tf) + N Af / A, with N tension positive, Af = b tf and
+  // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2; only a flange in tension loads its weld.
+  R.Apoj = P.B * P.Tf;
+  R.Astup = 2 * P.B * P.Tf + (P.H - 2 * P.Tf) * P.Tw + (4 - std::numbers::pi) * P.R * P.R;
+  R.FfEd = R.MEd / (P.H - P.Tf) + R.N * R.Apoj / R.Astup;
+  R.fwf = std::max(R.FfEd, 0.0) / (U.Af * R.Lwf);
   R.fww = R.VEd / (U.Aw * R.Lww);
 
   // Rigid plate: the moment FT,Ed mx at the weld toe against the elastic resistance of the

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Konstante.h"
+
 void ProracunIzboja(const TUlaz& U, int n, const std::string& Smjer, double c1, double c2,
                     double s2, double NEd, double Ah, double gama, TIzboj& B) {
   B.Potrebna = true;
@@ -24,7 +26,7 @@ void ProracunIzboja(const TUlaz& U, int n, const std::string& Smjer, double c1, 
   B.NEd = NEd;
 
   // N0Rk,cb = k5 c1 sqrt(Ah) sqrt(fck), k5 = 8.7 cracked, 12.2 uncracked
-  const double k5 = U.Rasp ? 8.7 : 12.2;
+  const double k5 = FaktoriBetona(U.Rasp).k5;
   B.NRkcb0 = k5 * c1 * std::sqrt(Ah) * std::sqrt(U.Fck);
   B.AcNb0 = (4 * c1) * (4 * c1);
 
@@ -43,5 +45,5 @@ void ProracunIzboja(const TUlaz& U, int n, const std::string& Smjer, double c1, 
 
   B.NRkcb = B.NRkcb0 * B.AcNb / B.AcNb0 * B.psisNb * B.psigNb;
   B.NRdcb = B.NRkcb / gama;
-  B.Eta = B.NRdcb > 0 ? NEd / B.NRdcb : 99;
+  B.Eta = BezNosivosti(B.NRdcb) ? EtaBezNosivosti : NEd / B.NRdcb;
 }

@@ -1,12 +1,15 @@
 // Shear of the joint in the plane of the moment.
-// HRN EN 1993-1-8, 6.2.2: friction under the plate plus the four anchors as bolts in shear.
+// HRN EN 1993-1-8, 6.2.2: friction under the plate plus the anchors that take shear, each the
+// smaller of the bearing of the plate and the anchor as a bolt in shear.
 // HRN EN 1992-4, 7.2.2: the share of the shear the anchors take, steel failure with or without
 // lever arm (6.2.2.3), pry-out, and concrete edge failure towards the x face and along the
 // y face.
 //
 //   FfRd               friction resistance under the plate, Cf,d * compression   [N]
-//   alfav, alfabc      bolt shear factors                                        [-]
-//   F1vbRd, F2vbRd, FvbRd  shear resistance of one anchor as a bolt              [N]
+//   alfad, alfab, k1b  factors of the bearing of the plate at the anchor         [-]
+//   alfabc             shear factor of the anchor as a bolt                      [-]
+//   F1vbRd             bearing resistance of the plate at one anchor, Fb,Rd      [N]
+//   F2vbRd, FvbRd      shear of one anchor as a bolt, and the smaller of the two [N]
 //   FvRd               shear resistance of the joint                             [N]
 //   df                 largest hole with which every anchor takes shear          [mm]
 //   nV                 anchors that take the shear, 4 or 2                       [-]
@@ -31,13 +34,6 @@
 void ProracunPosmika(const TUlaz& U, TRez& R) {
   // Friction and bolts.
   R.FfRd = R.N < 0 ? U.Cfd * -R.N : 0;
-  R.alfav = 0.6;
-  // alfa_bc = 0.44 - 0.0003 fyb
-  R.alfabc = 0.44 - 0.0003 * U.Fyb;
-  R.F1vbRd = R.alfav * U.Fub * U.As / U.GM2;
-  R.F2vbRd = R.alfabc * U.Fub * U.As / U.GM2;
-  R.FvbRd = std::min(R.F1vbRd, R.F2vbRd);
-  R.FvRd = R.FfRd + 4 * R.FvbRd;
 
   // A hole larger than the limit of the table lets only the row nearest the edge take shear.
   R.df = PromjerRupe(U.D);
@@ -46,6 +42,26 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
     DodajUpozorenje(R,
                     "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik "
                     "preuzima samo red od 2 sidra.");
+
+  // F1,vb,Rd is the bearing of the plate at the anchor, Fb,Rd = k1 alfab fu,P d tp / gamaM2
+  // (table 3.4). The shear acts along x: end distance ex, spacing along x 2 ax; across it the
+  // edge distance e and the spacing w.
+  const double d0 = U.D0;
+  // alfad = min(ex / (3 d0); 2 ax / (3 d0) - 1/4), alfab = min(alfad; fub / fu,P; 1)
+  R.alfad = std::min(R.ex / (3 * d0), 2 * U.Ax / (3 * d0) - 0.25);
+  R.alfab = std::min({R.alfad, U.Fub / U.FuP, 1.0});
+  // k1 = min(2.8 e / d0 - 1.7; 1.4 w / d0 - 1.7; 2.5) >= 0, times 0.8 for a hole larger than
+  // the normal clearance hole (d + 2 mm up to M24, d + 3 mm above).
+  R.k1b = std::max(0.0, std::min({2.8 * R.e / d0 - 1.7, 1.4 * R.w / d0 - 1.7, 2.5}));
+  R.RupaVecaOdNormalne = d0 > U.D + (U.D <= 24 ? 2 : 3);
+  if (R.RupaVecaOdNormalne) R.k1b *= 0.8;
+  R.F1vbRd = R.k1b * R.alfab * U.FuP * U.D * U.Tp / U.GM2;
+  // alfa_bc = 0.44 - 0.0003 fyb
+  R.alfabc = 0.44 - 0.0003 * U.Fyb;
+  R.F2vbRd = R.alfabc * U.Fub * U.As / U.GM2;
+  R.FvbRd = std::min(R.F1vbRd, R.F2vbRd);
+  // Fv,Rd = Ff,Rd + nV Fvb,Rd: only the anchors that take shear count.
+  R.FvRd = R.FfRd + R.nV * R.FvbRd;
   R.VEdsid = U.Trenje ? std::max(0.0, R.VEd - R.FfRd) : R.VEd;
   R.VEds = R.VEdsid / R.nV;
 

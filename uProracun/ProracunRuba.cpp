@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Konstante.h"
+
 void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, double s2,
                   double alfaV, double VEd, double gama, TSlomRuba& B) {
   const double d = U.D;
@@ -44,7 +46,7 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
   B.beta = 0.1 * std::pow(d / c1, 0.2);
 
   // V0Rk,c = k9 d^alfa lf^beta sqrt(fck) c1^1.5, k9 = 1.7 cracked, 2.4 uncracked
-  const double k9 = U.Rasp ? 1.7 : 2.4;
+  const double k9 = FaktoriBetona(U.Rasp).k9;
   B.VRkc0 =
       k9 * std::pow(d, B.alfa) * std::pow(B.lf, B.beta) * std::sqrt(U.Fck) * std::pow(c1, 1.5);
 
@@ -65,5 +67,5 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
 
   B.VRkc = B.VRkc0 * B.AcV / B.AcV0 * B.psisV * B.psihV * B.psialfaV;
   B.VRdc = B.VRkc / gama;
-  B.Eta = B.VRdc > 0 ? VEd / B.VRdc : 99;
+  B.Eta = BezNosivosti(B.VRdc) ? EtaBezNosivosti : VEd / B.VRdc;
 }

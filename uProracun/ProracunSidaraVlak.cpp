@@ -3,7 +3,8 @@
 //
 //   gamaMsN, gamaMc   partial factors for steel and for concrete in tension        [-]
 //   NRks, NRds        steel resistance of one anchor                               [N]
-//   Ah                bearing area of the head, pi/4 (dh^2 - d^2)                  [mm2]
+//   dhef              head diameter that bears, min(dh; 6 th + d)                  [mm]
+//   Ah                bearing area of the head, pi/4 (dhef^2 - d^2)                [mm2]
 //   NRkp, NRdp        pull-out resistance of one anchor                            [N]
 //   nv                anchors in tension: 0, 2 or 4                                [-]
 //   NEds, NEdg        tension of the most loaded anchor and of the group           [N]
@@ -15,6 +16,7 @@
 #include <numbers>
 
 #include "Faze.h"
+#include "Konstante.h"
 #include "ProracunIzboja.h"
 #include "ProracunStosca.h"
 
@@ -28,9 +30,13 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   R.gamaMsN = std::max(1.4, 1.2 * U.Fub / U.Fyb);
   R.NRks = U.As * U.Fub;
   R.NRds = R.NRks / R.gamaMsN;
-  R.Ah = std::numbers::pi / 4 * (U.Dh * U.Dh - U.D * U.D);
-  // NRk,p = k2 Ah fck, k2 = 7.5 cracked, 10.5 uncracked
-  R.NRkp = (U.Rasp ? 7.5 : 10.5) * R.Ah * U.Fck;
+  // Only a head up to 6 th + d bears: Ah = pi/4 (dh,ef^2 - d^2), dh,ef = min(dh; 6 th + d),
+  // for pull-out and blow-out alike.
+  R.dhef = std::min(U.Dh, 6 * U.Th + U.D);
+  R.Ah = std::numbers::pi / 4 * (R.dhef * R.dhef - U.D * U.D);
+  // NRk,p = k2 Ah fck, k2 = 7.5 cracked, 10.5 uncracked; with splitting reinforcement always
+  // the cracked value.
+  R.NRkp = FaktoriStoscaICupanja(U).k2 * R.Ah * U.Fck;
   R.NRdp = R.NRkp / R.gamaMc;
 
   // The loads and the governing cone: one row in case A, the group of four in case B, with

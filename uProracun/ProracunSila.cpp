@@ -18,13 +18,14 @@
 #include <cmath>
 
 #include "Faze.h"
+#include "Konstante.h"
 
 void ProracunSila(const TUlaz& U, TRez& R) {
   // The input carries NEd positive in compression, in kN; MEd in kNm. Adding 0 turns the -0 of
   // an unloaded joint into +0, which the number text would otherwise print as "-0,00".
-  R.N = -1000 * U.NEd + 0.0;
-  R.MEd = 1000000 * std::abs(U.MEd);
-  R.VEd = 1000 * std::abs(U.VEd);
+  R.N = -NuKN * U.NEd + 0.0;
+  R.MEd = NmmUKNm * std::abs(U.MEd);
+  R.VEd = NuKN * std::abs(U.VEd);
 
   const double H = U.Profil.H;
   const double tf = U.Profil.Tf;

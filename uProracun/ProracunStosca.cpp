@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "Faze.h"
+#include "Konstante.h"
 
 void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac& S) {
   const double cx = RubniRazmakX(U);
@@ -61,8 +62,9 @@ void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac&
   S.eN = std::fabs(eN);
   S.psiecN = std::min(1.0, 1 / (1 + 2 * S.eN / S.scrN));
 
-  // N0Rk,c = k1 sqrt(fck) hef^1.5, k1 = 8.9 cracked, 12.7 uncracked
-  const double k1 = U.Rasp ? 8.9 : 12.7;
+  // N0Rk,c = k1 sqrt(fck) hef^1.5, k1 = 8.9 cracked, 12.7 uncracked; with splitting
+  // reinforcement always the cracked value.
+  const double k1 = FaktoriStoscaICupanja(U).k1;
   S.NRkc0 = k1 * std::sqrt(U.Fck) * std::pow(S.hef, 1.5);
   S.NRkc = S.NRkc0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN;
   S.NRdc = S.NRkc / gama;

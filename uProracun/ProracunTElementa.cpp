@@ -11,6 +11,7 @@
 // leff1, leff2    effective lengths for modes 1 and 2 [mm]
 // Mpl1Rd, Mpl2Rd  plastic moment of the plate over leff1, leff2 [Nmm]
 // Lb, LbStar      anchor elongation length and the limit below which prying develops [mm]
+// nb              anchor rows in tension in LbStar [-]
 // FtRd            tension resistance of one anchor [N]; SigmaFtRd of the two of a row [N]
 // FT1Rd..FT3Rd    resistances of failure modes 1, 2, 3; FT12Rd modes 1-2 without prying [N]
 // FTplRd          plate and anchors as a T-stub in tension [N]
@@ -55,9 +56,10 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
 
   // Lb = 8 d + tg + tp + tpod + m/2: the anchor length that stretches, 8 d of it in the concrete.
   R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
-  // Lb* = 8.8 mx^3 As nb / (leff1 tp^3), nb = 2 anchors in the row
-  constexpr double nb = 2;
-  R.LbStar = 8.8 * mx * mx * mx * U.As * nb / (R.leff1 * tp3);
+  // Lb* = 8.8 mx^3 As nb / (leff1 tp^3), nb the number of anchor rows in tension: the factor
+  // 8.8 already holds the two anchors of a row, and this joint has one row on the tension side.
+  R.nb = 1;
+  R.LbStar = 8.8 * mx * mx * mx * U.As * R.nb / (R.leff1 * tp3);
   R.Odvajanje = R.Lb <= R.LbStar;
 
   // Bolt rule of table 3.4: Ft,Rd = 0.9 fub As / gamaM2

@@ -6,7 +6,12 @@
 //
 // fcd     design compressive strength of the concrete [MPa]
 // Wpl     plastic section modulus of the column, strong axis [mm3]
-// McRd    plastic moment resistance of the column section [Nmm]
+// cPoj    outstand of the column flange in compression [mm]
+// epsPoj  sqrt(235 / fy) of the column steel [-]
+// RazredPoj  class of the flange outstand in compression, 1 to 4 [-]
+// Iy, Wely   second moment of area and elastic modulus of the column, strong axis [mm4, mm3]
+// McRd    moment resistance of the column section: plastic for class 1 and 2 flanges,
+//         elastic for class 3 [Nmm]
 // k       concentration factor, 1 <= k <= 3 [-]
 // betaj   joint material coefficient, 2/3 [-]
 // fjd     design bearing strength of the joint [MPa]
@@ -38,7 +43,25 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
   const double hw = H - 2 * tf;
   R.Wpl = hw * hw * tw / 4 + B * tf * (H - tf) +
           (4 - std::numbers::pi) * r * r * (H / 2 - tf - 0.2234 * r);
-  R.McRd = R.Wpl * U.FyS / U.GM0;
+
+  // Class of the flange outstand in compression: c = (b - tw - 2 r) / 2, eps = sqrt(235 / fy);
+  // limits 9 eps, 10 eps and 14 eps of c / tf for classes 1, 2 and 3.
+  R.cPoj = (B - tw - 2 * r) / 2;
+  R.epsPoj = std::sqrt(235 / U.FyS);
+  const double vitkost = R.cPoj / tf;
+  R.RazredPoj = vitkost <= 9 * R.epsPoj    ? 1
+                : vitkost <= 10 * R.epsPoj ? 2
+                : vitkost <= 14 * R.epsPoj ? 3
+                                           : 4;
+  // Iy = [b h^3 - (b - tw)(h - 2 tf)^3] / 12 + 0.03 r^4 + 0.2146 r^2 (h - 2 tf - 0.4468 r)^2:
+  // flanges and web, then the four root fillets about their own centroid and about the axis.
+  const double yr = hw - 0.4468 * r;
+  R.Iy = (B * H * H * H - (B - tw) * hw * hw * hw) / 12 + 0.03 * r * r * r * r +
+         0.2146 * r * r * yr * yr;
+  R.Wely = 2 * R.Iy / H;
+  // Only class 1 and 2 flanges reach the plastic moment; a class 3 flange the elastic one.
+  const double W = R.RazredPoj <= 2 ? R.Wpl : R.Wely;
+  R.McRd = W * U.FyS / U.GM0;
 
   // k = min(1 + 2 ar/hp; 1 + 2 br/bp; 1 + hf/max(hp, bp); 3) >= 1, with ar, br the overhangs
   // of the foundation beyond the plate.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Faze.h"
+#include "Konstante.h"
 #include "Proracun.h"
 
 // The check rows close every successful calculation; rows 1 and 3 exist only when a side of
@@ -8,8 +9,8 @@
 void DodajRedoveProvjera(TRez& R) {
   const char* EC3 = "HRN EN 1993-1-8";
   const char* EC2 = "HRN EN 1992-4";
-  constexpr double kN = 1000;
-  constexpr double kNm = 1000000;
+  constexpr double kN = NuKN;
+  constexpr double kNm = NmmUKNm;
   const bool Posmik = R.VEd > 0;
   const bool PosmikSidra = R.VEdsid > 0;
   const double FC = std::max(R.FCEd, R.FC2);
@@ -39,6 +40,6 @@ void DodajRedoveProvjera(TRez& R) {
                 R.Vlak && PosmikSidra);
   DodajProvjeru(R, "Interakcija N-V, beton", EC2, "-", R.InterakcijaBeton, 1.0,
                 R.Vlak && PosmikSidra);
-  DodajProvjeru(R, "Var pojasnice", EC3, "MPa", R.fwf, R.fvwd, R.Vlak);
+  DodajProvjeru(R, "Var pojasnice", EC3, "MPa", R.fwf, R.fvwd, R.FfEd > 0);
   DodajProvjeru(R, "Var hrpta", EC3, "MPa", R.fww, R.fvwd, Posmik);
 }

@@ -97,6 +97,12 @@ struct TRez {
 
   // Compression zone.
   double fcd = 0, k = 0, betaj = 0, fjd = 0, Wpl = 0, McRd = 0;
+  // Class of the column flange in compression and the modulus of a class 3 section.
+  double cPoj = 0;    // outstand of the flange (b - tw - 2 r) / 2 [mm]
+  double epsPoj = 0;  // sqrt(235 / fy) of the column steel
+  int RazredPoj = 0;  // class of the flange outstand, 1 to 4
+  double Iy = 0;      // second moment of area of the column, strong axis [mm4]
+  double Wely = 0;    // elastic section modulus of the column, 2 Iy / h [mm3]
 
   // Welds, part 1.
   double fu = 0, betaw = 0, fvwd = 0;
@@ -118,6 +124,7 @@ struct TRez {
   double leffcp = 0, leffnc = 0, leff1 = 0, leff2 = 0;
   double Mpl1Rd = 0, Mpl2Rd = 0;
   double Lb = 0, LbStar = 0;
+  int nb = 0;              // anchor rows in the prying limit LbStar
   bool Odvajanje = false;  // prying forces can develop
   double Q = 0;            // prying force of the row [N]
   double QKoef = 0;        // Q / FTEd
@@ -133,6 +140,7 @@ struct TRez {
   int nv = 0;         // anchors in tension: 0, 2 or 4
   double NEds = 0, NEdg = 0;
   double gamaMsN = 0, NRks = 0, NRds = 0;
+  double dhef = 0;  // head diameter that bears, min(dh; 6 th + d) [mm]
   double Ah = 0, gamaMc = 0, NRkp = 0, NRdp = 0;
   TStozac Stozac;          // governing cone in tension
   TStozac StozacRed;       // cone of one anchor row
@@ -142,9 +150,12 @@ struct TRez {
 
   // Shear.
   double FfRd = 0, F1vbRd = 0, F2vbRd = 0, FvbRd = 0, FvRd = 0;
-  double alfabc = 0, alfav = 0;
-  double VEdsid = 0;  // shear on the anchors [N]
-  int nV = 0;         // anchors that take shear: 2 or 4
+  double alfabc = 0;
+  // Bearing of the plate at the anchor, F1vbRd.
+  double alfad = 0, alfab = 0, k1b = 0;
+  bool RupaVecaOdNormalne = false;  // the hole is larger than the normal clearance hole
+  double VEdsid = 0;                // shear on the anchors [N]
+  int nV = 0;                       // anchors that take shear: 2 or 4
   double df = 0;
   double VEds = 0, gamaMsV = 0;
   bool SKrakom = false;  // shear with lever arm
@@ -160,6 +171,9 @@ struct TRez {
   double betaNs = 0, betaVs = 0, InterakcijaCelik = 0;
   double betaN = 0, betaV = 0, InterakcijaBeton = 0, InterakcijaVijak = 0;
   double Lwf = 0, Lww = 0, fwf = 0, fww = 0, Melp = 0, MEdp = 0;
+  double Apoj = 0;   // area of one column flange b tf [mm2]
+  double Astup = 0;  // area of the column section [mm2]
+  double FfEd = 0;   // force in the column flange, tension positive [N]
 
   // The largest Eta among the relevant check rows.
   double MaxEta = 0;

@@ -73,9 +73,20 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
     DodajUpozorenje(R,
                     "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven "
                     "i podlivku treba zasebno provjeriti.");
+  // Beyond 50 mm a grout weaker than the concrete is not covered by betaj = 2/3 either.
+  if (U.Tg > 50 && U.FckG < U.Fck)
+    DodajUpozorenje(R,
+                    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce "
+                    "betona: koeficijent betaj = 2/3 nije pokriven i podlivku treba zasebno "
+                    "provjeriti (HRN EN 1993-1-8, 6.2.5).");
   if (U.Hef + U.Th + 40 > U.Hf)
     DodajUpozorenje(R, "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
   if (6 * U.Th + U.D < U.Dh)
     DodajUpozorenje(R,
                     "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).");
+  // With splitting reinforcement the cone and pull-out take the cracked factors.
+  if (U.ArmCij && !U.Rasp)
+    DodajUpozorenje(R,
+                    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje "
+                    "racunati kao za raspucali beton (HRN EN 1992-4, 7.2.1.7).");
 }
