@@ -118,7 +118,7 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      {},
      0,
      {{"Interakcija N-V, beton", 0}, {"Var hrpta", 0}, {"Cijepanje betona", -1}},
-     {{UpozorenjePloce, {0, 1, 2}}, {UpozorenjeOdvajanja, {0, 1, 2}}}},
+     {{UpozorenjePloce, {0, 1, 2}}}},
     {"a row governs only in the combinations that reach it; the tension rows keep their place "
      "although first seen in the second combination",
      BezIzmjene,
@@ -131,16 +131,20 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
       {"Moment nosivosti spoja", 2},
       {"Posmik - trenje i sidra", 2},
       {"Izboj bocne strane", -1}},
-     {{UpozorenjePloce, {1, 2}}, {UpozorenjeOdvajanja, {1, 2}}}},
+     {{UpozorenjePloce, {1, 2}}}},
     {"the largest eta of a row may come from a combination that does not govern the joint",
      BezIzmjene,
      {Zadana, Slom, Nazvana(Slom, "Slom 2")},
      {},
      1,
      {{"Moment nosivosti spoja", 1}, {"Posmik - trenje i sidra", 0}, {"Var hrpta", 0}},
-     {{UpozorenjePloce, {0, 1, 2}}, {UpozorenjeOdvajanja, {0, 1, 2}}}},
+     {{UpozorenjePloce, {0, 1, 2}}}},
     {"warnings of the geometry and of the loads merged in order of first appearance",
-     [](TUlaz& U) { U.Tg = 100; },
+     // A 20 mm plate, so that the anchors in tension develop prying.
+     [](TUlaz& U) {
+       U.Tg = 100;
+       U.Tp = 20;
+     },
      {Tlak, Vlak, Nazvana(Tlak, "Tlak 2"), Nazvana(Vlak, "Vlak 2")},
      {},
      -2,  // not asserted: follows from the rows
@@ -253,7 +257,9 @@ TEST(Ovojnica, MjerodavnaProvjeraKombinacije) {
   const auto naziv = [&](int k) { return O.Redovi[O.Kombinacije[k].Red].Naziv; };
   EXPECT_EQ(naziv(0), "Beton i ploca u tlaku");
   EXPECT_EQ(naziv(1), "Interakcija N-V, beton");
-  EXPECT_EQ(naziv(2), "Moment nosivosti spoja");
+  // Without an axial force the T-stub and the joint moment have the same utilisation
+  // (MEd / z against FT,pl,Rd); the earlier row is named.
+  EXPECT_EQ(naziv(2), "Ploca i sidra - T-element u vlaku");
 }
 
 // 100 000 bad cells do not flood the list: the first ones and a count of the rest.
