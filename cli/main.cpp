@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   // A write beyond the file size limit then fails with a reason and its temporary file is
   // removed, instead of the signal ending the program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
-  TCliOkolina o{std::cout, std::cerr, {}, DecimalniZnakOkoline()};
+  TCliOkolina o{std::cout, std::cerr, {}, DecimalniZnakOkoline(), LibreOfficeOkoline()};
 #ifdef DUNVEK_QT
   // Fonts need a Qt application, started only when a PNG picture is asked for, on the offscreen
   // platform unless QT_QPA_PLATFORM chooses one: a picture never needs a display. It ends with

@@ -8,7 +8,8 @@ dunvek_test(test_tekst_za_word LIBS uWord SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/test_tekst_za_word.cpp)
 
 dunvek_test(test_cli_izvjestaj LIBS uGlavna SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/test_cli_izvjestaj.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_cli_izvjestaj.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_pdf_izvjestaj.cpp)
 
 # The program itself prints the report of the default joint, title first.
 add_test(NAME cli_izvjestaj_tekst_zadani

@@ -114,12 +114,12 @@ TEST(CliIzvjestaj, PogresnaNaredba) {
     const char* Poruka;
   };
   const TRed redovi[] = {
-      {{"--format", "pdf"}, "Nepoznat format izvještaja: pdf\n"},
+      {{"--format", "odt"}, "Nepoznat format izvještaja: odt\n"},
       {{"--format"}, "Opcija --format traži vrijednost.\n"},
       {{"--format", "tekst", "--datum"}, "Opcija --datum traži vrijednost.\n"},
       {{"--nepoznata"}, "Nepoznata opcija: --nepoznata\n"},
       {{"a.sid", "b.sid"}, "Naredba izvjestaj prima samo jednu datoteku.\n"},
-      {{"--format", "tekst", "-o", "a.docx"}, "Opcija -o vrijedi samo za Word izlaz.\n"},
+      {{"--format", "tekst", "-o", "a.docx"}, "Opcija -o vrijedi samo za Word i PDF izlaz.\n"},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Poruka);

@@ -168,7 +168,7 @@ TEST(CliPomoc, PomocNavodiSveNaredbeIOpcije) {
   for (const char* dio :
        {"dunvek-cli proracun", "dunvek-cli spremi", "--polje KLJUČ=VRIJEDNOST", "dunvek-cli skica",
         "-o IZLAZ.svg|IZLAZ.png", "--sirina", "--format zapis", "dunvek-cli izvjestaj",
-        "--format tekst", "--format docx", "-o IZLAZ.docx", "--datum", "--help | -h | pomoc",
+        "--format tekst", "--format docx|pdf", "-o IZLAZ", "--datum", "--help | -h | pomoc",
         "--kombinacije K.csv", "--format csv", "--ucitaj IZVOR.sid", "--kombinacija NAZIV"}) {
     SCOPED_TRACE(dio);
     EXPECT_NE(pomoc.find(dio), std::string::npos);

@@ -305,12 +305,63 @@ TEST(WordIzlaz, PaketIJednakiBajtovi) {
             (std::vector<std::string>{
                 "[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "docProps/app.xml",
                 "word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml",
-                "word/settings.xml", "word/media/slika1.emf", "word/media/slika2.emf",
-                "word/media/slika3.emf", "word/media/slika4.emf", "word/media/slika5.emf"}));
+                "word/settings.xml", "word/header1.xml", "word/footer1.xml",
+                "word/media/slika1.emf", "word/media/slika2.emf", "word/media/slika3.emf",
+                "word/media/slika4.emf", "word/media/slika5.emf"}));
   const TXml c(Dio(a, "docProps/core.xml"));
   EXPECT_EQ(c.Tekst("//dc:title"), "Proračun sidrenja čeličnog stupa u betonski temelj");
   EXPECT_EQ(c.Tekst("//dc:creator"), "Dunvek");
   EXPECT_EQ(c.Tekst("//dcterms:created"), "2025-03-07T00:00:00Z");
+}
+
+// Every page has the header naming the project and the joint and the footer with the program,
+// its version and the page fields; the parts are related, typed and referenced by the section.
+TEST(WordIzlaz, ZaglavljeIPodnozjeStranice) {
+  TSpoj s;
+  TWordIzlaz w(s.Slike(), "07.03.2025.", {"Hala & <skladište>", "S1"});
+  w.Odlomak("tekst");
+  const std::string docx = w.Dokument();
+
+  const TXml z(Dio(docx, "word/header1.xml"));
+  EXPECT_EQ(z.Broj("/w:hdr/w:p"), 1);
+  EXPECT_EQ(z.Popis("//w:t"),
+            (std::vector<std::string>{"Građevina: Hala & <skladište>", "Oznaka spoja: S1"}));
+  EXPECT_EQ(z.Broj("//w:r/w:tab"), 1);  // the joint label flush right
+  EXPECT_EQ(z.Tekst("//w:pPr/w:tabs/w:tab/@w:pos"), "10206");
+
+  const TXml p(Dio(docx, "word/footer1.xml"));
+  EXPECT_EQ(p.Broj("/w:ftr/w:p"), 1);
+  EXPECT_EQ(p.Tekst("//w:pPr/w:jc/@w:val"), "center");
+  EXPECT_EQ(p.Popis("//w:instrText"), (std::vector<std::string>{" PAGE ", " NUMPAGES "}));
+  EXPECT_EQ(p.Popis("//w:fldChar/@w:fldCharType"),
+            (std::vector<std::string>{"begin", "separate", "end", "begin", "separate", "end"}));
+  // The shown text in order: the fields' results stand for the numbers a reader lays out.
+  EXPECT_EQ(p.Tekst("string(/w:ftr/w:p)"),
+            "Dunvek " DUNVEK_VERZIJA " \u00B7 Stranica  PAGE 1 od  NUMPAGES 1");
+
+  const TXml d(Dio(docx, "word/document.xml"));
+  const TXml veze(Dio(docx, "word/_rels/document.xml.rels"));
+  const std::pair<const char*, const char*> dijelovi[] = {{"header", "header1.xml"},
+                                                          {"footer", "footer1.xml"}};
+  for (const auto& [vrsta, cilj] : dijelovi) {
+    SCOPED_TRACE(vrsta);
+    const std::string rid =
+        d.Tekst(std::string("//w:body/w:sectPr/w:") + vrsta + "Reference[@w:type='default']/@r:id");
+    ASSERT_FALSE(rid.empty());
+    EXPECT_EQ(veze.Tekst("//rel:Relationship[@Id='" + rid + "']/@Target"), cilj);
+    EXPECT_EQ(veze.Tekst("//rel:Relationship[@Id='" + rid + "']/@Type"),
+              std::string("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") +
+                  vrsta);
+  }
+  // References come first in the section, before the page size.
+  EXPECT_EQ(d.Tekst("local-name(//w:body/w:sectPr/*[3])"), "pgSz");
+  const std::string tipovi = Dio(docx, "[Content_Types].xml");
+  EXPECT_NE(tipovi.find("PartName=\"/word/header1.xml\" ContentType=\"application/"
+                        "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\""),
+            std::string::npos);
+  EXPECT_NE(tipovi.find("PartName=\"/word/footer1.xml\" ContentType=\"application/"
+                        "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\""),
+            std::string::npos);
 }
 
 TEST(WordIzlaz, DatumSvojstavaDokumenta) {

@@ -35,6 +35,8 @@ struct TCliOkolina {
   TPngIscrtavac IscrtajPng;  // empty when the program has no raster back-end
   // The decimal separator of the sketches' one-decimal labels, from the user's settings.
   std::string DecimalniZnak = ".";
+  // The LibreOffice program that converts the report to PDF (a name on PATH or a path).
+  std::string LibreOffice = "soffice";
 };
 
 using TArgumenti = std::vector<std::string>;

@@ -1,5 +1,5 @@
 // dunvek-cli izvjestaj: the calculation report of one joint, as plain text (one line per item
-// of the report) or as a Word document.
+// of the report), as a Word document or as that document converted to PDF.
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -8,6 +8,7 @@
 
 #include "Cli.h"
 #include "Izvjestaj.h"
+#include "PdfIzvjestaj.h"
 #include "SigurnoPisanje.h"
 #include "TekstIzlaz.h"
 #include "WordIzvjestaj.h"
@@ -15,8 +16,8 @@
 namespace {
 struct TOpcijeIzvjestaja {
   std::optional<std::string> Datoteka;     // the project file; the default joint without one
-  std::string Format = "docx";             // "tekst" or "docx"
-  std::optional<std::string> Izlaz;        // -o: the Word document to write
+  std::string Format = "docx";             // "tekst", "docx" or "pdf"
+  std::optional<std::string> Izlaz;        // -o: the document to write
   std::optional<std::string> Datum;        // replaces today's date
   std::optional<std::string> Kombinacije;  // a CSV file that replaces the file's combinations
 };
@@ -30,7 +31,7 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
       if (!imaVrijednost) return "Opcija " + arg + " traži vrijednost.";
       const std::string& v = a[++i];
       if (arg == "--format") {
-        if (v != "tekst" && v != "docx") return "Nepoznat format izvještaja: " + v;
+        if (v != "tekst" && v != "docx" && v != "pdf") return "Nepoznat format izvještaja: " + v;
         opc.Format = v;
       } else if (arg == "-o") {
         opc.Izlaz = v;
@@ -47,7 +48,7 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
       opc.Datoteka = arg;
     }
   }
-  if (opc.Format == "tekst" && opc.Izlaz) return "Opcija -o vrijedi samo za Word izlaz.";
+  if (opc.Format == "tekst" && opc.Izlaz) return "Opcija -o vrijedi samo za Word i PDF izlaz.";
   return "";
 }
 
@@ -62,9 +63,12 @@ int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
   return IzlazOk;
 }
 
-int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
-               TCliOkolina& o) {
-  const std::string ime = opc.Izlaz ? *opc.Izlaz : ZadanoImeIzvjestaja(S.Ulaz.Ozn);
+// The Word document, or with --format pdf the same document converted by LibreOffice.
+int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
+                   TCliOkolina& o) {
+  const bool uPdf = opc.Format == "pdf";
+  const std::string ime =
+      opc.Izlaz ? *opc.Izlaz : ZadanoImeIzvjestaja(S.Ulaz.Ozn, uPdf ? ".pdf" : ".docx");
   // The document must never replace the project file it was made from, whatever the path says.
   std::error_code ec;
   if (opc.Datoteka && std::filesystem::equivalent(ime, *opc.Datoteka, ec)) {
@@ -74,9 +78,19 @@ int NapisiWord(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& 
   }
   std::string greska;
   try {
-    greska = ZapisiIzlaz(ime, IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak));
+    std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak);
+    if (uPdf) {
+      std::string pdf;
+      if (const std::string e = DocxUPdf(bajtovi, pdf, o.LibreOffice); !e.empty()) {
+        o.err << e << '\n';
+        return IzlazDatoteka;
+      }
+      bajtovi.swap(pdf);
+    }
+    greska = ZapisiIzlaz(ime, bajtovi);
   } catch (const std::bad_alloc&) {
-    o.err << "Nema dovoljno memorije za Word dokument " << ime << ".\n";
+    o.err << "Nema dovoljno memorije za " << (uPdf ? "PDF" : "Word dokument") << " " << ime
+          << ".\n";
     return IzlazDatoteka;
   } catch (const std::exception& e) {
     o.err << e.what() << '\n';
@@ -102,5 +116,5 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
     return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   if (opc.Format == "tekst") return NapisiTekst(S, datum, o);
-  return NapisiWord(opc, S, datum, o);
+  return NapisiDokument(opc, S, datum, o);
 }

@@ -15,12 +15,12 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
         NacrtajSkicu(p, skica, U, R, decimalniZnak);
         return p.Zavrsi();
       },
-      datum);
+      datum, {U.Grad, U.Ozn});
   NapisiIzvjestaj(w, U, R, datum);
   return w.Dokument();
 }
 
-std::string ZadanoImeIzvjestaja(const std::string& oznaka) {
+std::string ZadanoImeIzvjestaja(const std::string& oznaka, const std::string& nastavak) {
   constexpr std::string_view Praznine = " \t\n\v\f\r";
   const std::size_t pocetak = oznaka.find_first_not_of(Praznine);
   std::string ime;
@@ -31,5 +31,5 @@ std::string ZadanoImeIzvjestaja(const std::string& oznaka) {
         std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
       c = '_';
   if (ime.empty() || ime.front() == '.') ime.insert(0, "Izvjestaj");
-  return ime + ".docx";
+  return ime + nastavak;
 }

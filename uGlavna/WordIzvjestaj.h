@@ -13,6 +13,7 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
                                   const std::string& decimalniZnak);
 
 // The name offered for the report of a joint: its label without the blanks at its ends, each
-// character that cannot stand in a file name replaced by "_", and ".docx"; "Izvjestaj" goes in
-// front of an empty name or one that would start with a dot (a hidden file).
-std::string ZadanoImeIzvjestaja(const std::string& oznaka);
+// character that cannot stand in a file name replaced by "_", and the extension (".docx",
+// ".pdf"); "Izvjestaj" goes in front of an empty name or one that would start with a dot (a
+// hidden file).
+std::string ZadanoImeIzvjestaja(const std::string& oznaka, const std::string& nastavak = ".docx");

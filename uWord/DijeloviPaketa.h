@@ -22,8 +22,11 @@ inline constexpr const char* Rel = "http://schemas.openxmlformats.org/package/20
 std::string TipoviSadrzaja();
 // _rels/.rels: the document and its two property parts.
 std::string VezePaketa();
-// word/_rels/document.xml.rels: styles, settings and the pictures word/media/slika1.emf ... N.
+// word/_rels/document.xml.rels: styles, settings, the page header and footer (ids
+// VezaZaglavlja, VezaPodnozja) and the pictures word/media/slika1.emf ... N (rId3 ...).
 std::string VezeDokumenta(std::size_t slika);
+inline constexpr const char* VezaZaglavlja = "rIdZaglavlje";
+inline constexpr const char* VezaPodnozja = "rIdPodnozje";
 // docProps/core.xml: the title and the report date (see DatumW3c) as creation and change date.
 std::string SvojstvaDokumenta(const std::string& naslov, const std::string& datum);
 // docProps/app.xml
@@ -32,6 +35,14 @@ std::string SvojstvaAplikacije();
 std::string Postavke();
 // word/styles.xml
 std::string Stilovi();
+// word/header1.xml: the project and the joint label, the label flush right at `sirinaTeksta`
+// (twips).
+std::string ZaglavljeStranice(const std::string& gradevina, const std::string& oznaka,
+                              int sirinaTeksta);
+// word/footer1.xml: TekstPodnozja(), the PAGE field, " od ", the NUMPAGES field.
+std::string PodnozjeStranice();
+// "Dunvek <version> · Stranica ", the footer's text before the page number.
+std::string TekstPodnozja();
 
 // The report date as W3CDTF for the document properties: "07.03.2025." (day first, as the
 // report writes it), "2025-03-07", or "3/7/2025" (month first). Any other text gives nothing.

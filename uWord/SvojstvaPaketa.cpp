@@ -64,6 +64,10 @@ std::string TipoviSadrzaja() {
        "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
       {"/word/settings.xml",
        "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
+      {"/word/header1.xml",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
+      {"/word/footer1.xml",
+       "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
       {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
       {"/docProps/app.xml",
        "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
@@ -88,6 +92,8 @@ std::string VezeDokumenta(std::size_t slika) {
   x.Otvori("Relationships", {{"xmlns", Ns::Rel}});
   Veza(x, "rId1", TipRel + "styles", "styles.xml");
   Veza(x, "rId2", TipRel + "settings", "settings.xml");
+  Veza(x, VezaZaglavlja, TipRel + "header", "header1.xml");
+  Veza(x, VezaPodnozja, TipRel + "footer", "footer1.xml");
   for (std::size_t i = 1; i <= slika; ++i)
     Veza(x, "rId" + std::to_string(i + 2), TipRel + "image",
          "media/slika" + std::to_string(i) + ".emf");

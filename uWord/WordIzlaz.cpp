@@ -97,8 +97,11 @@ void Celija(TXmlPisac& x, const std::string& sirina, const std::string& tekst, b
 }
 }  // namespace
 
-TWordIzlaz::TWordIzlaz(TIzvorSlika slike, const std::string& datum)
-    : FIzvorSlika(std::move(slike)), FDatum(datum), FTijelo(std::make_unique<TXmlPisac>()) {
+TWordIzlaz::TWordIzlaz(TIzvorSlika slike, const std::string& datum, TZaglavljeStranice zaglavlje)
+    : FIzvorSlika(std::move(slike)),
+      FDatum(datum),
+      FZaglavlje(std::move(zaglavlje)),
+      FTijelo(std::make_unique<TXmlPisac>()) {
   FTijelo->Otvori("w:document", {{"xmlns:w", Ns::W},
                                  {"xmlns:m", Ns::M},
                                  {"xmlns:r", Ns::R},
@@ -209,6 +212,8 @@ std::string TWordIzlaz::Dokument() {
   x.Prazan("w:p");
   {
     const auto sectPr = x.Element("w:sectPr");
+    x.Prazan("w:headerReference", "w:type", "default", "r:id", VezaZaglavlja);
+    x.Prazan("w:footerReference", "w:type", "default", "r:id", VezaPodnozja);
     x.Prazan("w:pgSz", "w:w", std::to_string(StranicaSirina), "w:h",
              std::to_string(StranicaVisina));
     const auto pgMar = x.Element("w:pgMar");
@@ -222,7 +227,7 @@ std::string TWordIzlaz::Dokument() {
   }
 
   std::vector<TDioPaketa> dijelovi;
-  dijelovi.reserve(8 + FSlike.size());
+  dijelovi.reserve(10 + FSlike.size());
   dijelovi.push_back({"[Content_Types].xml", TipoviSadrzaja()});
   dijelovi.push_back({"_rels/.rels", VezePaketa()});
   dijelovi.push_back({"docProps/core.xml", SvojstvaDokumenta(FNaslov, FDatum)});
@@ -231,6 +236,9 @@ std::string TWordIzlaz::Dokument() {
   dijelovi.push_back({"word/_rels/document.xml.rels", VezeDokumenta(FSlike.size())});
   dijelovi.push_back({"word/styles.xml", Stilovi()});
   dijelovi.push_back({"word/settings.xml", Postavke()});
+  dijelovi.push_back({"word/header1.xml",
+                      ZaglavljeStranice(FZaglavlje.Gradevina, FZaglavlje.Oznaka, SirinaTeksta)});
+  dijelovi.push_back({"word/footer1.xml", PodnozjeStranice()});
   for (size_t i = 0; i < FSlike.size(); ++i)
     dijelovi.push_back({"word/media/slika" + std::to_string(i + 1) + ".emf", FSlike[i]});
   return SloziPaket(dijelovi);

@@ -17,11 +17,17 @@ class TXmlPisac;
 // drawing space, asked for when the report places it.
 using TIzvorSlika = std::function<std::string(int skica)>;
 
+// What the header of every page names: the project ("Građevina") and the joint label.
+struct TZaglavljeStranice {
+  std::string Gradevina;
+  std::string Oznaka;
+};
+
 class TWordIzlaz : public TIzlaz {
  public:
   // `slike` draws the pictures; `datum` is the report date, also the date of the document
-  // properties.
-  TWordIzlaz(TIzvorSlika slike, const std::string& datum);
+  // properties; `zaglavlje` fills the page header.
+  TWordIzlaz(TIzvorSlika slike, const std::string& datum, TZaglavljeStranice zaglavlje = {});
   ~TWordIzlaz() override;
 
   void Naslov(int razina, const std::string& tekst) override;
@@ -43,6 +49,7 @@ class TWordIzlaz : public TIzlaz {
 
   TIzvorSlika FIzvorSlika;
   std::string FDatum;
+  TZaglavljeStranice FZaglavlje;
   std::string FNaslov;  // the first level-0 heading, the document's title
   std::unique_ptr<TXmlPisac> FTijelo;
   std::vector<std::string> FSlike;  // EMF bytes, word/media/slikaN.emf in order

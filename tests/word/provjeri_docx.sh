@@ -2,8 +2,10 @@
 # The Word report end to end: dunvek-cli writes the default joint's report, the parts validate
 # against the Office Open XML schemas, LibreOffice converts it to PDF with every equation
 # built up, every heading present and the sketches as vectors, and python-docx reads back the
-# styles, the picture width and the bold header rows. Also the command's failures: input
-# errors (status 2, no file) and a file that cannot be written (status 3, no file).
+# styles, the picture width and the bold header rows. The PDF is the command's own
+# (--format pdf), with the header and the footer "Dunvek <version> · Stranica N od M" on every
+# page. Also the command's failures: input errors (status 2, no file) and a file that cannot be
+# written (status 3, no file).
 #
 # provjeri_docx.sh DUNVEK_CLI SCHEMA_DIR [PDF_COPY]
 set -u
@@ -19,11 +21,12 @@ greska() {
 
 [ -x "$CLI" ] || greska "dunvek-cli not found: $CLI"
 [ -d "$SHEME" ] || greska "schema folder missing: $SHEME (a copy of shared/ must stand beside the source tree)"
-for f in WordprocessingML_Main_Document.rnc WordprocessingML_Style_Definitions.rnc WordprocessingML_Document_Settings.rnc; do
+for f in WordprocessingML_Main_Document.rnc WordprocessingML_Style_Definitions.rnc \
+         WordprocessingML_Document_Settings.rnc WordprocessingML_Header.rnc WordprocessingML_Footer.rnc; do
   [ -f "$SHEME/$f" ] || greska "schema missing: $SHEME/$f"
 done
 LO=$(command -v libreoffice || command -v soffice) || greska "LibreOffice is not installed; the report cannot be checked"
-for alat in jing pdftotext pdfimages unzip; do
+for alat in jing pdftotext pdfimages pdfinfo unzip; do
   command -v "$alat" >/dev/null || greska "$alat is not installed"
 done
 # python3-docx is a package of the system's Python, which a user's own Python may shadow.
@@ -68,18 +71,36 @@ ostaci=$(ls -A "$T" | grep -v -x -e S1.docx -e ime -e los.sid -e los.err -e nema
 # --- schemas
 mkdir dijelovi && (cd dijelovi && unzip -q ../S1.docx) || greska "not a zip package"
 for par in document:WordprocessingML_Main_Document styles:WordprocessingML_Style_Definitions \
-           settings:WordprocessingML_Document_Settings; do
+           settings:WordprocessingML_Document_Settings header1:WordprocessingML_Header \
+           footer1:WordprocessingML_Footer; do
   dio=${par%%:*}
   shema=${par#*:}
   jing -c "$SHEME/$shema.rnc" "dijelovi/word/$dio.xml" 2>&1 | grep -v '^\[warning\]' >jing.txt
   [ -s jing.txt ] && greska "word/$dio.xml does not validate: $(head -5 jing.txt)"
 done
 
-# --- LibreOffice: PDF
-"$LO" -env:UserInstallation=file://"$T"/profil --headless --convert-to pdf --outdir "$T" S1.docx \
-  >lo.txt 2>&1 || greska "LibreOffice conversion failed: $(cat lo.txt)"
-[ -s S1.pdf ] || greska "LibreOffice wrote no PDF: $(cat lo.txt)"
+# --- LibreOffice: the command's PDF
+DUNVEK_LIBREOFFICE=$LO TMPDIR=$T "$CLI" izvjestaj --format pdf -o "$T/S1.pdf" --datum 07.03.2025. \
+  >lo.txt 2>&1 || greska "dunvek-cli izvjestaj --format pdf failed: $(cat lo.txt)"
+[ -s S1.pdf ] || greska "no PDF written: $(cat lo.txt)"
 [ -n "$KOPIJA" ] && cp S1.pdf "$KOPIJA"
+ostaci=$(ls -A "$T" | grep '^dunvek-pdf\.')
+[ -z "$ostaci" ] || greska "the conversion left its temporary folder: $ostaci"
+DUNVEK_LIBREOFFICE="$T/nema/soffice" "$CLI" izvjestaj --format pdf -o "$T/nema.pdf" 2>nema.err >/dev/null
+[ $? -eq 3 ] || greska "LibreOffice missing: expected status 3"
+grep -q "^LibreOffice nije pronađen" nema.err || greska "LibreOffice missing: $(cat nema.err)"
+[ ! -e nema.pdf ] || greska "a PDF was written without LibreOffice"
+
+# Every page: the header names the project and the joint, the footer counts the pages.
+stranica=$(pdfinfo S1.pdf | sed -n 's/^Pages: *//p')
+[ "${stranica:-0}" -ge 2 ] || greska "the PDF has ${stranica:-no} pages"
+for ((n = 1; n <= stranica; n++)); do
+  pdftotext -f $n -l $n S1.pdf stranica.txt || greska "pdftotext failed on page $n"
+  grep -q "Dunvek [0-9][0-9.]* · Stranica $n od $stranica" stranica.txt ||
+    greska "page $n has no footer \"Stranica $n od $stranica\": $(tail -3 stranica.txt)"
+  grep -q "Građevina: Hala" stranica.txt || greska "page $n has no header"
+  grep -q "Oznaka spoja: S1" stranica.txt || greska "page $n has no joint label in the header"
+done
 
 pdftotext S1.pdf tekst.txt || greska "pdftotext failed"
 grep -q '¿' tekst.txt && greska "a formula did not build up in LibreOffice (¿ in the PDF)"

@@ -1,0 +1,161 @@
+// dunvek-cli izvjestaj --format pdf with stand-ins for LibreOffice: the program is started from
+// an argument vector (a file name cannot change the command), its temporary folder and profile
+// are private and removed, and each failure gives its message, status 3 and no file.
+#include "PdfIzvjestaj.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "Datoteke.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string NemaLibreOfficea =
+    "LibreOffice nije pronađen, pa se PDF ne može napraviti. Instalirajte paket "
+    "libreoffice-writer-nogui ili spremite izvještaj kao Word dokument.\n";
+
+// A folder of its own for each test, TMPDIR pointing into it while the test runs, so that the
+// converter's temporary folder can be seen to go away.
+class PdfIzvjestaj : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    FMapa = fs::temp_directory_path() /
+            (std::string("dunvek-pdf-") + t->name() + "-" + std::to_string(::getpid()));
+    fs::remove_all(FMapa);
+    fs::create_directories(FMapa / "tmp");
+    if (const char* t0 = std::getenv("TMPDIR")) FStariTmp = t0;
+    ::setenv("TMPDIR", (FMapa / "tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    if (FStariTmp)
+      ::setenv("TMPDIR", FStariTmp->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+    fs::remove_all(FMapa);
+  }
+  // A stand-in for LibreOffice: a shell script with the given body.
+  std::string Program(const std::string& tijelo) {
+    const fs::path p = FMapa / "lazni-soffice";
+    std::ofstream(p) << "#!/bin/sh\n" << tijelo << "\n";
+    fs::permissions(p, fs::perms::owner_all);
+    return p.string();
+  }
+  struct TIshod {
+    int Status;
+    std::string Out, Err;
+  };
+  TIshod Pokreni(const std::string& libreOffice, const std::string& izlaz) {
+    std::ostringstream out, err;
+    TCliOkolina o{out, err, {}};
+    o.LibreOffice = libreOffice;
+    const char* argv[] = {"dunvek-cli", "izvjestaj",   "--format", "pdf",
+                          "-o",         izlaz.c_str(), "--datum",  "07.03.2025."};
+    const int status = IzvrsiCli(8, argv, o);
+    return {status, out.str(), err.str()};
+  }
+  bool TmpPrazan() const { return fs::is_empty(FMapa / "tmp"); }
+
+  fs::path FMapa;
+  std::optional<std::string> FStariTmp;
+};
+
+// The stand-in records its arguments one a line and "converts" by writing a PDF mark followed
+// by the bytes it was given, where LibreOffice would put the PDF.
+constexpr const char* Pretvarac = R"(printf '%s\n' "$@" > "$(dirname "$0")/argumenti.txt"
+while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
+{ printf '%%PDF-1.4 lazni\n'; cat "$1"; } > "$out/$(basename "$1" .docx).pdf")";
+
+TEST_F(PdfIzvjestaj, ArgumentiBezLjuskeIPrivatniProfil) {
+  const std::string ime = "a b; touch pwned $(touch pwned2) `touch pwned3`.pdf";
+  const TIshod p = Pokreni(Program(Pretvarac), (FMapa / ime).string());
+  ASSERT_EQ(p.Status, IzlazOk) << p.Err;
+  EXPECT_EQ(p.Err, "");
+  EXPECT_EQ(p.Out, "Izvještaj je zapisan u datoteku " + (FMapa / ime).string() + "\n");
+  const std::string pdf = Procitaj(FMapa / ime);
+  const std::string znak = "%PDF-1.4 lazni\n";
+  ASSERT_EQ(pdf.rfind(znak, 0), 0u);
+  EXPECT_EQ(pdf.substr(znak.size(), 2), "PK");  // the .docx package went in
+  for (const char* trag : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(FMapa / trag));
+  for (const char* trag : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(trag));
+
+  std::istringstream s(Procitaj(FMapa / "argumenti.txt"));
+  std::vector<std::string> a;
+  for (std::string red; std::getline(s, red);) a.push_back(red);
+  ASSERT_EQ(a.size(), 9u);
+  const std::string tmp = (FMapa / "tmp").string() + "/dunvek-pdf.";
+  EXPECT_EQ(a[0].rfind("-env:UserInstallation=file://" + tmp, 0), 0u) << a[0];
+  EXPECT_EQ(std::vector<std::string>(a.begin() + 1, a.begin() + 7),
+            (std::vector<std::string>{"--headless", "--norestore", "--nologo", "--convert-to",
+                                      "pdf", "--outdir"}));
+  EXPECT_EQ(a[7].rfind(tmp, 0), 0u);
+  EXPECT_EQ(a[8], a[7] + "/izvjestaj.docx");
+  EXPECT_EQ(a[0], "-env:UserInstallation=file://" + a[7] + "/profil");
+  EXPECT_TRUE(TmpPrazan()) << "the temporary folder stays";
+}
+
+TEST_F(PdfIzvjestaj, GreskeLibreOfficea) {
+  struct TRed {
+    const char* Opis;
+    const char* Tijelo;  // nullptr: no such program
+    std::string Poruka;
+  };
+  const TRed redovi[] = {
+      {"not installed", nullptr, NemaLibreOfficea},
+      {"fails with a reason", "echo 'Error: source file could not be loaded' >&2; exit 1",
+       "LibreOffice nije pretvorio izvještaj u PDF: Error: source file could not be loaded.\n"},
+      {"ends well without a PDF", "exit 0", "LibreOffice nije pretvorio izvještaj u PDF.\n"},
+      {"writes what is no PDF",
+       "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+       "echo nije > \"$out/izvjestaj.pdf\"",
+       "LibreOffice nije pretvorio izvještaj u PDF.\n"},
+      {"launcher finds no program", "exit 127", NemaLibreOfficea},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    const std::string program =
+        r.Tijelo ? Program(r.Tijelo) : (FMapa / "nema" / "soffice").string();
+    const fs::path izlaz = FMapa / "izvjestaj.pdf";
+    const TIshod p = Pokreni(program, izlaz.string());
+    EXPECT_EQ(p.Status, IzlazDatoteka);
+    EXPECT_EQ(p.Out, "");
+    EXPECT_EQ(p.Err, r.Poruka);
+    EXPECT_FALSE(fs::exists(izlaz));
+    EXPECT_TRUE(TmpPrazan());
+  }
+}
+
+// A conversion that does not end is stopped with the processes the launcher started.
+TEST_F(PdfIzvjestaj, PredugaPretvorbaSeZaustavlja) {
+  const std::string program = Program("sleep 30 & echo $! > \"$(dirname \"$0\")/dijete\"; wait");
+  const auto pocetak = std::chrono::steady_clock::now();
+  std::string pdf = "staro";
+  EXPECT_EQ(DocxUPdf("PK", pdf, program, 1),
+            "LibreOffice nije pretvorio izvještaj u PDF u 1 s, pa je zaustavljen.");
+  EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(10));
+  EXPECT_EQ(pdf, "");
+  EXPECT_TRUE(TmpPrazan());
+  const std::string dijete = Procitaj(FMapa / "dijete");
+  ASSERT_FALSE(dijete.empty());
+  // The child is gone, or a zombie left for its new parent to reap.
+  const std::string stanje = "/proc/" + std::to_string(std::stoi(dijete)) + "/stat";
+  const auto zivo = [&] {
+    const std::string s = Procitaj(stanje);
+    const std::size_t z = s.rfind(')');
+    return z != std::string::npos && z + 2 < s.size() && s[z + 2] != 'Z';
+  };
+  for (int i = 0; i < 100 && zivo(); ++i) ::usleep(20000);
+  EXPECT_FALSE(zivo()) << "the sleeping child still runs";
+}
+}  // namespace
