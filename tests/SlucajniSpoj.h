@@ -16,19 +16,11 @@ class TGenerator {
 
   TUlaz Spoj() {
     TUlaz U = ZadaniUlaz();
-    U.Profil = ProfilIzKataloga(Cijeli(0, BrojProfila - 1));
-    const TCelik S = SvojstvaCelika(Cijeli(0, 2), U.Profil.Tf);
-    U.FyS = S.fy;
-    U.FuS = S.fu;
-    const TSidro& A = TablicaSidara[Cijeli(0, BrojSidara - 1)];
-    U.D = A.D;
-    U.As = A.As;
-    U.Mn = A.Mn;
-    U.Tpod = A.Tpod;
-    const TRazredSidra& K = RazrediSidara[Cijeli(0, BrojRazredaSidara - 1)];
-    U.Fub = K.Fub;
-    U.Fyb = K.Fyb;
-    U.Fck = RazrediBetona[Cijeli(0, BrojRazredaBetona - 1)].Fck;
+    PostaviProfil(U, Cijeli(0, BrojProfila - 1));
+    PostaviCelikStupa(U, Cijeli(0, BrojCelika - 1));
+    PostaviSidro(U, Cijeli(0, BrojSidara - 1));
+    PostaviRazredSidra(U, Cijeli(0, BrojRazredaSidara - 1));
+    PostaviBeton(U, Cijeli(0, BrojRazredaBetona - 1));
     U.Rasp = Zastavica();
     U.ArmCij = Zastavica();
     U.ArmRaz = Zastavica();
@@ -40,9 +32,7 @@ class TGenerator {
     U.Af = Realni(3, 12);
     U.Aw = Realni(3, 10);
     U.Tp = Realni(8, 60);
-    const TCelik P = SvojstvaCelika(Cijeli(0, 2), U.Tp);
-    U.FyP = P.fy;
-    U.FuP = P.fu;
+    PostaviCelikPloce(U, Cijeli(0, BrojCelika - 1));
     U.Dh = d * Realni(1.3, 3.5);
     U.Th = d * Realni(0.3, 1.0);
     U.D0 = d + Realni(1, 6);

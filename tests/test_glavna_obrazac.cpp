@@ -1,5 +1,5 @@
 // The form model: the start-up form and the reading of the form into the input record, step by
-// step, with the first bad field stopping it.
+// step, with the first bad field stopping the writing and every bad field listed.
 #include "Obrazac.h"
 
 #include <gtest/gtest.h>
@@ -68,28 +68,45 @@ void OcekujIsto(const TUlaz& a, const TUlaz& b) {
 TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
   const TObrazac O = ZadaniObrazac();
   TUlaz U = StariUlaz();
-  std::string poruka = "nešto";
-  ASSERT_TRUE(PrikupiUlaz(O, U, poruka));
-  EXPECT_EQ(poruka, "");
+  ASSERT_TRUE(PrikupiUlaz(O, U).empty());
   OcekujIsto(U, ZadaniUlaz());
+  EXPECT_EQ(U.Odabir.Profil, 22);
+  EXPECT_EQ(U.Odabir.Sidro, 3);
+  EXPECT_EQ(U.Odabir.Beton, 1);
+}
+
+// The start-up texts are written from the default joint; the window, the project file and its
+// fall-backs show exactly these.
+TEST(Obrazac, ZadaniTekstoviPolja) {
+  const std::array<std::string_view, BrojPolja> Ocekivano = {
+      "Hala", "S1", "420", "300",  "25",   "7",   "5",   "160", "100", "400",
+      "60",   "15", "26",  "1400", "1400", "800", "500", "30",  "40",  "150",
+      "60",   "40", "1,0", "1,25", "1,5",  "1,0", "1,0", "0,2", "2,0"};
+  const TObrazac& O = ZadaniObrazac();
+  for (int i = 0; i < BrojPolja; ++i) {
+    SCOPED_TRACE(std::string(KljuceviPolja[i]));
+    EXPECT_EQ(O.Polja[i], Ocekivano[i]);
+  }
 }
 
 TEST(Obrazac, TabliceOpisaIKljuceva) {
   EXPECT_EQ(OpisiPolja[0].Opis, "Građevina");
   EXPECT_EQ(OpisiPolja[4].Opis, "tp - debljina ploče [mm]");
   EXPECT_EQ(OpisiPolja[28].Opis, "alfaM - upetost sidra");
-  EXPECT_EQ(OpisiPolja[22].Zadano, "1,0");
+  EXPECT_EQ(OpisiPolja[22].Broj, &TUlaz::GM0);
   EXPECT_EQ(OpisiPolja[18].Kartica, 2);
   EXPECT_EQ(OpisiPolja[19].Kartica, 3);
   EXPECT_EQ(KljuceviPolja[18], "FckG");
   EXPECT_EQ(KljuceviPolja[25], "GInst");
+  EXPECT_EQ(KljuceviPopisa[pRazredSidra], "Razred");
+  EXPECT_EQ(KljuceviKvacica[kTrenje], "Trenje");
   EXPECT_EQ(NaziviKartica[3], "Opterećenja");
   const TObrazac O = ZadaniObrazac();
   EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{22, 0, 0, 3, 2, 1}));
   EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, false}));
 }
 
-// The first bad field stops the reading: every step before it has written its fields, every
+// The first bad field stops the writing: every step before it has written its fields, every
 // step from it on has not. The catalogue steps sit between the number steps: the plate steel
 // after field 4, the anchor after field 6, the concrete and the check boxes after field 18.
 TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
@@ -102,9 +119,10 @@ TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
     O.Odabir[pCelikStupa] = 1;
     O.Polja[los] = "12 kN";
     TUlaz U = StariUlaz();
-    std::string poruka;
-    ASSERT_FALSE(PrikupiUlaz(O, U, poruka));
-    EXPECT_EQ(poruka, PorukaBroja + std::string(OpisiPolja[los].Opis));
+    const std::vector<TGreskaPolja> greske = PrikupiUlaz(O, U);
+    ASSERT_EQ(greske.size(), 1u);
+    EXPECT_EQ(greske[0].Polje, los);
+    EXPECT_EQ(greske[0].Poruka, PorukaBroja + std::string(OpisiPolja[los].Opis));
 
     EXPECT_EQ(U.Grad, "Most");
     EXPECT_EQ(U.Ozn, "S9");
@@ -125,36 +143,39 @@ TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
   }
 }
 
-TEST(Obrazac, SamoPrvoNeispravnoPoljeSeJavlja) {
+// Every bad field is listed in field order; the first is the one the window and the command
+// line report.
+TEST(Obrazac, SvaNeispravnaPoljaRedomPolja) {
   TObrazac O = ZadaniObrazac();
-  O.Polja[2] = "";
-  O.Polja[28] = "";
+  O.Polja[plAlfaM] = "";
+  O.Polja[plTp] = "abc";
+  O.Polja[plHp] = "";
   TUlaz U;
-  std::string poruka;
-  ASSERT_FALSE(PrikupiUlaz(O, U, poruka));
-  EXPECT_EQ(poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
+  const std::vector<TGreskaPolja> greske = PrikupiUlaz(O, U);
+  ASSERT_EQ(greske.size(), 3u);
+  EXPECT_EQ(greske[0].Polje, plHp);
+  EXPECT_EQ(greske[0].Poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
+  EXPECT_EQ(greske[1].Polje, plTp);
+  EXPECT_EQ(greske[1].Poruka, "Neispravan broj u polju: tp - debljina ploče [mm]");
+  EXPECT_EQ(greske[2].Polje, plAlfaM);
+  EXPECT_EQ(greske[2].Poruka, "Neispravan broj u polju: alfaM - upetost sidra");
 }
 
 // A number larger than a double stays no number even when its exponent is negative.
 TEST(Obrazac, PrevelikBrojSNegativnimEksponentom) {
   TObrazac O = ZadaniObrazac();
-  O.Polja[2] = "1" + std::string(400, '0') + "e-1";
+  O.Polja[plHp] = "1" + std::string(400, '0') + "e-1";
   TUlaz U;
-  std::string poruka;
-  ASSERT_FALSE(PrikupiUlaz(O, U, poruka));
-  EXPECT_EQ(poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
+  const std::vector<TGreskaPolja> greske = PrikupiUlaz(O, U);
+  ASSERT_EQ(greske.size(), 1u);
+  EXPECT_EQ(greske[0].Poruka, "Neispravan broj u polju: hp - duljina ploče (x) [mm]");
 }
 
-TEST(Obrazac, BrojIzPoljaBaca) {
+TEST(Obrazac, BrojIzPolja) {
   TObrazac O = ZadaniObrazac();
-  O.Polja[4] = "abc";
-  try {
-    BrojIzPolja(O, 4);
-    FAIL() << "nije bacio";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Neispravan broj u polju: tp - debljina ploče [mm]");
-  }
-  EXPECT_EQ(BrojIzPolja(O, 23), 1.25);
+  O.Polja[plTp] = "abc";
+  EXPECT_EQ(BrojIzPolja(O, plTp), std::nullopt);
+  EXPECT_EQ(BrojIzPolja(O, plGM2), 1.25);
 }
 
 struct TSlucaj {
@@ -222,6 +243,18 @@ const TSlucaj Slucajevi[] = {
        EXPECT_EQ(U.D, 24);
        EXPECT_EQ(U.Razred, "8.8");
        EXPECT_EQ(U.Beton, "C25/30");
+       EXPECT_EQ(U.Odabir.Profil, 22);
+       EXPECT_EQ(U.Odabir.CelikP, 0);
+       EXPECT_EQ(U.Odabir.Beton, 1);
+     }},
+    {"odabir se pamti", [](TObrazac& O) { O.Odabir = {30, 1, 2, 4, 1, 5}; },
+     [](const TUlaz& U) {
+       EXPECT_EQ(U.Odabir.Profil, 30);
+       EXPECT_EQ(U.Odabir.CelikS, 1);
+       EXPECT_EQ(U.Odabir.CelikP, 2);
+       EXPECT_EQ(U.Odabir.Sidro, 4);
+       EXPECT_EQ(U.Odabir.Razred, 1);
+       EXPECT_EQ(U.Odabir.Beton, 5);
      }},
 };
 
@@ -231,8 +264,8 @@ TEST(Obrazac, CitanjePolja) {
     TObrazac O = ZadaniObrazac();
     s.Promijeni(O);
     TUlaz U;
-    std::string poruka;
-    ASSERT_TRUE(PrikupiUlaz(O, U, poruka)) << poruka;
+    const std::vector<TGreskaPolja> greske = PrikupiUlaz(O, U);
+    ASSERT_TRUE(greske.empty()) << greske.front().Poruka;
     s.Provjeri(U);
   }
 }

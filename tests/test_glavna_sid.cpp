@@ -188,7 +188,7 @@ const TPad Padovi[] = {
      [](const TObrazac& O) {
        OcekujZadanaPolja(O);
        EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 4}));
-       EXPECT_EQ(O.Oznake, ZadaneOznake);
+       EXPECT_EQ(O.Oznake, ZadaniObrazac().Oznake);
      }},
     {"zastavica 2 je postavljena, tekst se ne broji",
      "[Odabir]\nRasp=2\nArmCij=da\nArmRaz=da\nTrenje=-1\n",

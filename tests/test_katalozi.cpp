@@ -73,3 +73,42 @@ TEST(Katalozi, ZadaniSpoj) {
   EXPECT_EQ(U.Beton, "C25/30");
   EXPECT_EQ(U.Profil.Naziv, "HEB 200");
 }
+
+// The helpers keep the row; the steels follow a later change of the thickness they depend on.
+TEST(Katalozi, OdabirSePamtiICelikSeIzvodiPonovo) {
+  TUlaz U = ZadaniUlaz();
+  PostaviCelikPloce(U, 2);
+  EXPECT_EQ(U.Odabir.CelikP, 2);
+  EXPECT_EQ(U.FyP, 355);
+  U.Tp = 45;
+  IzvediCelike(U);
+  EXPECT_EQ(U.FyP, 335);
+  EXPECT_EQ(U.FuP, 470);
+  EXPECT_EQ(U.CelikP, "S355");
+  PostaviProfil(U, 33);  // HEB 500, tf 28
+  PostaviCelikStupa(U, 1);
+  EXPECT_EQ(U.FyS, 275);
+  EXPECT_EQ(U.CelikS, "S275");
+}
+
+// A row outside its catalogue gives the default row (kept as such), never a read outside.
+TEST(Katalozi, RedIzvanKatalogaDajeZadaniRed) {
+  TUlaz U = ZadaniUlaz();
+  PostaviProfil(U, 44);
+  PostaviCelikStupa(U, 3);
+  PostaviCelikPloce(U, -1);
+  PostaviSidro(U, 9);
+  PostaviRazredSidra(U, -2);
+  PostaviBeton(U, 7);
+  EXPECT_EQ(U.Odabir.Profil, ZadaniProfil);
+  EXPECT_EQ(U.Odabir.CelikS, ZadaniCelik);
+  EXPECT_EQ(U.Odabir.CelikP, ZadaniCelik);
+  EXPECT_EQ(U.Odabir.Sidro, ZadanoSidro);
+  EXPECT_EQ(U.Odabir.Razred, ZadaniRazredSidra);
+  EXPECT_EQ(U.Odabir.Beton, ZadaniBeton);
+  EXPECT_EQ(U.Profil.Naziv, "HEB 200");
+  EXPECT_EQ(U.CelikS, "S235");
+  EXPECT_EQ(U.D, 24);
+  EXPECT_EQ(U.Razred, "8.8");
+  EXPECT_EQ(U.Beton, "C25/30");
+}

@@ -232,7 +232,7 @@ TEST_F(ProzorTest, RedoviKartica) {
     EXPECT_EQ(l->text().toStdString(), OpisiPolja[i].Opis);
     EXPECT_EQ(l->x(), 8);
     EXPECT_EQ(l->y(), vrhPolja[i] + 3);
-    EXPECT_EQ(e->text().toStdString(), OpisiPolja[i].Zadano);
+    EXPECT_EQ(e->text().toStdString(), ZadaniObrazac().Polja[i]);
   }
 
   struct TPopisRed {
@@ -397,8 +397,7 @@ TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
   // The load ends by calculating what it brought.
   EXPECT_FALSE(K().Memo->toPlainText().isEmpty());
   TUlaz U;
-  std::string poruka;
-  ASSERT_TRUE(PrikupiUlaz(izmijenjeni, U, poruka));
+  ASSERT_TRUE(PrikupiUlaz(izmijenjeni, U).empty());
   TRez R;
   Proracun(U, R);
   std::string ocekivano;

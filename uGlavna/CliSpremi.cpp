@@ -20,11 +20,6 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
   return true;
 }
 
-constexpr std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
-                                                                     "Sidro",  "Razred", "Beton"};
-constexpr std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
-                                                                       "Trenje"};
-
 // A whole decimal integer, nothing else.
 std::optional<int> CijeliBroj(std::string_view s) {
   if (s.empty() || s.size() > 9) return std::nullopt;

@@ -1,40 +1,38 @@
 #include "Obrazac.h"
 
-#include <stdexcept>
-
 #include "Brojevi.h"
 #include "Katalozi.h"
 
 const std::array<TOpisPolja, BrojPolja> OpisiPolja = {{
-    {"Građevina", "Hala", 0},
-    {"Oznaka spoja", "S1", 0},
-    {"hp - duljina ploče (x) [mm]", "420", 0},
-    {"bp - širina ploče (y) [mm]", "300", 0},
-    {"tp - debljina ploče [mm]", "25", 0},
-    {"af - var pojasnice [mm]", "7", 0},
-    {"aw - var hrpta [mm]", "5", 0},
-    {"ax - sidro od osi (x) [mm]", "160", 1},
-    {"ay - sidro od osi (y) [mm]", "100", 1},
-    {"hef - dubina sidrenja [mm]", "400", 1},
-    {"dh - promjer glave [mm]", "60", 1},
-    {"th - debljina glave [mm]", "15", 1},
-    {"d0 - promjer rupe u ploči [mm]", "26", 1},
-    {"Lf - duljina temelja (x) [mm]", "1400", 2},
-    {"Bf - širina temelja (y) [mm]", "1400", 2},
-    {"Hf - visina temelja [mm]", "800", 2},
-    {"hmin - minimalna visina [mm]", "500", 2},
-    {"tg - podlivka [mm]", "30", 2},
-    {"fck,g - podlivka [MPa]", "40", 2},
-    {"NEd (tlak +, vlak -) [kN]", "150", 3},
-    {"MEd [kNm]", "60", 3},
-    {"VEd [kN]", "40", 3},
-    {"gamaM0", "1,0", 4},
-    {"gamaM2", "1,25", 4},
-    {"gamaC", "1,5", 4},
-    {"gamaInst", "1,0", 4},
-    {"alfaCC", "1,0", 4},
-    {"Cf,d - trenje", "0,2", 4},
-    {"alfaM - upetost sidra", "2,0", 4},
+    {"Građevina", 0, nullptr, 0},
+    {"Oznaka spoja", 0, nullptr, 0},
+    {"hp - duljina ploče (x) [mm]", 0, &TUlaz::Hp, 0},
+    {"bp - širina ploče (y) [mm]", 0, &TUlaz::Bp, 0},
+    {"tp - debljina ploče [mm]", 0, &TUlaz::Tp, 0},
+    {"af - var pojasnice [mm]", 0, &TUlaz::Af, 0},
+    {"aw - var hrpta [mm]", 0, &TUlaz::Aw, 0},
+    {"ax - sidro od osi (x) [mm]", 1, &TUlaz::Ax, 0},
+    {"ay - sidro od osi (y) [mm]", 1, &TUlaz::Ay, 0},
+    {"hef - dubina sidrenja [mm]", 1, &TUlaz::Hef, 0},
+    {"dh - promjer glave [mm]", 1, &TUlaz::Dh, 0},
+    {"th - debljina glave [mm]", 1, &TUlaz::Th, 0},
+    {"d0 - promjer rupe u ploči [mm]", 1, &TUlaz::D0, 0},
+    {"Lf - duljina temelja (x) [mm]", 2, &TUlaz::Lf, 0},
+    {"Bf - širina temelja (y) [mm]", 2, &TUlaz::Bf, 0},
+    {"Hf - visina temelja [mm]", 2, &TUlaz::Hf, 0},
+    {"hmin - minimalna visina [mm]", 2, &TUlaz::Hmin, 0},
+    {"tg - podlivka [mm]", 2, &TUlaz::Tg, 0},
+    {"fck,g - podlivka [MPa]", 2, &TUlaz::FckG, 0},
+    {"NEd (tlak +, vlak -) [kN]", 3, &TUlaz::NEd, 0},
+    {"MEd [kNm]", 3, &TUlaz::MEd, 0},
+    {"VEd [kN]", 3, &TUlaz::VEd, 0},
+    {"gamaM0", 4, &TUlaz::GM0, 1},
+    {"gamaM2", 4, &TUlaz::GM2, 2},
+    {"gamaC", 4, &TUlaz::GC, 1},
+    {"gamaInst", 4, &TUlaz::GInst, 1},
+    {"alfaCC", 4, &TUlaz::ACC, 1},
+    {"Cf,d - trenje", 4, &TUlaz::Cfd, 1},
+    {"alfaM - upetost sidra", 4, &TUlaz::AlfaM, 1},
 }};
 
 const std::array<std::string_view, 5> NaziviKartica = {"Stup i ploča", "Sidra", "Temelj",
@@ -44,18 +42,27 @@ const std::array<std::string_view, BrojPolja> KljuceviPolja = {
     "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",  "Ay",   "Hef",
     "Dh",   "Th",  "D0",  "Lf",  "Bf", "Hf",    "Hmin", "Tg",  "FckG", "NEd",
     "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd", "AlfaM"};
+const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
+                                                                 "Sidro",  "Razred", "Beton"};
+const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
+                                                                   "Trenje"};
 
-const std::array<int, BrojPopisa> ZadaniOdabir = {ZadaniProfil, ZadaniCelik,       ZadaniCelik,
-                                                  ZadanoSidro,  ZadaniRazredSidra, ZadaniBeton};
 const std::array<int, BrojPopisa> DuljinePopisa = {
     BrojProfila, BrojCelika, BrojCelika, BrojSidara, BrojRazredaSidara, BrojRazredaBetona};
-const std::array<bool, BrojKvacica> ZadaneOznake = {true, true, false, false};
 
-TObrazac ZadaniObrazac() {
-  TObrazac O;
-  for (int i = 0; i < BrojPolja; ++i) O.Polja[i] = std::string(OpisiPolja[i].Zadano);
-  O.Odabir = ZadaniOdabir;
-  O.Oznake = ZadaneOznake;
+const TObrazac& ZadaniObrazac() {
+  static const TObrazac O = [] {
+    const TUlaz Z = ZadaniUlaz();
+    TObrazac N;
+    N.Polja[plGrad] = Z.Grad;
+    N.Polja[plOzn] = Z.Ozn;
+    for (int i = plHp; i < BrojPolja; ++i)
+      N.Polja[i] = BrojUTekst(Z.*OpisiPolja[i].Broj, OpisiPolja[i].Decimala);
+    N.Odabir = {Z.Odabir.Profil, Z.Odabir.CelikS, Z.Odabir.CelikP,
+                Z.Odabir.Sidro,  Z.Odabir.Razred, Z.Odabir.Beton};
+    N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje};
+    return N;
+  }();
   return O;
 }
 
@@ -83,86 +90,46 @@ bool UPopisu(int popis, int red) {
 
 int OdabraniRed(const TObrazac& O, int popis) {
   const int red = O.Odabir[popis];
-  return UPopisu(popis, red) ? red : ZadaniOdabir[popis];
+  return UPopisu(popis, red) ? red : ZadaniObrazac().Odabir[popis];
 }
 
-double BrojIzPolja(const TObrazac& O, int i) {
-  if (i < 0 || i >= BrojPolja)
-    throw std::out_of_range("BrojIzPolja: nema polja " + std::to_string(i));
-  if (const std::optional<double> x = TekstUBroj(O.Polja[i])) return *x;
-  throw std::runtime_error("Neispravan broj u polju: " + std::string(OpisiPolja[i].Opis));
+std::optional<double> BrojIzPolja(const TObrazac& O, TPolje polje) {
+  return TekstUBroj(O.Polja[polje]);
 }
 
-bool PrikupiUlaz(const TObrazac& O, TUlaz& U, std::string& poruka) {
+std::vector<TGreskaPolja> PrikupiUlaz(const TObrazac& O, TUlaz& U) {
+  std::array<std::optional<double>, BrojPolja> x;
+  std::vector<TGreskaPolja> greske;
+  for (int i = plHp; i < BrojPolja; ++i) {
+    x[i] = BrojIzPolja(O, TPolje(i));
+    if (!x[i])
+      greske.push_back({TPolje(i), "Neispravan broj u polju: " + std::string(OpisiPolja[i].Opis)});
+  }
+
   // The steps run in the window's order and write the record as they go, so that a bad field
   // leaves the earlier steps' fields updated and the later ones as they were.
-  try {
-    U.Grad = O.Polja[0];
-    U.Ozn = O.Polja[1];
-    U.Profil = ProfilIzKataloga(OdabraniRed(O, pProfil));
-    const TCelik S = SvojstvaCelika(OdabraniRed(O, pCelikStupa), U.Profil.Tf);
-    U.FyS = S.fy;
-    U.FuS = S.fu;
-    U.CelikS = S.Naziv;
-
-    U.Hp = BrojIzPolja(O, 2);
-    U.Bp = BrojIzPolja(O, 3);
-    U.Tp = BrojIzPolja(O, 4);
-    const TCelik P = SvojstvaCelika(OdabraniRed(O, pCelikPloce), U.Tp);
-    U.FyP = P.fy;
-    U.FuP = P.fu;
-    U.CelikP = P.Naziv;
-
-    U.Af = BrojIzPolja(O, 5);
-    U.Aw = BrojIzPolja(O, 6);
-    const TSidro& A = TablicaSidara[OdabraniRed(O, pSidro)];
-    U.D = A.D;
-    U.As = A.As;
-    U.Mn = A.Mn;
-    U.Tpod = A.Tpod;
-    const TRazredSidra& K = RazrediSidara[OdabraniRed(O, pRazredSidra)];
-    U.Fub = K.Fub;
-    U.Fyb = K.Fyb;
-    U.Razred = std::string(K.Naziv);
-
-    U.Ax = BrojIzPolja(O, 7);
-    U.Ay = BrojIzPolja(O, 8);
-    U.Hef = BrojIzPolja(O, 9);
-    U.Dh = BrojIzPolja(O, 10);
-    U.Th = BrojIzPolja(O, 11);
-    U.D0 = BrojIzPolja(O, 12);
-
-    U.Lf = BrojIzPolja(O, 13);
-    U.Bf = BrojIzPolja(O, 14);
-    U.Hf = BrojIzPolja(O, 15);
-    U.Hmin = BrojIzPolja(O, 16);
-    U.Tg = BrojIzPolja(O, 17);
-    U.FckG = BrojIzPolja(O, 18);
-    const TRazredBetona& C = RazrediBetona[OdabraniRed(O, pBeton)];
-    U.Fck = C.Fck;
-    U.Beton = std::string(C.Naziv);
-
-    U.Rasp = O.Oznake[kRasp];
-    U.ArmCij = O.Oznake[kArmCij];
-    U.ArmRaz = O.Oznake[kArmRaz];
-    U.Trenje = O.Oznake[kTrenje];
-
-    U.NEd = BrojIzPolja(O, 19);
-    U.MEd = BrojIzPolja(O, 20);
-    U.VEd = BrojIzPolja(O, 21);
-    U.GM0 = BrojIzPolja(O, 22);
-    U.GM2 = BrojIzPolja(O, 23);
-
-    U.GC = BrojIzPolja(O, 24);
-    U.GInst = BrojIzPolja(O, 25);
-    U.ACC = BrojIzPolja(O, 26);
-
-    U.Cfd = BrojIzPolja(O, 27);
-    U.AlfaM = BrojIzPolja(O, 28);
-  } catch (const std::exception& e) {
-    poruka = e.what();
-    return false;
-  }
-  poruka.clear();
-  return true;
+  const auto Upisi = [&](TPolje od, TPolje doPolja) {
+    for (int i = od; i <= doPolja; ++i) {
+      if (!x[i]) return false;
+      U.*OpisiPolja[i].Broj = *x[i];
+    }
+    return true;
+  };
+  U.Grad = O.Polja[plGrad];
+  U.Ozn = O.Polja[plOzn];
+  PostaviProfil(U, OdabraniRed(O, pProfil));
+  PostaviCelikStupa(U, OdabraniRed(O, pCelikStupa));
+  if (!Upisi(plHp, plTp)) return greske;
+  PostaviCelikPloce(U, OdabraniRed(O, pCelikPloce));
+  if (!Upisi(plAf, plAw)) return greske;
+  PostaviSidro(U, OdabraniRed(O, pSidro));
+  PostaviRazredSidra(U, OdabraniRed(O, pRazredSidra));
+  if (!Upisi(plAx, plFckG)) return greske;
+  PostaviBeton(U, OdabraniRed(O, pBeton));
+  U.Rasp = O.Oznake[kRasp];
+  U.ArmCij = O.Oznake[kArmCij];
+  U.ArmRaz = O.Oznake[kArmRaz];
+  U.Trenje = O.Oznake[kTrenje];
+  Upisi(plNEd, plAlfaM);
+  return greske;
 }

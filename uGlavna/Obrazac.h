@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,20 +15,58 @@ constexpr int BrojPolja = 29;
 constexpr int BrojPopisa = 6;
 constexpr int BrojKvacica = 4;
 
-struct TOpisPolja {
-  std::string_view Opis;    // label left of the field
-  std::string_view Zadano;  // start-up text
-  int Kartica;              // tab 0..4
+// The text fields, in window order.
+enum TPolje {
+  plGrad = 0,
+  plOzn,
+  plHp,
+  plBp,
+  plTp,
+  plAf,
+  plAw,
+  plAx,
+  plAy,
+  plHef,
+  plDh,
+  plTh,
+  plD0,
+  plLf,
+  plBf,
+  plHf,
+  plHmin,
+  plTg,
+  plFckG,
+  plNEd,
+  plMEd,
+  plVEd,
+  plGM0,
+  plGM2,
+  plGC,
+  plGInst,
+  plACC,
+  plCfd,
+  plAlfaM
 };
-extern const std::array<TOpisPolja, BrojPolja> OpisiPolja;
-extern const std::array<std::string_view, 5> NaziviKartica;
-// Keys of the fields in the project file, in field order.
-extern const std::array<std::string_view, BrojPolja> KljuceviPolja;
-
 // The lists, in window order.
 enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pBeton };
 // The check boxes, in window order.
 enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje };
+
+struct TOpisPolja {
+  std::string_view Opis;  // label left of the field
+  int Kartica;            // tab 0..4
+  // The record's number behind the field (null for the two texts Grad and Ozn), and the
+  // decimals its start-up text is written with.
+  double TUlaz::*Broj;
+  int Decimala;
+};
+extern const std::array<TOpisPolja, BrojPolja> OpisiPolja;
+extern const std::array<std::string_view, 5> NaziviKartica;
+// Keys in the project file (and of `dunvek-cli spremi --polje`): of the fields, of the lists and
+// of the check boxes, in window order.
+extern const std::array<std::string_view, BrojPolja> KljuceviPolja;
+extern const std::array<std::string_view, BrojPopisa> KljuceviPopisa;
+extern const std::array<std::string_view, BrojKvacica> KljuceviKvacica;
 
 struct TObrazac {
   std::array<std::string, BrojPolja> Polja;
@@ -40,7 +79,7 @@ struct TObrazac {
 };
 
 // The fields of the first combination, by its columns NEd, MEd, VEd.
-constexpr std::array<int, 3> PoljaPrveKombinacije = {19, 20, 21};
+constexpr std::array<int, 3> PoljaPrveKombinacije = {plNEd, plMEd, plVEd};
 
 // Every combination of the form, the first one from its fields.
 std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O);
@@ -51,13 +90,11 @@ inline int BrojKombinacija(const TObrazac& O) {
 // fields.
 void PostaviKombinacije(TObrazac& O, std::vector<TKombinacija> K);
 
-// The start-up state of the window: every field its start-up text, the default selections.
-TObrazac ZadaniObrazac();
+// The start-up state of the window: the default joint of Katalozi.h as the window shows it.
+const TObrazac& ZadaniObrazac();
 
-// Per list: the start-up selection and the number of rows; per check box: the start-up state.
-extern const std::array<int, BrojPopisa> ZadaniOdabir;
+// Per list the number of rows.
 extern const std::array<int, BrojPopisa> DuljinePopisa;
-extern const std::array<bool, BrojKvacica> ZadaneOznake;
 
 // Whether `red` is a row of list `popis`.
 bool UPopisu(int popis, int red);
@@ -65,11 +102,18 @@ bool UPopisu(int popis, int red);
 // hold one) gives the list's start-up row, so that no catalogue is read outside its rows.
 int OdabraniRed(const TObrazac& O, int popis);
 
-// The number in field i (2..28); throws std::runtime_error with
-// "Neispravan broj u polju: " + label when the text is not a number.
-double BrojIzPolja(const TObrazac& O, int i);
+// The number in a numeric field; none when the text is not a number.
+std::optional<double> BrojIzPolja(const TObrazac& O, TPolje polje);
 
-// Reads the form into U step by step. The first field with a bad number stops it: the fields of
-// the earlier steps keep their new values, `poruka` gets the message of BrojIzPolja and the
-// result is false.
-bool PrikupiUlaz(const TObrazac& O, TUlaz& U, std::string& poruka);
+// A field whose text is not a number, with the message shown for it:
+// "Neispravan broj u polju: " + label.
+struct TGreskaPolja {
+  TPolje Polje;
+  std::string Poruka;
+};
+
+// Reads the form into U and returns every field that holds no number, in field order (empty:
+// the whole record was read). The record is written step by step in the window's order, and
+// the first bad field stops the writing: the fields of the earlier steps keep their new values,
+// the later ones their old.
+std::vector<TGreskaPolja> PrikupiUlaz(const TObrazac& O, TUlaz& U);

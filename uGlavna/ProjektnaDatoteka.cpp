@@ -24,10 +24,6 @@ constexpr std::string_view OdjeljakPodaci = "Podaci";
 constexpr std::string_view OdjeljakOdabir = "Odabir";
 constexpr std::string_view OdjeljakKombinacije = "Kombinacije";
 constexpr std::string_view KljucBroja = "Broj";
-constexpr std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
-                                                                     "Sidro",  "Razred", "Beton"};
-constexpr std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
-                                                                       "Trenje"};
 
 const std::string TekstNajvise = "16 MiB";
 
@@ -399,7 +395,7 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
   TObrazac N = O;
   for (int i = 0; i < BrojPolja; ++i) {
     const std::string* v = Nadji(p.Podaci, KljuceviPolja[i]);
-    N.Polja[i] = v ? *v : std::string(OpisiPolja[i].Zadano);
+    N.Polja[i] = v ? *v : ZadaniObrazac().Polja[i];
   }
   // Without the section the joint has one combination: the loads of [Podaci].
   std::vector<TKombinacija> K = {{ZadaniNazivKombinacije(0), "", "", ""}};
@@ -416,11 +412,11 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
     if (red && UPopisu(k, *red))
       N.Odabir[k] = *red;
     else
-      N.Odabir[k] = k == pProfil ? OdabraniRed(O, pProfil) : ZadaniOdabir[k];
+      N.Odabir[k] = k == pProfil ? OdabraniRed(O, pProfil) : ZadaniObrazac().Odabir[k];
   }
   for (int k = 0; k < BrojKvacica; ++k) {
     const std::optional<int> n = CijeliUnos(p.Odabir, KljuceviKvacica[k]);
-    N.Oznake[k] = n ? *n != 0 : ZadaneOznake[k];
+    N.Oznake[k] = n ? *n != 0 : ZadaniObrazac().Oznake[k];
   }
   O = std::move(N);
   return {};

@@ -8,7 +8,9 @@ TSpoj IzracunajObrazac(const TObrazac& O) {
   TSpoj S;
   S.Obrazac = O;
   S.Kombinacije = KombinacijeObrasca(O);
-  if (!PrikupiUlaz(S.Obrazac, S.Ulaz, S.Greska)) {
+  if (const std::vector<TGreskaPolja> greske = PrikupiUlaz(S.Obrazac, S.Ulaz); !greske.empty()) {
+    // Only the first bad field is reported, as the window does.
+    S.Greska = greske.front().Poruka;
     S.Ishod = TIshod::GreskeUlaza;
     return S;
   }

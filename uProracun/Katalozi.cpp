@@ -1,5 +1,7 @@
 #include "Katalozi.h"
 
+#include <utility>
+
 #include "Brojevi.h"
 
 // One section a line, in the order the window lists them.
@@ -115,33 +117,78 @@ TCelik SvojstvaCelika(int indeks, double t) {
   return {r.fy, r.fu, r.Naziv};
 }
 
-TUlaz ZadaniUlaz() {
-  TUlaz U;
-  U.Grad = "Hala";
-  U.Ozn = "S1";
-  U.Profil = ProfilIzKataloga(ZadaniProfil);
-  const TCelik S = SvojstvaCelika(ZadaniCelik, U.Profil.Tf);
+namespace {
+
+int RedIli(int red, int duljina, int zadani) {
+  return red >= 0 && red < duljina ? red : zadani;
+}
+
+}  // namespace
+
+void PostaviProfil(TUlaz& U, int red) {
+  U.Odabir.Profil = RedIli(red, BrojProfila, ZadaniProfil);
+  U.Profil = ProfilIzKataloga(U.Odabir.Profil);
+}
+
+void PostaviCelikStupa(TUlaz& U, int red) {
+  U.Odabir.CelikS = RedIli(red, BrojCelika, ZadaniCelik);
+  TCelik S = SvojstvaCelika(U.Odabir.CelikS, U.Profil.Tf);
   U.FyS = S.fy;
   U.FuS = S.fu;
-  U.CelikS = S.Naziv;
-  U.Hp = 420;
-  U.Bp = 300;
-  U.Tp = 25;
-  const TCelik P = SvojstvaCelika(ZadaniCelik, U.Tp);
+  U.CelikS = std::move(S.Naziv);
+}
+
+void PostaviCelikPloce(TUlaz& U, int red) {
+  U.Odabir.CelikP = RedIli(red, BrojCelika, ZadaniCelik);
+  TCelik P = SvojstvaCelika(U.Odabir.CelikP, U.Tp);
   U.FyP = P.fy;
   U.FuP = P.fu;
-  U.CelikP = P.Naziv;
-  U.Af = 7;
-  U.Aw = 5;
-  const TSidro& A = TablicaSidara[ZadanoSidro];
+  U.CelikP = std::move(P.Naziv);
+}
+
+void PostaviSidro(TUlaz& U, int red) {
+  U.Odabir.Sidro = RedIli(red, BrojSidara, ZadanoSidro);
+  const TSidro& A = TablicaSidara[U.Odabir.Sidro];
   U.D = A.D;
   U.As = A.As;
   U.Mn = A.Mn;
   U.Tpod = A.Tpod;
-  const TRazredSidra& K = RazrediSidara[ZadaniRazredSidra];
+}
+
+void PostaviRazredSidra(TUlaz& U, int red) {
+  U.Odabir.Razred = RedIli(red, BrojRazredaSidara, ZadaniRazredSidra);
+  const TRazredSidra& K = RazrediSidara[U.Odabir.Razred];
   U.Fub = K.Fub;
   U.Fyb = K.Fyb;
   U.Razred = std::string(K.Naziv);
+}
+
+void PostaviBeton(TUlaz& U, int red) {
+  U.Odabir.Beton = RedIli(red, BrojRazredaBetona, ZadaniBeton);
+  const TRazredBetona& C = RazrediBetona[U.Odabir.Beton];
+  U.Fck = C.Fck;
+  U.Beton = std::string(C.Naziv);
+}
+
+void IzvediCelike(TUlaz& U) {
+  PostaviCelikStupa(U, U.Odabir.CelikS);
+  PostaviCelikPloce(U, U.Odabir.CelikP);
+}
+
+TUlaz ZadaniUlaz() {
+  TUlaz U;
+  U.Grad = "Hala";
+  U.Ozn = "S1";
+  PostaviProfil(U, ZadaniProfil);
+  PostaviCelikStupa(U, ZadaniCelik);
+  U.Hp = 420;
+  U.Bp = 300;
+  U.Tp = 25;
+  PostaviCelikPloce(U, ZadaniCelik);
+  U.Af = 7;
+  U.Aw = 5;
+  PostaviSidro(U, ZadanoSidro);
+  PostaviRazredSidra(U, ZadaniRazredSidra);
   U.Ax = 160;
   U.Ay = 100;
   U.Hef = 400;
@@ -154,9 +201,7 @@ TUlaz ZadaniUlaz() {
   U.Hmin = 500;
   U.Tg = 30;
   U.FckG = 40;
-  const TRazredBetona& C = RazrediBetona[ZadaniBeton];
-  U.Fck = C.Fck;
-  U.Beton = std::string(C.Naziv);
+  PostaviBeton(U, ZadaniBeton);
   U.Rasp = true;
   U.ArmCij = true;
   U.ArmRaz = false;

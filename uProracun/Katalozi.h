@@ -63,5 +63,18 @@ struct TCelik {
 // Steel grade rule: index 0 S235, 1 S275, any other S355; reduced values for t > 40 mm.
 TCelik SvojstvaCelika(int indeks, double t);
 
-// The default joint: what the window holds at start-up.
+// Applying a catalogue row to the input record. Each helper keeps the row in U.Odabir and sets
+// the values that row gives; a row outside its catalogue gives the default row, so that nothing
+// is ever read outside the rows. The steel values depend on a thickness (the column flange tf,
+// the plate tp): after either changes, IzvediCelike derives both again from the kept rows.
+void PostaviProfil(TUlaz& U, int red);       // Profil (the column steel is not derived again)
+void PostaviCelikStupa(TUlaz& U, int red);   // FyS, FuS, CelikS for Profil.Tf
+void PostaviCelikPloce(TUlaz& U, int red);   // FyP, FuP, CelikP for Tp
+void PostaviSidro(TUlaz& U, int red);        // D, As, Mn, Tpod
+void PostaviRazredSidra(TUlaz& U, int red);  // Fub, Fyb, Razred
+void PostaviBeton(TUlaz& U, int red);        // Fck, Beton
+void IzvediCelike(TUlaz& U);
+
+// The default joint: what the window holds at start-up (the window's start-up texts are
+// written from it).
 TUlaz ZadaniUlaz();

@@ -1,7 +1,6 @@
 #include "Proracun.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 #include "Faze.h"
@@ -39,151 +38,12 @@ double Kvocijent(double a, double b) {
   return b <= 1e-9 ? 1e30 : a / b;
 }
 
-// Every number of a block or of the record, so that no result is ever shown with NaN or
-// infinity in it.
 namespace {
-bool Konacni(std::initializer_list<double> v) {
-  for (double x : v)
-    if (!std::isfinite(x)) return false;
-  return true;
-}
-
-bool Konacan(const TStozac& b) {
-  return Konacni({b.hef, b.ccrN, b.scrN, b.lx, b.ly, b.AcN, b.AcN0, b.psisN, b.psireN, b.psiecN,
-                  b.eN, b.NRkc0, b.NRkc, b.NRdc});
-}
-
-bool Konacan(const TIzboj& b) {
-  return Konacni({b.c1, b.c2, b.s2, b.n, b.NRkcb0, b.AcNb, b.AcNb0, b.psisNb, b.psigNb, b.NRkcb,
-                  b.NRdcb, b.NEd, b.Eta});
-}
-
-bool Konacan(const TSlomRuba& b) {
-  return Konacni({b.c1Zad, b.c1, b.c21, b.c22, b.s2, b.lf, b.alfa, b.beta, b.VRkc0, b.AcV, b.AcV0,
-                  b.psisV, b.psihV, b.psialfaV, b.VRkc, b.VRdc, b.VEd, b.Eta, b.alfaV});
-}
-
+// Every number of the record in one pass, without a branch per number.
 bool Konacan(const TRez& R) {
-  if (!Konacni({R.fcd,
-                R.k,
-                R.betaj,
-                R.fjd,
-                R.Wpl,
-                R.McRd,
-                R.cPoj,
-                R.epsPoj,
-                R.Iy,
-                R.Wely,
-                R.fu,
-                R.betaw,
-                R.fvwd,
-                R.N,
-                R.MEd,
-                R.VEd,
-                R.zT,
-                R.zC,
-                R.z,
-                R.FTEd,
-                R.FT2,
-                R.FCEd,
-                R.FC2,
-                R.c,
-                R.cv,
-                R.cu,
-                R.beff,
-                R.leff,
-                R.FCplRd,
-                R.FCfcRd,
-                R.FCRd,
-                R.mx,
-                R.ex,
-                R.e,
-                R.w,
-                R.n,
-                R.leffcp,
-                R.leffnc,
-                R.leff1,
-                R.leff2,
-                R.Mpl1Rd,
-                R.Mpl2Rd,
-                R.Lb,
-                R.LbStar,
-                R.Q,
-                R.QKoef,
-                R.I,
-                R.FT1Rd,
-                R.FT2Rd,
-                R.FT3Rd,
-                R.FT12Rd,
-                R.FTplRd,
-                R.FtRd,
-                R.SigmaFtRd,
-                R.FTfcRd,
-                R.FTRd,
-                R.MjRd,
-                R.NEds,
-                R.NEdg,
-                R.gamaMsN,
-                R.NRks,
-                R.NRds,
-                R.dhef,
-                R.Ah,
-                R.gamaMc,
-                R.NRkp,
-                R.NRdp,
-                R.psihsp,
-                R.NRksp0,
-                R.NRksp,
-                R.NRdsp,
-                R.FfRd,
-                R.F1vbRd,
-                R.F2vbRd,
-                R.FvbRd,
-                R.FvRd,
-                R.alfabc,
-                R.alfad,
-                R.alfab,
-                R.k1b,
-                R.VEdsid,
-                R.df,
-                R.VEds,
-                R.gamaMsV,
-                R.la,
-                R.Wel,
-                R.MRks0,
-                R.MRks,
-                R.VRks,
-                R.VRds,
-                R.k6,
-                R.k8,
-                R.VRkcp,
-                R.VRdcp,
-                R.betaNs,
-                R.betaVs,
-                R.InterakcijaCelik,
-                R.betaN,
-                R.betaV,
-                R.InterakcijaBeton,
-                R.InterakcijaVijak,
-                R.Lwf,
-                R.Lww,
-                R.fwf,
-                R.fww,
-                R.Melp,
-                R.MEdp,
-                R.Apoj,
-                R.Astup,
-                R.FfEd,
-                R.MaxEta}))
-    return false;
-  if (!Konacan(R.Stozac) || !Konacan(R.StozacRed) || !Konacan(R.StozacCp) || !Konacan(R.Izboj) ||
-      !Konacan(R.RubX) || !Konacan(R.RubY))
-    return false;
-  for (int i = 0; i < R.BrojProvjera; ++i) {
-    const TProvjera& P = R.Provjere[i];
-    if (!Konacni({P.Ed, P.Rd, P.Eta})) return false;
-  }
-  return true;
+  bool konacan = true;
+  ZaSvakiBroj(R, [&konacan](const TImeBroja&, double x) { konacan &= std::isfinite(x); });
+  return konacan;
 }
 
 // A result is never shown as valid with NaN or infinity in it.

@@ -178,3 +178,93 @@ struct TRez {
   // The largest Eta among the relevant check rows.
   double MaxEta = 0;
 };
+
+// Every number of a block, and of the record with its nested blocks and its used check rows:
+// f(name, value) for each, ints as doubles. The one list of the record's numbers, so that no
+// field can escape the finiteness guard of the calculation or the property tests. A block
+// names a number by its field ("hef"), the record by a TImeBroja; the names are literals, so a
+// visitor that ignores them costs nothing.
+struct TImeBroja {
+  const char* Blok;   // "" for the record's own numbers, else "Stozac", "RubX", "Provjere", ...
+  const char* Polje;  // the field's name in the record
+  int Red = -1;       // the check row of "Provjere"
+};
+
+// clang-format off
+#define DUNVEK_BROJ(polje) f(#polje, static_cast<double>(b.polje))
+#define DUNVEK_BROJ_REZ(polje) f(TImeBroja{"", #polje}, static_cast<double>(R.polje))
+
+template <class F>
+void ZaSvakiBroj(const TStozac& b, F&& f) {
+  DUNVEK_BROJ(hef); DUNVEK_BROJ(ccrN); DUNVEK_BROJ(scrN); DUNVEK_BROJ(lx); DUNVEK_BROJ(ly);
+  DUNVEK_BROJ(AcN); DUNVEK_BROJ(AcN0); DUNVEK_BROJ(psisN); DUNVEK_BROJ(psireN);
+  DUNVEK_BROJ(psiecN); DUNVEK_BROJ(eN); DUNVEK_BROJ(NRkc0); DUNVEK_BROJ(NRkc); DUNVEK_BROJ(NRdc);
+}
+
+template <class F>
+void ZaSvakiBroj(const TIzboj& b, F&& f) {
+  DUNVEK_BROJ(c1); DUNVEK_BROJ(c2); DUNVEK_BROJ(s2); DUNVEK_BROJ(n); DUNVEK_BROJ(NRkcb0);
+  DUNVEK_BROJ(AcNb); DUNVEK_BROJ(AcNb0); DUNVEK_BROJ(psisNb); DUNVEK_BROJ(psigNb);
+  DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd); DUNVEK_BROJ(Eta);
+}
+
+template <class F>
+void ZaSvakiBroj(const TSlomRuba& b, F&& f) {
+  DUNVEK_BROJ(c1Zad); DUNVEK_BROJ(c1); DUNVEK_BROJ(c21); DUNVEK_BROJ(c22); DUNVEK_BROJ(s2);
+  DUNVEK_BROJ(lf); DUNVEK_BROJ(alfa); DUNVEK_BROJ(beta); DUNVEK_BROJ(VRkc0); DUNVEK_BROJ(AcV);
+  DUNVEK_BROJ(AcV0); DUNVEK_BROJ(psisV); DUNVEK_BROJ(psihV); DUNVEK_BROJ(psialfaV);
+  DUNVEK_BROJ(VRkc); DUNVEK_BROJ(VRdc); DUNVEK_BROJ(VEd); DUNVEK_BROJ(Eta); DUNVEK_BROJ(alfaV);
+}
+
+template <class F>
+void ZaSvakiBroj(const TRez& R, F&& f) {
+  DUNVEK_BROJ_REZ(fcd); DUNVEK_BROJ_REZ(k); DUNVEK_BROJ_REZ(betaj); DUNVEK_BROJ_REZ(fjd);
+  DUNVEK_BROJ_REZ(Wpl); DUNVEK_BROJ_REZ(McRd); DUNVEK_BROJ_REZ(cPoj); DUNVEK_BROJ_REZ(epsPoj);
+  DUNVEK_BROJ_REZ(RazredPoj); DUNVEK_BROJ_REZ(Iy); DUNVEK_BROJ_REZ(Wely); DUNVEK_BROJ_REZ(fu); DUNVEK_BROJ_REZ(betaw);
+  DUNVEK_BROJ_REZ(fvwd); DUNVEK_BROJ_REZ(N); DUNVEK_BROJ_REZ(MEd); DUNVEK_BROJ_REZ(VEd);
+  DUNVEK_BROJ_REZ(zT); DUNVEK_BROJ_REZ(zC); DUNVEK_BROJ_REZ(z); DUNVEK_BROJ_REZ(FTEd);
+  DUNVEK_BROJ_REZ(FT2); DUNVEK_BROJ_REZ(FCEd); DUNVEK_BROJ_REZ(FC2); DUNVEK_BROJ_REZ(c);
+  DUNVEK_BROJ_REZ(cv); DUNVEK_BROJ_REZ(cu); DUNVEK_BROJ_REZ(beff); DUNVEK_BROJ_REZ(leff);
+  DUNVEK_BROJ_REZ(FCplRd); DUNVEK_BROJ_REZ(FCfcRd); DUNVEK_BROJ_REZ(FCRd); DUNVEK_BROJ_REZ(mx);
+  DUNVEK_BROJ_REZ(ex); DUNVEK_BROJ_REZ(e); DUNVEK_BROJ_REZ(w); DUNVEK_BROJ_REZ(n);
+  DUNVEK_BROJ_REZ(leffcp); DUNVEK_BROJ_REZ(leffnc); DUNVEK_BROJ_REZ(leff1); DUNVEK_BROJ_REZ(leff2);
+  DUNVEK_BROJ_REZ(Mpl1Rd); DUNVEK_BROJ_REZ(Mpl2Rd); DUNVEK_BROJ_REZ(Lb); DUNVEK_BROJ_REZ(LbStar); DUNVEK_BROJ_REZ(nb);
+  DUNVEK_BROJ_REZ(Q); DUNVEK_BROJ_REZ(QKoef); DUNVEK_BROJ_REZ(I); DUNVEK_BROJ_REZ(FT1Rd);
+  DUNVEK_BROJ_REZ(FT2Rd); DUNVEK_BROJ_REZ(FT3Rd); DUNVEK_BROJ_REZ(FT12Rd); DUNVEK_BROJ_REZ(FTplRd);
+  DUNVEK_BROJ_REZ(FtRd); DUNVEK_BROJ_REZ(SigmaFtRd); DUNVEK_BROJ_REZ(FTfcRd);
+  DUNVEK_BROJ_REZ(FTRd); DUNVEK_BROJ_REZ(MjRd); DUNVEK_BROJ_REZ(nv); DUNVEK_BROJ_REZ(NEds);
+  DUNVEK_BROJ_REZ(NEdg); DUNVEK_BROJ_REZ(gamaMsN); DUNVEK_BROJ_REZ(NRks); DUNVEK_BROJ_REZ(NRds);
+  DUNVEK_BROJ_REZ(dhef);  DUNVEK_BROJ_REZ(Ah); DUNVEK_BROJ_REZ(gamaMc); DUNVEK_BROJ_REZ(NRkp); DUNVEK_BROJ_REZ(NRdp);
+  DUNVEK_BROJ_REZ(psihsp); DUNVEK_BROJ_REZ(NRksp0); DUNVEK_BROJ_REZ(NRksp); DUNVEK_BROJ_REZ(NRdsp);
+  DUNVEK_BROJ_REZ(FfRd); DUNVEK_BROJ_REZ(F1vbRd); DUNVEK_BROJ_REZ(F2vbRd); DUNVEK_BROJ_REZ(FvbRd);
+  DUNVEK_BROJ_REZ(FvRd); DUNVEK_BROJ_REZ(alfabc); DUNVEK_BROJ_REZ(alfad); DUNVEK_BROJ_REZ(alfab);
+  DUNVEK_BROJ_REZ(k1b); DUNVEK_BROJ_REZ(VEdsid);
+  DUNVEK_BROJ_REZ(nV); DUNVEK_BROJ_REZ(df); DUNVEK_BROJ_REZ(VEds); DUNVEK_BROJ_REZ(gamaMsV);
+  DUNVEK_BROJ_REZ(la); DUNVEK_BROJ_REZ(Wel); DUNVEK_BROJ_REZ(MRks0); DUNVEK_BROJ_REZ(MRks);
+  DUNVEK_BROJ_REZ(VRks); DUNVEK_BROJ_REZ(VRds); DUNVEK_BROJ_REZ(k6); DUNVEK_BROJ_REZ(k8);
+  DUNVEK_BROJ_REZ(VRkcp); DUNVEK_BROJ_REZ(VRdcp); DUNVEK_BROJ_REZ(betaNs); DUNVEK_BROJ_REZ(betaVs);
+  DUNVEK_BROJ_REZ(InterakcijaCelik); DUNVEK_BROJ_REZ(betaN); DUNVEK_BROJ_REZ(betaV);
+  DUNVEK_BROJ_REZ(InterakcijaBeton); DUNVEK_BROJ_REZ(InterakcijaVijak); DUNVEK_BROJ_REZ(Lwf);
+  DUNVEK_BROJ_REZ(Lww); DUNVEK_BROJ_REZ(fwf); DUNVEK_BROJ_REZ(fww); DUNVEK_BROJ_REZ(Melp);
+  DUNVEK_BROJ_REZ(MEdp); DUNVEK_BROJ_REZ(Apoj); DUNVEK_BROJ_REZ(Astup); DUNVEK_BROJ_REZ(FfEd);
+  DUNVEK_BROJ_REZ(MaxEta);
+  const auto Blok = [&f](const char* blok) {
+    return [&f, blok](const char* polje, double x) { f(TImeBroja{blok, polje}, x); };
+  };
+  ZaSvakiBroj(R.Stozac, Blok("Stozac"));
+  ZaSvakiBroj(R.StozacRed, Blok("StozacRed"));
+  ZaSvakiBroj(R.StozacCp, Blok("StozacCp"));
+  ZaSvakiBroj(R.Izboj, Blok("Izboj"));
+  ZaSvakiBroj(R.RubX, Blok("RubX"));
+  ZaSvakiBroj(R.RubY, Blok("RubY"));
+  for (int i = 0; i < R.BrojProvjera; ++i) {
+    const TProvjera& P = R.Provjere[i];
+    f(TImeBroja{"Provjere", "Ed", i}, P.Ed);
+    f(TImeBroja{"Provjere", "Rd", i}, P.Rd);
+    f(TImeBroja{"Provjere", "Eta", i}, P.Eta);
+  }
+}
+
+#undef DUNVEK_BROJ
+#undef DUNVEK_BROJ_REZ
+// clang-format on

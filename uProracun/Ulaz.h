@@ -15,6 +15,18 @@ struct TProfil {
   double R = 0;       // root radius r [mm]
 };
 
+// The catalogue rows a joint was built from (the rows of Katalozi.h, in the order of the
+// window's lists). The catalogue values of TUlaz are derived from them by the helpers of
+// Katalozi.h, so that a change of a thickness can derive the steel again.
+struct TOdabirKataloga {
+  int Profil = 0;  // column section
+  int CelikS = 0;  // column steel
+  int CelikP = 0;  // plate steel
+  int Sidro = 0;   // anchor size
+  int Razred = 0;  // anchor property class
+  int Beton = 0;   // concrete class
+};
+
 struct TUlaz {
   std::string Ozn;      // joint label
   std::string Grad;     // name of the structure
@@ -65,4 +77,6 @@ struct TUlaz {
   double GM2 = 0;       // gamaM2
   double Cfd = 0;       // friction coefficient Cf,d
   double AlfaM = 0;     // fixity factor alfaM of the anchor in shear with lever arm
+
+  TOdabirKataloga Odabir;  // the rows the catalogue values above come from
 };

@@ -155,14 +155,14 @@ void TMainForm::IzgradiPopise() {
   K.Popisi[pSidro] = DodajPopis(1, QStringLiteral("Sidro"), sidra);
   K.Popisi[pRazredSidra] = DodajPopis(1, QStringLiteral("Razred sidra"), razredi);
   K.Popisi[pBeton] = DodajPopis(2, QStringLiteral("Beton"), betoni);
-  for (int p = 0; p < BrojPopisa; ++p) K.Popisi[p]->setCurrentIndex(ZadaniOdabir[p]);
+  for (int p = 0; p < BrojPopisa; ++p) K.Popisi[p]->setCurrentIndex(ZadaniObrazac().Odabir[p]);
 }
 
 void TMainForm::IzgradiPolja() {
   for (int i = 0; i < BrojPolja; ++i) {
     const TOpisPolja& o = OpisiPolja[i];
     const int red = DodajOznaku(o.Kartica, Tekst(o.Opis), &K.OznakePolja[i]);
-    auto* e = new QLineEdit(Tekst(o.Zadano), K.Stranice[o.Kartica]);
+    auto* e = new QLineEdit(Tekst(ZadaniObrazac().Polja[i]), K.Stranice[o.Kartica]);
     e->setGeometry(LijevoPolja, red, SirinaPolja, VisinaKontrole(e));
     K.OznakePolja[i]->setBuddy(e);
     K.Polja[i] = e;
@@ -170,13 +170,15 @@ void TMainForm::IzgradiPolja() {
 }
 
 void TMainForm::IzgradiKvacice() {
-  K.Kvacice[kRasp] = DodajKvacicu(2, QStringLiteral("Raspucali beton"), ZadaneOznake[kRasp]);
+  K.Kvacice[kRasp] =
+      DodajKvacicu(2, QStringLiteral("Raspucali beton"), ZadaniObrazac().Oznake[kRasp]);
   K.Kvacice[kArmCij] = DodajKvacicu(2, QStringLiteral("Armatura protiv cijepanja (wk <= 0,3 mm)"),
-                                    ZadaneOznake[kArmCij]);
+                                    ZadaniObrazac().Oznake[kArmCij]);
   K.Kvacice[kArmRaz] = DodajKvacicu(2, QStringLiteral("Razmak armature >= 150 mm (psi,re = 1)"),
-                                    ZadaneOznake[kArmRaz]);
-  K.Kvacice[kTrenje] = DodajKvacicu(
-      4, QStringLiteral("Uzeti trenje pri provjeri sidara prema betonu"), ZadaneOznake[kTrenje]);
+                                    ZadaniObrazac().Oznake[kArmRaz]);
+  K.Kvacice[kTrenje] =
+      DodajKvacicu(4, QStringLiteral("Uzeti trenje pri provjeri sidara prema betonu"),
+                   ZadaniObrazac().Oznake[kTrenje]);
 }
 
 void TMainForm::IzgradiMemo() {
