@@ -135,11 +135,8 @@ std::vector<TSlucaj> Slucajevi() {
   }
   {
     // A large shear only a larger anchor takes.
-    TSlucaj s{"vece_sidro",
-              PlitkiTemelj(),
-              {Kombinacija("K1", "300", "10", "70")},
-              uska,
-              TrebaVeceSidro};
+    TSlucaj s{
+        "vece_sidro", PlitkiTemelj(), {Kombinacija("K1", "300", "10", "70")}, uska, TrebaVeceSidro};
     s.U.D = 16;
     s.U.As = 157;
     s.U.D0 = 18;
@@ -202,7 +199,9 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
       EXPECT_FALSE(D.Kandidati[i].Mjerodavna.empty());
     }
     // The plate grid finds a smaller plate than the entered one.
-    if (s.P.Ploca && !G.empty()) EXPECT_LT(G[0].Hp * G[0].Bp, s.U.Hp * s.U.Bp);
+    if (s.P.Ploca && !G.empty()) {
+      EXPECT_LT(G[0].Hp * G[0].Bp, s.U.Hp * s.U.Bp);
+    }
     const TKandidat uneseni = KandidatUlaza(s.U);
     switch (s.Svojstvo) {
       case NajjeftinijiJeUneseni:
