@@ -33,6 +33,13 @@ const char* const TekstPomoci =
     "      Ispiše izvještaj proračuna kao tekst ili ga zapiše kao Word dokument ili\n"
     "      PDF (PDF pretvorbom u LibreOfficeu; zadano ime prema oznaci spoja);\n"
     "      --datum zamjenjuje današnji datum. Prima i --kombinacije K.csv.\n"
+    "  dunvek-cli dimenzioniraj [DATOTEKA.sid] [--kombinacije K.csv] [--ploca]\n"
+    "                           [-o NOVI.sid] [--format csv]\n"
+    "      Nađe najlakši spoj koji zadovoljava sve kombinacije: debljinu ploče, sidro,\n"
+    "      razred sidra i dubinu sidrenja (s --ploca i veličinu ploče i položaj\n"
+    "      sidara); ispiše pet najlakših kandidata i potrebnu debljinu ploče. -o\n"
+    "      zapiše najlakšeg: spoj s promijenjenim poljima dimenzioniranja.\n"
+    "      Status 0 kad neki kandidat zadovoljava, 1 kad nijedan.\n"
     "  dunvek-cli --help | -h | pomoc\n"
     "      Ispiše ovu pomoć.\n"
     "\n"
@@ -86,6 +93,7 @@ int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
   if (naredba == "spremi") return CliSpremi(a, o);
   if (naredba == "skica") return CliSkica(a, o);
   if (naredba == "izvjestaj") return CliIzvjestaj(a, o);
+  if (naredba == "dimenzioniraj") return CliDimenzioniraj(a, o);
   o.err << "Nepoznata naredba: " << naredba << "\n\n" << TekstPomoci;
   return IzlazNaredba;
 }

@@ -45,6 +45,7 @@ int CliProracun(const TArgumenti& a, TCliOkolina& o);
 int CliSpremi(const TArgumenti& a, TCliOkolina& o);
 int CliSkica(const TArgumenti& a, TCliOkolina& o);
 int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
+int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
 

@@ -15,6 +15,11 @@ void DodajUpozorenje(TRez& R, std::string_view tekst) {
   if (R.BrojUpozorenja < MaxUpozorenja) R.Upozorenja[R.BrojUpozorenja++] = tekst;
 }
 
+void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst) {
+  R.VrsteUpozorenja |= Bit(vrsta);
+  DodajUpozorenje(R, tekst);
+}
+
 void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
                    std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna) {
   if (R.BrojProvjera >= MaxProvjera) return;

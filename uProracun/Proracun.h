@@ -12,6 +12,8 @@ void Proracun(const TUlaz& U, TRez& R);
 // The texts are copied into the record; a view avoids building a string for each literal.
 void DodajGresku(TRez& R, std::string_view tekst);
 void DodajUpozorenje(TRez& R, std::string_view tekst);
+// A warning of a kind the design search tells apart.
+void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst);
 void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
                    std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna);
 

@@ -67,7 +67,7 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   R.Melp = R.leff1 * U.Tp * U.Tp / 6 * U.FyP / U.GM0;
 
   if (R.Vlak && R.MEdp > R.Melp)
-    DodajUpozorenje(R,
+    DodajUpozorenje(R, vuPlocaNijeKruta,
                     "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz "
                     "HRN EN 1992-4 nije zadovoljena - povecati debljinu ploce.");
   if (R.Odvajanje && R.Vlak)

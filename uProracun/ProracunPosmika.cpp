@@ -39,7 +39,7 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   R.df = PromjerRupe(U.D);
   R.nV = U.D0 > R.df ? 2 : 4;
   if (R.nV == 2)
-    DodajUpozorenje(R,
+    DodajUpozorenje(R, vuVelikaRupa,
                     "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik "
                     "preuzima samo red od 2 sidra.");
 

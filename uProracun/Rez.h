@@ -12,6 +12,21 @@ constexpr int MaxGresaka = 30;
 constexpr int MaxUpozorenja = 30;
 constexpr int MaxProvjera = 40;
 
+// Warnings a design search must tell apart: a calculation sets the bit (1u << kind) of each
+// such warning it raises in TRez::VrsteUpozorenja. The other warnings have no kind.
+enum TVrstaUpozorenja : unsigned {
+  vuRubEx = 0,       // anchor edge distance ex < 1.2 d0
+  vuRubE,            // anchor edge distance e < 1.2 d0
+  vuRazmakW,         // anchor spacing w < 2.2 d0
+  vuZastitniSloj,    // little concrete left below the head
+  vuTankaGlava,      // head too thin for pull-out, dh > 6 th + d
+  vuVelikaRupa,      // hole larger than allowed: only one row takes shear
+  vuPlocaNijeKruta,  // the plate does not stay elastic: the rigid-plate assumption fails
+};
+constexpr unsigned Bit(TVrstaUpozorenja v) {
+  return 1u << v;
+}
+
 struct TProvjera {
   std::string Naziv;        // name of the check
   std::string Norma;        // "HRN EN 1993-1-8" or "HRN EN 1992-4"
@@ -92,6 +107,7 @@ struct TRez {
   int BrojGresaka = 0;
   std::array<std::string, MaxUpozorenja> Upozorenja;
   int BrojUpozorenja = 0;
+  unsigned VrsteUpozorenja = 0;  // a bit per raised warning of TVrstaUpozorenja
   std::array<TProvjera, MaxProvjera> Provjere;
   int BrojProvjera = 0;
 

@@ -59,11 +59,13 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
   if (1.2 * U.D0 > R.ex)
-    DodajUpozorenje(R, "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+    DodajUpozorenje(R, vuRubEx,
+                    "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   if (1.2 * U.D0 > R.e)
-    DodajUpozorenje(R, "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+    DodajUpozorenje(R, vuRubE,
+                    "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   if (2.2 * U.D0 > R.w)
-    DodajUpozorenje(R, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+    DodajUpozorenje(R, vuRazmakW, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
   if (0.2 * std::min(U.Hp, U.Bp) < U.Tg)
     DodajUpozorenje(R,
@@ -80,9 +82,10 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
                     "betona: koeficijent betaj = 2/3 nije pokriven i podlivku treba zasebno "
                     "provjeriti (HRN EN 1993-1-8, 6.2.5).");
   if (U.Hef + U.Th + 40 > U.Hf)
-    DodajUpozorenje(R, "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
+    DodajUpozorenje(R, vuZastitniSloj,
+                    "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
   if (6 * U.Th + U.D < U.Dh)
-    DodajUpozorenje(R,
+    DodajUpozorenje(R, vuTankaGlava,
                     "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).");
   // With splitting reinforcement the cone and pull-out take the cracked factors.
   if (U.ArmCij && !U.Rasp)

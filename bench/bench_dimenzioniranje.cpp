@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Brojevi.h"
+#include "Dimenzioniranje.h"
+#include "Katalozi.h"
+
+namespace {
+// Ten combinations of the default joint from tension with a small moment to compression with a
+// large one, the shear growing with them.
+std::vector<TKombinacija> DesetKombinacija() {
+  std::vector<TKombinacija> K;
+  for (int i = 0; i < 10; ++i)
+    K.push_back({ZadaniNazivKombinacije(i), BrojUTekst(-100 + 40 * i, 1), BrojUTekst(20 + 5 * i, 1),
+                 BrojUTekst(10 + 4 * i, 1)});
+  return K;
+}
+
+void Pretraga(benchmark::State& stanje, bool ploca) {
+  const TUlaz U = ZadaniUlaz();
+  const std::vector<TKombinacija> K = DesetKombinacija();
+  TPostavkeDimenzioniranja P;
+  P.Ploca = ploca;
+  long long ispitano = 0;
+  for (auto _ : stanje) {
+    const TDimenzioniranje D = Dimenzioniraj(U, K, P);
+    if (D.Kandidati.empty()) stanje.SkipWithError("no candidate passes");
+    ispitano = D.Ispitano;
+    benchmark::DoNotOptimize(D.Kandidati.data());
+  }
+  stanje.counters["kandidata"] = static_cast<double>(ispitano);
+}
+}  // namespace
+
+// The default grid (plate thickness, anchor size, class, embedment) against 10 combinations.
+static void BM_DimenzioniranjeZadanogSpoja(benchmark::State& stanje) {
+  Pretraga(stanje, false);
+}
+BENCHMARK(BM_DimenzioniranjeZadanogSpoja)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With the plate size and the anchor positions.
+static void BM_DimenzioniranjeSPlocom(benchmark::State& stanje) {
+  Pretraga(stanje, true);
+}
+BENCHMARK(BM_DimenzioniranjeSPlocom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -1,0 +1,338 @@
+// The design search against brute force: every candidate of a narrow grid calculated over every
+// combination through the envelope, the passing ones sorted by cost.
+#include "Dimenzioniranje.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Katalozi.h"
+
+namespace {
+TKombinacija Kombinacija(const std::string& naziv, const std::string& N, const std::string& M,
+                         const std::string& V) {
+  return {naziv, N, M, V};
+}
+
+// Whether the joint passes every combination: no input error, eta <= 1 and no disqualifying
+// warning in any of them.
+bool ProlaziSve(const TUlaz& U, const std::vector<TKombinacija>& K) {
+  TOvojnica O;
+  TRez R;
+  unsigned upozorenja = 0;
+  ProracunKombinacija(U, K, O, R, [&](int, const TRez& r) { upozorenja |= r.VrsteUpozorenja; });
+  return O.Ok && O.MaxEta <= 1 && (upozorenja & UpozorenjaKojaIskljucuju) == 0;
+}
+
+std::vector<TKandidat> GrubaSila(const TUlaz& U, const std::vector<TKombinacija>& K,
+                                 const TPostavkeDimenzioniranja& P) {
+  std::vector<TKandidat> prolaze;
+  for (double Tp : P.Debljine)
+    for (int s : P.Sidra)
+      for (int r : P.Razredi) {
+        TKandidat k;
+        k.Tp = Tp;
+        k.Sidro = s;
+        k.Razred = r;
+        IzvediGlavuIRupu(U, TablicaSidara[s].D, k.Dh, k.Th, k.D0);
+        for (k.Hef = 100; k.Hef + k.Th + 40 <= U.Hf; k.Hef += 25) {
+          std::vector<std::vector<double>> ploce;  // hp, bp, ax, ay
+          if (!P.Ploca) {
+            ploce.push_back({U.Hp, U.Bp, U.Ax, U.Ay});
+          } else {
+            // Every plate and position on the steps, valid or not: the calculation decides.
+            for (double Hp = 10 * std::floor(U.Profil.H / 10); Hp <= U.Lf; Hp += 10)
+              for (double Bp = 10 * std::floor(U.Profil.B / 10); Bp <= U.Bf; Bp += 10)
+                for (double Ax = 5; Ax <= Hp / 2; Ax += 5)
+                  for (double Ay = 5; Ay <= Bp / 2; Ay += 5) ploce.push_back({Hp, Bp, Ax, Ay});
+            ploce.push_back({U.Hp, U.Bp, U.Ax, U.Ay});
+          }
+          for (const std::vector<double>& p : ploce) {
+            k.Hp = p[0];
+            k.Bp = p[1];
+            k.Ax = p[2];
+            k.Ay = p[3];
+            k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[s].D, k.Hef, U.Tg);
+            if (ProlaziSve(UlazKandidata(U, k), K)) prolaze.push_back(k);
+          }
+        }
+      }
+  std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
+  prolaze.erase(std::unique(prolaze.begin(), prolaze.end(),
+                            [](const TKandidat& a, const TKandidat& b) {
+                              return !JeftinijiOd(a, b) && !JeftinijiOd(b, a);
+                            }),
+                prolaze.end());
+  if (prolaze.size() > 5) prolaze.resize(5);
+  return prolaze;
+}
+
+std::string Opis(const TKandidat& k) {
+  return "tp " + std::to_string(k.Tp) + " " + std::string(TablicaSidara[k.Sidro].Naziv) + " " +
+         std::string(RazrediSidara[k.Razred].Naziv) + " hef " + std::to_string(k.Hef) + " hp " +
+         std::to_string(k.Hp) + " bp " + std::to_string(k.Bp) + " ax " + std::to_string(k.Ax) +
+         " ay " + std::to_string(k.Ay);
+}
+
+// A shallow foundation keeps the embedments few.
+TUlaz PlitkiTemelj() {
+  TUlaz U = ZadaniUlaz();
+  U.Hf = 420;
+  U.Hmin = 300;
+  U.Hef = 250;
+  return U;
+}
+
+enum TSvojstvo {
+  NajjeftinijiJeUneseni,
+  TrebaDeblja,
+  TrebaVeceSidro,
+  NistaNeProlazi,
+  RazneKombinacije
+};
+
+struct TSlucaj {
+  const char* Naziv;
+  TUlaz U;
+  std::vector<TKombinacija> K;
+  TPostavkeDimenzioniranja P;
+  TSvojstvo Svojstvo;
+};
+
+std::vector<TSlucaj> Slucajevi() {
+  std::vector<TSlucaj> v;
+  TPostavkeDimenzioniranja uska;
+  uska.Debljine = {12, 20, 30, 40};
+  uska.Sidra = {1, 2, 3, 4};
+  uska.Razredi = {0, 1, 2};
+  {
+    // Light loads: the thinnest plate, the smallest anchor and the lowest class of the grid
+    // already pass; the entered joint is that joint.
+    TUlaz U = PlitkiTemelj();
+    TKandidat k;
+    k.Tp = 12;
+    k.Sidro = 1;
+    k.Razred = 0;
+    k.Hef = 100;
+    IzvediGlavuIRupu(U, 16, k.Dh, k.Th, k.D0);
+    k.Hp = U.Hp;
+    k.Bp = U.Bp;
+    k.Ax = U.Ax;
+    k.Ay = U.Ay;
+    U = UlazKandidata(U, k);
+    TSlucaj s{
+        "vec_najjeftiniji", U, {Kombinacija("K1", "50", "5", "5")}, uska, NajjeftinijiJeUneseni};
+    v.push_back(s);
+  }
+  {
+    TSlucaj s{
+        "deblja_ploca", PlitkiTemelj(), {Kombinacija("K1", "150", "30", "20")}, uska, TrebaDeblja};
+    s.U.Tp = 12;
+    v.push_back(s);
+  }
+  {
+    // A large shear only a larger anchor takes.
+    TSlucaj s{
+        "vece_sidro", PlitkiTemelj(), {Kombinacija("K1", "300", "10", "70")}, uska, TrebaVeceSidro};
+    s.U.D = 16;
+    s.U.As = 157;
+    s.U.D0 = 18;
+    s.U.Dh = 40;
+    s.U.Th = 10;
+    v.push_back(s);
+  }
+  {
+    TSlucaj s{
+        "nista", PlitkiTemelj(), {Kombinacija("K1", "-800", "400", "300")}, uska, NistaNeProlazi};
+    v.push_back(s);
+  }
+  {
+    // A moment case and a shear case: the governing combination differs among the candidates.
+    TSlucaj s{"vise_kombinacija",
+              PlitkiTemelj(),
+              {Kombinacija("M", "100", "40", "5"), Kombinacija("V", "300", "5", "50")},
+              uska,
+              RazneKombinacije};
+    v.push_back(s);
+  }
+  {
+    // The plate grid on a small foundation.
+    TUlaz U = PlitkiTemelj();
+    U.Profil = ProfilIzKataloga(20);  // HEB 160
+    U.Lf = U.Bf = 300;
+    U.Hp = 280;
+    U.Bp = 260;
+    U.Ax = 115;
+    U.Ay = 90;
+    U.Hf = 180;
+    U.Hmin = 150;
+    U.Hef = 100;
+    TPostavkeDimenzioniranja ploca;
+    ploca.Ploca = true;
+    ploca.Debljine = {20};
+    ploca.Sidra = {1};
+    ploca.Razredi = {2};
+    TSlucaj s{"ploca", U, {Kombinacija("K1", "60", "6", "0")}, ploca, TrebaDeblja};
+    s.U.Tp = 12;
+    v.push_back(s);
+  }
+  return v;
+}
+}  // namespace
+
+TEST(Dimenzioniranje, JednakoGruboSili) {
+  for (const TSlucaj& s : Slucajevi()) {
+    SCOPED_TRACE(s.Naziv);
+    const TDimenzioniranje D = Dimenzioniraj(s.U, s.K, s.P);
+    ASSERT_TRUE(D.Greske.empty());
+    EXPECT_TRUE(D.Potpuna);
+    const std::vector<TKandidat> G = GrubaSila(s.U, s.K, s.P);
+    ASSERT_EQ(D.Kandidati.size(), G.size());
+    for (std::size_t i = 0; i < G.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Opis(D.Kandidati[i]), Opis(G[i]));
+      EXPECT_DOUBLE_EQ(D.Kandidati[i].Masa, G[i].Masa);
+      EXPECT_LE(D.Kandidati[i].MaxEta, 1.0);
+      EXPECT_FALSE(D.Kandidati[i].Mjerodavna.empty());
+    }
+    // The plate grid finds a smaller plate than the entered one.
+    if (s.P.Ploca && !G.empty()) {
+      EXPECT_LT(G[0].Hp * G[0].Bp, s.U.Hp * s.U.Bp);
+    }
+    const TKandidat uneseni = KandidatUlaza(s.U);
+    switch (s.Svojstvo) {
+      case NajjeftinijiJeUneseni:
+        ASSERT_FALSE(G.empty());
+        EXPECT_EQ(Opis(G[0]), Opis(uneseni));
+        break;
+      case TrebaDeblja:
+        ASSERT_FALSE(G.empty()) << D.Poruka;
+        EXPECT_GT(G[0].Tp, s.U.Tp);
+        EXPECT_FALSE(ProlaziSve(s.U, s.K));
+        break;
+      case TrebaVeceSidro:
+        ASSERT_FALSE(G.empty());
+        for (const TKandidat& k : G) EXPECT_GT(TablicaSidara[k.Sidro].D, s.U.D);
+        break;
+      case NistaNeProlazi:
+        EXPECT_TRUE(G.empty());
+        EXPECT_NE(D.Poruka.find("Nijedan kandidat ne zadovoljava sve kombinacije. Najjači "
+                                "kandidat ("),
+                  std::string::npos)
+            << D.Poruka;
+        break;
+      case RazneKombinacije: {
+        ASSERT_EQ(G.size(), 5u);
+        // The governing combination of each candidate, through the envelope.
+        std::vector<int> mjerodavne;
+        for (const TKandidat& k : G) {
+          TOvojnica O;
+          TRez R;
+          ProracunKombinacija(UlazKandidata(s.U, k), s.K, O, R);
+          mjerodavne.push_back(O.Mjerodavna);
+        }
+        EXPECT_NE(std::find(mjerodavne.begin(), mjerodavne.end(), 0), mjerodavne.end());
+        EXPECT_NE(std::find(mjerodavne.begin(), mjerodavne.end(), 1), mjerodavne.end());
+        break;
+      }
+    }
+  }
+}
+
+// Worked by hand: plate 420 x 300 x 25, M24 (d = 24), hef = 400, tg = 30:
+// 7.85e-6 (420 300 25 + pi 24^2 (400 + 30 + 25 + 48)) = 7.85e-6 (3 150 000 + 910 213.6)
+// = 31.8726 kg.
+TEST(Dimenzioniranje, MasaIRedoslijed) {
+  EXPECT_NEAR(MasaCelika(420, 300, 25, 24, 400, 30), 31.8726, 0.0001);
+
+  // Equal masses: the lower class, then the smaller hef, the thinner plate, the smaller anchor.
+  TKandidat a;
+  a.Masa = 10;
+  a.Razred = 2;
+  a.Hef = 100;
+  a.Tp = 10;
+  a.Sidro = 0;
+  TKandidat b = a;
+  b.Razred = 1;
+  b.Hef = 400;
+  b.Tp = 60;
+  b.Sidro = 8;
+  EXPECT_TRUE(JeftinijiOd(b, a));
+  b.Razred = 2;
+  EXPECT_TRUE(JeftinijiOd(a, b));
+  b.Hef = 100;
+  EXPECT_TRUE(JeftinijiOd(a, b));
+  b.Tp = 10;
+  EXPECT_TRUE(JeftinijiOd(a, b));
+  b.Sidro = 0;
+  EXPECT_FALSE(JeftinijiOd(a, b));
+  EXPECT_FALSE(JeftinijiOd(b, a));
+  // A lighter candidate wins over every tie key.
+  b.Masa = 9.999;
+  b.Razred = 2;
+  b.Sidro = 8;
+  EXPECT_TRUE(JeftinijiOd(b, a));
+}
+
+TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
+  // The default head: d = 24, dh = 60, th = 15.
+  const TUlaz U = ZadaniUlaz();
+  struct TRed {
+    double d, Dh, Th, D0;
+  } redovi[] = {
+      {12, 30, 8, 14}, {16, 40, 10, 18}, {24, 60, 15, 26}, {27, 68, 17, 30}, {48, 120, 30, 51}};
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.d);
+    double Dh, Th, D0;
+    IzvediGlavuIRupu(U, r.d, Dh, Th, D0);
+    EXPECT_EQ(Dh, r.Dh);
+    EXPECT_EQ(Th, r.Th);
+    EXPECT_EQ(D0, r.D0);
+  }
+}
+
+TEST(Dimenzioniranje, DebljinaPloceMijenjaCelik) {
+  TUlaz U = ZadaniUlaz();
+  U.CelikP = "S355";
+  TKandidat k = KandidatUlaza(U);
+  k.Tp = 45;
+  const TUlaz Uk = UlazKandidata(U, k);
+  EXPECT_EQ(Uk.FyP, 335);
+  EXPECT_EQ(Uk.FuP, 470);
+  k.Tp = 40;
+  EXPECT_EQ(UlazKandidata(U, k).FyP, 355);
+}
+
+TEST(Dimenzioniranje, GreskeUlaza) {
+  TUlaz U = ZadaniUlaz();
+  const std::vector<TKombinacija> K = {Kombinacija("K1", "abc", "1", "1")};
+  const TDimenzioniranje D = Dimenzioniraj(U, K);
+  ASSERT_FALSE(D.Greske.empty());
+  EXPECT_TRUE(D.Kandidati.empty());
+}
+
+TEST(Dimenzioniranje, PotrebnaDebljina) {
+  const TUlaz U = ZadaniUlaz();
+  const std::vector<TKombinacija> K = {Kombinacija("K1", "150", "60", "40")};
+  const TDimenzioniranje D = Dimenzioniraj(U, K);
+  ASSERT_GT(D.PotrebnaTp, 0);
+  // The thinnest of the list: the one before it fails.
+  const auto i = std::find(DebljinePloce.begin(), DebljinePloce.end(), D.PotrebnaTp);
+  ASSERT_NE(i, DebljinePloce.end());
+  TKandidat k = KandidatUlaza(U);
+  k.Tp = D.PotrebnaTp;
+  EXPECT_TRUE(ProlaziSve(UlazKandidata(U, k), K));
+  if (i != DebljinePloce.begin()) {
+    k.Tp = *(i - 1);
+    EXPECT_FALSE(ProlaziSve(UlazKandidata(U, k), K));
+  }
+
+  const std::vector<TKombinacija> Teski = {Kombinacija("K1", "-2000", "900", "900")};
+  const TDimenzioniranje N = Dimenzioniraj(U, Teski);
+  EXPECT_EQ(N.PotrebnaTp, 0);
+  EXPECT_EQ(N.PorukaTp.rfind("nijedna debljina iz popisa ne zadovoljava (tp = ", 0), 0u)
+      << N.PorukaTp;
+}

@@ -1,0 +1,526 @@
+#include "Dimenzioniranje.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <queue>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+#include "Brojevi.h"
+#include "Faze.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+
+double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double Tg) {
+  // 4 pi/4 d^2 = pi d^2
+  return 7.85e-6 * (Hp * Bp * Tp + std::numbers::pi * d * d * (Hef + Tg + Tp + 2 * d));
+}
+
+bool JeftinijiOd(const TKandidat& a, const TKandidat& b) {
+  return std::tie(a.Masa, a.Razred, a.Hef, a.Tp, a.Sidro, a.Hp, a.Bp, a.Ax, a.Ay) <
+         std::tie(b.Masa, b.Razred, b.Hef, b.Tp, b.Sidro, b.Hp, b.Bp, b.Ax, b.Ay);
+}
+
+namespace {
+// A whole number of millimetres at least x; a quotient that is whole up to rounding stays whole.
+double CijeliMmNavise(double x) {
+  return std::ceil(x - 1e-9);
+}
+
+int RedSidra(double d) {
+  for (int i = 0; i < BrojSidara; ++i)
+    if (TablicaSidara[i].D == d) return i;
+  return -1;
+}
+
+int RedRazreda(const std::string& naziv) {
+  for (int i = 0; i < BrojRazredaSidara; ++i)
+    if (RazrediSidara[i].Naziv == naziv) return i;
+  return -1;
+}
+
+int RedCelika(const std::string& naziv) {
+  for (int i = 0; i < BrojCelika; ++i)
+    if (NaziviCelika[i] == naziv) return i;
+  return -1;
+}
+
+// The plate thickness with the plate steel derived again: fy and fu depend on the thickness.
+void PostaviDebljinu(TUlaz& U, double Tp, int celik) {
+  U.Tp = Tp;
+  if (celik < 0) return;
+  const TCelik S = SvojstvaCelika(celik, Tp);
+  U.FyP = S.fy;
+  U.FuP = S.fu;
+}
+
+// Puts the design fields of k into Uk, a copy of U made earlier; only numbers and short texts
+// change, so a candidate costs no allocation. An anchor or class that is no catalogue row keeps
+// the values of U.
+void PrimijeniKandidata(TUlaz& Uk, const TUlaz& U, const TKandidat& k, int celik) {
+  PostaviDebljinu(Uk, k.Tp, celik);
+  Uk.D = U.D;
+  Uk.As = U.As;
+  Uk.Mn = U.Mn;
+  Uk.Tpod = U.Tpod;
+  Uk.Fub = U.Fub;
+  Uk.Fyb = U.Fyb;
+  if (k.Razred < 0) Uk.Razred = U.Razred;
+  if (k.Sidro >= 0) {
+    const TSidro& S = TablicaSidara[k.Sidro];
+    Uk.D = S.D;
+    Uk.As = S.As;
+    Uk.Mn = S.Mn;
+    Uk.Tpod = S.Tpod;
+  }
+  if (k.Razred >= 0) {
+    const TRazredSidra& C = RazrediSidara[k.Razred];
+    Uk.Fub = C.Fub;
+    Uk.Fyb = C.Fyb;
+    Uk.Razred.assign(C.Naziv);
+  }
+  Uk.Hef = k.Hef;
+  Uk.Dh = k.Dh;
+  Uk.Th = k.Th;
+  Uk.D0 = k.D0;
+  Uk.Hp = k.Hp;
+  Uk.Bp = k.Bp;
+  Uk.Ax = k.Ax;
+  Uk.Ay = k.Ay;
+}
+
+// Short names of the disqualifying warnings, for the message that tells what stops a candidate.
+constexpr std::pair<TVrstaUpozorenja, const char*> NaziviUpozorenja[] = {
+    {vuRubEx, "razmak sidra od ruba ploče ex < 1,2 d0"},
+    {vuRubE, "razmak sidra od ruba ploče e < 1,2 d0"},
+    {vuRazmakW, "razmak sidara w < 2,2 d0"},
+    {vuZastitniSloj, "premalo betona ispod glave sidra"},
+    {vuTankaGlava, "pretanka glava sidra"},
+    {vuVelikaRupa, "rupa u ploči veća od dopuštene"},
+    {vuPlocaNijeKruta, "ploča se ne ponaša elastično (pretpostavka krute ploče)"},
+};
+
+// What one candidate gives over the combinations.
+struct TOcjena {
+  bool Greska = false;      // an input error or a result that is not finite
+  double MaxEta = 0;        // the largest eta over the combinations (without an error)
+  unsigned Upozorenja = 0;  // the disqualifying warnings raised in any combination
+  bool Prolazi() const { return !Greska && MaxEta <= 1 && Upozorenja == 0; }
+};
+
+// The state of one thread: its input record, its result and the combination that failed last,
+// which is tried first on the next candidate (neighbours in the order of cost tend to fail in
+// the same combination).
+struct TRadnik {
+  TUlaz Uk;
+  TRez R;
+  std::size_t Prva = 0;
+};
+
+struct TKontekst {
+  const TUlaz& U;
+  std::vector<TOpterecenje> Opterecenja;
+  int Celik = -1;  // the plate steel's row, -1 when its name is not a catalogue row
+};
+
+// Whether k passes; stops at the first combination that fails.
+bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w) {
+  PrimijeniKandidata(w.Uk, C.U, k, C.Celik);
+  const std::size_t n = C.Opterecenja.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t i = (w.Prva + j) % n;
+    PostaviOpterecenje(w.Uk, C.Opterecenja[i]);
+    Proracun(w.Uk, w.R);
+    if (!w.R.Ok || w.R.MaxEta > 1 || (w.R.VrsteUpozorenja & UpozorenjaKojaIskljucuju) != 0) {
+      w.Prva = i;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every combination of k, without stopping.
+TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w) {
+  PrimijeniKandidata(w.Uk, C.U, k, C.Celik);
+  TOcjena o;
+  for (const TOpterecenje& L : C.Opterecenja) {
+    PostaviOpterecenje(w.Uk, L);
+    Proracun(w.Uk, w.R);
+    if (!w.R.Ok) {
+      o.Greska = true;
+      return o;
+    }
+    o.MaxEta = std::max(o.MaxEta, w.R.MaxEta);
+    o.Upozorenja |= w.R.VrsteUpozorenja & UpozorenjaKojaIskljucuju;
+  }
+  return o;
+}
+
+// Runs f(i, radnik) for i in [0, n) on the threads, each index once.
+template <class F>
+void Paralelno(std::size_t n, std::vector<TRadnik>& radnici, F&& f) {
+  std::atomic<std::size_t> sljedeci{0};
+  constexpr std::size_t Komad = 64;
+  const auto posao = [&](TRadnik& w) {
+    for (;;) {
+      const std::size_t od = sljedeci.fetch_add(Komad);
+      if (od >= n) return;
+      const std::size_t do_ = std::min(n, od + Komad);
+      for (std::size_t i = od; i < do_; ++i) f(i, w);
+    }
+  };
+  if (radnici.size() == 1 || n <= Komad) {
+    posao(radnici[0]);
+    return;
+  }
+  std::vector<std::thread> niti;
+  for (std::size_t t = 1; t < radnici.size(); ++t) niti.emplace_back(posao, std::ref(radnici[t]));
+  posao(radnici[0]);
+  for (std::thread& t : niti) t.join();
+}
+
+// The cores of the grid: every plate thickness, anchor size, class and embedment, with the plate
+// as entered.
+std::vector<TKandidat> Jezgre(const TUlaz& U, const TPostavkeDimenzioniranja& P) {
+  std::vector<double> debljine = P.Debljine;
+  if (debljine.empty()) debljine.assign(DebljinePloce.begin(), DebljinePloce.end());
+  std::vector<int> sidra = P.Sidra, razredi = P.Razredi;
+  if (sidra.empty())
+    for (int s = 0; s < BrojSidara; ++s) sidra.push_back(s);
+  if (razredi.empty())
+    for (int r = 0; r < BrojRazredaSidara; ++r) razredi.push_back(r);
+  std::vector<TKandidat> v;
+  for (double Tp : debljine)
+    for (int s : sidra) {
+      if (s < 0 || s >= BrojSidara) continue;
+      TKandidat k;
+      k.Tp = Tp;
+      k.Sidro = s;
+      IzvediGlavuIRupu(U, TablicaSidara[s].D, k.Dh, k.Th, k.D0);
+      k.Hp = U.Hp;
+      k.Bp = U.Bp;
+      k.Ax = U.Ax;
+      k.Ay = U.Ay;
+      for (int r : razredi) {
+        if (r < 0 || r >= BrojRazredaSidara) continue;
+        k.Razred = r;
+        // The cover below the head stays: hef + th + 40 <= hf.
+        for (double Hef = 100; Hef + k.Th + 40 <= U.Hf; Hef += 25) {
+          k.Hef = Hef;
+          k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[s].D, Hef, U.Tg);
+          v.push_back(k);
+        }
+      }
+    }
+  return v;
+}
+
+std::string OpisKandidata(const TKandidat& k) {
+  std::string s = "tp = " + BrojUTekst(k.Tp, 0) + " mm, ";
+  s += k.Sidro >= 0 ? std::string(TablicaSidara[k.Sidro].Naziv) : "sidro";
+  s += ", ";
+  s += k.Razred >= 0 ? std::string(RazrediSidara[k.Razred].Naziv) : "razred";
+  s += ", hef = " + BrojUTekst(k.Hef, 0) + " mm";
+  return s;
+}
+
+// The envelope of U over the combinations: what the result shows of a candidate, and what
+// stops it.
+struct TSazetakKandidata {
+  double MaxEta = 0;
+  std::string Mjerodavna;
+  std::string Razlog;  // empty when it passes
+};
+
+TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
+  TSazetakKandidata s;
+  TOvojnica O;
+  TRez R;
+  unsigned upozorenja = 0;
+  ProracunKombinacija(Uk, K, O, R, [&upozorenja](int, const TRez& r) {
+    upozorenja |= r.VrsteUpozorenja & UpozorenjaKojaIskljucuju;
+  });
+  if (!O.Ok) {
+    s.Razlog = O.Greske.empty() ? std::string("pogreška u ulaznim podacima") : O.Greske.front();
+    return s;
+  }
+  s.MaxEta = O.MaxEta;
+  const int red = O.Mjerodavna >= 0 ? O.Kombinacije[O.Mjerodavna].Red : -1;
+  if (red >= 0) s.Mjerodavna = O.Redovi[red].Naziv;
+  std::vector<std::string> razlozi;
+  if (O.MaxEta > 1) {
+    std::string t = s.Mjerodavna + " (eta = " + BrojUTekst(O.MaxEta, 2);
+    if (K.size() > 1) t += ", kombinacija " + K[O.Mjerodavna].Naziv;
+    razlozi.push_back(t + ")");
+  }
+  for (const auto& [vrsta, naziv] : NaziviUpozorenja)
+    if (upozorenja & Bit(vrsta)) razlozi.emplace_back(naziv);
+  for (std::size_t i = 0; i < razlozi.size(); ++i) s.Razlog += (i ? "; " : "") + razlozi[i];
+  return s;
+}
+
+// The plate grid: sizes in steps of 10 mm between the column and the foundation, by area.
+struct TPloca {
+  double Hp, Bp;
+};
+
+std::vector<TPloca> Ploce(const TUlaz& U) {
+  std::vector<TPloca> v;
+  const TProfil& P = U.Profil;
+  // Hp > h, Bp >= b, both within the foundation.
+  for (double Hp = 10 * std::floor(P.H / 10 + 1); Hp <= U.Lf; Hp += 10)
+    for (double Bp = 10 * std::ceil(P.B / 10); Bp <= U.Bf; Bp += 10) {
+      if (!(Hp > P.H) || !(Bp >= P.B)) continue;
+      v.push_back({Hp, Bp});
+    }
+  std::sort(v.begin(), v.end(), [](const TPloca& a, const TPloca& b) {
+    return std::make_tuple(a.Hp * a.Bp, a.Hp, a.Bp) < std::make_tuple(b.Hp * b.Bp, b.Hp, b.Bp);
+  });
+  return v;
+}
+
+// The anchor positions on a plate in steps of 5 mm, ax then ay ascending. Only positions that
+// validation accepts and that raise no edge or spacing warning are listed: anchors outside the
+// flange weld (mx > 0), ex >= 1.2 d0, e >= 1.2 d0, w = 2 ay >= 2.2 d0, inside the foundation.
+// The bounds carry a small slack, so that the list only ever holds more than those: the
+// calculation of each candidate decides.
+void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, std::vector<double>& ax,
+              std::vector<double>& ay) {
+  constexpr double slack = 1e-6;
+  ax.clear();
+  ay.clear();
+  const double axMin = U.Profil.H / 2 + 0.8 * U.Af * std::numbers::sqrt2;
+  const double axMax = std::min(Hp / 2 - 1.2 * D0, U.Lf / 2);
+  for (double x = 5 * std::floor(axMin / 5); x <= axMax + slack; x += 5)
+    if (x > axMin - slack && x > 0) ax.push_back(x);
+  const double ayMin = std::max(0.0, 1.1 * D0);
+  const double ayMax = std::min(Bp / 2 - 1.2 * D0, U.Bf / 2);
+  for (double y = 5 * std::floor(ayMin / 5); y <= ayMax + slack; y += 5)
+    if (y > 0 && y >= ayMin - slack) ay.push_back(y);
+}
+
+// The search over the cores in order of cost, in batches calculated on the threads; it stops
+// after the batch in which the fifth passing candidate turns up, so every cheaper candidate has
+// been calculated.
+constexpr std::size_t BrojKandidata = 5;
+
+void PretraziJezgre(const TKontekst& C, std::vector<TKandidat> v, std::vector<TRadnik>& radnici,
+                    std::vector<TKandidat>& prolaze, long long& ispitano) {
+  std::sort(v.begin(), v.end(), JeftinijiOd);
+  constexpr std::size_t Serija = 2048;
+  std::vector<std::uint8_t> ishod;
+  for (std::size_t od = 0; od < v.size() && prolaze.size() < BrojKandidata; od += Serija) {
+    const std::size_t n = std::min(Serija, v.size() - od);
+    ishod.assign(n, 0);
+    Paralelno(n, radnici,
+              [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, v[od + i], w) ? 1 : 0; });
+    ispitano += static_cast<long long>(n);
+    for (std::size_t i = 0; i < n && prolaze.size() < BrojKandidata; ++i)
+      if (ishod[i]) prolaze.push_back(v[od + i]);
+  }
+}
+
+// With the plate grid: a merge of the cores, each walking the plates by area, so that the
+// candidates come in order of cost without listing the whole grid. A group (a core on one plate)
+// holds every anchor position of that plate, all of one mass.
+constexpr long long NajviseKandidataPloce = 4'000'000;
+
+bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
+                   std::vector<TRadnik>& radnici, const TKandidat* granica,
+                   std::vector<TKandidat>& prolaze, long long& ispitano) {
+  const std::vector<TPloca> ploce = Ploce(C.U);
+  if (ploce.empty() || jezgre.empty()) return true;
+  const auto glava = [&](std::size_t j, std::size_t p) {
+    TKandidat k = jezgre[j];
+    k.Hp = ploce[p].Hp;
+    k.Bp = ploce[p].Bp;
+    k.Ax = k.Ay = -1;  // before every position of the group
+    k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[k.Sidro].D, k.Hef, C.U.Tg);
+    return k;
+  };
+  struct TStavka {
+    TKandidat k;
+    std::size_t jezgra, ploca;
+  };
+  const auto kasnije = [](const TStavka& a, const TStavka& b) { return JeftinijiOd(b.k, a.k); };
+  std::priority_queue<TStavka, std::vector<TStavka>, decltype(kasnije)> red(kasnije);
+  for (std::size_t j = 0; j < jezgre.size(); ++j) red.push({glava(j, 0), j, 0});
+
+  constexpr std::size_t Serija = 4096;
+  std::vector<TKandidat> serija;
+  std::vector<std::uint8_t> ishod;
+  std::vector<double> ax, ay;
+  while (prolaze.size() < BrojKandidata) {
+    // Whole groups up to a batch; a group is never split, so the batch ends between masses or
+    // between groups of one mass in their order.
+    serija.clear();
+    while (!red.empty() && serija.size() < Serija) {
+      // Nothing from here on can be cheaper than the bound.
+      if (granica && !JeftinijiOd(red.top().k, *granica)) break;
+      TStavka s = red.top();
+      red.pop();
+      Polozaji(C.U, s.k.Hp, s.k.Bp, s.k.D0, ax, ay);
+      for (double x : ax)
+        for (double y : ay) {
+          TKandidat k = s.k;
+          k.Ax = x;
+          k.Ay = y;
+          serija.push_back(k);
+        }
+      if (s.ploca + 1 < ploce.size())
+        red.push({glava(s.jezgra, s.ploca + 1), s.jezgra, s.ploca + 1});
+    }
+    if (serija.empty()) return true;
+    if (ispitano + static_cast<long long>(serija.size()) > NajviseKandidataPloce) return false;
+    ishod.assign(serija.size(), 0);
+    Paralelno(serija.size(), radnici,
+              [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, serija[i], w) ? 1 : 0; });
+    ispitano += static_cast<long long>(serija.size());
+    for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
+      if (ishod[i]) prolaze.push_back(serija[i]);
+  }
+  return true;
+}
+
+// The strongest candidate of the grid: the smallest largest eta among those without an input
+// error, the cheaper on ties.
+std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
+                    std::vector<TRadnik>& radnici) {
+  std::vector<TOcjena> ocjene(v.size());
+  Paralelno(v.size(), radnici, [&](std::size_t i, TRadnik& w) { ocjene[i] = Ocijeni(C, v[i], w); });
+  std::size_t naj = 0;
+  const auto kljuc = [&](std::size_t i) {
+    return std::make_tuple(ocjene[i].Greska, ocjene[i].MaxEta, ocjene[i].Upozorenja != 0);
+  };
+  for (std::size_t i = 1; i < v.size(); ++i)
+    if (kljuc(i) < kljuc(naj)) naj = i;
+  return naj;
+}
+}  // namespace
+
+void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0) {
+  // The entered head's proportions; an entered anchor without a diameter keeps the head as is.
+  const double omjer = U.D > 0 ? d / U.D : 1;
+  Dh = CijeliMmNavise(U.Dh * omjer);
+  Th = CijeliMmNavise(U.Th * omjer);
+  D0 = d <= 24 ? d + 2 : d + 3;
+}
+
+TKandidat KandidatUlaza(const TUlaz& U) {
+  TKandidat k;
+  k.Tp = U.Tp;
+  k.Sidro = RedSidra(U.D);
+  k.Razred = RedRazreda(U.Razred);
+  k.Hef = U.Hef;
+  k.Dh = U.Dh;
+  k.Th = U.Th;
+  k.D0 = U.D0;
+  k.Hp = U.Hp;
+  k.Bp = U.Bp;
+  k.Ax = U.Ax;
+  k.Ay = U.Ay;
+  k.Masa = MasaCelika(U.Hp, U.Bp, U.Tp, U.D, U.Hef, U.Tg);
+  return k;
+}
+
+TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
+  TUlaz Uk = U;
+  PrimijeniKandidata(Uk, U, k, RedCelika(U.CelikP));
+  return Uk;
+}
+
+TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
+                               const TPostavkeDimenzioniranja& P) {
+  TDimenzioniranje D;
+  // The entered joint and its combinations must be valid: their errors are the user's to mend.
+  {
+    TOvojnica O;
+    TRez R;
+    ProracunKombinacija(U, K, O, R);
+    if (!O.Greske.empty()) {
+      D.Greske = O.Greske;
+      return D;
+    }
+  }
+  TKontekst C{U, {}, RedCelika(U.CelikP)};
+  for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));
+
+  std::vector<TRadnik> radnici(static_cast<std::size_t>(std::max(1, P.Niti)));
+  for (TRadnik& w : radnici) w.Uk = U;
+
+  std::vector<TKandidat> jezgre = Jezgre(U, P);
+  std::vector<TKandidat> prolaze;
+  bool potpuna = true;
+  PretraziJezgre(C, jezgre, radnici, prolaze, D.Ispitano);
+  if (P.Ploca) {
+    // The plate as entered gives a bound: the plate grid needs only what is cheaper than the
+    // fifth candidate on it.
+    std::vector<TKandidat> naPloci;
+    const TKandidat* granica = prolaze.size() == BrojKandidata ? &prolaze.back() : nullptr;
+    potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, D.Ispitano);
+    for (TKandidat& k : naPloci) {
+      const bool ima = std::any_of(prolaze.begin(), prolaze.end(), [&k](const TKandidat& p) {
+        return !JeftinijiOd(p, k) && !JeftinijiOd(k, p);
+      });
+      if (!ima) prolaze.push_back(std::move(k));
+    }
+    std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
+    if (prolaze.size() > BrojKandidata) prolaze.resize(BrojKandidata);
+  }
+  D.Potpuna = potpuna;
+
+  for (TKandidat& k : prolaze) {
+    const TSazetakKandidata s = Sazmi(UlazKandidata(U, k), K);
+    k.MaxEta = s.MaxEta;
+    k.Mjerodavna = s.Mjerodavna;
+  }
+  D.Kandidati = std::move(prolaze);
+
+  if (!potpuna)
+    D.Napomena = "Pretraga ploča prekinuta je nakon " + std::to_string(D.Ispitano) +
+                 " kandidata: jeftiniji kandidat s drugom pločom nije isključen.";
+  if (D.Kandidati.empty()) {
+    const std::string uvod = "Nijedan kandidat ne zadovoljava sve kombinacije.";
+    if (jezgre.empty()) {
+      D.Poruka = uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + 40 mm > hf).";
+    } else {
+      const TKandidat& k = jezgre[Najjaci(C, jezgre, radnici)];
+      const TSazetakKandidata s = Sazmi(UlazKandidata(U, k), K);
+      D.Poruka =
+          uvod + " Najjači kandidat (" + OpisKandidata(k) + ") ne zadovoljava: " + s.Razlog + ".";
+    }
+  }
+
+  // The required plate thickness: every other field as entered.
+  std::vector<TKandidat> debljine;
+  for (double Tp : DebljinePloce) {
+    TKandidat k = KandidatUlaza(U);
+    k.Tp = Tp;
+    debljine.push_back(k);
+  }
+  bool ima = false;
+  for (const TKandidat& k : debljine) {
+    if (Prolazi(C, k, radnici[0])) {
+      D.PotrebnaTp = k.Tp;
+      ima = true;
+      break;
+    }
+  }
+  if (!ima) {
+    const TKandidat& k = debljine[Najjaci(C, debljine, radnici)];
+    D.PorukaTp = "nijedna debljina iz popisa ne zadovoljava (tp = " + BrojUTekst(k.Tp, 0) +
+                 " mm: " + Sazmi(UlazKandidata(U, k), K).Razlog + ")";
+  }
+  return D;
+}
+
+std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
+  if (D.PotrebnaTp > 0)
+    return "Potrebna debljina ploče: tp = " + BrojUTekst(D.PotrebnaTp, 0) + " mm";
+  return "Potrebna debljina ploče: " + D.PorukaTp;
+}
