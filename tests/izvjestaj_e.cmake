@@ -2,7 +2,8 @@
 # transcripts; the Word text conversion; the report command of dunvek-cli.
 dunvek_test(test_izvjestaj LIBS uIzvjestaj SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/test_tekstovi_izvjestaja.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/test_izvjestaj.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_izvjestaj.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_izvjestaj_provjerljiv.cpp)
 
 dunvek_test(test_tekst_za_word LIBS uWord SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/test_tekst_za_word.cpp)

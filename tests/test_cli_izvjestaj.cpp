@@ -15,6 +15,8 @@
 #include "Katalozi.h"
 #include "Proracun.h"
 #include "TekstIzlaz.h"
+#include "UcitajSpoj.h"
+#include "WordIzvjestaj.h"
 
 namespace {
 struct TPokretanje {
@@ -39,13 +41,39 @@ TEST(CliIzvjestaj, ZadaniSpojKaoTekst) {
   const TPokretanje p = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
   EXPECT_EQ(p.status, IzlazOk);
   EXPECT_EQ(p.err, "");
-  EXPECT_EQ(p.out, Procitaj(Podaci("zadani.txt")));
+  // The report of the default joint with the start-up texts of the form in the input table.
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  const TUlaz U = ZadaniUlaz();
+  TRez R;
+  Proracun(U, R);
+  NapisiIzvjestaj(izlaz, U, R, "01.02.2025.", DodatakIzObrasca(ZadaniObrazac()));
+  EXPECT_EQ(p.out, s.str());
+  EXPECT_NE(p.out.find("Red: γM0 / γM2 | 1,0 / 1,25 | -\n"), std::string::npos);
 }
 
 TEST(CliIzvjestaj, BezDatumaDanasnjiDatum) {
   const TPokretanje p = Pokreni({"--format", "tekst"});
   EXPECT_EQ(p.status, IzlazOk);
   EXPECT_NE(p.out.find("Odlomak: Datum proračuna: " + DanasnjiDatum() + "\n"), std::string::npos);
+}
+
+// The input table shows the fields as typed: a plate of 12,5 mm stays 12,5, a point becomes the
+// report's comma, and a text with extra zeros keeps them.
+TEST(CliIzvjestaj, UlazKakoJeUpisan) {
+  TObrazac O = ZadaniObrazac();
+  O.Polja[4] = "12,5";
+  O.Polja[23] = " 1.250 ";
+  O.Polja[27] = "0,20";
+  const TSpoj S = IzracunajObrazac(O);
+  ASSERT_TRUE(S.Rez.Ok);
+  std::ostringstream s;
+  TTekstIzlaz izlaz(s);
+  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, "01.02.2025.", DodatakIzObrasca(S.Obrazac));
+  const std::string t = s.str();
+  EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 420 / 300 / 12,5 | mm\n"), std::string::npos);
+  EXPECT_NE(t.find("Red: γM0 / γM2 | 1,0 / 1,250 | -\n"), std::string::npos);
+  EXPECT_NE(t.find("Red: Cf,d (koeficijent trenja) | 0,20 | -\n"), std::string::npos);
 }
 
 // The values of the file reach the report: the same text as the modified default joint.
@@ -61,7 +89,8 @@ TEST(CliIzvjestaj, ProjektnaDatoteka) {
   Proracun(U, R);
   std::ostringstream s;
   TTekstIzlaz izlaz(s);
-  NapisiIzvjestaj(izlaz, U, R, "01.02.2025.");
+  NapisiIzvjestaj(izlaz, U, R, "01.02.2025.",
+                  DodatakIzObrasca(UcitajSpoj(Podaci("bez_upozorenja.sid")).Obrazac));
   EXPECT_EQ(p.out, s.str());
 }
 

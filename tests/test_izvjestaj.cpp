@@ -223,16 +223,21 @@ TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
         naslovi.push_back(red.substr(10, red.find(' ', 10) - 10));
       if (red.rfind("Slika ", 0) == 0) slike.push_back(red.substr(0, red.find('.') + 1));
     }
-    std::vector<std::string> ocekivaniNaslovi = {"1.", "2.", "3.", "4.",  "5.",  "6.",
-                                                 "7.", "8.", "9.", "10.", "11.", "12."};
+    std::vector<std::string> ocekivaniNaslovi = {"Pregled", "1.", "2.", "3.",  "4.",  "5.", "6.",
+                                                 "7.",      "8.", "9.", "10.", "11.", "12."};
     if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("13.");
     ocekivaniNaslovi.push_back("Napomene");
+    ocekivaniNaslovi.push_back("Ovjera");
     EXPECT_EQ(naslovi, ocekivaniNaslovi);
     std::vector<std::string> ocekivaneSlike = {"Slika 1: Slika 1.", "Slika 2: Slika 2.",
                                                "Slika 4: Slika 3.", "Slika 3: Slika 4.",
                                                "Slika 5: Slika 5."};
-    // Without tension the cone figure is left out; the edge figure keeps its number 5.
-    if (!vlak) ocekivaneSlike.erase(ocekivaneSlike.begin() + 3);
+    // Without tension the cone figure is left out and the edge figure becomes the fourth: the
+    // captions count in the order the figures appear.
+    if (!vlak) {
+      ocekivaneSlike.erase(ocekivaneSlike.begin() + 3);
+      ocekivaneSlike.back() = "Slika 5: Slika 4.";
+    }
     EXPECT_EQ(slike, ocekivaneSlike);
   }
 }
@@ -306,7 +311,7 @@ TEST(Izvjestaj, VrijednostiBezRezanja) {
   R.FC2 = -12345;
   R.FCRd = 1000000;
   const std::string t = Zapis([&](TIzlaz& i) {
-    NapisiUlaznePodatke(i, U);
+    NapisiUlaznePodatke(i, U, {});
     NapisiRaspodjeluSila(i, R);
   });
   EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"), std::string::npos);

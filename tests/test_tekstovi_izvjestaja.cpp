@@ -22,7 +22,9 @@ TEST(TekstoviIzvjestaja, BrojeviSDecimalnimZarezom) {
       {BrojKNm, 60000000, "60,00"},
       {BrojKN, 4, "0,00"},
       {BrojKN, 5, "0,01"},
-      {BrojKN, -4, "-0,00"},
+      // A value that rounds to zero has no sign: "-0,00" would read as a negative quantity.
+      {BrojKN, -4, "0,00"},
+      {Broj2, -0.0, "0,00"},
       {BrojKNm, -1234567, "-1,23"},
       {Broj0, 1000, "1000"},
       {Broj0, 2.5, "3"},
@@ -31,7 +33,8 @@ TEST(TekstoviIzvjestaja, BrojeviSDecimalnimZarezom) {
       {Broj3, 0.8715906, "0,872"},
       {Broj3, 9.9996, "10,000"},
       {BrojKN, 1234567.8, "1234,57"},
-      {Broj2, -0.001, "-0,00"},
+      {Broj2, -0.001, "0,00"},
+      {Broj2, -0.005, "-0,01"},
   };
   for (const TRedBroja& r : redovi) {
     SCOPED_TRACE(r.Ocekivano);
@@ -67,22 +70,27 @@ TEST(TekstoviIzvjestaja, RedIskoristenosti) {
       {"zadovoljava", 250000, 1000000, "250,00/1000,00",
        "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=250,00/1000,00=0,250  \\le 1,0\n"
        "Odlomak: Provjera: zadovoljava.\n"},
-      // The verdict follows the unrounded eta, not the three decimals shown.
-      {"1,0004 se ispisuje kao 1,000", 1000.4, 1000, "1,00/1,00",
-       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=1,00/1,00=1,000  \\le 1,0\n"
+      // The verdict and the relation follow the unrounded eta; an eta just above 1 keeps the
+      // decimals that show it above 1.
+      {"1,0004 iznad 1", 1000.4, 1000, "1,0004/1,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=1,0004/1,00=1,0004  > 1,0\n"
+       "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
+      {"ne zadovoljava", 3418, 1000, "3,418/1,00",
+       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=3,418/1,00=3,418  > 1,0\n"
        "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
       {"tocno 1", 1000, 1000, "1,00/1,00",
        "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=1,00/1,00=1,000  \\le 1,0\n"
        "Odlomak: Provjera: zadovoljava.\n"},
-      // A check without a resistance never reads as satisfied, even without an action.
+      // A check without a resistance never reads as satisfied, even without an action, and the
+      // cap that stands for it is no result of arithmetic.
       {"Rd = 0", 5000, 0, "5,00/0,00",
-       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=5,00/0,00=99,000  \\le 1,0\n"
+       "Formula: F_(C,Rd)=0: nosivost iscrpljena, \\eta>1\n"
        "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
       {"Rd = 0 i Ed = 0", 0, 0, "0,00/0,00",
-       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=0,00/0,00=99,000  \\le 1,0\n"
+       "Formula: F_(C,Rd)=0: nosivost iscrpljena, \\eta>1\n"
        "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
-      {"Rd < 0", 0, -1, "0,00/-0,00",
-       "Formula: \\eta=F_(C,Ed)/F_(C,Rd)=0,00/-0,00=99,000  \\le 1,0\n"
+      {"Rd < 0", 0, -1, "0,00/0,00",
+       "Formula: F_(C,Rd)=0: nosivost iscrpljena, \\eta>1\n"
        "Odlomak: Provjera: NE ZADOVOLJAVA.\n"},
   };
   for (const TRedIskoristenosti& r : redovi) {

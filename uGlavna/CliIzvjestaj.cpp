@@ -54,7 +54,7 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
 
 int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
   TTekstIzlaz izlaz(o.out);
-  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum);
+  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum, DodatakIzObrasca(S.Obrazac));
   o.out.flush();
   if (!o.out) {
     o.err << "Izvještaj se ne može ispisati.\n";
@@ -78,7 +78,8 @@ int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::stri
   }
   std::string greska;
   try {
-    std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak);
+    std::string bajtovi =
+        IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak, DodatakIzObrasca(S.Obrazac));
     if (uPdf) {
       std::string pdf;
       if (const std::string e = DocxUPdf(bajtovi, pdf, o.LibreOffice); !e.empty()) {

@@ -8,7 +8,7 @@
 #include "WordIzlaz.h"
 
 std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
-                                  const std::string& decimalniZnak) {
+                                  const std::string& decimalniZnak, const TDodatakIzvjestaja& D) {
   TWordIzlaz w(
       [&](int skica) {
         TEmfPlatno p;
@@ -16,7 +16,7 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
         return p.Zavrsi();
       },
       datum, {U.Grad, U.Ozn});
-  NapisiIzvjestaj(w, U, R, datum);
+  NapisiIzvjestaj(w, U, R, datum, D);
   return w.Dokument();
 }
 
@@ -32,4 +32,11 @@ std::string ZadanoImeIzvjestaja(const std::string& oznaka, const std::string& na
       c = '_';
   if (ime.empty() || ime.front() == '.') ime.insert(0, "Izvjestaj");
   return ime + nastavak;
+}
+
+TDodatakIzvjestaja DodatakIzObrasca(const TObrazac& O) {
+  TDodatakIzvjestaja D;
+  // The project-file keys of the fields are the names of the input record's fields.
+  for (int i = 0; i < BrojPolja; ++i) D.Uneseno[std::string(KljuceviPolja[i])] = O.Polja[i];
+  return D;
 }

@@ -4,13 +4,20 @@
 
 #include <string>
 
+#include "Izvjestaj.h"
+#include "Obrazac.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
 // The whole report of the joint as .docx bytes. `R` is the result of `U` with R.Ok true;
 // `decimalniZnak` separates the decimal of the sketches' one-decimal labels.
 std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
-                                  const std::string& decimalniZnak);
+                                  const std::string& decimalniZnak,
+                                  const TDodatakIzvjestaja& D = {});
+
+// What the report takes from the form besides the input record: the typed texts of the numeric
+// fields, by the name of the input record's field.
+TDodatakIzvjestaja DodatakIzObrasca(const TObrazac& O);
 
 // The name offered for the report of a joint: its label without the blanks at its ends, each
 // character that cannot stand in a file name replaced by "_", and the extension (".docx",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Izlaz.h"
+#include "Izvjestaj.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
@@ -14,19 +15,27 @@ std::string Jed(const std::string& jedinica);
 // The caption "Slika N. " and the title of sketch `skica` (1..5).
 std::string OpisSlike(int brojSlike, int skica);
 
-void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum);  // title block, 1
-void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U);                   // 2
-void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);             // 3
-void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R);                   // 4
-void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);         // 5
-void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);      // 6
-void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R);                      // 7
-void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);           // 8
-void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                      // 9
-void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);           // 10
-void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R);                       // 11
-void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R);                  // 12
-void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R);              // 13, notes
+void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum);  // title block
+// The table of every relevant check (from the envelope when D holds one) with the governing
+// row in bold, failing rows shaded, and the verdict line.
+void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D);
+void NapisiOpseg(TIzlaz& Izlaz);                                                       // 1
+void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D);  // 2
+void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                         // 3
+void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R);                               // 4
+void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                     // 5
+void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                  // 6
+void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R);                                  // 7
+void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                       // 8
+void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                                  // 9
+void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                       // 10
+void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R);                                   // 11
+void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R);                              // 12
+void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R);                          // 13, notes
+void NapisiOvjeru(TIzlaz& Izlaz);  // the sign-off block, the report's last items
+
+// The standard of a check row with the clause of the check, by the row's name.
+std::string NormaITocka(const std::string& naziv, const std::string& norma);
 
 // The equations of one concrete cone block, ending with the characteristic resistance named
 // `oznaka`; the design resistance is left to the caller.

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+// How one table row stands out: the governing row in bold, a failing row shaded.
+struct TOblikReda {
+  bool Masno = false;
+  bool Sjena = false;
+};
+
 class TIzlaz {
  public:
   virtual ~TIzlaz() = default;
@@ -18,4 +24,12 @@ class TIzlaz {
   virtual void PocetakTablice(int stupaca) = 0;
   virtual void RedTablice(const std::vector<std::string>& celije) = 0;
   virtual void KrajTablice() = 0;
+  // The cells of the given columns (0-based) of the table being collected are right-aligned:
+  // the columns of numbers. Called after PocetakTablice; an output may ignore it.
+  virtual void DesniStupci(const std::vector<int>& stupci) { (void)stupci; }
+  // A row that stands out as `oblik` says; an output that cannot show it writes a plain row.
+  virtual void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) {
+    (void)oblik;
+    RedTablice(celije);
+  }
 };

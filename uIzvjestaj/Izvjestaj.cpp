@@ -51,9 +51,12 @@ std::string DanasnjiDatum() {
   return std::string(tekst, n);
 }
 
-void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum) {
+void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum,
+                     const TDodatakIzvjestaja& D) {
   NapisiUvod(Izlaz, U, datum);
-  NapisiUlaznePodatke(Izlaz, U);
+  NapisiPregledProvjera(Izlaz, R, D);
+  NapisiOpseg(Izlaz);
+  NapisiUlaznePodatke(Izlaz, U, D);
   NapisiTlak(Izlaz, U, R);
   NapisiRaspodjeluSila(Izlaz, R);
   NapisiTElement(Izlaz, U, R);
@@ -65,4 +68,5 @@ void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::st
   NapisiKrutuPlocu(Izlaz, R);
   NapisiSazetakProvjera(Izlaz, R);
   NapisiUpozorenjaINapomene(Izlaz, R);
+  NapisiOvjeru(Izlaz);
 }

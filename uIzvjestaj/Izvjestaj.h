@@ -1,17 +1,35 @@
 // The complete calculation report of one joint, written to an abstract report output.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Izlaz.h"
+#include "Kombinacije.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
-// Writes the title block, sections 1 to 13 and the closing notes of the report. `R` is the
-// result of `U` with R.Ok true; nothing is checked. `datum` is the text written after
-// "Datum proračuna: " (callers pass DanasnjiDatum(), tests a fixed text). An exception of the
-// output stops the writing at that item and passes on.
-void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum);
+// What the report shows besides the input and the result records.
+struct TDodatakIzvjestaja {
+  // The texts the user typed for the numeric inputs, by the name of the input record's field
+  // ("Tp", "NEd", "GM0", ...). The input table shows them as typed (a decimal point becomes the
+  // report's comma); an input without a text is written from its number without rounding.
+  std::map<std::string, std::string, std::less<>> Uneseno;
+  // The envelope of the load combinations and their names in order, when the joint was
+  // calculated for combinations: the table of checks then names each row's governing one.
+  const TOvojnica* Ovojnica = nullptr;
+  std::vector<std::string> NaziviKombinacija;
+};
+
+// Writes the title block, the table of checks with the verdict, sections 1 to 13, the closing
+// notes and the sign-off block of the report. `R` is the result of `U` with R.Ok true; nothing
+// is checked. `datum` is the text written after "Datum proračuna: " (callers pass
+// DanasnjiDatum(), tests a fixed text). An exception of the output stops the writing at that
+// item and passes on.
+void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum,
+                     const TDodatakIzvjestaja& D = {});
 
 // Today's date in the short date format of the user's regional settings: the process locale
 // as the environment sets it (LC_TIME, LC_ALL, LANG), formatted with "%x". Under the C/POSIX

@@ -1,9 +1,13 @@
 // The front matter, the input data and the steel side of the report: concrete in compression,
 // the distribution of forces and the T-stub in tension (HRN EN 1993-1-8, 6.2.4 to 6.2.8).
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "Brojevi.h"
 #include "DijeloviIzvjestaja.h"
+#include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
 
 void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
@@ -12,7 +16,9 @@ void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
   Izlaz.Odlomak("Oznaka spoja: " + U.Ozn);
   Izlaz.Odlomak("Datum proračuna: " + datum);
   Izlaz.Odlomak("Izrađeno programom Dunvek.");
+}
 
+void NapisiOpseg(TIzlaz& Izlaz) {
   Izlaz.Naslov(1, "1. Opseg i model proračuna");
   Izlaz.Odlomak(
       "Proračun obuhvaća spoj čeličnog I-stupa s pravokutnom pločom i četiri sidra s glavom "
@@ -26,36 +32,86 @@ void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
       "Predznak: uzdužna sila NEd je pozitivna u tlaku. Sile unutar proračuna: vlak pozitivan.");
 }
 
-void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U) {
+namespace {
+// The text of a numeric input as typed (the decimal point a comma), or, when there is none or it
+// does not read as the value used, the value itself without rounding.
+std::string Unos(const TDodatakIzvjestaja& D, std::string_view kljuc, double x) {
+  const auto it = D.Uneseno.find(kljuc);
+  if (it != D.Uneseno.end()) {
+    const std::optional<double> broj = TekstUBroj(it->second);
+    if (broj && *broj == x) {
+      const std::size_t p = it->second.find_first_not_of(" \t\r\n");
+      std::string t = it->second.substr(p, it->second.find_last_not_of(" \t\r\n") - p + 1);
+      std::replace(t.begin(), t.end(), '.', ',');
+      return t;
+    }
+  }
+  return BrojTocno(x);
+}
+}  // namespace
+
+void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D) {
   const std::string k = " / ";
   const TProfil& P = U.Profil;
+  const auto u = [&](std::string_view kljuc, double x) { return Unos(D, kljuc, x); };
   Izlaz.Naslov(1, "2. Ulazni podaci");
   Izlaz.PocetakTablice(3);
+  Izlaz.DesniStupci({1});
   Izlaz.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
   Izlaz.RedTablice({"Profil stupa", P.Naziv, "-"});
-  Izlaz.RedTablice({"Čelik stupa / ploče", U.CelikS + k + U.CelikP, "-"});
+  Izlaz.RedTablice({"h / b / tw / tf / r",
+                    BrojTocno(P.H) + k + BrojTocno(P.B) + k + BrojTocno(P.Tw) + k +
+                        BrojTocno(P.Tf) + k + BrojTocno(P.R),
+                    "mm"});
+  Izlaz.RedTablice({"Čelik stupa", U.CelikS, "-"});
+  Izlaz.RedTablice({"fy / fu (stup)", BrojTocno(U.FyS) + k + BrojTocno(U.FuS), "MPa"});
   Izlaz.RedTablice(
-      {"h / b / tw / tf / r",
-       Broj1(P.H) + k + Broj1(P.B) + k + Broj1(P.Tw) + k + Broj1(P.Tf) + k + Broj1(P.R), "mm"});
-  Izlaz.RedTablice({"Ploča hp / bp / tp", Broj0(U.Hp) + k + Broj0(U.Bp) + k + Broj0(U.Tp), "mm"});
-  Izlaz.RedTablice({"fy,P / fu,P (ploča)", Broj0(U.FyP) + k + Broj0(U.FuP), "MPa"});
-  Izlaz.RedTablice({"Sidra", "M" + Broj0(U.D) + ", razred " + U.Razred, "-"});
-  Izlaz.RedTablice(
-      {"fub / fyb, As", Broj0(U.Fub) + k + Broj0(U.Fyb) + ", " + Broj1(U.As), "MPa, mm2"});
-  Izlaz.RedTablice({"Položaj ax / ay", Broj0(U.Ax) + k + Broj0(U.Ay), "mm"});
+      {"Ploča hp / bp / tp", u("Hp", U.Hp) + k + u("Bp", U.Bp) + k + u("Tp", U.Tp), "mm"});
+  Izlaz.RedTablice({"Čelik ploče", U.CelikP, "-"});
+  Izlaz.RedTablice({"fy,P / fu,P (ploča)", BrojTocno(U.FyP) + k + BrojTocno(U.FuP), "MPa"});
+  Izlaz.RedTablice({"Varovi af / aw", u("Af", U.Af) + k + u("Aw", U.Aw), "mm"});
+  Izlaz.RedTablice({"Sidra", "M" + BrojTocno(U.D) + ", razred " + U.Razred, "-"});
+  Izlaz.RedTablice({"fub / fyb", BrojTocno(U.Fub) + k + BrojTocno(U.Fyb), "MPa"});
+  Izlaz.RedTablice({"As", BrojTocno(U.As), "mm²"});
+  Izlaz.RedTablice({"Visina matice m_n / debljina podloške t_pod",
+                    BrojTocno(U.Mn) + k + BrojTocno(U.Tpod), "mm"});
+  Izlaz.RedTablice({"Položaj ax / ay", u("Ax", U.Ax) + k + u("Ay", U.Ay), "mm"});
   Izlaz.RedTablice({"hef / dh / th / d0",
-                    Broj0(U.Hef) + k + Broj0(U.Dh) + k + Broj0(U.Th) + k + Broj0(U.D0), "mm"});
-  Izlaz.RedTablice({"Temelj Lf / Bf / Hf", Broj0(U.Lf) + k + Broj0(U.Bf) + k + Broj0(U.Hf), "mm"});
-  Izlaz.RedTablice({"Beton", U.Beton + ", fck = " + Broj0(U.Fck), "MPa"});
-  Izlaz.RedTablice({"Raspucali beton", DaNe(U.Rasp), "-"});
-  Izlaz.RedTablice({"Podlivka tg / fck,g", Broj0(U.Tg) + k + Broj0(U.FckG), "mm, MPa"});
-  Izlaz.RedTablice({"Varovi af / aw", Broj0(U.Af) + k + Broj0(U.Aw), "mm"});
-  Izlaz.RedTablice({"NEd (tlak +)", Broj2(U.NEd), "kN"});
-  Izlaz.RedTablice({"MEd", Broj2(U.MEd), "kNm"});
-  Izlaz.RedTablice({"VEd", Broj2(U.VEd), "kN"});
-  Izlaz.RedTablice({"gamaM0 / gamaM2", Broj2(U.GM0) + k + Broj2(U.GM2), "-"});
+                    u("Hef", U.Hef) + k + u("Dh", U.Dh) + k + u("Th", U.Th) + k + u("D0", U.D0),
+                    "mm"});
   Izlaz.RedTablice(
-      {"gamaC / gamaInst / alfaCC", Broj2(U.GC) + k + Broj2(U.GInst) + k + Broj2(U.ACC), "-"});
+      {"Temelj Lf / Bf / Hf", u("Lf", U.Lf) + k + u("Bf", U.Bf) + k + u("Hf", U.Hf), "mm"});
+  Izlaz.RedTablice({"Minimalna debljina elementa hmin", u("Hmin", U.Hmin), "mm"});
+  Izlaz.RedTablice({"Beton", U.Beton + ", fck = " + BrojTocno(U.Fck), "MPa"});
+  Izlaz.RedTablice({"Podlivka tg / fck,g", u("Tg", U.Tg) + k + u("FckG", U.FckG), "mm, MPa"});
+  Izlaz.RedTablice({"NEd (tlak +)", u("NEd", U.NEd), "kN"});
+  Izlaz.RedTablice({"MEd", u("MEd", U.MEd), "kNm"});
+  Izlaz.RedTablice({"VEd", u("VEd", U.VEd), "kN"});
+  Izlaz.RedTablice({"γM0 / γM2", u("GM0", U.GM0) + k + u("GM2", U.GM2), "-"});
+  Izlaz.RedTablice(
+      {"γC / γinst / αcc", u("GC", U.GC) + k + u("GInst", U.GInst) + k + u("ACC", U.ACC), "-"});
+  Izlaz.RedTablice({"Cf,d (koeficijent trenja)", u("Cfd", U.Cfd), "-"});
+  Izlaz.RedTablice({"αM (upetost sidra pri posmiku s krakom)", u("AlfaM", U.AlfaM), "-"});
+  const TFaktoriBetona& Fs = FaktoriStoscaICupanja(U);
+  const TFaktoriBetona& Fb = FaktoriBetona(U.Rasp);
+  Izlaz.RedTablice({"Raspucali beton",
+                    DaNe(U.Rasp) + ": k1 = " + Broj1(Fs.k1) + ", k2 = " + Broj1(Fs.k2) +
+                        ", k5 = " + Broj1(Fb.k5) + ", k9 = " + Broj1(Fb.k9) +
+                        (!U.Rasp && U.ArmCij ? " (k1 i k2 raspucalog betona zbog armature protiv "
+                                               "cijepanja)"
+                                             : ""),
+                    "-"});
+  Izlaz.RedTablice({"Armatura protiv cijepanja (wk ≤ 0,3 mm)",
+                    U.ArmCij ? "da: provjera cijepanja betona se ne provodi; stožac i čupanje s "
+                               "faktorima raspucalog betona"
+                             : "ne: cijepanje se provjerava kada rub ili debljina to traže",
+                    "-"});
+  Izlaz.RedTablice({"Razmak armature ≥ 150 mm",
+                    U.ArmRaz ? "da: ψre,N = 1,0" : "ne: ψre,N = 0,5 + hef/200 ≤ 1,0", "-"});
+  Izlaz.RedTablice({"Trenje u provjeri sidara prema betonu",
+                    U.Trenje ? "da: sidra preuzimaju posmik umanjen za Ff,Rd"
+                             : "ne: sidra preuzimaju cijeli posmik VEd",
+                    "-"});
   Izlaz.KrajTablice();
   Izlaz.Slika(1, OpisSlike(1, 1));
   Izlaz.Slika(2, OpisSlike(2, 2));

@@ -177,7 +177,7 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Naslov(1, "8. Posmik");
   Izlaz.Naslov(2, "8.1 Trenje i sidra (HRN EN 1993-1-8, 6.2.2)");
   // Friction acts only with a compressive axial force N_c,Ed.
-  const double NcEd = std::max(-R.N, 0.0);
+  const double NcEd = R.N < 0 ? -R.N : 0.0;
   Izlaz.Formula("F_(f,Rd)=C_(f,d)\\cdot N_(c,Ed)=" + Broj2(U.Cfd) + "\\cdot" + BrojKN(NcEd) + "=" +
                 BrojKN(R.FfRd) + Jed("kN"));
   Izlaz.Odlomak(
@@ -203,9 +203,14 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 Jed("kN") + ",   n_V=" + std::to_string(R.nV) + " (sidra koja preuzimaju posmik)");
   IskoristenostKN(Izlaz, "V_Ed/F_(v,Rd)", R.VEd, R.FvRd);
   Izlaz.Odlomak("Interakcija vlaka i posmika u sidru (tablica 3.4):");
-  Izlaz.Formula("F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot F_(t,Rd))=" + BrojKN(R.VEds) + "/" +
-                BrojKN(R.FvbRd) + "+" + BrojKN(R.NEds) + "/(1,4\\cdot" + BrojKN(R.FtRd) +
-                ")=" + Broj3(R.InterakcijaVijak) + "  \\le 1,0");
+  const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot F_(t,Rd))";
+  if ((R.VEds > 0 && BezNosivosti(R.FvbRd)) || (R.NEds > 0 && BezNosivosti(R.FtRd)))
+    Izlaz.Formula(vijak + ": " + (R.VEds > 0 && BezNosivosti(R.FvbRd) ? "F_(vb,Rd)" : "F_(t,Rd)") +
+                  "=0: nosivost iscrpljena, \\eta>1");
+  else
+    Izlaz.Formula(vijak + "=" + BrojKN(R.VEds) + "/" + BrojKN(R.FvbRd) + "+" + BrojKN(R.NEds) +
+                  "/(1,4\\cdot" + BrojKN(R.FtRd) + ")=" + TekstOmjera(R.InterakcijaVijak) +
+                  Relacija(R.InterakcijaVijak));
   Izlaz.Odlomak("Provjera: " + StatusProvjere(R.InterakcijaVijak) + ".");
 
   Izlaz.Naslov(2, "8.2 Sidra prema HRN EN 1992-4 (7.2.2)");
@@ -247,8 +252,8 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   IskoristenostKN(Izlaz, "V_(Ed,sid)/V_(Rd,cp)", R.VEdsid, R.VRdcp);
 
   Izlaz.Naslov(2, "8.5 Slom ruba betona u smjeru posmika (x)");
-  // Figure 4 (the cone) is left out without a tension side; the caption keeps the number 5.
-  Izlaz.Slika(5, OpisSlike(5, 5));
+  // Without a tension side the cone figure is left out and this one is the fourth.
+  Izlaz.Slika(5, OpisSlike(R.Vlak ? 5 : 4, 5));
   Izlaz.Odlomak("Na strani sigurnosti, red sidara najbliži rubu preuzima cijelu posmičnu silu.");
   NapisiSlomRuba(Izlaz, R.RubX, U);
   Izlaz.Naslov(2, "8.6 Slom bočnog ruba (posmik paralelan s rubom, \\alpha_V = 90°)");

@@ -10,11 +10,23 @@ void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R) {
         "Sidra nisu istodobno opterećena vlakom i posmikom, pa interakcija nije mjerodavna.");
     return;
   }
-  Izlaz.Formula("(N_(Ed,s)/N_(Rd,s))^2+(V_(Ed,s)/V_(Rd,s))^2=" + Broj3(R.betaNs) + "^2+" +
-                Broj3(R.betaVs) + "^2=" + Broj3(R.InterakcijaCelik) + "  \\le 1,0");
+  // A part without a resistance gives the capped utilisation, which is no sum to show.
+  const std::string celik = "(N_(Ed,s)/N_(Rd,s))^2+(V_(Ed,s)/V_(Rd,s))^2";
+  if (EtaBezNosivostiIli(R.betaNs) || EtaBezNosivostiIli(R.betaVs))
+    Izlaz.Formula(celik + ": " + (EtaBezNosivostiIli(R.betaNs) ? "N_(Rd,s)" : "V_(Rd,s)") +
+                  "=0: nosivost iscrpljena, \\eta>1");
+  else
+    Izlaz.Formula(celik + "=" + Broj3(R.betaNs) + "^2+" + Broj3(R.betaVs) +
+                  "^2=" + TekstOmjera(R.InterakcijaCelik) + Relacija(R.InterakcijaCelik));
   Izlaz.Odlomak("Slom čelika: " + StatusProvjere(R.InterakcijaCelik) + ".");
-  Izlaz.Formula("(\\beta_N)^(1,5)+(\\beta_V)^(1,5)=" + Broj3(R.betaN) + "^(1,5)+" + Broj3(R.betaV) +
-                "^(1,5)=" + Broj3(R.InterakcijaBeton) + "  \\le 1,0");
+  const std::string beton = "(\\beta_N)^(1,5)+(\\beta_V)^(1,5)";
+  if (EtaBezNosivostiIli(R.betaN) || EtaBezNosivostiIli(R.betaV))
+    Izlaz.Formula(beton + ": nosivost betona pri " +
+                  (EtaBezNosivostiIli(R.betaN) ? "vlaku" : "posmiku") +
+                  " jednaka je nuli, nosivost iscrpljena, \\eta>1");
+  else
+    Izlaz.Formula(beton + "=" + Broj3(R.betaN) + "^(1,5)+" + Broj3(R.betaV) +
+                  "^(1,5)=" + TekstOmjera(R.InterakcijaBeton) + Relacija(R.InterakcijaBeton));
   Izlaz.Odlomak("Slom betona: " + StatusProvjere(R.InterakcijaBeton) +
                 ". Pri tome su \\beta_N i \\beta_V najveći omjeri djelovanja i nosivosti među "
                 "oblicima sloma betona.");
@@ -52,9 +64,11 @@ void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R) {
   Izlaz.Odlomak(
       "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "
       "norme): moment u ploči na pregibnoj liniji uz pojasnicu ostaje u elastičnom području.");
+  // The relation follows the two values it joins.
   Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojKNm(R.MEdp) + Jed("kNm") +
-                "  \\le  M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=" +
-                BrojKNm(R.Melp) + Jed("kNm"));
+                (R.MEdp <= R.Melp ? "  \\le  " : "  >  ") +
+                "M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=" + BrojKNm(R.Melp) +
+                Jed("kNm"));
 }
 
 void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R) {
@@ -66,10 +80,10 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R) {
     if (!p.Mjerodavna) continue;
     // The stored eta of the row, not one recomputed from the rounded Ed and Rd.
     Izlaz.RedTablice({p.Naziv, Broj2(p.Ed) + " " + p.Jedinica, Broj2(p.Rd) + " " + p.Jedinica,
-                      Broj3(p.Eta), StatusProvjere(p.Eta)});
+                      TekstEta(p.Eta), StatusProvjere(p.Eta)});
   }
   Izlaz.KrajTablice();
-  Izlaz.Odlomak("Najveća iskorištenost: " + Broj3(R.MaxEta) + " - spoj " +
+  Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(R.MaxEta) + " - spoj " +
                 StatusProvjere(R.MaxEta) + ".");
 }
 

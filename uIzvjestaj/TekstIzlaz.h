@@ -1,6 +1,6 @@
 // The report as plain text, one line per call of the output, UTF-8:
 //   Naslov N: TEXT | Odlomak: TEXT | Formula: TEXT | Slika N: CAPTION
-//   Tablica N | Red: C1 | C2 | ... | Kraj tablice
+//   Tablica N | Desno: I | J ... | Red: C1 | C2 | ... | Red (masno, sjena): C1 | ... | Kraj tablice
 // Texts are written exactly as the report hands them over; table rows as given, not cut or
 // padded to the column count.
 #pragma once
@@ -19,6 +19,8 @@ class TTekstIzlaz : public TIzlaz {
   void PocetakTablice(int stupaca) override;
   void RedTablice(const std::vector<std::string>& celije) override;
   void KrajTablice() override;
+  void DesniStupci(const std::vector<int>& stupci) override;
+  void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override;
 
  private:
   std::ostream& FOut;

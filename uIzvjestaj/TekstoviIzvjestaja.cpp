@@ -1,26 +1,62 @@
 #include "TekstoviIzvjestaja.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "Brojevi.h"
 #include "Konstante.h"
 
+namespace {
+std::string BezNegativneNule(std::string s) {
+  if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+}  // namespace
+
 std::string Broj0(double x) {
-  return BrojUTekst(x, 0);
+  return BezNegativneNule(BrojUTekst(x, 0));
 }
 std::string Broj1(double x) {
-  return BrojUTekst(x, 1);
+  return BezNegativneNule(BrojUTekst(x, 1));
 }
 std::string Broj2(double x) {
-  return BrojUTekst(x, 2);
+  return BezNegativneNule(BrojUTekst(x, 2));
 }
 std::string Broj3(double x) {
-  return BrojUTekst(x, 3);
+  return BezNegativneNule(BrojUTekst(x, 3));
 }
 std::string BrojKN(double x) {
-  return BrojUTekst(x / NuKN, 2);
+  return Broj2(x / NuKN);
 }
 std::string BrojKNm(double x) {
-  return BrojUTekst(x / NmmUKNm, 2);
+  return Broj2(x / NmmUKNm);
 }
+
+std::string BrojZ(double x, int decimala) {
+  int d = decimala;
+  if (std::isfinite(x) && x != 0) {
+    const int eksponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    d = std::max(d, 3 - eksponent);
+  }
+  return BezNegativneNule(BrojUTekst(x, std::min(d, std::max(decimala, 6))));
+}
+std::string BrojZKN(double x) {
+  return BrojZ(x / NuKN, 2);
+}
+std::string BrojZKNm(double x) {
+  return BrojZ(x / NmmUKNm, 2);
+}
+
+std::string BrojTocno(double x) {
+  if (!std::isfinite(x)) return BrojUTekst(x, 0);
+  char t[64];
+  const auto kraj = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed);
+  std::string s(t, kraj.ptr);
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return BezNegativneNule(s);
+}
+
 std::string DaNe(bool x) {
   return x ? "da" : "ne";
 }
@@ -28,9 +64,41 @@ std::string StatusProvjere(double eta) {
   return eta > 1 ? "NE ZADOVOLJAVA" : "zadovoljava";
 }
 
+bool EtaBezNosivostiIli(double eta) {
+  return eta >= EtaBezNosivosti;
+}
+std::string TekstEta(double eta) {
+  return EtaBezNosivostiIli(eta) ? "> 1" : Broj3(eta);
+}
+std::string TekstOmjera(double eta) {
+  // A utilisation just above 1 keeps decimals until it reads above 1.
+  int d = 3;
+  std::string t = Broj3(eta);
+  while (eta > 1 && d < 9 && TekstUBroj(t).value_or(0) <= 1)
+    t = BezNegativneNule(BrojUTekst(eta, ++d));
+  return t;
+}
+std::string Relacija(double eta) {
+  return eta > 1 ? "  > 1,0" : "  \\le 1,0";
+}
+
 void NapisiIskoristenost(TIzlaz& Izlaz, const std::string& oznaka, const std::string& omjer,
                          double Ed, double Rd) {
-  const double eta = BezNosivosti(Rd) ? EtaBezNosivosti : Ed / Rd;
-  Izlaz.Formula("\\eta=" + oznaka + "=" + omjer + "=" + Broj3(eta) + "  \\le 1,0");
+  if (BezNosivosti(Rd)) {
+    // The symbol of the resistance: what follows the label's last "/" outside parentheses.
+    std::size_t kosa = std::string::npos;
+    int dubina = 0;
+    for (std::size_t i = 0; i < oznaka.size(); ++i) {
+      if (oznaka[i] == '(') ++dubina;
+      if (oznaka[i] == ')') --dubina;
+      if (oznaka[i] == '/' && dubina == 0) kosa = i;
+    }
+    const std::string Rdoznaka = kosa == std::string::npos ? "R_d" : oznaka.substr(kosa + 1);
+    Izlaz.Formula(Rdoznaka + "=0: nosivost iscrpljena, \\eta>1");
+    Izlaz.Odlomak("Provjera: " + StatusProvjere(EtaBezNosivosti) + ".");
+    return;
+  }
+  const double eta = Ed / Rd;
+  Izlaz.Formula("\\eta=" + oznaka + "=" + omjer + "=" + TekstOmjera(eta) + Relacija(eta));
   Izlaz.Odlomak("Provjera: " + StatusProvjere(eta) + ".");
 }

@@ -6,6 +6,7 @@
 
 #include "Izlaz.h"
 
+// Fixed decimals; a value that rounds to zero is written without a sign ("0,00", never "-0,00").
 std::string Broj0(double x);
 std::string Broj1(double x);
 std::string Broj2(double x);
@@ -14,12 +15,35 @@ std::string Broj3(double x);
 std::string BrojKN(double x);
 // A moment in Nmm as kNm with two decimals.
 std::string BrojKNm(double x);
+// At least `decimala` decimals and at least four significant digits (at most six decimals): an
+// intermediate value precise enough for the equation it enters to be reproduced by hand.
+std::string BrojZ(double x, int decimala);
+// A force in N as kN, a moment in Nmm as kNm, each as BrojZ with two decimals.
+std::string BrojZKN(double x);
+std::string BrojZKNm(double x);
+// A number as it is, without rounding: the shortest decimal text that reads back as x, with a
+// decimal comma and without an exponent ("12,5", "0,2", "1400").
+std::string BrojTocno(double x);
 std::string DaNe(bool x);
 // "NE ZADOVOLJAVA" above 1, otherwise (1 included) "zadovoljava".
 std::string StatusProvjere(double eta);
 
-// The utilisation equation "\eta=label=ratio=eta  \le 1,0" and the verdict paragraph of one
-// check. eta = Ed/Rd, or EtaBezNosivosti whenever there is no resistance (also when Ed is 0): a
-// check without a resistance must never read as satisfied. The verdict uses the unrounded eta.
+// The utilisation that stands for a check without a resistance (or an interaction sum at its
+// cap): never the result of arithmetic.
+bool EtaBezNosivostiIli(double eta);
+// The utilisation of a table cell: three decimals, or "> 1" for a check without a resistance.
+std::string TekstEta(double eta);
+// A utilisation or an interaction sum with three decimals, more when it is above 1 but three
+// would show 1,000.
+std::string TekstOmjera(double eta);
+// The relation that closes a utilisation or an interaction: "  \le 1,0" when eta is at most 1,
+// "  > 1,0" otherwise.
+std::string Relacija(double eta);
+
+// The utilisation equation "\eta=label=ratio=eta  \le 1,0" (or "  > 1,0") and the verdict
+// paragraph of one check. eta = Ed/Rd; without a resistance (Rd not positive, also when Ed is 0)
+// the equation says so instead, "Rd=0: nosivost iscrpljena, \eta>1", with Rd the symbol after
+// the label's "/": a check without a resistance must never read as satisfied. The verdict uses
+// the unrounded eta.
 void NapisiIskoristenost(TIzlaz& Izlaz, const std::string& oznaka, const std::string& omjer,
                          double Ed, double Rd);

@@ -80,20 +80,30 @@ void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid) {
   x.Prazan("a:avLst");
 }
 
-void Celija(TXmlPisac& x, const std::string& sirina, const std::string& tekst, bool zaglavlje) {
+// One cell: bold in the header and the bold row, a light grey ground in a shaded row, a number
+// column right-aligned.
+void Celija(TXmlPisac& x, const std::string& sirina, const std::string& tekst, bool masno,
+            bool sjena, bool desno) {
   const auto tc = x.Element("w:tc");
   {
     const auto tcPr = x.Element("w:tcPr");
     x.Prazan("w:tcW", "w:w", sirina, "w:type", "dxa");
+    if (sjena) {
+      const auto shd = x.Element("w:shd");
+      x.Atribut("w:val", "clear");
+      x.Atribut("w:color", "auto");
+      x.Atribut("w:fill", "D9D9D9");
+    }
   }
   const auto p = x.Element("w:p");
   {
     const auto pPr = x.Element("w:pPr");
     x.Prazan("w:pStyle", "w:val", "Normal");
     x.Prazan("w:spacing", "w:before", "20", "w:after", "20");
+    if (desno) x.Prazan("w:jc", "w:val", "right");
   }
   const std::string t = TekstZaWord(tekst);
-  if (!t.empty()) Run(x, t, zaglavlje);
+  if (!t.empty()) Run(x, t, masno);
 }
 }  // namespace
 
@@ -153,12 +163,24 @@ void TWordIzlaz::Slika(int skica, const std::string& opis) {
 void TWordIzlaz::PocetakTablice(int stupaca) {
   FBrojStupaca = stupaca;
   FRedovi.clear();
+  FOblici.clear();
+  FDesno.assign(static_cast<size_t>(std::max(stupaca, 0)), false);
 }
 
 void TWordIzlaz::RedTablice(const std::vector<std::string>& celije) {
+  IstaknutiRed(celije, TOblikReda{});
+}
+
+void TWordIzlaz::DesniStupci(const std::vector<int>& stupci) {
+  for (int s : stupci)
+    if (s >= 0 && static_cast<size_t>(s) < FDesno.size()) FDesno[s] = true;
+}
+
+void TWordIzlaz::IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) {
   std::vector<std::string> red(static_cast<size_t>(std::max(FBrojStupaca, 0)));
   for (size_t i = 0; i < red.size() && i < celije.size(); ++i) red[i] = celije[i];
   FRedovi.push_back(std::move(red));
+  FOblici.push_back(oblik);
 }
 
 void TWordIzlaz::KrajTablice() {
@@ -200,10 +222,14 @@ void TWordIzlaz::KrajTablice() {
         const auto trPr = x.Element("w:trPr");
         x.Prazan("w:tblHeader");
       }
-      for (const std::string& celija : FRedovi[r]) Celija(x, sirina, celija, zaglavlje);
+      // The header row keeps its cells left-aligned above the numbers.
+      for (size_t c = 0; c < FRedovi[r].size(); ++c)
+        Celija(x, sirina, FRedovi[r][c], zaglavlje || FOblici[r].Masno, FOblici[r].Sjena,
+               !zaglavlje && c < FDesno.size() && FDesno[c]);
     }
   }
   FRedovi.clear();
+  FOblici.clear();
 }
 
 std::string TWordIzlaz::Dokument() {

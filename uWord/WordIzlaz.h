@@ -37,6 +37,8 @@ class TWordIzlaz : public TIzlaz {
   void PocetakTablice(int stupaca) override;
   void RedTablice(const std::vector<std::string>& celije) override;
   void KrajTablice() override;
+  void DesniStupci(const std::vector<int>& stupci) override;
+  void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override;
 
   // Ends the document and returns the bytes of the .docx package; call once, last.
   std::string Dokument();
@@ -54,6 +56,8 @@ class TWordIzlaz : public TIzlaz {
   std::unique_ptr<TXmlPisac> FTijelo;
   std::vector<std::string> FSlike;  // EMF bytes, word/media/slikaN.emf in order
   std::vector<std::vector<std::string>> FRedovi;
+  std::vector<TOblikReda> FOblici;  // one per collected row
+  std::vector<bool> FDesno;         // per column: right-aligned
   int FBrojStupaca = 0;
   int FLinearnih = 0;
 };

@@ -145,8 +145,11 @@ if not d.tables: fail("no tables")
 for t in d.tables:
     zaglavlje = [r for c in t.rows[0].cells for p in c.paragraphs for r in p.runs]
     if not zaglavlje or not all(r.bold for r in zaglavlje): fail("a header row is not bold")
-    if any(r.bold for row in t.rows[1:] for c in row.cells for p in c.paragraphs for r in p.runs):
-        fail("bold text below a header row")
+    # Below the header only the governing row of the table of checks is bold.
+    masni = [row for row in t.rows[1:]
+             if any(r.bold for c in row.cells for p in c.paragraphs for r in p.runs)]
+    pregled = t.rows[0].cells[1].text == "Norma, točka"
+    if len(masni) != (1 if pregled else 0): fail("%d bold rows below a header row" % len(masni))
 cp = d.core_properties
 if cp.author != "Dunvek" or not cp.title or cp.created is None or cp.created.year != 2025:
     fail("document properties: %r %r %r" % (cp.title, cp.author, cp.created))

@@ -80,7 +80,8 @@ void TMainForm::NaredbaIzvjestaj() {
     try {
       greska = QString::fromStdString(
           ZapisiIzlaz(QFile::encodeName(datoteka).toStdString(),
-                      IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak)));
+                      IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
+                                            DodatakIzObrasca(ProcitajObrazac()))));
     } catch (const std::exception& e) {
       greska = QString::fromStdString(e.what());
     } catch (...) {

@@ -1,0 +1,117 @@
+// The table of every check with the verdict, right after the title block, and the sign-off
+// block that closes the report.
+#include <cstddef>
+
+#include "DijeloviIzvjestaja.h"
+#include "TekstoviIzvjestaja.h"
+
+namespace {
+struct TTockaProvjere {
+  const char* Naziv;
+  const char* Tocka;
+};
+// The clause of each check row, by the row's name.
+constexpr TTockaProvjere TockeProvjera[] = {
+    {"Ploca i sidra - T-element u vlaku", "6.2.4, 6.2.6.11"},
+    {"Beton i ploca u tlaku", "6.2.5, 6.2.6.9"},
+    {"Pojasnica stupa u vlaku", "6.2.6.7"},
+    {"Moment nosivosti spoja", "6.2.8.3"},
+    {"Posmik - trenje i sidra", "6.2.2"},
+    {"Sidro: posmik + vlak", "tablica 3.4"},
+    {"Sidro: slom celika, vlak", "7.2.1.3"},
+    {"Cupanje sidra", "7.2.1.5"},
+    {"Slom betonskog stosca", "7.2.1.4"},
+    {"Cijepanje betona", "7.2.1.7"},
+    {"Izboj bocne strane", "7.2.1.8"},
+    {"Sidro: slom celika, posmik", "7.2.2.3"},
+    {"Odlom betona iza sidra", "7.2.2.4"},
+    {"Slom ruba betona, smjer x", "7.2.2.5"},
+    {"Slom ruba betona, smjer y", "7.2.2.5"},
+    {"Interakcija N-V, celik", "7.2.3, tablica 7.3"},
+    {"Interakcija N-V, beton", "7.2.3, tablica 7.3"},
+    {"Var pojasnice", "4.5.3.3"},
+    {"Var hrpta", "4.5.3.3"},
+};
+
+// One row of the table, from the result of one calculation or from the envelope.
+struct TRedPregleda {
+  std::string Naziv, Norma, Jedinica, Kombinacija;
+  double Ed = 0, Rd = 0, Eta = 0;
+};
+}  // namespace
+
+std::string NormaITocka(const std::string& naziv, const std::string& norma) {
+  for (const TTockaProvjere& t : TockeProvjera)
+    if (naziv == t.Naziv) return norma + ", " + t.Tocka;
+  return norma;
+}
+
+void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
+  std::vector<TRedPregleda> redovi;
+  std::size_t mjerodavni = 0;  // the row of the verdict, when there is one
+  double maxEta = 0;
+  const TOvojnica* O = D.Ovojnica;
+  const bool kombinacije = O != nullptr && O->Ok;
+  if (kombinacije) {
+    const int red = O->Mjerodavna >= 0 ? O->Kombinacije[O->Mjerodavna].Red : -1;
+    for (std::size_t i = 0; i < O->Redovi.size(); ++i) {
+      const TRedOvojnice& r = O->Redovi[i];
+      if (!r.Mjerodavna()) continue;
+      const std::size_t k = static_cast<std::size_t>(r.Kombinacija);
+      if (static_cast<int>(i) == red) mjerodavni = redovi.size() + 1;
+      redovi.push_back(
+          {r.Naziv, r.Norma, r.Jedinica,
+           k < D.NaziviKombinacija.size() ? D.NaziviKombinacija[k] : "K" + std::to_string(k + 1),
+           r.Ed, r.Rd, r.Eta});
+    }
+    maxEta = O->MaxEta;
+  } else {
+    for (int i = 0; i < R.BrojProvjera && i < MaxProvjera; ++i) {
+      const TProvjera& p = R.Provjere[i];
+      if (!p.Mjerodavna) continue;
+      // The first row with the largest utilisation governs.
+      if (mjerodavni == 0 || p.Eta > redovi[mjerodavni - 1].Eta) mjerodavni = redovi.size() + 1;
+      redovi.push_back({p.Naziv, p.Norma, p.Jedinica, "", p.Ed, p.Rd, p.Eta});
+    }
+    maxEta = R.MaxEta;
+  }
+
+  Izlaz.Naslov(1, "Pregled provjera");
+  const int stupaca = kombinacije ? 8 : 7;
+  Izlaz.PocetakTablice(stupaca);
+  // The columns of numbers: Ed, Rd and the utilisation.
+  const int prviBroj = kombinacije ? 3 : 2;
+  Izlaz.DesniStupci({prviBroj, prviBroj + 1, prviBroj + 3});
+  std::vector<std::string> zaglavlje = {"Provjera", "Norma, točka"};
+  if (kombinacije) zaglavlje.push_back("Kombinacija");
+  for (const char* t : {"Ed", "Rd", "Jedinica", "\\eta", "Status"}) zaglavlje.push_back(t);
+  Izlaz.RedTablice(zaglavlje);
+  for (std::size_t i = 0; i < redovi.size(); ++i) {
+    const TRedPregleda& r = redovi[i];
+    std::vector<std::string> c = {r.Naziv, NormaITocka(r.Naziv, r.Norma)};
+    if (kombinacije) c.push_back(r.Kombinacija);
+    for (const std::string& t :
+         {Broj2(r.Ed), Broj2(r.Rd), r.Jedinica, TekstEta(r.Eta), StatusProvjere(r.Eta)})
+      c.push_back(t);
+    Izlaz.IstaknutiRed(c, TOblikReda{i + 1 == mjerodavni, r.Eta > 1});
+  }
+  Izlaz.KrajTablice();
+
+  if (mjerodavni == 0) {
+    Izlaz.Odlomak("Nijedna provjera nije mjerodavna - spoj " + StatusProvjere(maxEta) + ".");
+    return;
+  }
+  const TRedPregleda& g = redovi[mjerodavni - 1];
+  const std::string eta = EtaBezNosivostiIli(g.Eta) ? "\\eta > 1 (nosivost iscrpljena)"
+                                                    : "\\eta = " + TekstOmjera(g.Eta);
+  Izlaz.Odlomak("Mjerodavna provjera: " + g.Naziv + " (" + NormaITocka(g.Naziv, g.Norma) + ")" +
+                (kombinacije ? ", kombinacija " + g.Kombinacija : std::string()) + ", " + eta +
+                " - spoj " + StatusProvjere(maxEta) + ".");
+}
+
+void NapisiOvjeru(TIzlaz& Izlaz) {
+  Izlaz.Naslov(1, "Ovjera proračuna");
+  const std::string crta = "______________________";
+  Izlaz.Odlomak("Izradio: " + crta + "   Datum: ______________   Potpis: " + crta);
+  Izlaz.Odlomak("Provjerio: " + crta + "   Datum: ______________   Potpis: " + crta);
+}
