@@ -170,8 +170,13 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R) {
     case 'A':
       Izlaz.Odlomak("Mjerodavan je slučaj: jedna strana u vlaku, druga u tlaku.");
       Izlaz.Formula("z=z_T+z_C=" + Broj1(R.z) + Jed("mm"));
-      Izlaz.Formula("F_(T,Ed)=(M_Ed+N\\cdot z_C)/z=" + BrojKN(R.FTEd) + Jed("kN"));
-      Izlaz.Formula("F_(C,Ed)=(M_Ed-N\\cdot z_T)/z=" + BrojKN(R.FCEd) + Jed("kN"));
+      // M_Ed in kNm times 10^3 and N in kN over lengths in mm give kN.
+      Izlaz.Formula("F_(T,Ed)=(M_Ed+N\\cdot z_C)/z=(" + BrojZKNm(R.MEd) + "\\cdot10^3+(" +
+                    BrojZKN(R.N) + ")\\cdot" + Broj1(R.zC) + ")/" + Broj1(R.z) + "=" +
+                    BrojKN(R.FTEd) + Jed("kN"));
+      Izlaz.Formula("F_(C,Ed)=(M_Ed-N\\cdot z_T)/z=(" + BrojZKNm(R.MEd) + "\\cdot10^3-(" +
+                    BrojZKN(R.N) + ")\\cdot" + Broj1(R.zT) + ")/" + Broj1(R.z) + "=" +
+                    BrojKN(R.FCEd) + Jed("kN"));
       break;
     case 'B':
       Izlaz.Odlomak("Mjerodavan je slučaj: obje strane u vlaku (sva četiri sidra vlačna).");
@@ -208,10 +213,12 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 Broj1(R.leffnc) + Jed("mm"));
   Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=" + Broj1(R.leff1) + Jed("mm") +
                 ",   l_(eff,2)=l_(eff,nc)=" + Broj1(R.leff2) + Jed("mm"));
-  Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=" +
-                BrojKNm(R.Mpl1Rd) + Jed("kNm"));
-  Izlaz.Formula("M_(pl,2,Rd)=0,25\\cdot l_(eff,2)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=" +
-                BrojKNm(R.Mpl2Rd) + Jed("kNm"));
+  Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
+                Broj1(R.leff1) + "\\cdot" + BrojTocno(U.Tp) + "^2\\cdot" + BrojTocno(U.FyP) + "/" +
+                Broj2(U.GM0) + "=" + BrojKNm(R.Mpl1Rd) + Jed("kNm"));
+  Izlaz.Formula("M_(pl,2,Rd)=0,25\\cdot l_(eff,2)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
+                Broj1(R.leff2) + "\\cdot" + BrojTocno(U.Tp) + "^2\\cdot" + BrojTocno(U.FyP) + "/" +
+                Broj2(U.GM0) + "=" + BrojKNm(R.Mpl2Rd) + Jed("kNm"));
   Izlaz.Odlomak(
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
       "prema 6.2.6.12):");

@@ -231,9 +231,11 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
     Izlaz.Formula("l_a=0,5d+t_g+0,5t_p=" + Broj1(R.la) + Jed("mm"));
     Izlaz.Formula("W_el=(\\pi d_s^3)/32=" + Broj1(R.Wel) + Jed("mm") +
                   "^3,   M_(Rk,s)^0=1,2\\cdot W_el\\cdot f_ub=" + BrojKNm(R.MRks0) + Jed("kNm"));
-    Izlaz.Formula("M_(Rk,s)=M_(Rk,s)^0\\cdot(1-N_(Ed,s)/N_(Rd,s))=" + BrojKNm(R.MRks) + Jed("kNm"));
+    Izlaz.Formula("M_(Rk,s)=M_(Rk,s)^0\\cdot(1-N_(Ed,s)/N_(Rd,s))=" + BrojZKNm(R.MRks) +
+                  Jed("kNm"));
     Izlaz.Formula("V_(Rk,s)=(\\alpha_M\\cdot M_(Rk,s))/l_a=" + Broj1(U.AlfaM) + "\\cdot" +
-                  BrojKNm(R.MRks) + "\\cdot10^6/" + Broj1(R.la) + "=" + BrojKN(R.VRks) + Jed("kN"));
+                  BrojZKNm(R.MRks) + "\\cdot10^6/" + Broj1(R.la) + "=" + BrojKN(R.VRks) +
+                  Jed("kN"));
   } else {
     Izlaz.Odlomak(
         "Podlivka nije deblja od d/2 i čvrstoće je barem 30 MPa, pa se računa posmik bez kraka "
