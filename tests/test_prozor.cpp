@@ -1,21 +1,30 @@
 // The main window on the offscreen platform. Dialogs and message boxes go through a scripted
-// back-end that answers from a queue and records every message it was asked to show.
+// back-end that answers from a queue and records every message it was asked to show. Each test
+// program keeps its remembered settings in a folder of its own, emptied before every test.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QUrl>
 #include <deque>
 #include <memory>
 #include <string>
@@ -37,9 +46,25 @@ QApplication& Aplikacija() {
   static int argc = 1;
   static char ime[] = "test_prozor";
   static char* argv[] = {ime, nullptr};
+  // The settings the window remembers go to this program's own folder, never to the user's.
+  static QTemporaryDir* postavke = [] {
+    auto* mapa = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mapa->path()));
+    return mapa;
+  }();
   static QApplication* app = new QApplication(argc, argv);
+  (void)postavke;
   return *app;
 }
+
+void ZaboraviPostavke() {
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Dunvek"),
+            QStringLiteral("Dunvek"))
+      .clear();
+}
+
+const std::string Naslov =
+    "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)";
 
 struct TPoruka {
   std::string Vrsta;  // "upozorenje" or "greska"
@@ -67,6 +92,10 @@ class TDijaloziProba : public TDijalozi {
   std::vector<TPoruka> Poruke;
   std::vector<QString> Otvoreni;
   bool OtvaranjeUspijeva = false;
+  // Answers to "Spremiti promjene u …?"; with none left the changes are dropped.
+  std::deque<TOdgovorSpremanja> OdgovoriSpremanja;
+  std::vector<std::string> Pitanja;
+  std::vector<std::string> OProgramuTekst;
 
   QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke& upit, bool PitajZamjenu) override {
     PitaZamjenu.push_back(PitajZamjenu);
@@ -85,6 +114,16 @@ class TDijaloziProba : public TDijalozi {
     Otvoreni.push_back(d);
     return OtvaranjeUspijeva;
   }
+  TOdgovorSpremanja PitajSpremanje(QWidget*, const QString& pitanje) override {
+    Pitanja.push_back(pitanje.toStdString());
+    if (OdgovoriSpremanja.empty()) return TOdgovorSpremanja::Odbaci;
+    const TOdgovorSpremanja o = OdgovoriSpremanja.front();
+    OdgovoriSpremanja.pop_front();
+    return o;
+  }
+  void OProgramu(QWidget*, const QString& naslov, const QString& tekst) override {
+    OProgramuTekst.push_back(naslov.toStdString() + "\n" + tekst.toStdString());
+  }
 
  private:
   QString Odgovor(const TUpitDatoteke& upit) {
@@ -96,12 +135,26 @@ class TDijaloziProba : public TDijalozi {
   }
 };
 
+std::string Spoji(const std::vector<std::string>& redovi) {
+  std::string s;
+  for (const std::string& r : redovi) s += (s.empty() ? "" : "\n") + r;
+  return s;
+}
+
 std::string SazetakZadanogSpoja() {
   TRez R;
   Proracun(ZadaniUlaz(), R);
-  std::string s;
-  for (const std::string& r : IspisiSazetak(R)) s += (s.empty() ? "" : "\n") + r;
-  return s;
+  return Spoji(IspisiSazetak(R));
+}
+
+// The summary the calculation gives for a form.
+std::string SazetakObrasca(const TObrazac& O) {
+  TUlaz U;
+  std::string poruka;
+  if (!PrikupiUlaz(O, U, poruka)) return "";
+  TRez R;
+  Proracun(U, R);
+  return Spoji(IspisiSazetak(R));
 }
 
 // True when every pixel of the widget's picture has the same colour: nothing drawn on it.
@@ -124,6 +177,7 @@ class ProzorTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { Aplikacija(); }
   void SetUp() override {
+    ZaboraviPostavke();
     auto d = std::make_unique<TDijaloziProba>();
     D = d.get();
     P = std::make_unique<TMainForm>(std::move(d));
@@ -147,9 +201,14 @@ void OcekujMjesto(const QWidget* w, int x, int y, int sirina, int visina = -1) {
   }
 }
 
+// The same for a control placed inside another: its place in the client area.
+void OcekujMjestoNaPovrsini(const QWidget* w, const QWidget* povrsina, int x, int y, int sirina,
+                            int visina) {
+  EXPECT_EQ(QRect(w->mapTo(povrsina, QPoint(0, 0)), w->size()), QRect(x, y, sirina, visina));
+}
+
 TEST_F(ProzorTest, FormaGumbiIOkviri) {
-  EXPECT_EQ(P->windowTitle().toStdString(),
-            "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)");
+  EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
   EXPECT_EQ(P->font().family().toStdString(), "Tahoma");
 
   struct TGumb {
@@ -172,16 +231,23 @@ TEST_F(ProzorTest, FormaGumbiIOkviri) {
   const char* kartice[] = {"Stup i ploča", "Sidra", "Temelj", "Opterećenja", "Koeficijenti"};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(K().Kartice->tabText(k).toStdString(), kartice[k]);
 
-  OcekujMjesto(K().Memo, 366, 42, 636, 270);
-  EXPECT_EQ(K().Memo->x() + K().Memo->width(), 1002);
   EXPECT_TRUE(K().Memo->isReadOnly());
   EXPECT_EQ(K().Memo->font().family().toStdString(), "Courier New");
   EXPECT_TRUE(QFontInfo(K().Memo->font()).fixedPitch());
   EXPECT_EQ(K().Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-  OcekujMjesto(K().IzborSkice, 366, 318, 400, 21);
-  OcekujMjesto(K().PlocaSkice, 366, 344, 432, 288);
-  EXPECT_EQ(K().PlocaSkice->y() + K().PlocaSkice->height(), 632);
+  // At the least client area the memo and the sketch have the places the form was laid out
+  // with: the memo's right edge at 1002, the sketch box ending at 632 with the tabs, and the
+  // 1200 x 800 sketch fitted into 432 x 288.
+  P->show();
+  P->resize(P->minimumSizeHint());
+  QCoreApplication::processEvents();
+  const QWidget* povrsina = K().Povrsina;
+  ASSERT_EQ(povrsina->size(), QSize(1010, 636));
+  OcekujMjestoNaPovrsini(K().Memo, povrsina, 366, 42, 636, 270);
+  OcekujMjestoNaPovrsini(K().IzborSkice, povrsina, 366, 318, 400, 21);
+  OcekujMjestoNaPovrsini(K().PlocaSkice, povrsina, 366, 344, 636, 288);
+  EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(), 0.36);
 }
 
 TEST_F(ProzorTest, ProzorJe1020x680USredistuZaslona) {
@@ -287,27 +353,25 @@ TEST_F(ProzorTest, RedoviKartica) {
   }
 }
 
+// The window opens calculated: the default joint's summary and its sketch.
 TEST_F(ProzorTest, PocetnoStanjeJeZadaniSpoj) {
   const TObrazac O = P->ProcitajObrazac();
   const TObrazac Z = ZadaniObrazac();
   EXPECT_EQ(O.Polja, Z.Polja);
   EXPECT_EQ(O.Odabir, Z.Odabir);
   EXPECT_EQ(O.Oznake, Z.Oznake);
-  EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
-  EXPECT_FALSE(P->Izracunato());
+  EXPECT_EQ(Memo(), SazetakZadanogSpoja());
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_TRUE(D->Poruke.empty());
   ASSERT_EQ(K().IzborSkice->count(), BrojSkica);
   for (int i = 0; i < BrojSkica; ++i)
     EXPECT_EQ(K().IzborSkice->itemText(i).toStdString(), NaziviSkica[i]);
   EXPECT_EQ(K().IzborSkice->currentIndex(), 1);
-  EXPECT_TRUE(Prazno(K().PlocaSkice));
+  EXPECT_FALSE(Prazno(K().PlocaSkice));
+  EXPECT_FALSE(P->isWindowModified());
 }
 
 TEST_F(ProzorTest, ProracunajPrikazujeSazetakISkicu) {
-  // Another sketch chosen before any calculation leaves the area blank.
-  K().IzborSkice->setCurrentIndex(3);
-  EXPECT_TRUE(Prazno(K().PlocaSkice));
-  K().IzborSkice->setCurrentIndex(1);
-
   Proracunaj();
   EXPECT_TRUE(D->Poruke.empty());
   EXPECT_TRUE(P->Izracunato());
@@ -315,16 +379,37 @@ TEST_F(ProzorTest, ProracunajPrikazujeSazetakISkicu) {
   EXPECT_FALSE(Prazno(K().PlocaSkice));
 }
 
-TEST_F(ProzorTest, SlovoUPoljuJavljaPoljeIZadrzavaMemo) {
-  Proracunaj();
-  const std::string prije = Memo();
+// A letter in a field: marked at once, with its message as the tip; the memo says why there are
+// no results instead of keeping those of the old value. The command still names the field.
+TEST_F(ProzorTest, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
+  const std::string poruka = "Neispravan broj u polju: tp - debljina ploče [mm]";
   K().Polja[4]->setText(QStringLiteral("2a5"));
-  Proracunaj();
-  ASSERT_EQ(D->Poruke.size(), 1u);
-  EXPECT_EQ(D->Poruke[0], (TPoruka{"greska", "Neispravan broj u polju: tp - debljina ploče [mm]"}));
-  EXPECT_EQ(Memo(), prije);
+  EXPECT_TRUE(D->Poruke.empty()) << "typing shows no message box";
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[4]));
+  EXPECT_EQ(K().Polja[4]->toolTip().toStdString(), poruka);
+  EXPECT_NE(K().Polja[4]->palette().color(QPalette::Base),
+            K().Polja[3]->palette().color(QPalette::Base));
+  for (int i = 0; i < BrojPolja; ++i) {
+    if (i == 4) continue;
+    EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[i])) << i;
+  }
+  EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
+  EXPECT_EQ(Memo().find("ZADOVOLJAVA"), std::string::npos);
+  EXPECT_EQ(K().Presuda->text().toStdString().rfind("NEMA REZULTATA", 0), 0u);
   EXPECT_FALSE(P->Izracunato());
   EXPECT_TRUE(Prazno(K().PlocaSkice));
+
+  Proracunaj();
+  EXPECT_EQ(D->Poruke, (std::vector<TPoruka>{{"greska", poruka}}));
+
+  // Mended, the mark and its tip go and the results come back.
+  K().Polja[4]->setText(QStringLiteral("25"));
+  EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[4]));
+  EXPECT_TRUE(K().Polja[4]->toolTip().isEmpty());
+  EXPECT_EQ(K().Polja[4]->palette().color(QPalette::Base),
+            K().Polja[3]->palette().color(QPalette::Base));
+  EXPECT_EQ(Memo(), SazetakZadanogSpoja());
+  EXPECT_TRUE(P->Izracunato());
 }
 
 TEST_F(ProzorTest, PogreskeUlazaPrazneSkicu) {
@@ -384,7 +469,7 @@ TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
   D->Odgovori = {datoteka};
   P->NaredbaSpremi();
   EXPECT_TRUE(D->Poruke.empty());
-  EXPECT_TRUE(K().Memo->toPlainText().isEmpty()) << "saving does not calculate";
+  EXPECT_EQ(Memo(), SazetakObrasca(izmijenjeni));
 
   P->PostaviObrazac(ZadaniObrazac());
   D->Odgovori = {datoteka};
@@ -400,9 +485,7 @@ TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
   ASSERT_TRUE(PrikupiUlaz(izmijenjeni, U).empty());
   TRez R;
   Proracun(U, R);
-  std::string ocekivano;
-  for (const std::string& r : IspisiSazetak(R)) ocekivano += (ocekivano.empty() ? "" : "\n") + r;
-  EXPECT_EQ(Memo(), ocekivano);
+  EXPECT_EQ(Memo(), Spoji(IspisiSazetak(R)));
   EXPECT_EQ(P->Izracunato(), R.Ok);
   EXPECT_EQ(P->ZadnjaDatoteka(), datoteka);
 }
@@ -469,13 +552,15 @@ TEST_F(ProzorTest, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
     SCOPED_TRACE(datoteka.toStdString());
     D->Poruke.clear();
     P->PostaviObrazac(IzmijenjeniObrazac());
+    const std::string prije = Memo();
     EXPECT_FALSE(P->UcitajDatoteku(datoteka));
     ASSERT_EQ(D->Poruke.size(), 1u);
     EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
     EXPECT_EQ(P->ProcitajObrazac().Polja, IzmijenjeniObrazac().Polja);
     EXPECT_EQ(P->ProcitajObrazac().Odabir, IzmijenjeniObrazac().Odabir);
-    EXPECT_TRUE(K().Memo->toPlainText().isEmpty());
+    EXPECT_EQ(Memo(), prije);
     EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
+    EXPECT_TRUE(P->isWindowModified());
   }
 }
 
@@ -502,17 +587,20 @@ TEST_F(ProzorTest, UcitavanjeDjelomicneDatoteke) {
 }
 
 // A loaded text that is no number is put into its field as it stands; the calculation that ends
-// the load names the first such field and keeps the previous summary.
+// the load names the first such field, marks every one and shows no results.
 TEST_F(ProzorTest, UcitaniNeispravanBrojJavljaProracun) {
-  Proracunaj();
-  const std::string prije = Memo();
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/neispravan_broj.sid")));
   EXPECT_EQ(K().Polja[2]->text(), QStringLiteral("42o"));
   EXPECT_EQ(K().Polja[27]->text(), QString());
   const TPoruka greska{"greska", "Neispravan broj u polju: hp - duljina ploče (x) [mm]"};
   EXPECT_EQ(D->Poruke, std::vector<TPoruka>{greska});
   EXPECT_FALSE(P->Izracunato());
-  EXPECT_EQ(Memo(), prije);
+  EXPECT_EQ(Memo(),
+            "NEMA REZULTATA: ispravite označena polja.\n"
+            " - Neispravan broj u polju: hp - duljina ploče (x) [mm]\n"
+            " - Neispravan broj u polju: Cf,d - trenje");
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[2]));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[27]));
   EXPECT_TRUE(Prazno(K().PlocaSkice));
 }
 

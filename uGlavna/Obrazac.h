@@ -76,6 +76,7 @@ struct TObrazac {
   // follow in their order. Read and set them through KombinacijeObrasca and PostaviKombinacije.
   std::string NazivPrveKombinacije = ZadaniNazivKombinacije(0);
   std::vector<TKombinacija> DaljnjeKombinacije;
+  bool operator==(const TObrazac&) const = default;
 };
 
 // The fields of the first combination, by its columns NEd, MEd, VEd.

@@ -51,57 +51,122 @@ std::string StupacKombinacije(const std::string& naziv) {
   const std::string s = UStupacLijevo(naziv, SirinaKombinacije);
   return s.substr(0, s.find_last_not_of(' ') + 1);
 }
+// The governing check: the first relevant row that reaches the largest utilisation, as the
+// calculation takes the first of equal ones; -1 when no row carries any.
+int MjerodavnaProvjera(const TRez& R) {
+  const int np = std::clamp(R.BrojProvjera, 0, MaxProvjera);
+  for (int i = 0; i < np; ++i)
+    if (R.Provjere[i].Mjerodavna && R.Provjere[i].Eta == R.MaxEta && R.MaxEta > 0) return i;
+  return -1;
+}
+
+std::string RedPresude(const TRez& R) {
+  return "Najveća iskorištenost: " + BrojUTekst(R.MaxEta, 3) + "  -  " + Presuda(R.MaxEta);
+}
+
+const std::string NaslovGresaka = "POGREŠKE U ULAZNIM PODACIMA";
+
+// The lines without their kinds.
+std::vector<std::string> SamoTekst(std::vector<TRedSazetka> redovi) {
+  std::vector<std::string> tekst;
+  for (TRedSazetka& r : redovi) tekst.push_back(std::move(r.Tekst));
+  return tekst;
+}
 }  // namespace
 
-std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKombinacija> K,
+std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKombinacija> K,
                                        const TRez& R) {
-  if (K.size() == 1) return IspisiSazetak(R);
-  std::vector<std::string> redovi;
+  if (K.size() == 1) return RedoviSazetka(R);
+  std::vector<TRedSazetka> redovi;
   if (!O.Ok) {
-    redovi.push_back("POGREŠKE U ULAZNIM PODACIMA:");
-    for (const std::string& g : O.Greske) redovi.push_back(" - " + g);
+    redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
+    for (const std::string& g : O.Greske) redovi.push_back({" - " + g, TVrstaReda::Greska});
     return redovi;
   }
   const auto naziv = [&](int k) -> const std::string& { return K[k].Naziv; };
-  redovi.push_back(Red("Provjera", "Ed", "Rd", "eta") + "  Kombinacija");
+  redovi.push_back({Red("Provjera", "Ed", "Rd", "eta") + "  Kombinacija"});
+  bool mjerodavan = false;  // the first row reaching the largest utilisation governs
   for (const TRedOvojnice& P : O.Redovi) {
     if (!P.Mjerodavna()) continue;
-    redovi.push_back(Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)) +
-                     "  " + StupacKombinacije(naziv(P.Kombinacija)));
+    const bool ovaj = !mjerodavan && O.MaxEta > 0 && P.Eta == O.MaxEta;
+    mjerodavan = mjerodavan || ovaj;
+    redovi.push_back({Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)) +
+                          "  " + StupacKombinacije(naziv(P.Kombinacija)),
+                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, ovaj});
   }
-  redovi.push_back("");
-  redovi.push_back("Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
-                   naziv(O.Mjerodavna) + ")  -  " + Presuda(O.MaxEta));
+  redovi.push_back({""});
+  redovi.push_back({"Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
+                        naziv(O.Mjerodavna) + ")  -  " + Presuda(O.MaxEta),
+                    O.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
     std::string popis;
     const std::size_t n = std::min(u.Kombinacije.size(), NajviseNavedenihKombinacija);
     for (std::size_t i = 0; i < n; ++i) popis += (i ? ", " : "") + naziv(u.Kombinacije[i]);
     if (u.Kombinacije.size() > n) popis += " i još " + std::to_string(u.Kombinacije.size() - n);
-    redovi.push_back("UPOZORENJE: " + u.Tekst + " [" + popis + "]");
+    redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + popis + "]", TVrstaReda::Upozorenje});
   }
   return redovi;
 }
 
-std::vector<std::string> IspisiSazetak(const TRez& R) {
-  std::vector<std::string> redovi;
+std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKombinacija> K,
+                                       const TRez& R) {
+  return SamoTekst(RedoviSazetka(O, K, R));
+}
+
+std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
+  std::vector<TRedSazetka> redovi;
   if (!R.Ok) {
-    redovi.push_back("POGREŠKE U ULAZNIM PODACIMA:");
+    redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
     const int n = std::clamp(R.BrojGresaka, 0, MaxGresaka);
-    for (int i = 0; i < n; ++i) redovi.push_back(" - " + R.Greske[i]);
+    for (int i = 0; i < n; ++i) redovi.push_back({" - " + R.Greske[i], TVrstaReda::Greska});
     return redovi;
   }
 
-  redovi.push_back(Red("Provjera", "Ed", "Rd", "eta"));
+  redovi.push_back({Red("Provjera", "Ed", "Rd", "eta")});
+  const int mjerodavna = MjerodavnaProvjera(R);
   const int np = std::clamp(R.BrojProvjera, 0, MaxProvjera);
   for (int i = 0; i < np; ++i) {
     const TProvjera& P = R.Provjere[i];
     if (!P.Mjerodavna) continue;
-    redovi.push_back(Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)));
+    redovi.push_back({Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)),
+                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
   }
-  redovi.push_back("");
-  redovi.push_back("Najveća iskorištenost: " + BrojUTekst(R.MaxEta, 3) + "  -  " +
-                   Presuda(R.MaxEta));
+  redovi.push_back({""});
+  redovi.push_back(
+      {RedPresude(R), R.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
-  for (int i = 0; i < nu; ++i) redovi.push_back("UPOZORENJE: " + R.Upozorenja[i]);
+  for (int i = 0; i < nu; ++i)
+    redovi.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});
   return redovi;
+}
+
+std::vector<std::string> IspisiSazetak(const TRez& R) {
+  return SamoTekst(RedoviSazetka(R));
+}
+
+std::vector<TRedSazetka> RedoviBezRezultata(const std::vector<std::string>& poruke) {
+  std::vector<TRedSazetka> redovi{
+      {"NEMA REZULTATA: ispravite označena polja.", TVrstaReda::Greska}};
+  for (const std::string& p : poruke) redovi.push_back({" - " + p, TVrstaReda::Greska});
+  return redovi;
+}
+
+std::string PresudaSazetka(const TRez& R) {
+  if (!R.Ok) return NaslovGresaka;
+  std::string s = RedPresude(R);
+  const int i = MjerodavnaProvjera(R);
+  if (i >= 0) s += " (mjerodavno: " + R.Provjere[i].Naziv + ")";
+  return s;
+}
+
+std::string PresudaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, const TRez& R) {
+  if (K.size() == 1) return PresudaSazetka(R);
+  if (!O.Ok) return NaslovGresaka;
+  if (O.Mjerodavna < 0 || O.Mjerodavna >= static_cast<int>(K.size())) return Presuda(O.MaxEta);
+  std::string s = "Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
+                  K[O.Mjerodavna].Naziv + ")  -  " + Presuda(O.MaxEta);
+  for (const TRedOvojnice& P : O.Redovi)
+    if (P.Mjerodavna() && O.MaxEta > 0 && P.Eta == O.MaxEta)
+      return s + " (mjerodavno: " + P.Naziv + ")";
+  return s;
 }

@@ -34,6 +34,7 @@ struct TKombinacija {
   std::string NEd;    // the typed texts
   std::string MEd;
   std::string VEd;
+  bool operator==(const TKombinacija&) const = default;
 };
 
 // The three loads of a combination as numbers.

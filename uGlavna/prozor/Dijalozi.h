@@ -14,6 +14,9 @@ struct TUpitDatoteke {
   QString Predlozeno;  // the folder, or folder and name, the dialog opens with
 };
 
+// The answers to "Spremiti promjene u …?".
+enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+
 class TDijalozi {
  public:
   virtual ~TDijalozi() = default;
@@ -26,6 +29,10 @@ class TDijalozi {
   // Message boxes with one OK button.
   virtual void Upozorenje(QWidget* roditelj, const QString& tekst) = 0;
   virtual void Greska(QWidget* roditelj, const QString& tekst) = 0;
+  // A question with the buttons Spremi, Odbaci and Odustani; closing it is Odustani.
+  virtual TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) = 0;
+  // The box "O programu" with a title and a rich text.
+  virtual void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) = 0;
   // Opens a written document in the program the desktop associates with it; false when none
   // could be started.
   virtual bool OtvoriDokument(const QString& datoteka) = 0;
@@ -38,5 +45,7 @@ class TQtDijalozi : public TDijalozi {
   QString DatotekaZaOtvaranje(QWidget* roditelj, const TUpitDatoteke& upit) override;
   void Upozorenje(QWidget* roditelj, const QString& tekst) override;
   void Greska(QWidget* roditelj, const QString& tekst) override;
+  TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) override;
+  void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) override;
   bool OtvoriDokument(const QString& datoteka) override;
 };

@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -37,6 +39,24 @@ void TQtDijalozi::Upozorenje(QWidget* roditelj, const QString& tekst) {
 
 void TQtDijalozi::Greska(QWidget* roditelj, const QString& tekst) {
   QMessageBox::critical(roditelj, QString(), tekst, QMessageBox::Ok);
+}
+
+TOdgovorSpremanja TQtDijalozi::PitajSpremanje(QWidget* roditelj, const QString& pitanje) {
+  QMessageBox m(QMessageBox::Question, QGuiApplication::applicationDisplayName(), pitanje,
+                QMessageBox::NoButton, roditelj);
+  QPushButton* spremi = m.addButton(QStringLiteral("Spremi"), QMessageBox::AcceptRole);
+  QPushButton* odbaci = m.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
+  QPushButton* odustani = m.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+  m.setDefaultButton(spremi);
+  m.setEscapeButton(odustani);
+  m.exec();
+  if (m.clickedButton() == spremi) return TOdgovorSpremanja::Spremi;
+  if (m.clickedButton() == odbaci) return TOdgovorSpremanja::Odbaci;
+  return TOdgovorSpremanja::Odustani;
+}
+
+void TQtDijalozi::OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) {
+  QMessageBox::about(roditelj, naslov, tekst);
 }
 
 bool TQtDijalozi::OtvoriDokument(const QString& datoteka) {

@@ -2,11 +2,17 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QWindow>
+
+#include "ProzorPostavke.h"
 
 TMainForm::TMainForm(std::unique_ptr<TDijalozi> dijalozi)
     : FDijalozi(dijalozi ? std::move(dijalozi) : std::make_unique<TQtDijalozi>()) {
   IzgradiProzor();
+  FSpremljeni = ProcitajObrazac();
+  // The window opens with the results of what it shows.
+  Preracunaj();
 }
 
 TMainForm::~TMainForm() = default;
@@ -19,9 +25,14 @@ void TMainForm::showEvent(QShowEvent* e) {
   }
 }
 
-// The window is 1020 x 680 with its frame, centred on the screen. Where the frame is thicker than
-// that size allows for the controls, the window grows rather than hiding them.
+// The window comes back where the user left it; the first time it is 1020 x 680 with its frame,
+// centred on the screen. Where the frame is thicker than that size allows for the controls, the
+// window grows rather than hiding them.
 void TMainForm::SmjestiNaZaslon() {
+  const TPostavkeProzora zapamceno = CitajPostavkeProzora();
+  if (!zapamceno.Razdjelnik.isEmpty()) K.Razdjelnik->restoreState(zapamceno.Razdjelnik);
+  if (!zapamceno.Geometrija.isEmpty() && restoreGeometry(zapamceno.Geometrija)) return;
+
   QMargins okvir;
   if (windowHandle()) okvir = windowHandle()->frameMargins();
   const QSize vanjska(1020, 680);

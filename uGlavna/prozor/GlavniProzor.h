@@ -4,44 +4,106 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Dijalozi.h"
 #include "Obrazac.h"
 #include "Okolina.h"
 #include "Rez.h"
+#include "Sazetak.h"
 #include "Ulaz.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 
 constexpr int BrojKartica = 5;
+// The most files the list of recently used ones keeps.
+constexpr int NajviseNedavnih = 8;
 
 // The top-left corner of a window of outer size `vanjska` centred in the screen area `podrucje`.
 QPoint MjestoProzora(const QRect& podrucje, const QSize& vanjska);
 
-// The paint box of the sketch: it paints through the function it is given.
+// The list of recently used files after `datoteka` was used: it comes first, an earlier entry of
+// the same file goes, and the list keeps at most NajviseNedavnih.
+QStringList DodajNedavnu(QStringList popis, const QString& datoteka);
+
+// The paint box of the sketch. The logical 1200 x 800 space is fitted into the box keeping its
+// proportions and centred; the zoom multiplies that fit, and a drag or the wheel moves it.
 class TPlocaSkice : public QWidget {
  public:
-  explicit TPlocaSkice(QWidget* roditelj) : QWidget(roditelj) {}
-  std::function<void(QPainter&)> Iscrtaj;
+  explicit TPlocaSkice(QWidget* roditelj);
+  // Paints the sketch with the painter's origin at the logical (0, 0) and the scale in device
+  // units per logical unit.
+  std::function<void(QPainter&, double mjerilo)> Iscrtaj;
+
+  double Zum() const { return FZum; }
+  // Device units per logical unit, and where the logical origin lies in the box.
+  double Mjerilo() const;
+  QPointF Ishodiste() const;
+  // Zoom in or out by steps about a point of the box; Prilagodi fits the sketch again.
+  void Zumiraj(double koraci, QPointF oko);
+  void Povecaj();
+  void Smanji();
+  void Prilagodi();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  double MjeriloPrilagodbe() const;
+  double FZum = 1;
+  QPointF FPomak;  // the origin's shift from the centred fit
+  QPointF FZadnjiMis;
+  bool FVucem = false;
+};
+
+// The client area: the form keeps its places, the memo and the sketch pane at its right take
+// whatever the area has beyond its least size.
+class TPovrsina : public QWidget {
+ public:
+  explicit TPovrsina(QWidget* roditelj) : QWidget(roditelj) {}
+  std::function<void()> Razmjesti;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+// The commands of the menus and keys.
+struct TAkcije {
+  QAction* Proracunaj = nullptr;
+  QAction* Ucitaj = nullptr;
+  QAction* Spremi = nullptr;
+  QAction* Izvjestaj = nullptr;
+  QAction* Zatvori = nullptr;
+  QAction* Povecaj = nullptr;
+  QAction* Smanji = nullptr;
+  QAction* Prilagodi = nullptr;
+  QAction* OProgramu = nullptr;
 };
 
 // The controls of the window, all owned by it.
 struct TKontrole {
-  QWidget* Povrsina = nullptr;  // the client area the controls are placed on
+  TPovrsina* Povrsina = nullptr;  // the client area the controls are placed on
   std::array<QPushButton*, 4> Gumbi{};
   QTabWidget* Kartice = nullptr;
   std::array<QWidget*, BrojKartica> Stranice{};
@@ -49,9 +111,14 @@ struct TKontrole {
   std::array<QLineEdit*, BrojPolja> Polja{};
   std::array<QComboBox*, BrojPopisa> Popisi{};
   std::array<QCheckBox*, BrojKvacica> Kvacice{};
+  QSplitter* Razdjelnik = nullptr;  // the memo above, the sketch selector and box below
   QPlainTextEdit* Memo = nullptr;
+  QWidget* OkvirSkice = nullptr;
   QComboBox* IzborSkice = nullptr;
   TPlocaSkice* PlocaSkice = nullptr;
+  QLabel* Presuda = nullptr;  // the verdict in the status bar, always in view
+  QMenu* Nedavne = nullptr;
+  TAkcije Akcije;
 };
 
 class TMainForm : public QMainWindow {
@@ -65,9 +132,17 @@ class TMainForm : public QMainWindow {
   void NaredbaIzvjestaj();
   void NaredbaSpremi();
   void NaredbaUcitaj();
+  void NaredbaOProgramu();
   // Loads a project file into the controls and calculates the joint; false (after a message)
-  // when the file cannot be read, in which case the window is left as it was.
+  // when the file cannot be read, in which case the window is left as it was. It does not ask
+  // about unsaved changes: the commands that call it do.
   bool UcitajDatoteku(const QString& datoteka);
+  // Loads a file of the recent list or one dropped on the window, after asking about unsaved
+  // changes.
+  bool OtvoriDatoteku(const QString& datoteka);
+  // Asks "Spremiti promjene u …?" while the form differs from the file; false when the user
+  // cancels or the save fails, true when the window may go on and drop its form.
+  bool SmijeOdbacitiObrazac();
 
   // What the controls hold, and putting a form into them.
   TObrazac ProcitajObrazac() const;
@@ -79,9 +154,16 @@ class TMainForm : public QMainWindow {
   const TRez& Rez() const { return FRez; }
   // The project file last saved or loaded; the report is offered beside it.
   const QString& ZadnjaDatoteka() const { return FZadnjaDatoteka; }
+  QStringList NedavneDatoteke() const;
+  // Whether a field or list is marked as concerned by a bad value; its tooltip holds why.
+  static bool Oznaceno(const QWidget* w);
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // Building steps, in the order IzgradiProzor calls them.
@@ -94,16 +176,37 @@ class TMainForm : public QMainWindow {
   void IzgradiKvacice();
   void IzgradiMemo();
   void IzgradiSkicu();
-  void IzgradiTipke();
+  void IzgradiAkcije();
+  void IzgradiIzbornike();
+  void IzgradiStatus();
+  void PoveziPromjene();
 
   int DodajOznaku(int kartica, const QString& tekst, QLabel** oznaka = nullptr);
   QComboBox* DodajPopis(int kartica, const QString& oznaka, const QStringList& stavke);
   QCheckBox* DodajKvacicu(int kartica, const QString& natpis, bool oznaceno);
   QPushButton* DodajGumb(const QString& natpis, int lijevo, void (TMainForm::*naredba)());
+  QAction* DodajAkciju(const QString& natpis, const QList<QKeySequence>& tipke,
+                       const std::function<void()>& naredba);
+  void RazmjestiDesno();
 
-  void IscrtajSkicu(QPainter& p);
-  void PrikaziSazetak();
+  // Calculates what the form holds and shows it; true when the form was read. Shows no
+  // message: a field without a number is marked and named in the memo.
+  bool Preracunaj();
+  void PromjenaObrasca();
+  void OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& oznake);
+  void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
+  void IscrtajSkicu(QPainter& p, double mjerilo);
   void SmjestiNaZaslon();
+
+  // The file, title, modified mark and recent list.
+  bool SpremiU(const QString& datoteka);
+  bool SpremiPromjene();
+  void PostaviDatoteku(const QString& datoteka);
+  void OsvjeziNaslov();
+  void OsvjeziNedavne();
+  QString ZadnjaMapa() const;
+  void ZapamtiMapu(const QString& datoteka);
+  void SpremiPostavke();
 
   TKontrole K;
   std::array<int, BrojKartica> FSljedeciRed{};
@@ -123,5 +226,8 @@ class TMainForm : public QMainWindow {
   // The decimal separator of the sketches' labels, from the regional settings the application
   // took when it started.
   std::string FDecimalniZnak = DecimalniZnakOkoline();
+  TObrazac FSpremljeni;      // the form as it was last saved or loaded
+  QStringList FPoruke;       // why the last reading of the form failed
+  bool FPostavljam = false;  // PostaviObrazac is filling the controls
   bool FSmjesten = false;
 };

@@ -1,20 +1,27 @@
 // Building the window: the form, the command buttons, the five tabs filled row by row from the
-// field table, the results memo and the sketch pane. Every control stands at a fixed place in
-// the client area; the rows of a tab follow from the order in which they are added.
+// field table, the results memo and the sketch pane, the menus, keys and status line. The form
+// stands at fixed places in the client area; the rows of a tab follow from the order in which
+// they are added. The memo and the sketch pane at its right take what the window has beyond its
+// least size.
 #include "GlavniProzor.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "Katalozi.h"
 #include "Skice.h"
@@ -31,6 +38,17 @@ constexpr int SirinaKvacice = 330;
 constexpr int PrviRed = 8;
 // Edits and lists are drawn no taller than their row, so that neighbouring rows never overlap.
 constexpr int NajvecaVisinaPolja = VisinaRedaPolja - 2;
+// The least client area: the controls reach 1002 to the right and 632 down, and a margin keeps
+// them clear of the edge; below them it is narrower, so that the menu bar and the status line
+// still fit the window of 1020 x 680. At this size the memo is 636 x 270 and the sketch box
+// 636 x 288.
+constexpr int NajmanjaSirina = 1010;
+constexpr int NajmanjaVisina = 636;
+constexpr QRect DesnoNajmanje(366, 42, 636, 590);
+constexpr int VisinaMemoa = 270;
+constexpr int RazmakRazdjelnika = 6;
+constexpr int VisinaIzboraSkice = 21;
+constexpr int RazmakIzboraSkice = 5;
 
 QString Tekst(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -51,6 +69,11 @@ int VisinaKontrole(const QWidget* w) {
 
 }  // namespace
 
+void TPovrsina::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (Razmjesti) Razmjesti();
+}
+
 void TMainForm::IzgradiProzor() {
   IzgradiFormu();
   IzgradiGumbe();
@@ -60,23 +83,33 @@ void TMainForm::IzgradiProzor() {
   IzgradiKvacice();
   IzgradiMemo();
   IzgradiSkicu();
-  IzgradiTipke();
+  IzgradiAkcije();
+  IzgradiIzbornike();
+  IzgradiStatus();
+  PoveziPromjene();
 }
 
 void TMainForm::IzgradiFormu() {
-  setWindowTitle(QStringLiteral(
-      "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)"));
+  OsvjeziNaslov();
+  setWindowIcon(QIcon(QStringLiteral(":/dunvek.svg")));
+  setAcceptDrops(true);
   // Asked by name; where the face is missing, fontconfig gives its nearest substitute. The fixed
   // rows of 26 and the 350 wide tabs are laid out for a face of 8 points.
   QFont f(QStringLiteral("Tahoma"), 8);
   f.setStyleHint(QFont::SansSerif);
   setFont(f);
-  K.Povrsina = new QWidget(this);
-  // The controls reach 1002 to the right and 632 down; the margin keeps them clear of the edge.
-  K.Povrsina->setMinimumSize(1010, 640);
+  K.Povrsina = new TPovrsina(this);
+  K.Povrsina->setMinimumSize(NajmanjaSirina, NajmanjaVisina);
+  K.Povrsina->Razmjesti = [this] { RazmjestiDesno(); };
   setCentralWidget(K.Povrsina);
-  statusBar();
   resize(1020, 680);
+}
+
+void TMainForm::RazmjestiDesno() {
+  if (!K.Razdjelnik) return;
+  const int dw = qMax(0, K.Povrsina->width() - NajmanjaSirina);
+  const int dh = qMax(0, K.Povrsina->height() - NajmanjaVisina);
+  K.Razdjelnik->setGeometry(DesnoNajmanje.adjusted(0, 0, dw, dh));
 }
 
 QPushButton* TMainForm::DodajGumb(const QString& natpis, int lijevo, void (TMainForm::*naredba)()) {
@@ -182,9 +215,13 @@ void TMainForm::IzgradiKvacice() {
 }
 
 void TMainForm::IzgradiMemo() {
-  K.Memo = new QPlainTextEdit(K.Povrsina);
-  K.Memo->setGeometry(366, 42, 636, 270);
+  K.Razdjelnik = new QSplitter(Qt::Vertical, K.Povrsina);
+  K.Razdjelnik->setObjectName(QStringLiteral("Razdjelnik"));
+  K.Razdjelnik->setHandleWidth(RazmakRazdjelnika);
+  K.Razdjelnik->setChildrenCollapsible(false);
+  K.Memo = new QPlainTextEdit(K.Razdjelnik);
   K.Memo->setReadOnly(true);
+  K.Memo->setUndoRedoEnabled(false);
   K.Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   K.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   K.Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -196,27 +233,100 @@ void TMainForm::IzgradiMemo() {
 }
 
 void TMainForm::IzgradiSkicu() {
-  K.IzborSkice = new QComboBox(K.Povrsina);
+  K.OkvirSkice = new QWidget(K.Razdjelnik);
+  auto* stupac = new QVBoxLayout(K.OkvirSkice);
+  stupac->setContentsMargins(0, 0, 0, 0);
+  stupac->setSpacing(RazmakIzboraSkice);
+  K.IzborSkice = new QComboBox(K.OkvirSkice);
   K.IzborSkice->setEditable(false);
   for (const auto& n : NaziviSkica) K.IzborSkice->addItem(Tekst(n));
   K.IzborSkice->setCurrentIndex(1);
-  K.IzborSkice->setGeometry(366, 318, 400, 21);
-  K.PlocaSkice = new TPlocaSkice(K.Povrsina);
-  K.PlocaSkice->setGeometry(366, 344, 432, 288);
-  K.PlocaSkice->Iscrtaj = [this](QPainter& p) { IscrtajSkicu(p); };
+  K.IzborSkice->setFixedSize(400, VisinaIzboraSkice);
+  stupac->addWidget(K.IzborSkice, 0, Qt::AlignLeft);
+  K.PlocaSkice = new TPlocaSkice(K.OkvirSkice);
+  K.PlocaSkice->Iscrtaj = [this](QPainter& p, double mjerilo) { IscrtajSkicu(p, mjerilo); };
+  stupac->addWidget(K.PlocaSkice, 1);
   connect(K.IzborSkice, &QComboBox::currentIndexChanged, K.PlocaSkice,
           [this] { K.PlocaSkice->update(); });
+
+  // Both parts share what the window gains; at the least size they have the places the form
+  // was laid out with.
+  K.Razdjelnik->setStretchFactor(0, 1);
+  K.Razdjelnik->setStretchFactor(1, 1);
+  RazmjestiDesno();
+  K.Razdjelnik->setSizes({VisinaMemoa, DesnoNajmanje.height() - VisinaMemoa - RazmakRazdjelnika});
 }
 
-void TMainForm::IzgradiTipke() {
-  auto dodaj = [this](const QKeySequence& tipka, void (TMainForm::*naredba)()) {
-    auto* a = new QAction(this);
-    a->setShortcut(tipka);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, naredba] { (this->*naredba)(); });
-    addAction(a);
-  };
-  dodaj(QKeySequence(Qt::Key_F5), &TMainForm::NaredbaProracunaj);
-  dodaj(QKeySequence(Qt::CTRL | Qt::Key_S), &TMainForm::NaredbaSpremi);
-  dodaj(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::NaredbaUcitaj);
+QAction* TMainForm::DodajAkciju(const QString& natpis, const QList<QKeySequence>& tipke,
+                                const std::function<void()>& naredba) {
+  auto* a = new QAction(natpis, this);
+  a->setShortcuts(tipke);
+  // The keys work wherever the focus is in the window, also while no menu is open.
+  a->setShortcutContext(Qt::WindowShortcut);
+  connect(a, &QAction::triggered, this, naredba);
+  addAction(a);
+  return a;
+}
+
+void TMainForm::IzgradiAkcije() {
+  TAkcije& A = K.Akcije;
+  A.Proracunaj = DodajAkciju(QStringLiteral("&Proračunaj"), {QKeySequence(Qt::Key_F5)},
+                             [this] { NaredbaProracunaj(); });
+  A.Ucitaj = DodajAkciju(QStringLiteral("&Učitaj podatke..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                         [this] { NaredbaUcitaj(); });
+  A.Spremi = DodajAkciju(QStringLiteral("&Spremi podatke..."), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                         [this] { NaredbaSpremi(); });
+  A.Izvjestaj =
+      DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
+  A.Zatvori = DodajAkciju(QStringLiteral("&Zatvori"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                          [this] { close(); });
+  // Ctrl and the plus key: with or without Shift, as keyboards put "+" on "=" or on its own key.
+  A.Povecaj =
+      DodajAkciju(QStringLiteral("&Povećaj"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  [this] { K.PlocaSkice->Povecaj(); });
+  A.Smanji = DodajAkciju(QStringLiteral("S&manji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                         [this] { K.PlocaSkice->Smanji(); });
+  A.Prilagodi =
+      DodajAkciju(QStringLiteral("P&rilagodi prozoru"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  [this] { K.PlocaSkice->Prilagodi(); });
+  A.OProgramu = DodajAkciju(QStringLiteral("&O programu"), {}, [this] { NaredbaOProgramu(); });
+}
+
+void TMainForm::IzgradiIzbornike() {
+  const TAkcije& A = K.Akcije;
+  QMenu* datoteka = menuBar()->addMenu(QStringLiteral("&Datoteka"));
+  datoteka->addAction(A.Ucitaj);
+  K.Nedavne = datoteka->addMenu(QStringLiteral("&Nedavne datoteke"));
+  datoteka->addAction(A.Spremi);
+  datoteka->addSeparator();
+  datoteka->addAction(A.Zatvori);
+  QMenu* proracun = menuBar()->addMenu(QStringLiteral("&Proračun"));
+  proracun->addAction(A.Proracunaj);
+  proracun->addAction(A.Izvjestaj);
+  QMenu* skica = menuBar()->addMenu(QStringLiteral("&Skica"));
+  skica->addAction(A.Povecaj);
+  skica->addAction(A.Smanji);
+  skica->addAction(A.Prilagodi);
+  QMenu* pomoc = menuBar()->addMenu(QStringLiteral("P&omoć"));
+  pomoc->addAction(A.OProgramu);
+  OsvjeziNedavne();
+}
+
+void TMainForm::IzgradiStatus() {
+  K.Presuda = new QLabel(statusBar());
+  K.Presuda->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(K.Presuda);
+}
+
+void TMainForm::PoveziPromjene() {
+  for (QLineEdit* e : K.Polja) {
+    connect(e, &QLineEdit::textChanged, this, [this] { PromjenaObrasca(); });
+    // A project file dropped on a field opens, instead of its name being typed into it.
+    e->installEventFilter(this);
+  }
+  for (QComboBox* c : K.Popisi)
+    connect(c, &QComboBox::currentIndexChanged, this, [this] { PromjenaObrasca(); });
+  for (QCheckBox* c : K.Kvacice)
+    connect(c, &QCheckBox::toggled, this, [this] { PromjenaObrasca(); });
 }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 
@@ -50,4 +52,15 @@ class TMjerac : public QObject {
 
 void MjeriPrvoIscrtavanje(QWidget& prozor, std::chrono::steady_clock::time_point pocetak) {
   prozor.installEventFilter(new TMjerac(prozor, pocetak));
+}
+
+bool UcitajPrijevodQt(QCoreApplication& app) {
+  auto* prijevod = new QTranslator(&app);
+  // Croatian whatever the desktop's language: every other text of the program is.
+  if (!prijevod->load(QStringLiteral("qtbase_hr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete prijevod;
+    return false;
+  }
+  return QCoreApplication::installTranslator(prijevod);
 }

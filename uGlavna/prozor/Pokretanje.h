@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <chrono>
 
+class QCoreApplication;
 class QWidget;
 
 struct TPokretanje {
@@ -19,3 +20,8 @@ TPokretanje ProcitajNaredbeniRedak(const QStringList& argumenti);
 // Once `prozor` has been painted for the first time, prints the milliseconds since `pocetak`
 // ("Pokretanje: 123 ms") and ends the application.
 void MjeriPrvoIscrtavanje(QWidget& prozor, std::chrono::steady_clock::time_point pocetak);
+
+// Installs Qt's own Croatian catalogue (qtbase_hr from Qt's translations folder) into `app`, so
+// that the standard dialogs and buttons speak Croatian; false when the catalogue is missing, and
+// they stay in English.
+bool UcitajPrijevodQt(QCoreApplication& app);

@@ -1,16 +1,27 @@
-// The calculate command and the report command. The window only gathers the form, hands it to
-// the calculation and shows what came back; the joint is judged outside it.
+// The calculation on every change of the form, the calculate command, the report command and
+// "O programu". The window only gathers the form, hands it to the calculation and shows what
+// came back, coloured by the kinds the summary gives its lines; the joint is judged outside it.
 #include "GlavniProzor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <algorithm>
 #include <exception>
+#include <map>
 
+#include "Brojevi.h"
 #include "Izvjestaj.h"
+#include "PoljaGresaka.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
@@ -28,34 +39,164 @@ class TZauzeto {
   TZauzeto& operator=(const TZauzeto&) = delete;
 };
 
+// Colours of the results: dark enough to read on white.
+const QColor Crvena(0xc0, 0x00, 0x00);
+const QColor Zelena(0x00, 0x7a, 0x1e);
+const QColor Jantarna(0xa8, 0x5c, 0x00);
+// The background of a field or list whose value the calculation cannot take.
+const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
+
+QTextCharFormat OblikReda(const TRedSazetka& r) {
+  QTextCharFormat f;
+  switch (r.Vrsta) {
+    case TVrstaReda::Obican:
+      break;
+    case TVrstaReda::Pada:
+    case TVrstaReda::Greska:
+      f.setForeground(Crvena);
+      break;
+    case TVrstaReda::NeZadovoljava:
+      f.setForeground(Crvena);
+      f.setFontWeight(QFont::Bold);
+      break;
+    case TVrstaReda::Zadovoljava:
+      f.setForeground(Zelena);
+      f.setFontWeight(QFont::Bold);
+      break;
+    case TVrstaReda::Upozorenje:
+      f.setForeground(Jantarna);
+      break;
+  }
+  if (r.Mjerodavan) f.setFontWeight(QFont::Bold);
+  return f;
+}
+
+const char* const SvojstvoPogreske = "neispravno";
+
 }  // namespace
 
-void TMainForm::NaredbaProracunaj() {
+bool TMainForm::Oznaceno(const QWidget* w) {
+  return w->property(SvojstvoPogreske).toBool();
+}
+
+void TMainForm::PromjenaObrasca() {
+  if (FPostavljam) return;
+  Preracunaj();
+  OsvjeziNaslov();
+}
+
+bool TMainForm::Preracunaj() {
+  const TObrazac O = ProcitajObrazac();
+  std::vector<std::pair<QWidget*, QString>> oznake;
+  std::vector<std::string> poruke;
+  for (int i = 2; i < BrojPolja; ++i) {
+    if (TekstUBroj(O.Polja[i])) continue;
+    poruke.push_back("Neispravan broj u polju: " + std::string(OpisiPolja[i].Opis));
+    oznake.push_back({K.Polja[i], QString::fromStdString(poruke.back())});
+  }
   // Every combination, the envelope, and the governing combination in the input and result
   // the sketches and the report show.
-  TSpoj S = IzracunajObrazac(ProcitajObrazac());
-  if (!S.Greska.empty()) {
+  TSpoj S;
+  if (poruke.empty()) {
+    S = IzracunajObrazac(O);
+    // The combinations themselves can stop the calculation (two of the same name).
+    if (!S.Greska.empty()) poruke.push_back(S.Greska);
+  }
+  FPoruke.clear();
+  for (const std::string& p : poruke) FPoruke << QString::fromStdString(p);
+  OznaciKontrole(oznake);
+  if (!poruke.empty()) {
+    // Results of values no longer in the form are not shown: neither the memo nor the sketch.
     FIzracunato = false;
-    // The picture no longer belongs to the window's input.
+    PrikaziRedove(RedoviBezRezultata(poruke));
+    K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
+    K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
     K.PlocaSkice->update();
-    FDijalozi->Greska(this, QString::fromStdString(S.Greska));
-    return;
+    return false;
   }
   FUlaz = std::move(S.Ulaz);
   FRez = std::move(S.Rez);
   FOvojnica = std::move(S.Ovojnica);
   FKombinacijeProracuna = std::move(S.Kombinacije);
   FIzracunato = FOvojnica.Ok;
-  PrikaziSazetak();
+  for (const std::string& greska : FOvojnica.Greske) {
+    const TPoljaGreske kontrole = PoljaGreske(greska);
+    const QString tekst = QString::fromStdString(greska);
+    for (int i : kontrole.Polja) oznake.push_back({K.Polja[i], tekst});
+    for (int p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});
+  }
+  OznaciKontrole(oznake);
+  PrikaziRedove(RedoviSazetka(FOvojnica, FKombinacijeProracuna, FRez));
+  K.Presuda->setText(
+      QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)));
+  const bool zadovoljava = FOvojnica.Ok && FOvojnica.MaxEta <= 1;
+  K.Presuda->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: bold").arg((zadovoljava ? Zelena : Crvena).name()));
   K.PlocaSkice->update();
+  return true;
 }
 
-void TMainForm::PrikaziSazetak() {
-  QStringList redovi;
-  for (const std::string& r : IspisiSazetak(FOvojnica, FKombinacijeProracuna, FRez))
-    redovi << QString::fromStdString(r);
-  // One replacement of the whole text, so that the memo is redrawn once.
-  K.Memo->setPlainText(redovi.join(QLatin1Char('\n')));
+void TMainForm::OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& oznake) {
+  std::map<QWidget*, QStringList> poruke;
+  for (const auto& [w, tekst] : oznake)
+    if (!poruke[w].contains(tekst)) poruke[w] << tekst;
+  auto oznaci = [&](QWidget* w) {
+    const auto it = poruke.find(w);
+    const bool pogreska = it != poruke.end();
+    if (!pogreska && !Oznaceno(w)) return;
+    w->setProperty(SvojstvoPogreske, pogreska);
+    w->setToolTip(pogreska ? it->second.join(QLatin1Char('\n')) : QString());
+    QPalette boje;  // an empty palette: the control takes its parent's again
+    if (pogreska) {
+      boje = w->palette();
+      boje.setColor(QPalette::Base, PozadinaPogreske);
+      boje.setColor(QPalette::Button, PozadinaPogreske);
+    }
+    w->setPalette(boje);
+  };
+  for (QLineEdit* e : K.Polja) oznaci(e);
+  for (QComboBox* c : K.Popisi) oznaci(c);
+}
+
+void TMainForm::NaredbaProracunaj() {
+  // The same calculation as on every change; the command also says what stopped it, the
+  // first field without a number.
+  if (!Preracunaj()) FDijalozi->Greska(this, FPoruke.constFirst());
+}
+
+void TMainForm::PrikaziRedove(const std::vector<TRedSazetka>& redovi) {
+  QStringList tekst;
+  for (const TRedSazetka& r : redovi) tekst << QString::fromStdString(r.Tekst);
+  // One replacement of the whole text and one edit block for the colours, so that the memo is
+  // redrawn once. The lines hold no line breaks, so that line i is block i.
+  K.Memo->setPlainText(tekst.join(QLatin1Char('\n')));
+  QTextCursor c(K.Memo->document());
+  c.beginEditBlock();
+  QTextBlock b = K.Memo->document()->begin();
+  for (const TRedSazetka& r : redovi) {
+    if (!b.isValid()) break;
+    const QTextCharFormat f = OblikReda(r);
+    if (f.propertyCount() > 0) {
+      c.setPosition(b.position());
+      c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+      c.setCharFormat(f);
+    }
+    b = b.next();
+  }
+  c.endEditBlock();
+}
+
+void TMainForm::NaredbaOProgramu() {
+  FDijalozi->OProgramu(
+      this, QStringLiteral("O programu"),
+      QStringLiteral("<h3>Dunvek %1</h3>"
+                     "<p>Sidrenje čeličnog stupa u betonski temelj: ploča, varovi, sidra s glavom, "
+                     "podlivka i temelj.</p>"
+                     "<p>Proračun prema normama:</p>"
+                     "<ul><li>HRN EN 1993-1-8: proračun spojeva čeličnih konstrukcija</li>"
+                     "<li>HRN EN 1992-4: sidrenje u betonu</li>"
+                     "<li>HRN EN 1992-1-1: proračun betonskih konstrukcija</li></ul>")
+          .arg(QStringLiteral(DUNVEK_VERZIJA)));
 }
 
 void TMainForm::NaredbaIzvjestaj() {

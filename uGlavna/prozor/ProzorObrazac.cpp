@@ -17,6 +17,8 @@ TObrazac TMainForm::ProcitajObrazac() const {
 }
 
 void TMainForm::PostaviObrazac(const TObrazac& O) {
+  // One calculation for the whole form, not one per control.
+  FPostavljam = true;
   for (int i = 0; i < BrojPolja; ++i) K.Polja[i]->setText(QString::fromStdString(O.Polja[i]));
   // A list always keeps a selection: a row outside it leaves the current one.
   for (int p = 0; p < BrojPopisa; ++p)
@@ -24,4 +26,6 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
   FNazivPrveKombinacije = O.NazivPrveKombinacije;
   FDaljnjeKombinacije = O.DaljnjeKombinacije;
+  FPostavljam = false;
+  PromjenaObrasca();
 }

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dunvek"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dunvek"));
+  UcitajPrijevodQt(app);
   const TPokretanje p = ProcitajNaredbeniRedak(QApplication::arguments());
   TMainForm prozor;
   if (p.MjeriPokretanje) MjeriPrvoIscrtavanje(prozor, pocetak);
