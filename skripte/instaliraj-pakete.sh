@@ -8,6 +8,7 @@ PAKETI=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libxml2-dev libuemf-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n libqt6svg6
   fonts-liberation2 fonts-dejavu-core fonts-dejavu
   libreoffice-writer-nogui libreoffice-math poppler-utils jing python3-docx
   desktop-file-utils shared-mime-info xdg-utils

@@ -658,6 +658,458 @@ TEST_F(ProzorTest, NeuspjeloPisanjeIzvjestaja) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Typing into a field, choosing in a list and ticking a box each calculate at once; the focus
+// stays in the field the user types in.
+TEST_F(ProzorTest, SvakaPromjenaPreracunava) {
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+  K().Kartice->setCurrentIndex(3);
+  QLineEdit* MEd = K().Polja[20];
+  MEd->setFocus();
+  QTest::keyClick(MEd, Qt::Key_End);
+  QTest::keyClick(MEd, Qt::Key_0);
+  EXPECT_EQ(MEd->text(), QStringLiteral("600"));
+  TObrazac O = ZadaniObrazac();
+  O.Polja[20] = "600";
+  EXPECT_EQ(Memo(), SazetakObrasca(O));
+  EXPECT_NE(Memo(), SazetakZadanogSpoja());
+  EXPECT_EQ(QApplication::focusWidget(), MEd);
+
+  K().Popisi[pBeton]->setCurrentIndex(4);
+  O.Odabir[pBeton] = 4;
+  EXPECT_EQ(Memo(), SazetakObrasca(O));
+  K().Kvacice[kTrenje]->setChecked(true);
+  O.Oznake[kTrenje] = true;
+  EXPECT_EQ(Memo(), SazetakObrasca(O));
+  EXPECT_TRUE(D->Poruke.empty());
+}
+
+// Each input error of the calculation marks the fields (and lists) it compares, with the
+// message as their tip.
+TEST_F(ProzorTest, PogreskaUlazaOznacavaSvojaPolja) {
+  struct TRed {
+    const char* Opis;
+    std::vector<std::pair<int, const char*>> Promjene;  // field, text
+    std::vector<int> Polja;
+    std::vector<int> Popisi;
+  };
+  const TRed redovi[] = {
+      {"ploča uža od stupa", {{3, "190"}, {8, "60"}}, {2, 3}, {pProfil}},
+      {"sidra unutar pojasnice", {{7, "80"}}, {7}, {pProfil}},
+      {"temelj manji od ploče", {{13, "410"}}, {2, 3, 13, 14}, {}},
+      {"hef i Hf", {{15, "400"}}, {9, 15}, {}},
+      {"glava sidra", {{10, "20"}}, {10}, {pSidro}},
+      {"debljina ploče", {{4, "0"}}, {4}, {}},
+      {"koeficijenti", {{24, "0"}}, {22, 23, 24, 25, 26}, {}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    P->PostaviObrazac(ZadaniObrazac());
+    for (const auto& [polje, tekst] : r.Promjene)
+      K().Polja[polje]->setText(QString::fromUtf8(tekst));
+    ASSERT_EQ(Memo().rfind("POGREŠKE U ULAZNIM PODACIMA:", 0), 0u) << Memo();
+    EXPECT_EQ(P->Rez().BrojGresaka, 1) << Memo();
+    const std::string poruka = P->Rez().Greske[0];
+    std::vector<int> polja, popisi;
+    for (int i = 0; i < BrojPolja; ++i)
+      if (TMainForm::Oznaceno(K().Polja[i])) {
+        polja.push_back(i);
+        EXPECT_EQ(K().Polja[i]->toolTip().toStdString(), poruka);
+      }
+    for (int p = 0; p < BrojPopisa; ++p)
+      if (TMainForm::Oznaceno(K().Popisi[p])) {
+        popisi.push_back(p);
+        EXPECT_EQ(K().Popisi[p]->toolTip().toStdString(), poruka);
+      }
+    EXPECT_EQ(polja, r.Polja);
+    EXPECT_EQ(popisi, r.Popisi);
+  }
+  P->PostaviObrazac(ZadaniObrazac());
+  for (int i = 0; i < BrojPolja; ++i) EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[i])) << i;
+  for (int p = 0; p < BrojPopisa; ++p) EXPECT_FALSE(TMainForm::Oznaceno(K().Popisi[p])) << p;
+}
+
+// The title names the open file and carries the modified mark while the form differs from it.
+TEST_F(ProzorTest, NaslovIOznakaPromjene) {
+  EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
+  EXPECT_FALSE(P->isWindowModified());
+  K().Polja[19]->setText(QStringLiteral("151"));
+  EXPECT_TRUE(P->isWindowModified());
+  K().Polja[19]->setText(QStringLiteral("150"));
+  EXPECT_FALSE(P->isWindowModified()) << "back to what it was";
+  K().Kvacice[kArmRaz]->setChecked(true);
+  EXPECT_TRUE(P->isWindowModified());
+
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("Most 3.sid"));
+  D->Odgovori = {datoteka};
+  P->NaredbaSpremi();
+  EXPECT_EQ(P->windowTitle().toStdString(), "Most 3.sid[*] - " + Naslov);
+  EXPECT_FALSE(P->isWindowModified());
+  K().Popisi[pSidro]->setCurrentIndex(5);
+  EXPECT_TRUE(P->isWindowModified());
+
+  P->PostaviObrazac(ZadaniObrazac());
+  ASSERT_TRUE(P->UcitajDatoteku(datoteka));
+  EXPECT_FALSE(P->isWindowModified());
+  EXPECT_TRUE(K().Kvacice[kArmRaz]->isChecked());
+}
+
+enum class TRadnja { Zatvori, Ucitaj, Ispusti };
+
+// Closing, loading and dropping a file ask about unsaved changes; each answer does what it says.
+class PitanjeSpremanja
+    : public ProzorTest,
+      public ::testing::WithParamInterface<std::tuple<TRadnja, TOdgovorSpremanja>> {};
+
+QMimeData* Povucene(const QStringList& datoteke) {
+  auto* podaci = new QMimeData;
+  QList<QUrl> adrese;
+  for (const QString& d : datoteke) adrese << QUrl::fromLocalFile(d);
+  podaci->setUrls(adrese);
+  return podaci;
+}
+
+// Drops the files on `cilj` as a drag from outside would.
+bool Ispusti(QWidget* cilj, const QStringList& datoteke) {
+  std::unique_ptr<QMimeData> podaci(Povucene(datoteke));
+  QDragEnterEvent ulaz(QPoint(5, 5), Qt::CopyAction, podaci.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(cilj, &ulaz);
+  if (!ulaz.isAccepted()) return false;
+  QDropEvent pad(QPointF(5, 5), Qt::CopyAction, podaci.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(cilj, &pad);
+  return pad.isAccepted();
+}
+
+TEST_P(PitanjeSpremanja, OdgovorOdlucuje) {
+  const auto [radnja, odgovor] = GetParam();
+  QTemporaryDir mapa;
+  const QString otvorena = mapa.filePath(QStringLiteral("otvorena.sid"));
+  const QString druga = mapa.filePath(QStringLiteral("druga.sid"));
+  D->Odgovori = {druga};
+  K().Polja[1]->setText(QStringLiteral("S2"));
+  P->NaredbaSpremi();
+  D->Odgovori = {otvorena};
+  K().Polja[1]->setText(QStringLiteral("S1"));
+  P->NaredbaSpremi();
+  const QByteArray naDisku = Sadrzaj(otvorena);
+
+  K().Polja[0]->setText(QStringLiteral("Skladište"));
+  ASSERT_TRUE(P->isWindowModified());
+  D->OdgovoriSpremanja = {odgovor};
+  bool nastavljeno = false;
+  switch (radnja) {
+    case TRadnja::Zatvori:
+      P->show();
+      nastavljeno = P->close();
+      break;
+    case TRadnja::Ucitaj:
+      D->Odgovori = {druga};
+      P->NaredbaUcitaj();
+      nastavljeno = P->ZadnjaDatoteka() == druga;
+      break;
+    case TRadnja::Ispusti:
+      Ispusti(P.get(), {druga});
+      nastavljeno = P->ZadnjaDatoteka() == druga;
+      break;
+  }
+  EXPECT_EQ(D->Pitanja, std::vector<std::string>{"Spremiti promjene u otvorena.sid?"});
+  EXPECT_EQ(nastavljeno, odgovor != TOdgovorSpremanja::Odustani);
+  if (odgovor == TOdgovorSpremanja::Spremi) {
+    EXPECT_NE(Sadrzaj(otvorena), naDisku);
+    EXPECT_TRUE(Sadrzaj(otvorena).contains("Grad=Skladi"));
+  } else {
+    EXPECT_EQ(Sadrzaj(otvorena), naDisku);
+  }
+  if (odgovor == TOdgovorSpremanja::Odustani) {
+    EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Skladište")) << "the form stays";
+    EXPECT_TRUE(P->isWindowModified());
+  } else if (radnja != TRadnja::Zatvori) {
+    EXPECT_EQ(K().Polja[1]->text(), QStringLiteral("S2")) << "the other file is loaded";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radnje, PitanjeSpremanja,
+    ::testing::Combine(::testing::Values(TRadnja::Zatvori, TRadnja::Ucitaj, TRadnja::Ispusti),
+                       ::testing::Values(TOdgovorSpremanja::Spremi, TOdgovorSpremanja::Odbaci,
+                                         TOdgovorSpremanja::Odustani)));
+
+// Without unsaved changes nothing is asked; a new joint that is saved from the question asks for
+// a file name first, and cancelling that dialog keeps the window open.
+TEST_F(ProzorTest, PitanjeBezDatoteke) {
+  P->show();
+  EXPECT_TRUE(P->close());
+  EXPECT_TRUE(D->Pitanja.empty());
+
+  P->show();
+  K().Polja[21]->setText(QStringLiteral("45"));
+  D->OdgovoriSpremanja = {TOdgovorSpremanja::Spremi};
+  EXPECT_FALSE(P->close());
+  EXPECT_EQ(D->Pitanja, std::vector<std::string>{"Spremiti promjene u Bez naslova?"});
+  ASSERT_EQ(D->Upiti.size(), 1u);
+  EXPECT_EQ(D->Upiti[0].Filter.toStdString(), "Podaci sidrenja (*.sid)");
+
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("novi.sid"));
+  D->OdgovoriSpremanja = {TOdgovorSpremanja::Spremi};
+  D->Odgovori = {datoteka};
+  EXPECT_TRUE(P->close());
+  EXPECT_TRUE(Sadrzaj(datoteka).contains("VEd=45"));
+}
+
+// A dropped file that is not a project file is refused; one dropped on a field opens too,
+// instead of its name being typed into the field.
+TEST_F(ProzorTest, IspustanjeDatoteke) {
+  QTemporaryDir mapa;
+  const QString tekst = mapa.filePath(QStringLiteral("biljeska.txt"));
+  QFile(tekst).open(QIODevice::WriteOnly);
+  EXPECT_FALSE(Ispusti(P.get(), {tekst}));
+  EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
+
+  const QString spoj = QStringLiteral(DUNVEK_TEST_DATA "/sid/vlak.sid");
+  EXPECT_TRUE(Ispusti(K().Polja[0], {tekst, spoj}));
+  EXPECT_EQ(P->ZadnjaDatoteka(), spoj);
+  EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Hala"));
+  EXPECT_EQ(K().Polja[19]->text(), QStringLiteral("-80"));
+}
+
+TEST(NedavneDatoteke, RedoslijedBezPonavljanja) {
+  struct TRed {
+    QStringList Prije;
+    QString Datoteka;
+    QStringList Poslije;
+  };
+  const QStringList osam = {"/a/1.sid", "/a/2.sid", "/a/3.sid", "/a/4.sid",
+                            "/a/5.sid", "/a/6.sid", "/a/7.sid", "/a/8.sid"};
+  const TRed redovi[] = {
+      {{}, "/a/1.sid", {"/a/1.sid"}},
+      {{"/a/1.sid"}, "/a/2.sid", {"/a/2.sid", "/a/1.sid"}},
+      {{"/a/2.sid", "/a/1.sid", "/a/3.sid"}, "/a/1.sid", {"/a/1.sid", "/a/2.sid", "/a/3.sid"}},
+      {{"/a/1.sid"}, "/a/1.sid", {"/a/1.sid"}},
+      {osam, "/a/9.sid", QStringList{"/a/9.sid"} + osam.mid(0, 7)},
+      {osam, "/a/8.sid", QStringList{"/a/8.sid"} + osam.mid(0, 7)},
+      {{"/a/2.sid"}, "/a/b/../2.sid", {"/a/2.sid"}},  // the same file by another path
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Datoteka.toStdString());
+    EXPECT_EQ(DodajNedavnu(r.Prije, r.Datoteka), r.Poslije);
+  }
+}
+
+// Loads and saves fill the list and the menu, newest first; a chosen entry opens its file, and
+// the list outlives the window.
+TEST_F(ProzorTest, NedavneDatotekeUIzborniku) {
+  QTemporaryDir mapa;
+  QStringList datoteke;
+  for (int i = 1; i <= 10; ++i) {
+    datoteke << mapa.filePath(QStringLiteral("spoj%1.sid").arg(i));
+    K().Polja[1]->setText(QStringLiteral("S%1").arg(i));
+    D->Odgovori = {datoteke.back()};
+    P->NaredbaSpremi();
+  }
+  ASSERT_TRUE(P->UcitajDatoteku(datoteke[7]));
+  QStringList ocekivano = {datoteke[7], datoteke[9], datoteke[8], datoteke[6],
+                           datoteke[5], datoteke[4], datoteke[3], datoteke[2]};
+  EXPECT_EQ(P->NedavneDatoteke(), ocekivano);
+  const QList<QAction*> stavke = K().Nedavne->actions();
+  ASSERT_EQ(stavke.size(), 8);
+  EXPECT_EQ(stavke[0]->text(), QStringLiteral("&1 spoj8.sid"));
+  EXPECT_EQ(stavke[1]->text(), QStringLiteral("&2 spoj10.sid"));
+
+  stavke[3]->trigger();
+  EXPECT_EQ(P->ZadnjaDatoteka(), datoteke[6]);
+  EXPECT_EQ(K().Polja[1]->text(), QStringLiteral("S7"));
+  EXPECT_EQ(P->NedavneDatoteke().constFirst(), datoteke[6]);
+
+  auto drugi = std::make_unique<TMainForm>(std::make_unique<TDijaloziProba>());
+  EXPECT_EQ(drugi->NedavneDatoteke(), P->NedavneDatoteke());
+  EXPECT_EQ(drugi->Kontrole().Nedavne->actions().size(), 8);
+
+  // A file that has gone is reported and leaves the list.
+  QFile::remove(datoteke[9]);
+  K().Nedavne->actions()[2]->trigger();
+  ASSERT_EQ(D->Poruke.size(), 1u);
+  EXPECT_EQ(D->Poruke[0].Vrsta, "greska");
+  EXPECT_FALSE(P->NedavneDatoteke().contains(datoteke[9]));
+  EXPECT_EQ(K().Nedavne->actions().size(), 7);
+}
+
+struct TBojaReda {
+  QColor Boja;
+  bool Podebljano;
+};
+
+TBojaReda BojaReda(const QPlainTextEdit* memo, int red) {
+  const QTextBlock b = memo->document()->findBlockByNumber(red);
+  const QTextCharFormat f = b.begin().fragment().charFormat();
+  return {f.foreground().color(), f.fontWeight() == QFont::Bold};
+}
+
+// Failing rows red, the governing row bold, the verdict green or red, warnings amber; the text is
+// the summary's, and the status line repeats the verdict with the governing check.
+TEST_F(ProzorTest, BojeMemoa) {
+  const QColor crna = BojaReda(K().Memo, 0).Boja;
+  struct TRed {
+    const char* Datoteka;
+    const char* Mjerodavna;
+    bool Zadovoljava;
+  };
+  const TRed redovi[] = {{"zadano.sid", "Interakcija N-V, beton", true},
+                         {"vlak.sid", "Sidro: slom celika, posmik", false}};
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Datoteka);
+    ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/") + r.Datoteka));
+    const TRez& R = P->Rez();
+    const std::vector<TRedSazetka> sazetak = RedoviSazetka(R);
+    ASSERT_EQ(Memo(), SazetakObrasca(P->ProcitajObrazac()));
+    ASSERT_EQ(K().Memo->document()->blockCount(), int(sazetak.size()));
+    int padaju = 0, mjerodavnih = 0, upozorenja = 0;
+    for (int i = 0; i < int(sazetak.size()); ++i) {
+      SCOPED_TRACE(sazetak[i].Tekst);
+      const TBojaReda b = BojaReda(K().Memo, i);
+      const std::string& t = sazetak[i].Tekst;
+      if (t.rfind("Najveća iskorištenost", 0) == 0) {
+        EXPECT_EQ(b.Boja, r.Zadovoljava ? QColor(0x00, 0x7a, 0x1e) : QColor(0xc0, 0x00, 0x00));
+        EXPECT_TRUE(b.Podebljano);
+      } else if (t.rfind("UPOZORENJE", 0) == 0) {
+        ++upozorenja;
+        EXPECT_EQ(b.Boja, QColor(0xa8, 0x5c, 0x00));
+      } else if (t.rfind(r.Mjerodavna, 0) == 0) {
+        ++mjerodavnih;
+        EXPECT_TRUE(b.Podebljano);
+      } else {
+        EXPECT_FALSE(b.Podebljano);
+      }
+      // A check row is red exactly when its utilisation, as printed, is above 1.
+      const bool red = t.size() > 7 && t.find("  ") != std::string::npos && i > 0 &&
+                       t.rfind("Najveća", 0) != 0 && t.rfind("UPOZORENJE", 0) != 0;
+      if (red) {
+        const double eta = std::stod(QString::fromStdString(t.substr(t.size() - 7))
+                                         .trimmed()
+                                         .replace(',', '.')
+                                         .toStdString());
+        if (eta > 1) ++padaju;
+        EXPECT_EQ(b.Boja, eta > 1 ? QColor(0xc0, 0x00, 0x00) : crna) << eta;
+      }
+    }
+    EXPECT_EQ(mjerodavnih, 1);
+    EXPECT_EQ(upozorenja, R.BrojUpozorenja);
+    EXPECT_EQ(padaju > 0, !r.Zadovoljava);
+    EXPECT_EQ(K().Presuda->text().toStdString(), PresudaSazetka(R));
+    EXPECT_NE(K().Presuda->text().indexOf(QString::fromUtf8(r.Mjerodavna)), -1);
+  }
+}
+
+// Enlarged to 1600 x 1000 the form keeps its places and sizes; the memo and the sketch box take
+// the extra space, and the sketch grows with its box.
+TEST_F(ProzorTest, VelikiProzorDajeProstorSkici) {
+  P->show();
+  P->resize(P->minimumSizeHint());
+  QCoreApplication::processEvents();
+  const QSize memo = K().Memo->size();
+  const QSize skica = K().PlocaSkice->size();
+  const double mjerilo = K().PlocaSkice->Mjerilo();
+
+  P->resize(1600, 1000);
+  QCoreApplication::processEvents();
+  OcekujMjesto(K().Kartice, 8, 42, 350, 590);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(K().Gumbi[i]->size(), QSize(120, 28));
+  const int dodano = K().Povrsina->width() - 1010;
+  EXPECT_EQ(dodano, 590);
+  EXPECT_EQ(K().Memo->width(), memo.width() + dodano);
+  EXPECT_EQ(K().PlocaSkice->width(), skica.width() + dodano);
+  EXPECT_GT(K().Memo->height(), memo.height());
+  EXPECT_GT(K().PlocaSkice->height(), skica.height());
+  const int visina = K().Povrsina->height() - 636;
+  EXPECT_EQ(K().Memo->height() + K().PlocaSkice->height(), memo.height() + skica.height() + visina);
+  EXPECT_EQ(K().Razdjelnik->geometry().bottom(), K().Povrsina->height() - 4 - 1);
+  EXPECT_GT(K().PlocaSkice->Mjerilo(), mjerilo);
+  EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(),
+                   std::min(K().PlocaSkice->width() / 1200.0, K().PlocaSkice->height() / 800.0));
+  EXPECT_FALSE(Prazno(K().PlocaSkice));
+}
+
+// The size, place and splitter come back in the next window; so does the last folder.
+TEST_F(ProzorTest, ProzorPamtiVelicinuIMapu) {
+  P->show();
+  P->resize(1300, 900);
+  K().Razdjelnik->setSizes({200, 500});
+  QCoreApplication::processEvents();
+  const QList<int> dijelovi = K().Razdjelnik->sizes();
+  QTemporaryDir mapa;
+  D->Odgovori = {mapa.filePath(QStringLiteral("a.sid"))};
+  P->NaredbaSpremi();
+  ASSERT_TRUE(P->close());
+
+  auto d = std::make_unique<TDijaloziProba>();
+  TDijaloziProba* dijalozi = d.get();
+  TMainForm drugi(std::move(d));
+  drugi.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(drugi.size(), QSize(1300, 900));
+  EXPECT_EQ(drugi.Kontrole().Razdjelnik->sizes(), dijelovi);
+  drugi.NaredbaUcitaj();
+  ASSERT_EQ(dijalozi->Upiti.size(), 1u);
+  EXPECT_EQ(dijalozi->Upiti[0].Predlozeno, mapa.path());
+}
+
+// Ctrl+plus and Ctrl+minus zoom the sketch, the wheel zooms about the pointer, Ctrl+0 fits it
+// again.
+TEST_F(ProzorTest, ZumiranjeSkice) {
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+  TPlocaSkice* ploca = K().PlocaSkice;
+  const double prilagodeno = ploca->Mjerilo();
+  QTest::keyClick(P.get(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(ploca->Zum(), 1.25);
+  QTest::keyClick(P.get(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(ploca->Zum(), 1.25 * 1.25);
+  QTest::keyClick(P.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(ploca->Zum(), 1.25);
+
+  // The logical point under the pointer stays under it.
+  const QPointF mis(100, 80);
+  const QPointF logicka = (mis - ploca->Ishodiste()) / ploca->Mjerilo();
+  QWheelEvent kotac(mis, ploca->mapToGlobal(mis), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(ploca, &kotac);
+  EXPECT_DOUBLE_EQ(ploca->Zum(), 1.25 * 1.25 * 1.25);
+  const QPointF poslije = ploca->Ishodiste() + logicka * ploca->Mjerilo();
+  EXPECT_NEAR(poslije.x(), mis.x(), 1e-9);
+  EXPECT_NEAR(poslije.y(), mis.y(), 1e-9);
+
+  QTest::keyClick(P.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(ploca->Zum(), 1);
+  EXPECT_DOUBLE_EQ(ploca->Mjerilo(), prilagodeno);
+  EXPECT_EQ(ploca->Ishodiste(), QPointF((ploca->width() - 1200 * prilagodeno) / 2,
+                                        (ploca->height() - 800 * prilagodeno) / 2));
+}
+
+TEST_F(ProzorTest, OProgramuIIkona) {
+  K().Akcije.OProgramu->trigger();
+  ASSERT_EQ(D->OProgramuTekst.size(), 1u);
+  const std::string& t = D->OProgramuTekst[0];
+  EXPECT_EQ(t.rfind("O programu\n", 0), 0u);
+  for (const char* dio : {"Dunvek 1.0", "HRN EN 1993-1-8", "HRN EN 1992-4", "HRN EN 1992-1-1"})
+    EXPECT_NE(t.find(dio), std::string::npos) << dio;
+  // The icon is the installed SVG, drawn by Qt's SVG icon engine.
+  EXPECT_FALSE(P->windowIcon().pixmap(48, 48).isNull());
+}
+
+// Qt's own Croatian catalogue: standard buttons speak Croatian, a file dialog keeps its filter.
+TEST(Prijevod, QtGovoriHrvatski) {
+  QApplication& app = Aplikacija();
+  ASSERT_TRUE(UcitajPrijevodQt(app));
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+  QFileDialog d(nullptr, QStringLiteral("Učitaj podatke"), QString(),
+                QStringLiteral("Podaci sidrenja (*.sid)"));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("Podaci sidrenja (*.sid)")});
+}
+
 TEST(Pokretanje, NaredbeniRedak) {
   struct TRed {
     QStringList Argumenti;
