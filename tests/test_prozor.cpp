@@ -150,8 +150,7 @@ std::string SazetakZadanogSpoja() {
 // The summary the calculation gives for a form.
 std::string SazetakObrasca(const TObrazac& O) {
   TUlaz U;
-  std::string poruka;
-  if (!PrikupiUlaz(O, U, poruka)) return "";
+  if (!PrikupiUlaz(O, U).empty()) return "";
   TRez R;
   Proracun(U, R);
   return Spoji(IspisiSazetak(R));
@@ -702,6 +701,8 @@ TEST_F(ProzorTest, PogreskaUlazaOznacavaSvojaPolja) {
       {"glava sidra", {{10, "20"}}, {10}, {pSidro}},
       {"debljina ploče", {{4, "0"}}, {4}, {}},
       {"koeficijenti", {{24, "0"}}, {22, 23, 24, 25, 26}, {}},
+      {"rupa u ploči", {{12, "24"}}, {12}, {pSidro}},
+      {"trenje", {{27, "-0,1"}}, {27}, {}},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Opis);

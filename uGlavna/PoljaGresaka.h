@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Obrazac.h"
+
 struct TPoljaGreske {
-  std::vector<int> Polja;   // field numbers of OpisiPolja
-  std::vector<int> Popisi;  // lists (TPopis)
+  std::vector<TPolje> Polja;
+  std::vector<TPopis> Popisi;
 };
 
 // The controls of one message of the calculation's error list; none for a message the table

@@ -19,7 +19,6 @@
 #include <exception>
 #include <map>
 
-#include "Brojevi.h"
 #include "Izvjestaj.h"
 #include "PoljaGresaka.h"
 #include "Proracun.h"
@@ -89,10 +88,10 @@ bool TMainForm::Preracunaj() {
   const TObrazac O = ProcitajObrazac();
   std::vector<std::pair<QWidget*, QString>> oznake;
   std::vector<std::string> poruke;
-  for (int i = 2; i < BrojPolja; ++i) {
-    if (TekstUBroj(O.Polja[i])) continue;
-    poruke.push_back("Neispravan broj u polju: " + std::string(OpisiPolja[i].Opis));
-    oznake.push_back({K.Polja[i], QString::fromStdString(poruke.back())});
+  TUlaz U;
+  for (const TGreskaPolja& g : PrikupiUlaz(O, U)) {
+    poruke.push_back(g.Poruka);
+    oznake.push_back({K.Polja[g.Polje], QString::fromStdString(g.Poruka)});
   }
   // Every combination, the envelope, and the governing combination in the input and result
   // the sketches and the report show.
@@ -122,8 +121,8 @@ bool TMainForm::Preracunaj() {
   for (const std::string& greska : FOvojnica.Greske) {
     const TPoljaGreske kontrole = PoljaGreske(greska);
     const QString tekst = QString::fromStdString(greska);
-    for (int i : kontrole.Polja) oznake.push_back({K.Polja[i], tekst});
-    for (int p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});
+    for (TPolje i : kontrole.Polja) oznake.push_back({K.Polja[i], tekst});
+    for (TPopis p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});
   }
   OznaciKontrole(oznake);
   PrikaziRedove(RedoviSazetka(FOvojnica, FKombinacijeProracuna, FRez));
