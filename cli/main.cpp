@@ -53,6 +53,14 @@ int main(int argc, char** argv) {
     }
     return SkicaUPng(skica, U, R, sirina, decimalniZnak, greska);
   };
+  o.IscrtajCrtezPng = [&](const TCrtanje& crtaj, int sirina, std::string& greska) {
+    if (!aplikacija) {
+      if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      PrethodniRukovatelj = qInstallMessageHandler(Rukovatelj);
+      aplikacija = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    }
+    return CrtezUPng(crtaj, sirina, greska);
+  };
 #endif
   return IzvrsiCli(argc, argv, o);
 }

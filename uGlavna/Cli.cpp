@@ -40,6 +40,10 @@ const char* const TekstPomoci =
     "      sidara); ispiše pet najlakših kandidata i potrebnu debljinu ploče. -o\n"
     "      zapiše najlakšeg: spoj s promijenjenim poljima dimenzioniranja.\n"
     "      Status 0 kad neki kandidat zadovoljava, 1 kad nijedan.\n"
+    "  dunvek-cli dijagram PARAMETAR [DATOTEKA.sid] [--kombinacije K.csv]\n"
+    "                      -o IZLAZ.svg|IZLAZ.png [--sirina PIKSELA]\n"
+    "      Nacrta iskoristivost svake provjere (ovojnica kombinacija) u ovisnosti o\n"
+    "      parametru tp, hef, sidro, razred ili lambda (faktor opterećenja 0 do 2).\n"
     "  dunvek-cli --help | -h | pomoc\n"
     "      Ispiše ovu pomoć.\n"
     "\n"
@@ -94,6 +98,7 @@ int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
   if (naredba == "skica") return CliSkica(a, o);
   if (naredba == "izvjestaj") return CliIzvjestaj(a, o);
   if (naredba == "dimenzioniraj") return CliDimenzioniraj(a, o);
+  if (naredba == "dijagram") return CliDijagram(a, o);
   o.err << "Nepoznata naredba: " << naredba << "\n\n" << TekstPomoci;
   return IzlazNaredba;
 }

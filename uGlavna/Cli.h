@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Platno.h"
 #include "Rez.h"
 #include "UcitajSpoj.h"
 #include "Ulaz.h"
@@ -29,6 +30,11 @@ using TPngIscrtavac =
     std::function<std::string(int skica, const TUlaz& U, const TRez& R, int sirina,
                               const std::string& decimalniZnak, std::string& greska)>;
 
+// Renders any drawing of the logical space as the bytes of a PNG file `sirina` pixels wide; the
+// same contract as TPngIscrtavac.
+using TPngCrtac = std::function<std::string(const std::function<void(TPlatno&)>& crtaj, int sirina,
+                                            std::string& greska)>;
+
 struct TCliOkolina {
   std::ostream& out;
   std::ostream& err;
@@ -37,6 +43,7 @@ struct TCliOkolina {
   std::string DecimalniZnak = ".";
   // The LibreOffice program that converts the report to PDF (a name on PATH or a path).
   std::string LibreOffice = "soffice";
+  TPngCrtac IscrtajCrtezPng = {};  // empty when the program has no raster back-end
 };
 
 using TArgumenti = std::vector<std::string>;
@@ -46,6 +53,7 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o);
 int CliSkica(const TArgumenti& a, TCliOkolina& o);
 int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
 int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o);
+int CliDijagram(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
 

@@ -20,6 +20,10 @@ bool ImaAplikaciju() {
 
 QImage SkicaUSliku(int skica, const TUlaz& U, const TRez& R, int sirina,
                    const std::string& decimalniZnak) {
+  return CrtezUSliku([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R, decimalniZnak); }, sirina);
+}
+
+QImage CrtezUSliku(const TCrtanje& crtaj, int sirina) {
   if (sirina < MinSirinaSlike || sirina > MaxSirinaSlike || !ImaAplikaciju()) return QImage();
   const int visina = static_cast<int>(std::lround(sirina * double(VisinaPlatna) / SirinaPlatna));
   QImage slika(sirina, visina, QImage::Format_RGB32);
@@ -27,13 +31,18 @@ QImage SkicaUSliku(int skica, const TUlaz& U, const TRez& R, int sirina,
   slika.fill(Qt::white);
   QPainter painter(&slika);
   TCanvasPlatno platno(painter, sirina / double(SirinaPlatna));
-  NacrtajSkicu(platno, skica, U, R, decimalniZnak);
+  crtaj(platno);
   painter.end();
   return slika;
 }
 
 std::string SkicaUPng(int skica, const TUlaz& U, const TRez& R, int sirina,
                       const std::string& decimalniZnak, std::string& greska) {
+  return CrtezUPng([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R, decimalniZnak); }, sirina,
+                   greska);
+}
+
+std::string CrtezUPng(const TCrtanje& crtaj, int sirina, std::string& greska) {
   greska.clear();
   if (sirina < MinSirinaSlike || sirina > MaxSirinaSlike) {
     greska = "Širina slike mora biti od " + std::to_string(MinSirinaSlike) + " do " +
@@ -44,7 +53,7 @@ std::string SkicaUPng(int skica, const TUlaz& U, const TRez& R, int sirina,
     greska = "Slika se ne može iscrtati bez grafičke aplikacije.";
     return {};
   }
-  const QImage slika = SkicaUSliku(skica, U, R, sirina, decimalniZnak);
+  const QImage slika = CrtezUSliku(crtaj, sirina);
   QByteArray bajtovi;
   QBuffer spremnik(&bajtovi);
   if (slika.isNull() || !spremnik.open(QIODevice::WriteOnly) || !slika.save(&spremnik, "PNG")) {

@@ -2,7 +2,10 @@
 // QGuiApplication, which the program's main() owns; without one nothing is drawn.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "Platno.h"
 
 #include "Rez.h"
 #include "Ulaz.h"
@@ -19,3 +22,9 @@ QImage SkicaUSliku(int skica, const TUlaz& U, const TRez& R, int sirina,
 // cannot be made.
 std::string SkicaUPng(int skica, const TUlaz& U, const TRez& R, int sirina,
                       const std::string& decimalniZnak, std::string& greska);
+
+// Any drawing of the logical space (a sketch, a diagram) as a white image `sirina` pixels wide,
+// and as the bytes of a PNG file; the same rules as above.
+using TCrtanje = std::function<void(TPlatno&)>;
+QImage CrtezUSliku(const TCrtanje& crtaj, int sirina);
+std::string CrtezUPng(const TCrtanje& crtaj, int sirina, std::string& greska);

@@ -1,0 +1,86 @@
+// Utilisation diagrams: the points and lines of each parameter, the largest load factor, and the
+// drawing of one small case as a golden transcript of the recording surface.
+#include "Dijagram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CrtezDijagrama.h"
+#include "Datoteke.h"
+#include "Dimenzioniranje.h"
+#include "Katalozi.h"
+#include "ZapisPlatno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::vector<TKombinacija> DvijeKombinacije = {{"K1", "150", "60", "40"},
+                                                    {"K2", "-50", "30", "20"}};
+
+// The combinations with every action scaled by lambda, calculated through the envelope.
+bool Prolazi(const TUlaz& U, const std::vector<TKombinacija>& K, double lambda) {
+  std::vector<TKombinacija> S = K;
+  for (std::size_t i = 0; i < K.size(); ++i)
+    for (int s = 0; s < 3; ++s)
+      TekstStupca(S[i], s) = std::to_string(lambda * std::stod(TekstStupca(K[i], s)));
+  TOvojnica O;
+  TRez R;
+  unsigned upozorenja = 0;
+  ProracunKombinacija(U, S, O, R, [&](int, const TRez& r) { upozorenja |= r.VrsteUpozorenja; });
+  return O.Ok && O.MaxEta <= 1 && (upozorenja & UpozorenjaKojaIskljucuju) == 0;
+}
+}  // namespace
+
+TEST(Dijagram, TockeParametara) {
+  const TUlaz U = ZadaniUlaz();
+  struct TRed {
+    TParametarDijagrama p;
+    std::size_t tocaka;
+    std::string prva, zadnja;
+    double trenutna;
+  } redovi[] = {
+      {TParametarDijagrama::Tp, DebljinePloce.size(), "10", "60", 25},
+      {TParametarDijagrama::Hef, 26, "100", "725", 400},
+      {TParametarDijagrama::Sidro, BrojSidara, "M12", "M48", 3},
+      {TParametarDijagrama::Razred, BrojRazredaSidara, "4.6", "8.8", 2},
+      {TParametarDijagrama::Lambda, 41, "0,00", "2,00", 1},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(static_cast<int>(r.p));
+    const TDijagram D = IzracunajDijagram(U, DvijeKombinacije, r.p);
+    ASSERT_TRUE(D.Greske.empty());
+    ASSERT_EQ(D.X.size(), r.tocaka);
+    EXPECT_EQ(D.Oznake.front(), r.prva);
+    EXPECT_EQ(D.Oznake.back(), r.zadnja);
+    ASSERT_TRUE(D.Trenutna.has_value());
+    EXPECT_EQ(*D.Trenutna, r.trenutna);
+    ASSERT_FALSE(D.Krivulje.empty());
+    for (const TKrivuljaDijagrama& k : D.Krivulje) EXPECT_EQ(k.Eta.size(), D.X.size());
+  }
+}
+
+TEST(Dijagram, NajveciFaktorOpterecenja) {
+  const TUlaz U = ZadaniUlaz();
+  const TDijagram D = IzracunajDijagram(U, DvijeKombinacije, TParametarDijagrama::Lambda);
+  ASSERT_TRUE(D.NajveciFaktor.has_value());
+  ASSERT_FALSE(D.IznadDva);
+  EXPECT_TRUE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor));
+  EXPECT_FALSE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor + 0.002));
+}
+
+// The class diagram of the default joint under one combination, call by call.
+TEST(Dijagram, ZapisCrteza) {
+  const std::vector<TKombinacija> K = {{"K1", "150", "60", "40"}};
+  const TDijagram D = IzracunajDijagram(ZadaniUlaz(), K, TParametarDijagrama::Razred);
+  TZapisPlatno p;
+  NacrtajDijagram(p, D);
+  std::string zapis;
+  for (const std::string& red : p.Redovi()) zapis += red + "\n";
+  const fs::path golden = fs::path(DUNVEK_TEST_DATA) / "dijagram" / "razred.txt";
+  if (std::getenv("DUNVEK_OBNOVI")) std::ofstream(golden, std::ios::binary) << zapis;
+  EXPECT_EQ(zapis, Procitaj(golden));
+}

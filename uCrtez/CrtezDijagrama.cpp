@@ -1,0 +1,100 @@
+#include "CrtezDijagrama.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Brojevi.h"
+
+namespace {
+
+// The plot area and the legend right of it [logical units].
+constexpr double X0 = 100, X1 = 730, Y0 = 70, Y1 = 700;
+constexpr double LegendaX = 750;
+
+// Colours and dashes of the lines in turn, so that neighbouring lines differ.
+constexpr TBoja BojeKrivulja[] = {bPlava, bCrvena, bCrna, bSrednjeSiva, bRuzicasta};
+
+}  // namespace
+
+void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
+  TKonacnoPlatno p(cilj);
+  p.Pravokutnik(bBijela, bBijela, 0, 0, SirinaPlatna, VisinaPlatna);
+  if (!D.Greske.empty()) {
+    p.Tekst(D.Greske.front(), bCrvena, SirinaPlatna / 2.0, VisinaPlatna / 2.0, true);
+    return;
+  }
+  if (D.X.empty()) {
+    p.Tekst("Parametar nema vrijednosti u svom rasponu.", bCrna, SirinaPlatna / 2.0,
+            VisinaPlatna / 2.0, true);
+    return;
+  }
+
+  // The eta axis from 0 to the largest value rounded up to 0.5, at least 1.5 and at most 3;
+  // larger values are cut at the top.
+  double najveca = 1;
+  for (const TKrivuljaDijagrama& k : D.Krivulje)
+    for (const std::optional<double>& e : k.Eta)
+      if (e) najveca = std::max(najveca, *e);
+  const double etaMax = std::clamp(std::ceil(najveca * 2) / 2, 1.5, 3.0);
+  const double xMin = D.X.front(), xMax = D.X.back();
+  const auto px = [&](double x) {
+    return xMax > xMin ? X0 + (x - xMin) / (xMax - xMin) * (X1 - X0) : (X0 + X1) / 2;
+  };
+  const auto py = [&](double eta) { return Y1 - std::min(eta, etaMax) / etaMax * (Y1 - Y0); };
+
+  // Axes, the grid of eta and its numbers.
+  p.Linija(bCrna, 2, X0, Y1, X1, Y1, false);
+  p.Linija(bCrna, 2, X0, Y0, X0, Y1, false);
+  for (double eta = 0; eta <= etaMax + 1e-9; eta += 0.25) {
+    const bool cijeli = std::fmod(eta, 0.5) < 1e-9;
+    if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, py(eta), X1, py(eta), false);
+    if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, py(eta) - 12, false);
+  }
+  for (std::size_t i = 0; i < D.X.size(); ++i) {
+    p.Linija(bCrna, 1, px(D.X[i]), Y1, px(D.X[i]), Y1 + 6, false);
+    if (!D.Oznake[i].empty()) p.Tekst(D.Oznake[i], bCrna, px(D.X[i]), Y1 + 10, true);
+  }
+  p.Tekst(D.Os, bCrna, (X0 + X1) / 2, Y1 + 44, true);
+  p.Tekst("η", bCrna, X0 - 50, Y0 - 40, false);
+
+  // The limit and the entered value.
+  p.Linija(bCrvena, 2, X0, py(1), X1, py(1), true);
+  p.Tekst("granica 1,0", bCrvena, X0 + 8, py(1) - 28, false);
+  if (D.Trenutna) {
+    const double x = px(*D.Trenutna);
+    p.Linija(bSiva, 2, x, Y0, x, Y1, true);
+    p.Tekst("uneseno", bSiva, x, Y0 - 30, true);
+  }
+
+  // One line per check, numbered at its largest point and in the legend.
+  for (std::size_t k = 0; k < D.Krivulje.size(); ++k) {
+    const TKrivuljaDijagrama& c = D.Krivulje[k];
+    const TBoja boja = BojeKrivulja[k % std::size(BojeKrivulja)];
+    const bool crtkano = (k / std::size(BojeKrivulja)) % 2 == 1;
+    std::size_t vrh = c.Eta.size();
+    for (std::size_t i = 0; i < c.Eta.size(); ++i) {
+      if (!c.Eta[i]) continue;
+      if (vrh == c.Eta.size() || *c.Eta[i] > *c.Eta[vrh]) vrh = i;
+      if (i + 1 < c.Eta.size() && c.Eta[i + 1])
+        p.Linija(boja, 2, px(D.X[i]), py(*c.Eta[i]), px(D.X[i + 1]), py(*c.Eta[i + 1]), crtkano);
+      else if ((i == 0 || !c.Eta[i - 1]))
+        p.Krug(boja, boja, px(D.X[i]), py(*c.Eta[i]), 4);  // a point without neighbours
+    }
+    const std::string broj = std::to_string(k + 1);
+    if (vrh < c.Eta.size()) p.Tekst(broj, boja, px(D.X[vrh]), py(*c.Eta[vrh]) - 28, true);
+    const double y = Y0 + 30.0 * static_cast<double>(k);
+    p.Linija(boja, 2, LegendaX, y + 12, LegendaX + 30, y + 12, crtkano);
+    p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);
+  }
+
+  if (D.Parametar == TParametarDijagrama::Lambda) {
+    std::string t;
+    if (!D.NajveciFaktor)
+      t = "Spoj ne zadovoljava ni bez opterećenja.";
+    else if (D.IznadDva)
+      t = "Spoj zadovoljava i uz λ = 2,00.";
+    else
+      t = "Najveći faktor koji zadovoljava: λ = " + BrojUTekst(*D.NajveciFaktor, 3);
+    p.Tekst(t, bCrna, X0, 10, false);
+  }
+}

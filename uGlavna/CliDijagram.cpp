@@ -1,0 +1,107 @@
+// dunvek-cli dijagram PARAM [FILE.sid] [--kombinacije K.csv] -o OUT.svg|OUT.png
+//                   [--sirina PIXELS]
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+#include "Cli.h"
+#include "CrtezDijagrama.h"
+#include "Dijagram.h"
+#include "SigurnoPisanje.h"
+#include "Skice.h"
+#include "SvgPlatno.h"
+
+namespace {
+
+int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
+  o.err << poruka << "\n";
+  return IzlazNaredba;
+}
+
+// The extension of a file name in lower case, or an empty text.
+std::string NastavakDatoteke(const std::string& datoteka) {
+  const std::size_t kosa = datoteka.find_last_of('/');
+  const std::size_t tocka = datoteka.find_last_of('.');
+  if (tocka == std::string::npos || (kosa != std::string::npos && tocka < kosa)) return "";
+  std::string n = datoteka.substr(tocka + 1);
+  std::transform(n.begin(), n.end(), n.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return n;
+}
+
+std::string PopisParametara() {
+  std::string s;
+  for (std::size_t i = 0; i < NaziviParametaraDijagrama.size(); ++i)
+    s += (i ? ", " : "") + std::string(NaziviParametaraDijagrama[i]);
+  return s;
+}
+
+}  // namespace
+
+int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
+  if (a.empty())
+    return PogresnaNaredba(o, "Naredba dijagram traži parametar (" + PopisParametara() + ").");
+  const std::optional<TParametarDijagrama> parametar = ParametarDijagrama(a[0]);
+  if (!parametar)
+    return PogresnaNaredba(
+        o, "Nepoznat parametar dijagrama: " + a[0] + " (zadajte " + PopisParametara() + ")");
+  std::optional<std::string> datoteka, izlaz, kombinacije;
+  int sirina = SirinaPlatna;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const std::string& arg = a[i];
+    if (arg == "-o" || arg == "--sirina" || arg == "--kombinacije") {
+      if (i + 1 == a.size()) return PogresnaNaredba(o, "Opcija " + arg + " traži vrijednost.");
+      const std::string& v = a[++i];
+      if (arg == "-o") {
+        izlaz = v;
+      } else if (arg == "--kombinacije") {
+        kombinacije = v;
+      } else {
+        int s = 0;
+        const auto [kraj, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+        if (ec != std::errc() || kraj != v.data() + v.size() || s < MinSirinaSlike ||
+            s > MaxSirinaSlike)
+          return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
+                                        std::to_string(MinSirinaSlike) + " do " +
+                                        std::to_string(MaxSirinaSlike) + " piksela: " + v);
+        sirina = s;
+      }
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      return PogresnaNaredba(o, "Nepoznata opcija naredbe dijagram: " + arg);
+    } else if (datoteka) {
+      return PogresnaNaredba(o, "Naredba dijagram prima jednu datoteku spoja: " + arg);
+    } else {
+      datoteka = arg;
+    }
+  }
+  if (!izlaz) return PogresnaNaredba(o, "Zadajte -o IZLAZ.svg|IZLAZ.png.");
+  const std::string nastavak = NastavakDatoteke(*izlaz);
+  if (nastavak != "svg" && nastavak != "png")
+    return PogresnaNaredba(o, "Izlazna datoteka mora imati nastavak .svg ili .png: " + *izlaz);
+  if (nastavak == "png" && !o.IscrtajCrtezPng)
+    return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
+
+  TSpoj S;
+  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
+  const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, *parametar);
+  if (!D.Greske.empty()) {
+    for (const std::string& g : D.Greske) o.err << g << '\n';
+    return IzlazGreskeUlaza;
+  }
+  std::string greska, bajtovi;
+  if (nastavak == "svg") {
+    TSvgPlatno p;
+    NacrtajDijagram(p, D);
+    bajtovi = p.Svg();
+  } else {
+    bajtovi = o.IscrtajCrtezPng([&D](TPlatno& p) { NacrtajDijagram(p, D); }, sirina, greska);
+  }
+  if (greska.empty()) greska = ZapisiIzlaz(*izlaz, bajtovi);
+  if (!greska.empty()) {
+    o.err << greska << "\n";
+    return IzlazDatoteka;
+  }
+  return IzlazOk;
+}

@@ -1,0 +1,178 @@
+#include "Dijagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Brojevi.h"
+#include "Dimenzioniranje.h"
+#include "Katalozi.h"
+#include "Proracun.h"
+
+const std::vector<std::string_view> NaziviParametaraDijagrama = {"tp", "hef", "sidro", "razred",
+                                                                 "lambda"};
+
+std::optional<TParametarDijagrama> ParametarDijagrama(std::string_view naziv) {
+  for (std::size_t i = 0; i < NaziviParametaraDijagrama.size(); ++i)
+    if (NaziviParametaraDijagrama[i] == naziv) return static_cast<TParametarDijagrama>(i);
+  return std::nullopt;
+}
+
+namespace {
+
+// The envelope of one point: eta of each row over the combinations, and whether it passes as
+// the design search judges a candidate.
+struct TTocka {
+  bool Greska = false;
+  bool Prolazi = false;
+  std::vector<std::pair<std::string, double>> Redovi;  // relevant rows, largest eta
+};
+
+TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lambda) {
+  TTocka t;
+  TUlaz Uk = U;
+  TRez R;
+  double najveca = 0;
+  unsigned upozorenja = 0;
+  for (const TOpterecenje& o : L) {
+    PostaviOpterecenje(Uk, {lambda * o.NEd, lambda * o.MEd, lambda * o.VEd});
+    Proracun(Uk, R);
+    if (!R.Ok) {
+      t.Greska = true;
+      t.Redovi.clear();
+      return t;
+    }
+    najveca = std::max(najveca, R.MaxEta);
+    upozorenja |= R.VrsteUpozorenja;
+    for (int i = 0; i < R.BrojProvjera; ++i) {
+      const TProvjera& P = R.Provjere[i];
+      if (!P.Mjerodavna) continue;
+      auto r = std::find_if(t.Redovi.begin(), t.Redovi.end(),
+                            [&P](const auto& x) { return x.first == P.Naziv; });
+      if (r == t.Redovi.end())
+        t.Redovi.emplace_back(P.Naziv, P.Eta);
+      else
+        r->second = std::max(r->second, P.Eta);
+    }
+  }
+  t.Prolazi = najveca <= 1 && (upozorenja & UpozorenjaKojaIskljucuju) == 0;
+  return t;
+}
+
+std::string Oznaka(double x, int decimala) {
+  return BrojUTekst(x, decimala);
+}
+
+}  // namespace
+
+TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
+                            TParametarDijagrama p) {
+  TDijagram D;
+  D.Parametar = p;
+  {
+    TOvojnica O;
+    TRez R;
+    ProracunKombinacija(U, K, O, R);
+    if (!O.Greske.empty()) {
+      D.Greske = O.Greske;
+      return D;
+    }
+  }
+  std::vector<TOpterecenje> L;
+  for (const TKombinacija& k : K) L.push_back(*OpterecenjeKombinacije(k));
+
+  // The input record of each point and its load factor.
+  std::vector<TUlaz> ulazi;
+  std::vector<double> faktori;
+  const TKandidat uneseni = KandidatUlaza(U);
+  switch (p) {
+    case TParametarDijagrama::Tp:
+      D.Os = "tp [mm]";
+      for (double Tp : DebljinePloce) {
+        TKandidat k = uneseni;
+        k.Tp = Tp;
+        D.X.push_back(Tp);
+        D.Oznake.push_back(Oznaka(Tp, 0));
+        ulazi.push_back(UlazKandidata(U, k));
+        if (Tp == U.Tp) D.Trenutna = Tp;
+      }
+      break;
+    case TParametarDijagrama::Hef:
+      D.Os = "hef [mm]";
+      for (double Hef = 100; Hef + U.Th + 40 <= U.Hf; Hef += 25) {
+        TKandidat k = uneseni;
+        k.Hef = Hef;
+        D.X.push_back(Hef);
+        D.Oznake.push_back(Oznaka(Hef, 0));
+        ulazi.push_back(UlazKandidata(U, k));
+      }
+      if (!D.X.empty() && U.Hef >= D.X.front() && U.Hef <= D.X.back()) D.Trenutna = U.Hef;
+      break;
+    case TParametarDijagrama::Sidro:
+      D.Os = "sidro";
+      for (int s = 0; s < BrojSidara; ++s) {
+        TKandidat k = uneseni;
+        k.Sidro = s;
+        IzvediGlavuIRupu(U, TablicaSidara[s].D, k.Dh, k.Th, k.D0);
+        D.X.push_back(s);
+        D.Oznake.emplace_back(TablicaSidara[s].Naziv);
+        ulazi.push_back(UlazKandidata(U, k));
+        if (uneseni.Sidro == s) D.Trenutna = s;
+      }
+      break;
+    case TParametarDijagrama::Razred:
+      D.Os = "razred sidra";
+      for (int r = 0; r < BrojRazredaSidara; ++r) {
+        TKandidat k = uneseni;
+        k.Razred = r;
+        D.X.push_back(r);
+        D.Oznake.emplace_back(RazrediSidara[r].Naziv);
+        ulazi.push_back(UlazKandidata(U, k));
+        if (uneseni.Razred == r) D.Trenutna = r;
+      }
+      break;
+    case TParametarDijagrama::Lambda:
+      D.Os = "faktor opterećenja λ";
+      for (int i = 0; i <= 40; ++i) {
+        const double lambda = i * 0.05;
+        D.X.push_back(lambda);
+        D.Oznake.push_back(i % 5 == 0 ? Oznaka(lambda, 2) : std::string());
+        faktori.push_back(lambda);
+      }
+      D.Trenutna = 1;
+      break;
+  }
+
+  const std::size_t n = D.X.size();
+  std::vector<TTocka> tocke(n);
+  for (std::size_t i = 0; i < n; ++i)
+    tocke[i] = faktori.empty() ? Izracunaj(ulazi[i], L, 1) : Izracunaj(U, L, faktori[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    for (const auto& [naziv, eta] : tocke[i].Redovi) {
+      auto k = std::find_if(D.Krivulje.begin(), D.Krivulje.end(),
+                            [&](const TKrivuljaDijagrama& c) { return c.Naziv == naziv; });
+      if (k == D.Krivulje.end()) {
+        D.Krivulje.push_back({naziv, std::vector<std::optional<double>>(n)});
+        k = D.Krivulje.end() - 1;
+      }
+      k->Eta[i] = eta;
+    }
+
+  if (p == TParametarDijagrama::Lambda) {
+    // The passing factors from 0 up; the edge between the last passing point and the next is
+    // found to 0.001 by halving.
+    std::size_t i = 0;
+    while (i < n && tocke[i].Prolazi) ++i;
+    if (i == n) {
+      D.NajveciFaktor = D.X.back();
+      D.IznadDva = true;
+    } else if (i > 0) {
+      double a = D.X[i - 1], b = D.X[i];
+      while (b - a > 0.0005) {
+        const double m = (a + b) / 2;
+        (Izracunaj(U, L, m).Prolazi ? a : b) = m;
+      }
+      D.NajveciFaktor = std::floor(a * 1000) / 1000;
+    }
+  }
+  return D;
+}

@@ -1,0 +1,48 @@
+// Utilisation diagrams: every check's utilisation (the envelope over the combinations) against
+// one parameter over its range, with everything else as entered.
+//
+//   tp      plate thickness over the list of the design search [mm]
+//   hef     embedment from 100 mm in steps of 25 mm while hef + th + 40 <= hf [mm]
+//   sidro   the rows of the anchor catalogue, with the head and hole of the design search
+//   razred  the rows of the class catalogue
+//   lambda  a load factor from 0 to 2 that scales the actions of every combination
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Kombinacije.h"
+#include "Ulaz.h"
+
+enum class TParametarDijagrama { Tp, Hef, Sidro, Razred, Lambda };
+
+// The parameter named on the command line ("tp", "hef", "sidro", "razred", "lambda").
+std::optional<TParametarDijagrama> ParametarDijagrama(std::string_view naziv);
+// The names in that order, for lists and messages.
+extern const std::vector<std::string_view> NaziviParametaraDijagrama;
+
+struct TKrivuljaDijagrama {
+  std::string Naziv;  // the check row
+  // eta at each point of X; no value where the row is not relevant or the point has an input
+  // error.
+  std::vector<std::optional<double>> Eta;
+};
+
+struct TDijagram {
+  TParametarDijagrama Parametar = TParametarDijagrama::Tp;
+  std::string Os;                   // the axis title: "tp [mm]", "sidro", "λ", ...
+  std::vector<double> X;            // the points; for sidro and razred the row numbers 0, 1, ...
+  std::vector<std::string> Oznake;  // the label of each point on the axis
+  std::vector<TKrivuljaDijagrama> Krivulje;  // in the row order of the calculation
+  std::optional<double> Trenutna;            // the entered value on the axis, when it lies on it
+  // lambda only: the largest load factor with which the joint still passes (none when even
+  // lambda = 0 fails); 2 with IznadDva when the joint still passes at lambda = 2.
+  std::optional<double> NajveciFaktor;
+  bool IznadDva = false;            // the joint still passes at lambda = 2
+  std::vector<std::string> Greske;  // input errors of the entered joint: nothing to draw
+};
+
+TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p);
