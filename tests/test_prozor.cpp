@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QUrl>
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,9 +220,10 @@ TEST_F(ProzorTest, FormaGumbiIOkviri) {
   };
   const TGumb gumbi[] = {{"Proračunaj", 8},
                          {"Izvještaj u Word", 136},
-                         {"Spremi podatke", 264},
-                         {"Učitaj podatke", 392}};
-  for (int i = 0; i < 4; ++i) {
+                         {"Izvještaj u PDF", 264},
+                         {"Spremi podatke", 392},
+                         {"Učitaj podatke", 520}};
+  for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(gumbi[i].Natpis);
     EXPECT_EQ(K().Gumbi[i]->text().toStdString(), gumbi[i].Natpis);
     OcekujMjesto(K().Gumbi[i], gumbi[i].Lijevo, 6, 120, 28);
@@ -657,6 +662,102 @@ TEST_F(ProzorTest, NeuspjeloPisanjeIzvjestaja) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The PDF command writes the Word document converted by the LibreOffice that DUNVEK_LIBREOFFICE
+// names when the window is made; here a stand-in script that marks its output and appends the
+// .docx it was given.
+class ProzorPdfTest : public ProzorTest {
+ protected:
+  void SetUp() override {
+    if (const char* p = std::getenv("DUNVEK_LIBREOFFICE")) FStari = p;
+    ASSERT_TRUE(FMapa.isValid());
+    ProzorTest::SetUp();
+  }
+  void TearDown() override {
+    ProzorTest::TearDown();
+    if (FStari)
+      qputenv("DUNVEK_LIBREOFFICE", QByteArray::fromStdString(*FStari));
+    else
+      qunsetenv("DUNVEK_LIBREOFFICE");
+  }
+  // A new window whose LibreOffice is a script with the given body, or a missing program.
+  void ProzorSLibreOfficeom(const char* tijelo) {
+    QString program = FMapa.filePath(QStringLiteral("nema/soffice"));
+    if (tijelo) {
+      program = FMapa.filePath(QStringLiteral("lazni-soffice"));
+      QFile f(program);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray("#!/bin/sh\n") + tijelo + "\n");
+      f.close();
+      f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("DUNVEK_LIBREOFFICE", QFile::encodeName(program));
+    P.reset();
+    auto d = std::make_unique<TDijaloziProba>();
+    D = d.get();
+    P = std::make_unique<TMainForm>(std::move(d));
+  }
+  QTemporaryDir FMapa;
+  std::optional<std::string> FStari;
+};
+
+TEST_F(ProzorPdfTest, IzvjestajUPdfPretvaraWordDokument) {
+  ProzorSLibreOfficeom(
+      R"(while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
+{ printf '%%PDF-1.4 lazni\n'; cat "$1"; } > "$out/$(basename "$1" .docx).pdf")");
+  K().Polja[1]->setText(QStringLiteral("S2/a"));
+  const QString pdf = FMapa.filePath(QStringLiteral("S2_a.pdf"));
+  D->Odgovori = {pdf};
+  K().Gumbi[2]->click();
+  EXPECT_TRUE(D->Poruke.empty());
+  ASSERT_EQ(D->Upiti.size(), 1u);
+  EXPECT_EQ(D->Upiti[0].Naslov.toStdString(), "Spremi izvještaj");
+  EXPECT_EQ(D->Upiti[0].Filter.toStdString(), "PDF dokument (*.pdf)");
+  EXPECT_EQ(D->Upiti[0].Nastavak.toStdString(), "pdf");
+  EXPECT_EQ(QFileInfo(D->Upiti[0].Predlozeno).fileName().toStdString(), "S2_a.pdf");
+  EXPECT_EQ(D->PitaZamjenu.back(), true);
+  const QByteArray znak("%PDF-1.4 lazni\n");
+  const QByteArray sadrzaj = Sadrzaj(pdf);
+  EXPECT_TRUE(sadrzaj.startsWith(znak));
+  EXPECT_EQ(sadrzaj.mid(znak.size(), 2), QByteArray("PK")) << "the .docx went in";
+  EXPECT_EQ(D->Otvoreni, std::vector<QString>{pdf});
+  EXPECT_TRUE(P->statusBar()->currentMessage().contains(QDir::toNativeSeparators(pdf)));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The menu command is the same command.
+  D->Odgovori = {};
+  K().Akcije.IzvjestajPdf->trigger();
+  ASSERT_EQ(D->Upiti.size(), 2u);
+  EXPECT_EQ(D->Upiti[1].Filter.toStdString(), "PDF dokument (*.pdf)");
+}
+
+// A missing or failing LibreOffice gives its Croatian reason and writes nothing.
+TEST_F(ProzorPdfTest, NeuspjeliLibreOfficeNePiseNista) {
+  const struct {
+    const char* Opis;
+    const char* Tijelo;  // nullptr: no such program
+    const char* Poruka;
+  } redovi[] = {
+      {"not installed", nullptr,
+       "Greška pri ispisu u PDF: LibreOffice nije pronađen, pa se PDF ne može napraviti. "
+       "Instalirajte paket libreoffice-writer-nogui ili spremite izvještaj kao Word dokument."},
+      {"fails", "echo 'Error: source file could not be loaded' >&2; exit 1",
+       "Greška pri ispisu u PDF: LibreOffice nije pretvorio izvještaj u PDF: Error: source file "
+       "could not be loaded."},
+      {"writes no PDF", "exit 0",
+       "Greška pri ispisu u PDF: LibreOffice nije pretvorio izvještaj u PDF."},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    ProzorSLibreOfficeom(r.Tijelo);
+    const QString pdf = FMapa.filePath(QStringLiteral("izvjestaj.pdf"));
+    D->Odgovori = {pdf};
+    P->NaredbaIzvjestajPdf();
+    EXPECT_EQ(D->Poruke, (std::vector<TPoruka>{{"greska", r.Poruka}}));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(D->Otvoreni.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
 // Typing into a field, choosing in a list and ticking a box each calculate at once; the focus
 // stays in the field the user types in.
 TEST_F(ProzorTest, SvakaPromjenaPreracunava) {
@@ -1016,7 +1117,7 @@ TEST_F(ProzorTest, VelikiProzorDajeProstorSkici) {
   P->resize(1600, 1000);
   QCoreApplication::processEvents();
   OcekujMjesto(K().Kartice, 8, 42, 350, 590);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(K().Gumbi[i]->size(), QSize(120, 28));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(K().Gumbi[i]->size(), QSize(120, 28));
   const int dodano = K().Povrsina->width() - 1010;
   EXPECT_EQ(dodano, 590);
   EXPECT_EQ(K().Memo->width(), memo.width() + dodano);

@@ -94,6 +94,7 @@ struct TAkcije {
   QAction* Ucitaj = nullptr;
   QAction* Spremi = nullptr;
   QAction* Izvjestaj = nullptr;
+  QAction* IzvjestajPdf = nullptr;
   QAction* Zatvori = nullptr;
   QAction* Povecaj = nullptr;
   QAction* Smanji = nullptr;
@@ -104,7 +105,7 @@ struct TAkcije {
 // The controls of the window, all owned by it.
 struct TKontrole {
   TPovrsina* Povrsina = nullptr;  // the client area the controls are placed on
-  std::array<QPushButton*, 4> Gumbi{};
+  std::array<QPushButton*, 5> Gumbi{};
   QTabWidget* Kartice = nullptr;
   std::array<QWidget*, BrojKartica> Stranice{};
   std::array<QLabel*, BrojPolja> OznakePolja{};
@@ -127,9 +128,11 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(std::unique_ptr<TDijalozi> dijalozi = nullptr);
   ~TMainForm() override;
 
-  // The commands of the four buttons and the keys F5, Ctrl+S and Ctrl+O.
+  // The commands of the five buttons and the keys F5, Ctrl+S and Ctrl+O.
   void NaredbaProracunaj();
   void NaredbaIzvjestaj();
+  // The same report converted to PDF by LibreOffice.
+  void NaredbaIzvjestajPdf();
   void NaredbaSpremi();
   void NaredbaUcitaj();
   void NaredbaOProgramu();
@@ -198,6 +201,8 @@ class TMainForm : public QMainWindow {
   void IscrtajSkicu(QPainter& p, double mjerilo);
   void SmjestiNaZaslon();
 
+  // The report as a Word document or, converted, as PDF: asks for the file and writes it.
+  void IzvjestajUDatoteku(bool uPdf);
   // The file, title, modified mark and recent list.
   bool SpremiU(const QString& datoteka);
   bool SpremiPromjene();
@@ -226,6 +231,8 @@ class TMainForm : public QMainWindow {
   // The decimal separator of the sketches' labels, from the regional settings the application
   // took when it started.
   std::string FDecimalniZnak = DecimalniZnakOkoline();
+  // The LibreOffice that converts the report to PDF, as the environment names it.
+  std::string FLibreOffice = LibreOfficeOkoline();
   TObrazac FSpremljeni;      // the form as it was last saved or loaded
   QStringList FPoruke;       // why the last reading of the form failed
   bool FPostavljam = false;  // PostaviObrazac is filling the controls

@@ -122,8 +122,9 @@ QPushButton* TMainForm::DodajGumb(const QString& natpis, int lijevo, void (TMain
 void TMainForm::IzgradiGumbe() {
   K.Gumbi[0] = DodajGumb(QStringLiteral("Proračunaj"), 8, &TMainForm::NaredbaProracunaj);
   K.Gumbi[1] = DodajGumb(QStringLiteral("Izvještaj u Word"), 136, &TMainForm::NaredbaIzvjestaj);
-  K.Gumbi[2] = DodajGumb(QStringLiteral("Spremi podatke"), 264, &TMainForm::NaredbaSpremi);
-  K.Gumbi[3] = DodajGumb(QStringLiteral("Učitaj podatke"), 392, &TMainForm::NaredbaUcitaj);
+  K.Gumbi[2] = DodajGumb(QStringLiteral("Izvještaj u PDF"), 264, &TMainForm::NaredbaIzvjestajPdf);
+  K.Gumbi[3] = DodajGumb(QStringLiteral("Spremi podatke"), 392, &TMainForm::NaredbaSpremi);
+  K.Gumbi[4] = DodajGumb(QStringLiteral("Učitaj podatke"), 520, &TMainForm::NaredbaUcitaj);
 }
 
 void TMainForm::IzgradiKartice() {
@@ -278,6 +279,8 @@ void TMainForm::IzgradiAkcije() {
                          [this] { NaredbaSpremi(); });
   A.Izvjestaj =
       DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
+  A.IzvjestajPdf =
+      DodajAkciju(QStringLiteral("Izvještaj u P&DF..."), {}, [this] { NaredbaIzvjestajPdf(); });
   A.Zatvori = DodajAkciju(QStringLiteral("&Zatvori"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                           [this] { close(); });
   // Ctrl and the plus key: with or without Shift, as keyboards put "+" on "=" or on its own key.
@@ -304,6 +307,7 @@ void TMainForm::IzgradiIzbornike() {
   QMenu* proracun = menuBar()->addMenu(QStringLiteral("&Proračun"));
   proracun->addAction(A.Proracunaj);
   proracun->addAction(A.Izvjestaj);
+  proracun->addAction(A.IzvjestajPdf);
   QMenu* skica = menuBar()->addMenu(QStringLiteral("&Skica"));
   skica->addAction(A.Povecaj);
   skica->addAction(A.Smanji);

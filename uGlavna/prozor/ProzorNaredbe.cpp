@@ -1,4 +1,4 @@
-// The calculation on every change of the form, the calculate command, the report command and
+// The calculation on every change of the form, the calculate command, the report commands and
 // "O programu". The window only gathers the form, hands it to the calculation and shows what
 // came back, coloured by the kinds the summary gives its lines; the joint is judged outside it.
 #include "GlavniProzor.h"
@@ -20,6 +20,7 @@
 #include <map>
 
 #include "Izvjestaj.h"
+#include "PdfIzvjestaj.h"
 #include "PoljaGresaka.h"
 #include "Proracun.h"
 #include "Sazetak.h"
@@ -199,6 +200,14 @@ void TMainForm::NaredbaOProgramu() {
 }
 
 void TMainForm::NaredbaIzvjestaj() {
+  IzvjestajUDatoteku(false);
+}
+
+void TMainForm::NaredbaIzvjestajPdf() {
+  IzvjestajUDatoteku(true);
+}
+
+void TMainForm::IzvjestajUDatoteku(bool uPdf) {
   NaredbaProracunaj();
   if (!FIzracunato) {
     FDijalozi->Upozorenje(
@@ -208,9 +217,11 @@ void TMainForm::NaredbaIzvjestaj() {
   const QString mapa =
       FZadnjaDatoteka.isEmpty() ? QDir::homePath() : QFileInfo(FZadnjaDatoteka).absolutePath();
   const TUpitDatoteke upit{
-      QStringLiteral("Spremi izvještaj"), QStringLiteral("Word dokument (*.docx)"),
-      QStringLiteral("docx"),
-      QDir(mapa).filePath(QString::fromStdString(ZadanoImeIzvjestaja(FUlaz.Ozn)))};
+      QStringLiteral("Spremi izvještaj"),
+      uPdf ? QStringLiteral("PDF dokument (*.pdf)") : QStringLiteral("Word dokument (*.docx)"),
+      uPdf ? QStringLiteral("pdf") : QStringLiteral("docx"),
+      QDir(mapa).filePath(
+          QString::fromStdString(ZadanoImeIzvjestaja(FUlaz.Ozn, uPdf ? ".pdf" : ".docx")))};
   const QString datoteka = FDijalozi->DatotekaZaSpremanje(this, upit, true);
   if (datoteka.isEmpty()) return;
 
@@ -218,10 +229,14 @@ void TMainForm::NaredbaIzvjestaj() {
   {
     TZauzeto zauzeto;
     try {
-      greska = QString::fromStdString(
-          ZapisiIzlaz(QFile::encodeName(datoteka).toStdString(),
-                      IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
-                                            DodatakIzObrasca(ProcitajObrazac()))));
+      std::string bajtovi = IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
+                                                  DodatakIzObrasca(ProcitajObrazac()));
+      std::string pdf;
+      // The same document, converted; nothing is written when LibreOffice fails.
+      if (uPdf) greska = QString::fromStdString(DocxUPdf(bajtovi, pdf, FLibreOffice));
+      if (greska.isEmpty())
+        greska = QString::fromStdString(
+            ZapisiIzlaz(QFile::encodeName(datoteka).toStdString(), uPdf ? pdf : bajtovi));
     } catch (const std::exception& e) {
       greska = QString::fromStdString(e.what());
     } catch (...) {
@@ -229,7 +244,9 @@ void TMainForm::NaredbaIzvjestaj() {
     }
   }
   if (!greska.isEmpty()) {
-    FDijalozi->Greska(this, QStringLiteral("Greška pri ispisu u Word: ") + greska);
+    FDijalozi->Greska(this, (uPdf ? QStringLiteral("Greška pri ispisu u PDF: ")
+                                  : QStringLiteral("Greška pri ispisu u Word: ")) +
+                                greska);
     return;
   }
   const QString gdje = QDir::toNativeSeparators(datoteka);
