@@ -150,7 +150,11 @@ TEST(WordIzlaz, StiloviNaslovaIOdlomaka) {
             (std::vector<std::string>{"Title", "Heading1", "Heading2", "Heading2", "Normal"}));
   EXPECT_EQ(d.Broj("//w:body/w:p/w:pPr/w:jc[@w:val='left']"), 5);
   EXPECT_EQ(d.Tekst("//w:body/w:p[3]//w:t"), "6.1 Slom čelika");
-  EXPECT_EQ(d.Tekst("//w:body/w:p[5]//w:t"), "Parcijalni faktor γ_M0 i ψ_(s,N)");
+  // The symbols' scripts become subscript runs; the text itself loses the marks.
+  EXPECT_EQ(d.Popis("//w:body/w:p[5]//w:t"),
+            (std::vector<std::string>{"Parcijalni faktor γ", "M0", " i ψ", "s,N"}));
+  EXPECT_EQ(d.Popis("//w:body/w:p[5]/w:r[w:rPr/w:vertAlign/@w:val='subscript']/w:t"),
+            (std::vector<std::string>{"M0", "s,N"}));
 }
 
 TEST(WordIzlaz, StiloviImajuUgradjenaImena) {
@@ -195,7 +199,8 @@ TEST(WordIzlaz, TablicaSRubovimaIMasnimZaglavljem) {
   EXPECT_EQ(d.Broj(t + "/w:tr[position()>1]//w:rPr/w:b"), 0);
   EXPECT_EQ(d.Broj(t + "/w:tr[2]/w:tc[3]//w:t"), 0);  // the missing cell stays empty
   EXPECT_EQ(d.Broj(t + "/w:tr[2]/w:tc[3]/w:p"), 1);   // but has its paragraph
-  EXPECT_EQ(d.Popis(t + "/w:tr[3]//w:t"), (std::vector<std::string>{"γ_M0", "1,00", "-"}));
+  EXPECT_EQ(d.Popis(t + "/w:tr[3]//w:t"), (std::vector<std::string>{"γ", "M0", "1,00", "-"}));
+  EXPECT_EQ(d.Tekst(t + "/w:tr[3]/w:tc[1]/w:p/w:r[2]/w:rPr/w:vertAlign/@w:val"), "subscript");
   EXPECT_EQ(d.Broj("//w:tbl[2]/w:tr"), 1);
   // Word keeps a paragraph after a table
   EXPECT_EQ(d.Broj("//w:body/*[last()-1][self::w:p]"), 1);

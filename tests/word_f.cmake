@@ -2,7 +2,8 @@
 dunvek_test(test_word LIBS uWord PkgConfig::DUNVEK_LIBZIP SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/test_jednadzba.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_emf_platno.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/test_word_izlaz.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_word_izlaz.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_tekst_u_odlomku.cpp)
 target_compile_definitions(test_word PRIVATE DUNVEK_VERZIJA="${PROJECT_VERSION}")
 
 # End to end through dunvek-cli, LibreOffice, jing and python-docx. The schemas come from the

@@ -6,6 +6,7 @@
 #include "Jednadzba.h"
 #include "Paket.h"
 #include "Platno.h"
+#include "TekstUOdlomku.h"
 #include "TekstZaWord.h"
 #include "XmlPisac.h"
 
@@ -21,16 +22,27 @@ constexpr long long SlikaSirinaEmu = 430LL * 12700;
 constexpr long long SlikaVisinaEmu =
     (SlikaSirinaEmu * VisinaPlatna * 2 + SirinaPlatna) / (2 * SirinaPlatna);
 
-void Run(TXmlPisac& x, const std::string& tekst, bool masno) {
+void Run(TXmlPisac& x, const std::string& tekst, bool masno, TDioOdlomka::TPolozaj polozaj) {
   const auto r = x.Element("w:r");
-  if (masno) {
+  if (masno || polozaj != TDioOdlomka::Redak) {
     const auto rPr = x.Element("w:rPr");
-    x.Prazan("w:b");
-    x.Prazan("w:bCs");
+    if (masno) {
+      x.Prazan("w:b");
+      x.Prazan("w:bCs");
+    }
+    if (polozaj != TDioOdlomka::Redak)
+      x.Prazan("w:vertAlign", "w:val",
+               polozaj == TDioOdlomka::Indeks ? "subscript" : "superscript");
   }
   const auto t = x.Element("w:t");
   if (TrebaOcuvatiRazmake(tekst)) x.Atribut("xml:space", "preserve");
   x.Tekst(tekst);
+}
+
+// Running text with the scripts of its symbols (see RazloziOdlomak).
+void Tekst(TXmlPisac& x, const std::string& tekst, bool masno) {
+  for (const TDioOdlomka& d : RazloziOdlomak(TekstZaWord(tekst)))
+    if (!d.Tekst.empty()) Run(x, d.Tekst, masno, d.Polozaj);
 }
 
 void SvojstvaOdlomka(TXmlPisac& x, const char* stil, const char* poravnanje, bool drziSlijedeci) {
@@ -102,8 +114,7 @@ void Celija(TXmlPisac& x, const std::string& sirina, const std::string& tekst, b
     x.Prazan("w:spacing", "w:before", "20", "w:after", "20");
     if (desno) x.Prazan("w:jc", "w:val", "right");
   }
-  const std::string t = TekstZaWord(tekst);
-  if (!t.empty()) Run(x, t, masno);
+  Tekst(x, tekst, masno);
 }
 }  // namespace
 
@@ -127,8 +138,7 @@ void TWordIzlaz::OdlomakTeksta(const char* stil, const char* poravnanje, const s
   TXmlPisac& x = *FTijelo;
   const auto p = x.Element("w:p");
   SvojstvaOdlomka(x, stil, poravnanje, false);
-  const std::string t = TekstZaWord(tekst);
-  if (!t.empty()) Run(x, t, false);
+  Tekst(x, tekst, false);
 }
 
 void TWordIzlaz::Naslov(int razina, const std::string& tekst) {

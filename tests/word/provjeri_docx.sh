@@ -118,7 +118,10 @@ esc = [("\\gamma","γ"),("\\alpha","α"),("\\beta","β"),("\\psi","ψ"),("\\eta"
        ("\\Sigma","Σ"),("\\sqrt","√"),("\\cdot","⋅"),("\\le","≤"),("\\ge","≥")]
 def word(t):
     for a, b in esc: t = t.replace(a, b)
-    return t
+    # Word shows the scripts of the symbols as subscripts and superscripts, without the marks.
+    t = re.sub(r"(?<=[^\W\d_]|')[_^]\(([^()]*)\)", r"\1", t)
+    t = re.sub(r"(?<=[^\W\d_]|')[_^](?=[^\W_])", "", t)
+    return re.sub(r" {2,}", " ", t)
 norm = lambda s: re.sub(r"\s+", " ", s).strip()
 pdf = norm(open(T + "/tekst.txt", encoding="utf-8").read())
 naslovi = [word(l.rstrip("\n").split(": ", 1)[1]) for l in open(T + "/izvjestaj.txt", encoding="utf-8")
