@@ -128,7 +128,8 @@ naslovi = [word(l.rstrip("\n").split(": ", 1)[1]) for l in open(T + "/izvjestaj.
            if l.startswith("Naslov ")]
 if len(naslovi) < 10: fail("too few headings in the text report: %d" % len(naslovi))
 for n in naslovi:
-    if norm(n) not in pdf: fail("heading missing from the PDF: " + n)
+    # pdftotext may set a subscript apart by a blank, so blanks do not count here.
+    if re.sub(r"\s", "", n) not in re.sub(r"\s", "", pdf): fail("heading missing from the PDF: " + n)
 
 d = docx.Document(T + "/S1.docx")
 stil = {0: "Title", 1: "Heading 1"}
