@@ -134,6 +134,29 @@ TEST(TekstIzlaz, JedanRedPoPozivu) {
             "Kraj tablice\n");
 }
 
+// A user's text is shown without its marks by the plain transcript and split off whole.
+TEST(TekstIzlaz, KorisnikovTekstBezOznaka) {
+  const std::string z = Zapis([](TIzlaz& i) {
+    i.Odlomak("Oznaka spoja: " + Doslovno("S_1"));
+    i.RedTablice({Doslovno("a\x0E_b\x0F")});  // marks typed inside are dropped
+  });
+  EXPECT_EQ(z, "Odlomak: Oznaka spoja: S_1\nRed: a_b\n");
+  using D = std::vector<TDioTeksta>;
+  const std::pair<std::string, D> redovi[] = {
+      {"x " + Doslovno("S_1") + " y", D{{"x ", false}, {"S_1", true}, {" y", false}}},
+      {Doslovno("") + "z_T", D{{"z_T", false}}},
+      {"a" + Doslovno("b") + Doslovno("c"), D{{"a", false}, {"bc", true}}},
+      {"a\x0E"
+       "b",
+       D{{"a", false}, {"b", true}}},  // an unclosed mark runs to the end
+      {"", D{}},
+  };
+  for (const auto& [tekst, dijelovi] : redovi) {
+    SCOPED_TRACE(tekst);
+    EXPECT_EQ(DijeloviTeksta(tekst), dijelovi);
+  }
+}
+
 // Without national regional settings the date is Croatian, never the American MM/DD/YY of the
 // C locale.
 TEST(DanasnjiDatum, HrvatskiOblikULokalitetuC) {

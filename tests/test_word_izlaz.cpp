@@ -157,6 +157,23 @@ TEST(WordIzlaz, StiloviNaslovaIOdlomaka) {
             (std::vector<std::string>{"M0", "s,N"}));
 }
 
+// The user's texts (the joint label, the project) keep every character as typed, beside the
+// report's own symbols that take their scripts.
+TEST(WordIzlaz, KorisnikovTekstOstajeDoslovan) {
+  TSpoj s;
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
+  w.Odlomak("Oznaka spoja: " + Doslovno("S_1 a^2 \\le") + ", z_T");
+  w.PocetakTablice(2);
+  w.RedTablice({"Profil", Doslovno("HE_B 200")});
+  w.KrajTablice();
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+  EXPECT_EQ(d.Popis("//w:body/w:p[1]//w:t"),
+            (std::vector<std::string>{"Oznaka spoja: ", "S_1 a^2 \\le", ", z", "T"}));
+  EXPECT_EQ(d.Popis("//w:body/w:p[1]/w:r[w:rPr/w:vertAlign]/w:t"), (std::vector<std::string>{"T"}));
+  EXPECT_EQ(d.Popis("//w:tbl[1]/w:tr[1]/w:tc[2]//w:t"), (std::vector<std::string>{"HE_B 200"}));
+  EXPECT_EQ(d.Broj("//w:tbl[1]//w:vertAlign"), 0);
+}
+
 TEST(WordIzlaz, StiloviImajuUgradjenaImena) {
   TSpoj s;
   TWordIzlaz w(s.Slike(), "07.03.2025.");

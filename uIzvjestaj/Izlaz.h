@@ -1,5 +1,8 @@
 // The abstract output of the calculation report. Texts are UTF-8 and reach the output exactly
 // as the report writes them: equations in the linear format, backslash keywords, decimal commas.
+// A text the user typed (the project, the joint label, a combination's name) is marked with
+// Doslovno: an output that reads the linear format shows it character for character ("S_1"
+// keeps its underscore), and every output shows it without the marks.
 #pragma once
 
 #include <string>
@@ -10,6 +13,24 @@ struct TOblikReda {
   bool Masno = false;
   bool Sjena = false;
 };
+
+// The two characters that open and close a user's text inside a report text (shift out, shift
+// in: control characters no typed text keeps, see Doslovno).
+constexpr char PocetakDoslovnog = '\x0E', KrajDoslovnog = '\x0F';
+
+// `tekst` marked as the user's own, the mark characters it may hold dropped.
+std::string Doslovno(const std::string& tekst);
+
+// One piece of a report text: the user's text shown as it is, or the report's own text.
+struct TDioTeksta {
+  std::string Tekst;
+  bool Doslovno = false;
+  bool operator==(const TDioTeksta&) const = default;
+};
+// The text in pieces, the marks left out; no empty pieces. An unclosed mark runs to the end.
+std::vector<TDioTeksta> DijeloviTeksta(const std::string& tekst);
+// The text without the marks.
+std::string BezOznaka(const std::string& tekst);
 
 class TIzlaz {
  public:

@@ -12,8 +12,8 @@
 
 void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
   Izlaz.Naslov(0, "Proračun sidrenja čeličnog stupa u betonski temelj");
-  Izlaz.Odlomak("Građevina: " + U.Grad);
-  Izlaz.Odlomak("Oznaka spoja: " + U.Ozn);
+  Izlaz.Odlomak("Građevina: " + Doslovno(U.Grad));
+  Izlaz.Odlomak("Oznaka spoja: " + Doslovno(U.Ozn));
   Izlaz.Odlomak("Datum proračuna: " + datum);
   Izlaz.Odlomak("Izrađeno programom Dunvek.");
 }
@@ -58,7 +58,7 @@ void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja
   Izlaz.PocetakTablice(3);
   Izlaz.DesniStupci({1});
   Izlaz.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
-  Izlaz.RedTablice({"Profil stupa", P.Naziv, "-"});
+  Izlaz.RedTablice({"Profil stupa", Doslovno(P.Naziv), "-"});
   Izlaz.RedTablice({"h / b / tw / tf / r",
                     BrojTocno(P.H) + k + BrojTocno(P.B) + k + BrojTocno(P.Tw) + k +
                         BrojTocno(P.Tf) + k + BrojTocno(P.R),

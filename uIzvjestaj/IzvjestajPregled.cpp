@@ -59,10 +59,10 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
       if (!r.Mjerodavna()) continue;
       const std::size_t k = static_cast<std::size_t>(r.Kombinacija);
       if (static_cast<int>(i) == red) mjerodavni = redovi.size() + 1;
-      redovi.push_back(
-          {r.Naziv, r.Norma, r.Jedinica,
-           k < D.NaziviKombinacija.size() ? D.NaziviKombinacija[k] : "K" + std::to_string(k + 1),
-           r.Ed, r.Rd, r.Eta});
+      redovi.push_back({r.Naziv, r.Norma, r.Jedinica,
+                        k < D.NaziviKombinacija.size() ? Doslovno(D.NaziviKombinacija[k])
+                                                       : "K" + std::to_string(k + 1),
+                        r.Ed, r.Rd, r.Eta});
     }
     maxEta = O->MaxEta;
   } else {

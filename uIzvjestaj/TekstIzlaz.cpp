@@ -3,19 +3,19 @@
 #include <ostream>
 
 void TTekstIzlaz::Naslov(int razina, const std::string& tekst) {
-  FOut << "Naslov " << razina << ": " << tekst << '\n';
+  FOut << "Naslov " << razina << ": " << BezOznaka(tekst) << '\n';
 }
 
 void TTekstIzlaz::Odlomak(const std::string& tekst) {
-  FOut << "Odlomak: " << tekst << '\n';
+  FOut << "Odlomak: " << BezOznaka(tekst) << '\n';
 }
 
 void TTekstIzlaz::Formula(const std::string& tekst) {
-  FOut << "Formula: " << tekst << '\n';
+  FOut << "Formula: " << BezOznaka(tekst) << '\n';
 }
 
 void TTekstIzlaz::Slika(int skica, const std::string& opis) {
-  FOut << "Slika " << skica << ": " << opis << '\n';
+  FOut << "Slika " << skica << ": " << BezOznaka(opis) << '\n';
 }
 
 void TTekstIzlaz::PocetakTablice(int stupaca) {
@@ -24,7 +24,8 @@ void TTekstIzlaz::PocetakTablice(int stupaca) {
 
 namespace {
 void Celije(std::ostream& out, const std::vector<std::string>& celije) {
-  for (std::size_t i = 0; i < celije.size(); ++i) out << (i == 0 ? " " : " | ") << celije[i];
+  for (std::size_t i = 0; i < celije.size(); ++i)
+    out << (i == 0 ? " " : " | ") << BezOznaka(celije[i]);
   out << '\n';
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // The report as plain text, one line per call of the output, UTF-8:
 //   Naslov N: TEXT | Odlomak: TEXT | Formula: TEXT | Slika N: CAPTION
 //   Tablica N | Desno: I | J ... | Red: C1 | C2 | ... | Red (masno, sjena): C1 | ... | Kraj tablice
-// Texts are written exactly as the report hands them over; table rows as given, not cut or
+// Texts are written exactly as the report hands them over, without the marks of the user's
+// texts; table rows as given, not cut or
 // padded to the column count.
 #pragma once
 

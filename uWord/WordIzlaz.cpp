@@ -39,10 +39,17 @@ void Run(TXmlPisac& x, const std::string& tekst, bool masno, TDioOdlomka::TPoloz
   x.Tekst(tekst);
 }
 
-// Running text with the scripts of its symbols (see RazloziOdlomak).
+// Running text with the scripts of its symbols (see RazloziOdlomak); the user's own texts as
+// typed.
 void Tekst(TXmlPisac& x, const std::string& tekst, bool masno) {
-  for (const TDioOdlomka& d : RazloziOdlomak(TekstZaWord(tekst)))
-    if (!d.Tekst.empty()) Run(x, d.Tekst, masno, d.Polozaj);
+  for (const TDioTeksta& dio : DijeloviTeksta(tekst)) {
+    if (dio.Doslovno) {
+      Run(x, dio.Tekst, masno, TDioOdlomka::Redak);
+      continue;
+    }
+    for (const TDioOdlomka& d : RazloziOdlomak(TekstZaWord(dio.Tekst)))
+      if (!d.Tekst.empty()) Run(x, d.Tekst, masno, d.Polozaj);
+  }
 }
 
 void SvojstvaOdlomka(TXmlPisac& x, const char* stil, const char* poravnanje, bool drziSlijedeci) {
@@ -142,7 +149,7 @@ void TWordIzlaz::OdlomakTeksta(const char* stil, const char* poravnanje, const s
 }
 
 void TWordIzlaz::Naslov(int razina, const std::string& tekst) {
-  if (razina == 0 && FNaslov.empty()) FNaslov = TekstZaWord(tekst);
+  if (razina == 0 && FNaslov.empty()) FNaslov = TekstZaWord(BezOznaka(tekst));
   OdlomakTeksta(razina == 0 ? "Title" : razina == 1 ? "Heading1" : "Heading2", "left", tekst);
 }
 
