@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Brojevi.h"
 #include "Cli.h"
+#include "Dijagram.h"
 #include "Izvjestaj.h"
 #include "Katalozi.h"
 #include "Proracun.h"
@@ -149,6 +151,9 @@ TEST(CliIzvjestaj, PogresnaNaredba) {
       {{"--nepoznata"}, "Nepoznata opcija: --nepoznata\n"},
       {{"a.sid", "b.sid"}, "Naredba izvjestaj prima samo jednu datoteku.\n"},
       {{"--format", "tekst", "-o", "a.docx"}, "Opcija -o vrijedi samo za Word i PDF izlaz.\n"},
+      {{"--dijagram", "debljina"},
+       "Nepoznat parametar dijagrama: debljina (zadajte tp, hef, sidro, razred, lambda)\n"},
+      {{"--dijagram"}, "Opcija --dijagram traži vrijednost.\n"},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Poruka);
@@ -159,3 +164,38 @@ TEST(CliIzvjestaj, PogresnaNaredba) {
   }
 }
 }  // namespace
+
+// --dijagram puts the diagram right after the summary of checks: its paragraph, the figure
+// numbered after the sketches, and for the load factor the reserve in words; the Word document
+// gains the diagram as its sixth picture.
+TEST(CliIzvjestaj, DijagramNakonSazetka) {
+  const TPokretanje p =
+      Pokreni({"--format", "tekst", "--datum", "01.02.2025.", "--dijagram", "lambda"});
+  ASSERT_EQ(p.status, IzlazOk) << p.err;
+  const std::size_t sazetak = p.out.find("Odlomak: Najveća iskorištenost:");
+  ASSERT_NE(sazetak, std::string::npos);
+  const std::size_t iza = p.out.find('\n', sazetak) + 1;
+  const TSpoj S = UcitajSpoj(std::nullopt);
+  const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, TParametarDijagrama::Lambda);
+  ASSERT_TRUE(D.NajveciFaktor.has_value());
+  const std::string ocekivano =
+      "Odlomak: Dijagram prikazuje iskorištenost svake mjerodavne provjere (ovojnica "
+      "kombinacija) u ovisnosti o jednom parametru; ostali podaci su kako su uneseni.\n"
+      "Slika 6: Slika " +
+      std::string(S.Rez.Vlak ? "6" : "5") +
+      ". Dijagram iskorištenosti provjera: faktor opterećenja λ\n"
+      "Odlomak: Najveći faktor koji zadovoljava: λ = " +
+      BrojUTekst(*D.NajveciFaktor, 3) + ".\nOdlomak: Iznad njega: " + D.Ogranicenje + ".\n";
+  EXPECT_EQ(p.out.substr(iza, ocekivano.size()), ocekivano);
+
+  // Without the option the report has no diagram.
+  const TPokretanje bez = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
+  EXPECT_EQ(bez.out.find("Dijagram"), std::string::npos);
+
+  TDodatakIzvjestaja dodatak = DodatakIzObrasca(S.Obrazac);
+  dodatak.Dijagram = &D;
+  const std::string docx = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "01.02.2025.", ",", dodatak);
+  const int slika = S.Rez.Vlak ? 6 : 5;
+  EXPECT_NE(docx.find("word/media/slika" + std::to_string(slika) + ".emf"), std::string::npos);
+  EXPECT_EQ(docx.find("word/media/slika" + std::to_string(slika + 1) + ".emf"), std::string::npos);
+}

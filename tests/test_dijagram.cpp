@@ -69,7 +69,30 @@ TEST(Dijagram, NajveciFaktorOpterecenja) {
   ASSERT_TRUE(D.NajveciFaktor.has_value());
   ASSERT_FALSE(D.IznadDva);
   EXPECT_TRUE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor));
-  EXPECT_FALSE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor + 0.002));
+  EXPECT_FALSE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor + 0.001));
+  EXPECT_FALSE(D.Ogranicenje.empty());
+}
+
+// The reserve is the largest factor that passes as the design search judges a candidate: the
+// default joint's plate stops behaving elastically long before any check reaches 1, and the
+// diagram says so.
+TEST(Dijagram, RezervuOgranicavaKrutaPloca) {
+  const TUlaz U = ZadaniUlaz();
+  const std::vector<TKombinacija> K = {{"K1", "150", "60", "40"}};
+  const TDijagram D = IzracunajDijagram(U, K, TParametarDijagrama::Lambda);
+  ASSERT_TRUE(D.NajveciFaktor.has_value());
+  EXPECT_EQ(D.Ogranicenje, "ploča se ne ponaša elastično (pretpostavka krute ploče)");
+  for (const TKrivuljaDijagrama& k : D.Krivulje) {
+    SCOPED_TRACE(k.Naziv);
+    const std::size_t i = static_cast<std::size_t>(*D.NajveciFaktor / 0.05) + 1;
+    ASSERT_TRUE(k.Eta[i].has_value());
+    EXPECT_LT(*k.Eta[i], 1);
+  }
+  EXPECT_TRUE(Prolazi(U, K, *D.NajveciFaktor));
+  EXPECT_FALSE(Prolazi(U, K, *D.NajveciFaktor + 0.001));
+  const std::vector<std::string> t = TekstRezerve(D);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1], "Iznad njega: " + D.Ogranicenje);
 }
 
 // The class diagram of the default joint under one combination, call by call.

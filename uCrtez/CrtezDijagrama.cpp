@@ -63,7 +63,9 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
   if (D.Trenutna) {
     const double x = px(*D.Trenutna);
     p.Linija(bSiva, 2, x, Y0, x, Y1, true);
-    p.Tekst("uneseno", bSiva, x, Y0 - 30, true);
+    // Inside the plot at its top (above it stand the lines of the load factor's reserve), kept
+    // off the legend at the right end.
+    p.Tekst("uneseno", bSiva, std::clamp(x, X0 + 50, X1 - 50), Y0 + 4, true);
   }
 
   // One line per check, numbered at its largest point and in the legend.
@@ -87,14 +89,7 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
     p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);
   }
 
-  if (D.Parametar == TParametarDijagrama::Lambda) {
-    std::string t;
-    if (!D.NajveciFaktor)
-      t = "Spoj ne zadovoljava ni bez opterećenja.";
-    else if (D.IznadDva)
-      t = "Spoj zadovoljava i uz λ = 2,00.";
-    else
-      t = "Najveći faktor koji zadovoljava: λ = " + BrojUTekst(*D.NajveciFaktor, 3);
-    p.Tekst(t, bCrna, X0, 10, false);
-  }
+  const std::vector<std::string> rezerva = TekstRezerve(D);
+  for (std::size_t i = 0; i < rezerva.size(); ++i)
+    p.Tekst(rezerva[i], bCrna, X0, 4 + 30.0 * static_cast<double>(i), false);
 }

@@ -31,22 +31,16 @@ std::string NastavakDatoteke(const std::string& datoteka) {
   return n;
 }
 
-std::string PopisParametara() {
-  std::string s;
-  for (std::size_t i = 0; i < NaziviParametaraDijagrama.size(); ++i)
-    s += (i ? ", " : "") + std::string(NaziviParametaraDijagrama[i]);
-  return s;
-}
-
 }  // namespace
 
 int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
   if (a.empty())
-    return PogresnaNaredba(o, "Naredba dijagram traži parametar (" + PopisParametara() + ").");
+    return PogresnaNaredba(
+        o, "Naredba dijagram traži parametar (" + PopisParametaraDijagrama() + ").");
   const std::optional<TParametarDijagrama> parametar = ParametarDijagrama(a[0]);
   if (!parametar)
-    return PogresnaNaredba(
-        o, "Nepoznat parametar dijagrama: " + a[0] + " (zadajte " + PopisParametara() + ")");
+    return PogresnaNaredba(o, "Nepoznat parametar dijagrama: " + a[0] + " (zadajte " +
+                                  PopisParametaraDijagrama() + ")");
   std::optional<std::string> datoteka, izlaz, kombinacije;
   int sirina = SirinaPlatna;
   for (std::size_t i = 1; i < a.size(); ++i) {

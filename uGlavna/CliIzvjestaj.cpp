@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "Cli.h"
+#include "Dijagram.h"
 #include "Izvjestaj.h"
 #include "PdfIzvjestaj.h"
 #include "SigurnoPisanje.h"
@@ -15,11 +16,12 @@
 
 namespace {
 struct TOpcijeIzvjestaja {
-  std::optional<std::string> Datoteka;     // the project file; the default joint without one
-  std::string Format = "docx";             // "tekst", "docx" or "pdf"
-  std::optional<std::string> Izlaz;        // -o: the document to write
-  std::optional<std::string> Datum;        // replaces today's date
-  std::optional<std::string> Kombinacije;  // a CSV file that replaces the file's combinations
+  std::optional<std::string> Datoteka;          // the project file; the default joint without one
+  std::string Format = "docx";                  // "tekst", "docx" or "pdf"
+  std::optional<std::string> Izlaz;             // -o: the document to write
+  std::optional<std::string> Datum;             // replaces today's date
+  std::optional<std::string> Kombinacije;       // a CSV file that replaces the file's combinations
+  std::optional<TParametarDijagrama> Dijagram;  // the diagram after the summary
 };
 
 // Reads the options; an empty text or the reason the command line is wrong.
@@ -27,7 +29,8 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
     const bool imaVrijednost = i + 1 < a.size();
-    if (arg == "--format" || arg == "-o" || arg == "--datum" || arg == "--kombinacije") {
+    if (arg == "--format" || arg == "-o" || arg == "--datum" || arg == "--kombinacije" ||
+        arg == "--dijagram") {
       if (!imaVrijednost) return "Opcija " + arg + " traži vrijednost.";
       const std::string& v = a[++i];
       if (arg == "--format") {
@@ -37,6 +40,11 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
         opc.Izlaz = v;
       } else if (arg == "--kombinacije") {
         opc.Kombinacije = v;
+      } else if (arg == "--dijagram") {
+        opc.Dijagram = ParametarDijagrama(v);
+        if (!opc.Dijagram)
+          return "Nepoznat parametar dijagrama: " + v + " (zadajte " + PopisParametaraDijagrama() +
+                 ")";
       } else {
         opc.Datum = v;
       }
@@ -52,9 +60,10 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
   return "";
 }
 
-int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
+int NapisiTekst(const TSpoj& S, const std::string& datum, const TDodatakIzvjestaja& D,
+                TCliOkolina& o) {
   TTekstIzlaz izlaz(o.out);
-  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum, DodatakIzObrasca(S.Obrazac));
+  NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, datum, D);
   o.out.flush();
   if (!o.out) {
     o.err << "Izvještaj se ne može ispisati.\n";
@@ -65,7 +74,7 @@ int NapisiTekst(const TSpoj& S, const std::string& datum, TCliOkolina& o) {
 
 // The Word document, or with --format pdf the same document converted by LibreOffice.
 int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::string& datum,
-                   TCliOkolina& o) {
+                   const TDodatakIzvjestaja& D, TCliOkolina& o) {
   const bool uPdf = opc.Format == "pdf";
   const std::string ime =
       opc.Izlaz ? *opc.Izlaz : ZadanoImeIzvjestaja(S.Ulaz.Ozn, uPdf ? ".pdf" : ".docx");
@@ -78,8 +87,7 @@ int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::stri
   }
   std::string greska;
   try {
-    std::string bajtovi =
-        IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak, DodatakIzObrasca(S.Obrazac));
+    std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak, D);
     if (uPdf) {
       std::string pdf;
       if (const std::string e = DocxUPdf(bajtovi, pdf, o.LibreOffice); !e.empty()) {
@@ -116,6 +124,13 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
   if (const int status = SpojZaIzlaz(opc.Datoteka, opc.Kombinacije, S, o); status != IzlazOk)
     return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
-  if (opc.Format == "tekst") return NapisiTekst(S, datum, o);
-  return NapisiDokument(opc, S, datum, o);
+  TDodatakIzvjestaja D = DodatakIzObrasca(S.Obrazac);
+  std::optional<TDijagram> dijagram;
+  if (opc.Dijagram) {
+    // The joint passed its validation above, so the diagram has no input errors.
+    dijagram = IzracunajDijagram(S.Ulaz, S.Kombinacije, *opc.Dijagram);
+    D.Dijagram = &*dijagram;
+  }
+  if (opc.Format == "tekst") return NapisiTekst(S, datum, D, o);
+  return NapisiDokument(opc, S, datum, D, o);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CrtezDijagrama.h"
 #include "EmfPlatno.h"
 #include "Izvjestaj.h"
 #include "Skice.h"
@@ -12,7 +13,10 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
   TWordIzlaz w(
       [&](int skica) {
         TEmfPlatno p;
-        NacrtajSkicu(p, skica, U, R, decimalniZnak);
+        if (skica == SlikaDijagrama && D.Dijagram)
+          NacrtajDijagram(p, *D.Dijagram);
+        else
+          NacrtajSkicu(p, skica, U, R, decimalniZnak);
         return p.Zavrsi();
       },
       datum, {U.Grad, U.Ozn});

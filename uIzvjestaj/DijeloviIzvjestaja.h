@@ -31,7 +31,8 @@ void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                           
 void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                       // 10
 void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R);                                   // 11
 void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R);                              // 12
-void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R);                          // 13, notes
+void NapisiDijagram(TIzlaz& Izlaz, const TRez& R, const TDijagram& D);  // after 12, when asked
+void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R);           // 13, notes
 void NapisiOvjeru(TIzlaz& Izlaz);  // the sign-off block, the report's last items
 
 // The standard of a check row with the clause of the check, by the row's name.

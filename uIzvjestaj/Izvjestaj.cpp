@@ -67,6 +67,7 @@ void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::st
   NapisiVarove(Izlaz, U, R);
   NapisiKrutuPlocu(Izlaz, R);
   NapisiSazetakProvjera(Izlaz, R);
+  if (D.Dijagram) NapisiDijagram(Izlaz, R, *D.Dijagram);
   NapisiUpozorenjaINapomene(Izlaz, R);
   NapisiOvjeru(Izlaz);
 }

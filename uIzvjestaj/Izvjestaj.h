@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Dijagram.h"
 #include "Izlaz.h"
 #include "Kombinacije.h"
 #include "Rez.h"
@@ -21,9 +22,16 @@ struct TDodatakIzvjestaja {
   // calculated for combinations: the table of checks then names each row's governing one.
   const TOvojnica* Ovojnica = nullptr;
   std::vector<std::string> NaziviKombinacija;
+  // The utilisation diagram the report shows as a figure after the summary of checks, when
+  // asked for; its picture is number SlikaDijagrama.
+  const TDijagram* Dijagram = nullptr;
 };
 
-// Writes the title block, the table of checks with the verdict, sections 1 to 13, the closing
+// The picture number of the utilisation diagram, after the sketches 1 to 5.
+constexpr int SlikaDijagrama = 6;
+
+// Writes the title block, the table of checks with the verdict, sections 1 to 13 (the diagram
+// after the summary of section 12 when D holds one), the closing
 // notes and the sign-off block of the report. `R` is the result of `U` with R.Ok true; nothing
 // is checked. `datum` is the text written after "Datum proračuna: " (callers pass
 // DanasnjiDatum(), tests a fixed text). An exception of the output stops the writing at that

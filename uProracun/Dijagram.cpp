@@ -17,6 +17,13 @@ std::optional<TParametarDijagrama> ParametarDijagrama(std::string_view naziv) {
   return std::nullopt;
 }
 
+std::string PopisParametaraDijagrama() {
+  std::string s;
+  for (std::size_t i = 0; i < NaziviParametaraDijagrama.size(); ++i)
+    s += (i ? ", " : "") + std::string(NaziviParametaraDijagrama[i]);
+  return s;
+}
+
 namespace {
 
 // The envelope of one point: eta of each row over the combinations, and whether it passes as
@@ -25,6 +32,7 @@ struct TTocka {
   bool Greska = false;
   bool Prolazi = false;
   std::vector<std::pair<std::string, double>> Redovi;  // relevant rows, largest eta
+  std::string Razlog;  // when it fails: the check over 1 and the disqualifying warnings
 };
 
 TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lambda) {
@@ -39,6 +47,7 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
     if (!R.Ok) {
       t.Greska = true;
       t.Redovi.clear();
+      t.Razlog = R.BrojGresaka > 0 ? R.Greske[0] : std::string("pogreška u ulaznim podacima");
       return t;
     }
     najveca = std::max(najveca, R.MaxEta);
@@ -54,7 +63,15 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
         r->second = std::max(r->second, P.Eta);
     }
   }
-  t.Prolazi = najveca <= 1 && (upozorenja & UpozorenjaKojaIskljucuju) == 0;
+  upozorenja &= UpozorenjaKojaIskljucuju;
+  t.Prolazi = najveca <= 1 && upozorenja == 0;
+  if (najveca > 1) {
+    const auto r =
+        std::max_element(t.Redovi.begin(), t.Redovi.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (r != t.Redovi.end()) t.Razlog = r->first + " (eta = " + BrojUTekst(r->second, 2) + ")";
+  }
+  if (upozorenja != 0) t.Razlog += (t.Razlog.empty() ? "" : "; ") + OpisUpozorenja(upozorenja);
   return t;
 }
 
@@ -158,21 +175,41 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
     }
 
   if (p == TParametarDijagrama::Lambda) {
-    // The passing factors from 0 up; the edge between the last passing point and the next is
-    // found to 0.001 by halving.
+    // The passing factors from 0 up, judged as the design search judges a candidate (so a
+    // warning that voids the model ends them as a check over 1 does); the edge between the last
+    // passing point and the next is found in thousandths by halving, so the stated factor is
+    // the largest thousandth that passes.
     std::size_t i = 0;
     while (i < n && tocke[i].Prolazi) ++i;
     if (i == n) {
       D.NajveciFaktor = D.X.back();
       D.IznadDva = true;
-    } else if (i > 0) {
-      double a = D.X[i - 1], b = D.X[i];
-      while (b - a > 0.0005) {
-        const double m = (a + b) / 2;
-        (Izracunaj(U, L, m).Prolazi ? a : b) = m;
+    } else {
+      std::string razlog = tocke[i].Razlog;
+      if (i > 0) {
+        long a = std::lround(D.X[i - 1] * 1000), b = std::lround(D.X[i] * 1000);
+        while (b - a > 1) {
+          const long m = (a + b) / 2;
+          TTocka t = Izracunaj(U, L, static_cast<double>(m) / 1000);
+          if (t.Prolazi) {
+            a = m;
+          } else {
+            b = m;
+            razlog = std::move(t.Razlog);
+          }
+        }
+        D.NajveciFaktor = static_cast<double>(a) / 1000;
       }
-      D.NajveciFaktor = std::floor(a * 1000) / 1000;
+      D.Ogranicenje = std::move(razlog);
     }
   }
   return D;
+}
+
+std::vector<std::string> TekstRezerve(const TDijagram& D) {
+  if (D.Parametar != TParametarDijagrama::Lambda) return {};
+  if (D.IznadDva) return {"Spoj zadovoljava i uz λ = 2,00"};
+  if (!D.NajveciFaktor) return {"Spoj ne zadovoljava ni bez opterećenja: " + D.Ogranicenje};
+  return {"Najveći faktor koji zadovoljava: λ = " + BrojUTekst(*D.NajveciFaktor, 3),
+          "Iznad njega: " + D.Ogranicenje};
 }

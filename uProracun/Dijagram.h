@@ -23,6 +23,8 @@ enum class TParametarDijagrama { Tp, Hef, Sidro, Razred, Lambda };
 std::optional<TParametarDijagrama> ParametarDijagrama(std::string_view naziv);
 // The names in that order, for lists and messages.
 extern const std::vector<std::string_view> NaziviParametaraDijagrama;
+// The names joined for messages: "tp, hef, sidro, razred, lambda".
+std::string PopisParametaraDijagrama();
 
 struct TKrivuljaDijagrama {
   std::string Naziv;  // the check row
@@ -41,8 +43,15 @@ struct TDijagram {
   // lambda only: the largest load factor with which the joint still passes (none when even
   // lambda = 0 fails); 2 with IznadDva when the joint still passes at lambda = 2.
   std::optional<double> NajveciFaktor;
-  bool IznadDva = false;            // the joint still passes at lambda = 2
+  bool IznadDva = false;  // the joint still passes at lambda = 2
+  // lambda only: what fails just above the largest factor (at lambda = 0 when even that fails):
+  // the governing check over 1 and the disqualifying warnings.
+  std::string Ogranicenje;
   std::vector<std::string> Greske;  // input errors of the entered joint: nothing to draw
 };
 
 TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p);
+
+// lambda only: the lines that state the reserve of the joint, the largest factor that passes
+// and what stops it beyond that; no lines for the other parameters.
+std::vector<std::string> TekstRezerve(const TDijagram& D);

@@ -258,8 +258,7 @@ TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
     if (K.size() > 1) t += ", kombinacija " + K[O.Mjerodavna].Naziv;
     razlozi.push_back(t + ")");
   }
-  for (const auto& [vrsta, naziv] : NaziviUpozorenja)
-    if (upozorenja & Bit(vrsta)) razlozi.emplace_back(naziv);
+  if (upozorenja != 0) razlozi.push_back(OpisUpozorenja(upozorenja));
   for (std::size_t i = 0; i < razlozi.size(); ++i) s.Razlog += (i ? "; " : "") + razlozi[i];
   return s;
 }
@@ -402,6 +401,13 @@ std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
   return naj;
 }
 }  // namespace
+
+std::string OpisUpozorenja(unsigned upozorenja) {
+  std::string s;
+  for (const auto& [vrsta, naziv] : NaziviUpozorenja)
+    if (upozorenja & Bit(vrsta)) s += (s.empty() ? "" : "; ") + std::string(naziv);
+  return s;
+}
 
 void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0) {
   // The entered head's proportions; an entered anchor without a diameter keeps the head as is.

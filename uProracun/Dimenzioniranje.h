@@ -30,6 +30,10 @@ constexpr unsigned UpozorenjaKojaIskljucuju = Bit(vuRubEx) | Bit(vuRubE) | Bit(v
                                               Bit(vuZastitniSloj) | Bit(vuTankaGlava) |
                                               Bit(vuVelikaRupa) | Bit(vuPlocaNijeKruta);
 
+// The short names of the disqualifying warnings among `upozorenja`, joined by "; ", for the
+// messages that tell what stops a joint.
+std::string OpisUpozorenja(unsigned upozorenja);
+
 // m = 7.85e-6 (hp bp tp + 4 pi/4 d^2 (hef + tg + tp + 2 d)) [kg]: the plate and four anchors
 // with an allowance of 2 d for the nut and the washer.
 double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double Tg);
