@@ -137,8 +137,7 @@ std::vector<TSlucaj> Slucajevi() {
     // A large shear only a larger anchor takes.
     TSlucaj s{
         "vece_sidro", PlitkiTemelj(), {Kombinacija("K1", "300", "10", "70")}, uska, TrebaVeceSidro};
-    s.U.D = 16;
-    s.U.As = 157;
+    PostaviSidro(s.U, 1);  // M16
     s.U.D0 = 18;
     s.U.Dh = 40;
     s.U.Th = 10;
@@ -295,8 +294,9 @@ TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
 }
 
 TEST(Dimenzioniranje, DebljinaPloceMijenjaCelik) {
+  // The plate steel row decides, as in the form; the grade name alone does not.
   TUlaz U = ZadaniUlaz();
-  U.CelikP = "S355";
+  PostaviCelikPloce(U, 2);  // S355
   TKandidat k = KandidatUlaza(U);
   k.Tp = 45;
   const TUlaz Uk = UlazKandidata(U, k);

@@ -32,57 +32,30 @@ double CijeliMmNavise(double x) {
   return std::ceil(x - 1e-9);
 }
 
-int RedSidra(double d) {
-  for (int i = 0; i < BrojSidara; ++i)
-    if (TablicaSidara[i].D == d) return i;
-  return -1;
-}
-
-int RedRazreda(const std::string& naziv) {
-  for (int i = 0; i < BrojRazredaSidara; ++i)
-    if (RazrediSidara[i].Naziv == naziv) return i;
-  return -1;
-}
-
-int RedCelika(const std::string& naziv) {
-  for (int i = 0; i < BrojCelika; ++i)
-    if (NaziviCelika[i] == naziv) return i;
-  return -1;
-}
-
-// The plate thickness with the plate steel derived again: fy and fu depend on the thickness.
-void PostaviDebljinu(TUlaz& U, double Tp, int celik) {
-  U.Tp = Tp;
-  if (celik < 0) return;
-  const TCelik S = SvojstvaCelika(celik, Tp);
-  U.FyP = S.fy;
-  U.FuP = S.fu;
-}
-
-// Puts the design fields of k into Uk, a copy of U made earlier; only numbers and short texts
-// change, so a candidate costs no allocation. An anchor or class that is no catalogue row keeps
-// the values of U.
-void PrimijeniKandidata(TUlaz& Uk, const TUlaz& U, const TKandidat& k, int celik) {
-  PostaviDebljinu(Uk, k.Tp, celik);
-  Uk.D = U.D;
-  Uk.As = U.As;
-  Uk.Mn = U.Mn;
-  Uk.Tpod = U.Tpod;
-  Uk.Fub = U.Fub;
-  Uk.Fyb = U.Fyb;
-  if (k.Razred < 0) Uk.Razred = U.Razred;
-  if (k.Sidro >= 0) {
-    const TSidro& S = TablicaSidara[k.Sidro];
-    Uk.D = S.D;
-    Uk.As = S.As;
-    Uk.Mn = S.Mn;
-    Uk.Tpod = S.Tpod;
+// Puts the design fields of k into Uk, a copy of U made earlier, through the helpers that apply
+// a catalogue row to the input record, as the form does: the plate steel is derived again from
+// the plate steel row for the new thickness (fy and fu depend on it). Only numbers and short
+// texts change, so a candidate costs no allocation. An anchor or class that is no catalogue row
+// (-1) keeps the values of U.
+void PrimijeniKandidata(TUlaz& Uk, const TUlaz& U, const TKandidat& k) {
+  Uk.Tp = k.Tp;
+  PostaviCelikPloce(Uk, U.Odabir.CelikP);
+  if (k.Sidro >= 0 && k.Sidro < BrojSidara) {
+    PostaviSidro(Uk, k.Sidro);
+  } else {
+    Uk.Odabir.Sidro = U.Odabir.Sidro;
+    Uk.D = U.D;
+    Uk.As = U.As;
+    Uk.Mn = U.Mn;
+    Uk.Tpod = U.Tpod;
   }
-  if (k.Razred >= 0) {
-    const TRazredSidra& C = RazrediSidara[k.Razred];
-    Uk.Fub = C.Fub;
-    Uk.Fyb = C.Fyb;
-    Uk.Razred.assign(C.Naziv);
+  if (k.Razred >= 0 && k.Razred < BrojRazredaSidara) {
+    PostaviRazredSidra(Uk, k.Razred);
+  } else {
+    Uk.Odabir.Razred = U.Odabir.Razred;
+    Uk.Fub = U.Fub;
+    Uk.Fyb = U.Fyb;
+    Uk.Razred = U.Razred;
   }
   Uk.Hef = k.Hef;
   Uk.Dh = k.Dh;
@@ -125,12 +98,11 @@ struct TRadnik {
 struct TKontekst {
   const TUlaz& U;
   std::vector<TOpterecenje> Opterecenja;
-  int Celik = -1;  // the plate steel's row, -1 when its name is not a catalogue row
 };
 
 // Whether k passes; stops at the first combination that fails.
 bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w) {
-  PrimijeniKandidata(w.Uk, C.U, k, C.Celik);
+  PrimijeniKandidata(w.Uk, C.U, k);
   const std::size_t n = C.Opterecenja.size();
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t i = (w.Prva + j) % n;
@@ -146,7 +118,7 @@ bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w) {
 
 // Every combination of k, without stopping.
 TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w) {
-  PrimijeniKandidata(w.Uk, C.U, k, C.Celik);
+  PrimijeniKandidata(w.Uk, C.U, k);
   TOcjena o;
   for (const TOpterecenje& L : C.Opterecenja) {
     PostaviOpterecenje(w.Uk, L);
@@ -420,8 +392,8 @@ void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& 
 TKandidat KandidatUlaza(const TUlaz& U) {
   TKandidat k;
   k.Tp = U.Tp;
-  k.Sidro = RedSidra(U.D);
-  k.Razred = RedRazreda(U.Razred);
+  k.Sidro = U.Odabir.Sidro;
+  k.Razred = U.Odabir.Razred;
   k.Hef = U.Hef;
   k.Dh = U.Dh;
   k.Th = U.Th;
@@ -436,7 +408,7 @@ TKandidat KandidatUlaza(const TUlaz& U) {
 
 TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
   TUlaz Uk = U;
-  PrimijeniKandidata(Uk, U, k, RedCelika(U.CelikP));
+  PrimijeniKandidata(Uk, U, k);
   return Uk;
 }
 
@@ -453,7 +425,7 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
       return D;
     }
   }
-  TKontekst C{U, {}, RedCelika(U.CelikP)};
+  TKontekst C{U, {}};
   for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));
 
   std::vector<TRadnik> radnici(static_cast<std::size_t>(std::max(1, P.Niti)));

@@ -55,16 +55,17 @@ struct TKandidat {
 // thinner plate, the smaller anchor, then the smaller hp, bp, ax, ay.
 bool JeftinijiOd(const TKandidat& a, const TKandidat& b);
 
-// A candidate with the design variables of U (its catalogue rows looked up; -1 when a value is
-// not a catalogue row), its mass set.
+// A candidate with the design variables of U (its anchor and class the catalogue rows U was
+// built from), its mass set.
 TKandidat KandidatUlaza(const TUlaz& U);
 
 // Dh = ceil(d dh0 / d0), Th = ceil(d th0 / d0) with the entered anchor's d0, dh0, th0, and the
 // normal clearance hole D0 = d + 2 for d <= 24 mm, d + 3 above.
 void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0);
 
-// U with the design fields of the candidate: the plate steel is derived again for the new
-// thickness, the anchor and class values come from their catalogue rows.
+// U with the design fields of the candidate, applied as the form applies a selection: the plate
+// steel row of U derives fy and fu again for the new thickness, the anchor and class values come
+// from their catalogue rows.
 TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k);
 
 struct TPostavkeDimenzioniranja {
