@@ -79,10 +79,10 @@ TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
   struct {
     int Skica;
     const char* Tocka;
-  } const redovi[] = {{2, "\"NEd = 150.0 kN\""},
-                      {2, "\"VEd = 40.0 kN\""},
-                      {4, "\"mx = 52.1\""},
-                      {4, "\"c = 38.9 mm\""}};
+  } const redovi[] = {{2, "\"NEd = 150.00 kN\""}, {2, "\"VEd = 40.00 kN\""},
+                      {2, "\"FT = 182.67 kN\""},  {4, "\"mx = 52.1\""},
+                      {4, "\"c = 38.9 mm\""},     {4, "\"fjd = 32.28 MPa\""},
+                      {5, "\"VEd = 40.00 kN\""}};
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.Tocka);
     const std::string s = std::to_string(r.Skica);
@@ -91,7 +91,9 @@ TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
     ASSERT_NE(tocka.find(r.Tocka), std::string::npos) << tocka;
     std::string ocekivano = tocka;
     // Only the labels' decimals change: the point inside each such label text becomes a comma.
-    for (const char* oznaka : {"\"NEd = ", "\"VEd = ", "\"MEd = ", "\"mx = ", "\"c = "}) {
+    for (const char* oznaka :
+         {"\"NEd = ", "\"VEd = ", "\"MEd = ", "\"mx = ", "\"c = ", "\"FT = ", "\"FT2 = ", "\"FC = ",
+          "\"FC2 = ", "\"FT,Ed = ", "\"FT,Ed + Q = ", "\"Q = ", "\"FC,Ed = ", "\"fjd = "}) {
       for (std::size_t i = ocekivano.find(oznaka); i != std::string::npos;
            i = ocekivano.find(oznaka, i + 1)) {
         const std::size_t t = ocekivano.find('.', i);

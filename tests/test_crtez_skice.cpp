@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "Katalozi.h"
+#include "Okvir.h"
 #include "Proracun.h"
 #include "Skice.h"
 #include "ZapisSkice.h"
@@ -107,8 +109,9 @@ TEST(NacrtajSkicu, DefaultJointCoordinates) {
       {1, 32, "Tekst boja=0 794 78 centrirano=1 \"ax - h/2\""},
       {1, 35, "Linija boja=0 debljina=1 1028 130 1028 670 crtkano=0"},
       {1, 36, "Tekst boja=0 1038 390 centrirano=0 \"bp = 300\""},
-      {1, 39, "Linija boja=0 debljina=1 72 220 72 580 crtkano=0"},
-      {1, 40, "Tekst boja=0 82 390 centrirano=0 \"w = 200\""},
+      // w: the line 40 left of the plate, its label ending 10 left of it (84.73 wide).
+      {1, 39, "Linija boja=0 debljina=1 142 220 142 580 crtkano=0"},
+      {1, 40, "Tekst boja=0 47.273 390 centrirano=0 \"w = 200\""},
       {1, 41, "Tekst boja=0 560 760 centrirano=1 \"HEB 200,  ploča t = 25 mm\""},
       // Sketch 2: s = 430/1100, t = 9.77, g = 11.73, Yf = 321.5.
       {2, 1, "Pravokutnik ispuna=5 rub=0 206.364 321.5 753.636 634.227"},
@@ -120,9 +123,12 @@ TEST(NacrtajSkicu, DefaultJointCoordinates) {
       {2, 7, "Linija boja=3 debljina=3 542.545 282 542.545 477.864 crtkano=0"},
       {2, 19, "Linija boja=0 debljina=1 206.364 678.227 753.636 678.227 crtkano=0"},
       {2, 20, "Tekst boja=0 480 644.227 centrirano=1 \"Lf = 1400\""},
-      {2, 29, "Tekst boja=4 490 40 centrirano=0 \"NEd = 150.0 kN\""},
-      {2, 33, "Tekst boja=4 240 128 centrirano=0 \"VEd = 40.0 kN\""},
-      {2, 34, "Tekst boja=4 533.091 130 centrirano=0 \"MEd = 60.0 kNm\""},
+      // The loads: NEd down onto the column, VEd's label ending 8 left of the column (168.77
+      // wide), MEd's right of its arc about (480 + 39.09 + 70, 215).
+      {2, 26, "Linija boja=4 debljina=3 480 40 480 114 crtkano=0"},
+      {2, 29, "Tekst boja=4 492 40 centrirano=0 \"NEd = 150.00 kN\""},
+      {2, 33, "Tekst boja=4 264.136 116 centrirano=0 \"VEd = 40.00 kN\""},
+      {2, 54, "Tekst boja=4 633.091 202 centrirano=0 \"MEd = 60.00 kNm\""},
       // Sketch 3: s = 600/1400.
       {3, 1, "Pravokutnik ispuna=5 rub=0 260 110 860 710"},
       {3, 3, "Pravokutnik ispuna=6 rub=0 470 345.714 650 474.286"},
@@ -130,8 +136,9 @@ TEST(NacrtajSkicu, DefaultJointCoordinates) {
       {3, 5, "Krug ispuna=3 rub=0 491.429 452.857 6"},
       {3, 6, "Krug ispuna=3 rub=0 628.571 367.143 6"},
       {3, 7, "Krug ispuna=3 rub=0 628.571 452.857 6"},
-      {3, 10, "Linija boja=0 debljina=1 260 738 491.429 738 crtkano=0"},
-      {3, 11, "Tekst boja=0 375.714 704 centrirano=1 \"cx = 540\""},
+      // cx: 48 below the foundation, its label clear of the edge.
+      {3, 10, "Linija boja=0 debljina=1 260 758 491.429 758 crtkano=0"},
+      {3, 11, "Tekst boja=0 375.714 724 centrirano=1 \"cx = 540\""},
       {3, 14, "Linija boja=0 debljina=1 876 110 876 367.143 crtkano=0"},
       {3, 15, "Tekst boja=0 886 228.571 centrirano=0 \"cy = 600\""},
       {3, 17, "Tekst boja=0 560 70 centrirano=1 \"Lf x Bf = 1400 x 1400 mm\""},
@@ -156,132 +163,227 @@ TEST(NacrtajSkicu, DefaultJointCoordinates) {
   }
 }
 
-TEST(NacrtajSlomRuba, CoordinatesOfAnAnchorPair) {
-  // c1 = 540, s2 = 200, Hf = 800, Ac,V = 1 120 000 mm2: s = 300/1820 (the third term governs),
-  // hc = 800, b = 230.77.
-  const char* redovi[] = {
-      "Pravokutnik ispuna=2 rub=2 0 0 1200 800",
-      "Tekst boja=0 600 40 centrirano=1 \"Pogled na rub temelja u smjeru x\"",
-      "Pravokutnik ispuna=5 rub=0 180 284.615 940 515.385",
-      "Pravokutnik ispuna=7 rub=3 180 284.615 269.011 515.385",
-      "Krug ispuna=3 rub=0 269.011 383.516 7",
-      "Krug ispuna=3 rub=0 269.011 416.484 7",
-      "Linija boja=4 debljina=3 389.011 400 277.011 400 crtkano=0",
-      "Linija boja=4 debljina=3 277.011 400 291.748 393.77 crtkano=0",
-      "Linija boja=4 debljina=3 277.011 400 291.748 406.23 crtkano=0",
-      "Tekst boja=4 309.011 370 centrirano=0 \"VEd\"",
-      "Linija boja=0 debljina=1 180 549.385 180 561.385 crtkano=0",
-      "Linija boja=0 debljina=1 269.011 549.385 269.011 561.385 crtkano=0",
-      "Linija boja=0 debljina=1 180 555.385 269.011 555.385 crtkano=0",
-      "Tekst boja=0 224.505 521.385 centrirano=1 \"c1 = 540\"",
-      "Linija boja=0 debljina=1 950 284.615 962 284.615 crtkano=0",
-      "Linija boja=0 debljina=1 950 515.385 962 515.385 crtkano=0",
-      "Linija boja=0 debljina=1 956 284.615 956 515.385 crtkano=0",
-      "Tekst boja=0 966 390 centrirano=0 \"sirina plohe\"",
-      "Tekst boja=3 182 250.615 centrirano=0 \"Ploha sloma (tlocrt)\"",
-      "Tekst boja=0 600 700 centrirano=1 \"Visina plohe sloma u presjeku: 800 mm\"",
-  };
+TEST(NacrtajSlomRuba, FoundationToScaleWithTheRealAndTheReducedEdgeDistance) {
+  // Lf = Bf = 1400: s = 460/1400; the edge at X = 260, the anchor row c1 = 540 from it.
   const auto& z = Zadani();
-  TRez R = z.R;
-  R.RubX.c1 = 540;
-  R.RubX.s2 = 200;
-  R.RubX.AcV = 1120000;
-  const std::vector<std::string> s = Skica(5, z.U, R);
-  ASSERT_EQ(s.size(), std::size(redovi));
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(IstiPoziv(redovi[i], s[i], 0.01));
+  const double s = 460.0 / 1400.0;
+  const double Xa = 260 + 540 * s;
+  struct {
+    const char* opis;
+    bool uski;
+    double c1;
+    std::vector<std::string> kote;  // the dimension labels
+  } redovi[] = {
+      {"wide member", false, 540, {"c1 = 540"}},
+      {"narrow thin member", true, 400, {"c1 = 540", "c'1 = 400"}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TRez R = z.R;
+    R.RubX.c1Zad = 540;
+    R.RubX.c1 = r.c1;
+    R.RubX.Uski = r.uski;
+    R.RubX.AcV = std::min(1.5 * r.c1, 800.0) * 1000;  // a failure area 1000 mm wide
+    const auto p = Pozivi(5, z.U, R);
+    ASSERT_GE(p.size(), 4u);
+    const double temelj[] = {260, 390 - 700 * s, 260 + 1400 * s, 390 + 700 * s};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(p[3].Brojevi[k], temelj[k], 1e-5) << "the foundation";
+    EXPECT_EQ(p[4].Kljucevi.at("ispuna"), "7");
+    EXPECT_NEAR(p[4].Brojevi[0], 260, 1e-5);
+    EXPECT_NEAR(p[4].Brojevi[2], Xa, 1e-5);
+    EXPECT_NEAR(p[4].Brojevi[3] - p[4].Brojevi[1], 1000 * s, 1e-5);
+    std::vector<std::string> kote;
+    bool crtkano = false;
+    for (const auto& c : p) {
+      if (c.Vrsta == "Tekst" && c.Tekst.rfind("c", 0) == 0) kote.push_back(c.Tekst);
+      if (c.Vrsta == "Linija" && c.Kljucevi.at("crtkano") == "1") {
+        crtkano = true;
+        EXPECT_NEAR(c.Brojevi[0], Xa - r.c1 * s, 1e-5) << "the reduced edge";
+      }
+    }
+    EXPECT_EQ(kote, r.kote);
+    EXPECT_EQ(crtkano, r.uski);
   }
 }
 
-// The texts and arrows that sketch 2 draws for the internal forces.
-struct TSileSkice {
-  std::vector<double> FT;  // X of the "FT" labels
-  std::vector<double> FC;  // X of the "FC" labels
+// The arrows of sketch 2 for the internal forces: the tag under each, the X of its shaft and
+// whether it points down (tension on the plate) or up (compression on it).
+struct TSilaSkice {
+  std::string oznaka;
+  double x;
+  bool dolje;
+  bool operator==(const TSilaSkice&) const = default;
 };
 
-TSileSkice SileSkice2(const TUlaz& U, const TRez& R) {
-  TSileSkice s;
-  for (const TPozivZapisa& p : Pozivi(2, U, R)) {
-    if (p.Vrsta != "Tekst") continue;
-    if (p.Tekst == "FT") s.FT.push_back(p.Brojevi[0]);
-    if (p.Tekst == "FC") s.FC.push_back(p.Brojevi[0]);
-  }
-  return s;
+std::ostream& operator<<(std::ostream& os, const TSilaSkice& s) {
+  return os << s.oznaka << " x=" << s.x << (s.dolje ? " down" : " up");
 }
 
-TEST(NacrtajPresjek, InternalForcesFollowTheLoadCase) {
+std::vector<TSilaSkice> SileSkice2(const TUlaz& U, const TRez& R) {
+  const auto p = Pozivi(2, U, R);
+  std::vector<TSilaSkice> sile;
+  // A tag stands right after the shaft and two barbs of its arrow.
+  for (std::size_t i = 3; i < p.size(); ++i) {
+    const auto& t = p[i];
+    if (t.Vrsta != "Tekst" || (t.Tekst.rfind("FT", 0) != 0 && t.Tekst.rfind("FC", 0) != 0))
+      continue;
+    if (t.Tekst.find('=') != std::string::npos) continue;  // the list of values
+    const auto& osovina = p[i - 3].Brojevi;
+    sile.push_back({t.Tekst, std::round(osovina[0] * 1000) / 1000, osovina[3] > osovina[1]});
+  }
+  return sile;
+}
+
+TEST(NacrtajPresjek, InternalForcesFollowTheLoadCaseAndTheSenseOfTheMoment) {
   const auto& z = Zadani();
   const double s = 430.0 / 1100.0;
   const double zC = 80;
+  auto x = [](double v) { return std::round(v * 1000) / 1000; };
+  // A tension arrow stands with its tag 6 units clear of its anchor line.
+  const double xT = x(480 - 160 * s - 6 - SirinaTeksta("FT") / 2);
+  const double xT2 = x(480 + 160 * s + 6 + SirinaTeksta("FT2") / 2);
+  const double xTd = x(480 + 160 * s + 6 + SirinaTeksta("FT") / 2);
+  const double xC = x(480 + zC * s), xC2 = x(480 - zC * s);
   struct {
     const char* slucaj;
-    double FTEd, FCEd, FC2;
-    std::vector<double> FT, FC;
+    double MEd;
+    double FTEd, FT2, FCEd, FC2;
+    std::vector<TSilaSkice> sile;
   } redovi[] = {
-      // One side in tension, the other in compression: FT left, FC right.
-      {"A", 100, 200, 0, {480 - 160 * s + 6}, {480 + zC * s + 6}},
-      // Both sides in tension: FT left only.
-      {"B", 100, 0, 0, {480 - 160 * s + 6}, {}},
-      // Both sides in compression: FC on both sides, no FT.
-      {"C", 0, 200, 150, {}, {480 + zC * s + 6, 480 - zC * s + 6}},
+      // One side in tension, the other in compression; a clockwise moment lifts the left side.
+      {"A", 60, 100, 0, 200, 0, {{"FT", xT, true}, {"FC", xC, false}}},
+      {"A, MEd < 0", -60, 100, 0, 200, 0, {{"FT", xTd, true}, {"FC", xC2, false}}},
+      // Both rows in tension, the left one more.
+      {"B", 60, 100, 40, 0, 0, {{"FT", xT, true}, {"FT2", xT2, true}}},
+      // Both sides in compression, the right one more.
+      {"C", 60, 0, 0, 200, 150, {{"FC", xC, false}, {"FC2", xC2, false}}},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.slucaj);
+    TUlaz U = z.U;
+    U.MEd = r.MEd;
     TRez R = z.R;
     R.FTEd = r.FTEd;
+    R.FT2 = r.FT2;
     R.FCEd = r.FCEd;
     R.FC2 = r.FC2;
     R.zC = zC;
-    const TSileSkice sile = SileSkice2(z.U, R);
-    ASSERT_EQ(sile.FT.size(), r.FT.size());
-    ASSERT_EQ(sile.FC.size(), r.FC.size());
-    for (std::size_t i = 0; i < r.FT.size(); ++i) EXPECT_NEAR(sile.FT[i], r.FT[i], 1e-6);
-    for (std::size_t i = 0; i < r.FC.size(); ++i) EXPECT_NEAR(sile.FC[i], r.FC[i], 1e-6);
+    EXPECT_EQ(SileSkice2(U, R), r.sile);
   }
 }
 
-TEST(NacrtajPresjek, CompressionArrowsPointUpTensionDown) {
+// The arrows of the loads point the way the loads act on the column; the labels carry the values
+// with two decimals and their signs as typed.
+TEST(NacrtajPresjek, LoadArrowsFollowTheirSigns) {
+  const auto& z = Zadani();
+  const double hH = 200 * (430.0 / 1100.0) / 2;
+  struct {
+    const char* opis;
+    double NEd, VEd, MEd;
+    std::vector<std::string> tekstovi;
+    std::vector<std::vector<double>> strelice;  // shafts that must be drawn
+  } redovi[] = {
+      {"compression, shear to the right",
+       150,
+       40,
+       60,
+       {"NEd = 150.00 kN", "VEd = 40.00 kN", "MEd = 60.00 kNm"},
+       {{480, 40, 480, 114}, {480 - hH - 144, 150, 480 - hH - 4, 150}}},
+      {"tension, shear to the left",
+       -50,
+       -12.34,
+       -0.04,
+       {"NEd = -50.00 kN", "VEd = -12.34 kN", "MEd = -0.04 kNm"},
+       {{480, 114, 480, 40}, {480 + hH + 144, 150, 480 + hH + 4, 150}}},
+      {"no loads", 0, 0, 0, {"NEd = 0.00 kN", "VEd = 0.00 kN", "MEd = 0.00 kNm"}, {}},
+      {"loads that round to zero",
+       -0.001,
+       -0.004,
+       0,
+       {"NEd = 0.00 kN", "VEd = 0.00 kN", "MEd = 0.00 kNm"},
+       {}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz U = z.U;
+    U.NEd = r.NEd;
+    U.VEd = r.VEd;
+    U.MEd = r.MEd;
+    const auto p = Pozivi(2, U, z.R);
+    std::vector<std::string> tekstovi;
+    int plavih = 0;
+    for (const auto& c : p) {
+      if (c.Vrsta == "Tekst") tekstovi.push_back(c.Tekst);
+      if (c.Vrsta == "Linija" && c.Kljucevi.at("boja") == "4" && c.Brojevi[1] < 300) ++plavih;
+    }
+    for (const std::string& t : r.tekstovi)
+      EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
+    for (const auto& osovina : r.strelice) {
+      const auto it = std::find_if(p.begin(), p.end(), [&](const TPozivZapisa& c) {
+        if (c.Vrsta != "Linija") return false;
+        for (int i = 0; i < 4; ++i)
+          if (std::fabs(c.Brojevi[i] - osovina[i]) > 1e-3) return false;
+        return true;
+      });
+      EXPECT_NE(it, p.end()) << osovina[0] << " " << osovina[1];
+    }
+    if (r.NEd == 0 && r.VEd == 0 && r.MEd == 0) {
+      EXPECT_EQ(plavih, 0) << "a zero load has no arrow";
+    }
+  }
+}
+
+// The curved arrow of the moment: its head (the last shaft before the two barbs) goes down on
+// the right of the circle for a clockwise moment, down on its left for an anticlockwise one.
+TEST(NacrtajPresjek, MomentArrowShowsItsSense) {
+  const auto& z = Zadani();
+  const double xM = 480 + 200 * (430.0 / 1100.0) / 2 + 70;
+  for (double MEd : {60.0, -60.0}) {
+    SCOPED_TRACE(MEd);
+    TUlaz U = z.U;
+    U.MEd = MEd;
+    const auto p = Pozivi(2, U, z.R);
+    const auto oznaka = std::find_if(
+        p.begin(), p.end(), [](const TPozivZapisa& c) { return c.Tekst.rfind("MEd = ", 0) == 0; });
+    ASSERT_NE(oznaka, p.end());
+    ASSERT_GE(oznaka - p.begin(), 3);
+    const auto& glava = (oznaka - 3)->Brojevi;
+    EXPECT_GT(glava[3], glava[1]) << "the head goes down";
+    EXPECT_EQ(glava[2] > xM, MEd > 0) << "on the right when clockwise";
+    EXPECT_NEAR(std::hypot(glava[2] - xM, glava[3] - 215), 30, 1e-5);
+  }
+}
+
+// Sketch 4: the flange pulls the plate up with FT,Ed, the anchor holds it down, the concrete
+// pushes the plate end up with Q, and the flange of the compressed T-stub presses down.
+TEST(NacrtajTElemente, ForcesActOnTheTStubTheWayTheyPull) {
   const auto& z = Zadani();
   TRez R = z.R;
-  R.FTEd = 1;
-  R.FCEd = 1;
-  R.FC2 = 1;
-  const auto p = Pozivi(2, z.U, R);
-  // The shafts of the last three arrows: FT, FC right, FC left; each shaft is followed by two
-  // barbs and a label.
-  const double Yf = 321.5;
-  ASSERT_GE(p.size(), 12u);
-  const auto& ft = p[p.size() - 12].Brojevi;
-  const auto& fc1 = p[p.size() - 8].Brojevi;
-  const auto& fc2 = p[p.size() - 4].Brojevi;
-  EXPECT_NEAR(ft[1], Yf + 2, 1e-3);
-  EXPECT_NEAR(ft[3], Yf + 72, 1e-3);
-  EXPECT_EQ(p[p.size() - 12].Kljucevi.at("boja"), "3");
-  for (const auto* fc : {&fc1, &fc2}) {
-    EXPECT_NEAR((*fc)[1], Yf + 72, 1e-3);
-    EXPECT_NEAR((*fc)[3], Yf + 2, 1e-3);
-  }
-  EXPECT_EQ(p[p.size() - 8].Kljucevi.at("boja"), "4");
-}
-
-TEST(NacrtajPresjek, LoadLabelsKeepTheirSignArrowsDoNot) {
-  const auto& z = Zadani();
-  TUlaz U = z.U;
-  U.NEd = -50;
-  U.VEd = -12.34;
-  U.MEd = -0.04;
-  const auto p = Pozivi(2, U, z.R);
-  std::vector<std::string> tekstovi;
-  for (const auto& c : p)
-    if (c.Vrsta == "Tekst") tekstovi.push_back(c.Tekst);
-  for (const char* t : {"NEd = -50.0 kN", "VEd = -12.3 kN", "MEd = 0.0 kNm"})
-    EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
-  // The NEd arrow still points down onto the column.
-  const auto it = std::find_if(p.begin(), p.end(), [](const TPozivZapisa& c) {
-    return c.Vrsta == "Linija" && c.Brojevi == std::vector<double>{480, 40, 480, 114};
-  });
-  EXPECT_NE(it, p.end());
+  R.FTEd = 182670;
+  R.Q = 20000;
+  R.FCEd = 203400;
+  const auto p = Pozivi(4, z.U, R);
+  auto strelica = [&](const std::string& pocetak) {
+    const auto it = std::find_if(p.begin(), p.end(), [&](const TPozivZapisa& c) {
+      return c.Vrsta == "Tekst" && c.Tekst.rfind(pocetak, 0) == 0;
+    });
+    EXPECT_NE(it, p.end()) << pocetak;
+    if (it == p.end() || it - p.begin() < 3) return std::make_pair(std::string(), 0.0);
+    const auto& o = (it - 3)->Brojevi;
+    return std::make_pair(it->Tekst, o[3] - o[1]);  // positive: the arrow points down
+  };
+  const auto ft = strelica("FT,Ed = ");
+  EXPECT_EQ(ft.first, "FT,Ed = 182.67 kN");
+  EXPECT_LT(ft.second, 0) << "up";
+  const auto sidro = strelica("FT,Ed + Q = ");
+  EXPECT_EQ(sidro.first, "FT,Ed + Q = 202.67 kN");
+  EXPECT_GT(sidro.second, 0) << "down";
+  const auto q = strelica("Q = ");
+  EXPECT_EQ(q.first, "Q = 20.00 kN");
+  EXPECT_LT(q.second, 0) << "up";
+  const auto fc = strelica("FC,Ed = ");
+  EXPECT_EQ(fc.first, "FC,Ed = 203.40 kN");
+  EXPECT_GT(fc.second, 0) << "down";
 }
 
 TEST(NacrtajPresjek, ThinPlateAndNoGroutKeepMinimumThickness) {
@@ -405,8 +507,8 @@ TEST(NacrtajTElemente, PryingArrowOnlyWithPositiveQ) {
     TRez R = z.R;
     R.Q = Q;
     const auto p = Pozivi(4, z.U, R);
-    const auto q =
-        std::find_if(p.begin(), p.end(), [](const TPozivZapisa& c) { return c.Tekst == "Q"; });
+    const auto q = std::find_if(
+        p.begin(), p.end(), [](const TPozivZapisa& c) { return c.Tekst.rfind("Q = ", 0) == 0; });
     if (Q > 0) {
       ASSERT_NE(q, p.end());
       // The arrow ends just under the plate at its end, pointing up.
@@ -442,20 +544,17 @@ TEST(NacrtajTElemente, ScalesCappedAndThinPlatesThickened) {
   EXPECT_NEAR(desnaPloca->Brojevi[3], 340, 1e-9);
 }
 
-TEST(NacrtajSlomRuba, SingleAnchorDrawsBothCirclesOnOnePoint) {
+TEST(NacrtajSlomRuba, HeightOfTheFailureSurface) {
   const auto& z = Zadani();
-  TRez R = z.R;
-  R.RubX.c1 = 30;
-  R.RubX.s2 = 0;
-  R.RubX.AcV = 45.0 * 90.0;
-  const auto p = Pozivi(5, z.U, R);
-  // 560/75 and 300/90 are both above 3: the scale is capped at 3.
-  const double Xa = 180 + 30 * 3;
-  ASSERT_EQ(p[4].Vrsta, "Krug");
-  ASSERT_EQ(p[5].Vrsta, "Krug");
-  EXPECT_EQ(p[4].Brojevi, (std::vector<double>{Xa, 400, 7}));
-  EXPECT_EQ(p[5].Brojevi, (std::vector<double>{Xa, 400, 7}));
-  EXPECT_EQ(p.back().Tekst, "Visina plohe sloma u presjeku: 45 mm");
+  for (const auto& [c1, hc] : {std::pair{30.0, "45"}, std::pair{540.0, "800"}}) {
+    SCOPED_TRACE(c1);
+    TRez R = z.R;
+    R.RubX.c1 = c1;
+    R.RubX.c1Zad = c1;
+    R.RubX.AcV = 1.5 * c1 * 90.0;
+    const auto p = Pozivi(5, z.U, R);
+    EXPECT_EQ(p[2].Tekst, std::string("Visina plohe sloma u presjeku: ") + hc + " mm");
+  }
 }
 
 TEST(NacrtajSlomRuba, NoEdgeDistanceDrawsOnlyTheBackground) {
@@ -463,6 +562,126 @@ TEST(NacrtajSlomRuba, NoEdgeDistanceDrawsOnlyTheBackground) {
   TRez R = z.R;
   R.RubX = TSlomRuba{};
   EXPECT_EQ(Skica(5, z.U, R), std::vector<std::string>{Pozadina});
+}
+
+// A table of joints that move the labels about: every sketch keeps each label clear of every
+// other label and of every outline (lines and rectangle edges) but the arrows and dimension lines
+// that end at it.
+struct TSpojTablice {
+  const char* opis;
+  void (*promijeni)(TUlaz&);
+};
+
+const TSpojTablice SpojeviTablice[] = {
+    {"default", [](TUlaz&) {}},
+    {"tension", [](TUlaz& U) { U.NEd = -150; }},
+    {"both rows in tension", [](TUlaz& U) { U.NEd = -400, U.MEd = 20; }},
+    {"both flanges in compression", [](TUlaz& U) { U.NEd = 900, U.MEd = 10; }},
+    {"negative moment and shear", [](TUlaz& U) { U.MEd = -60, U.VEd = -40; }},
+    {"no loads", [](TUlaz& U) { U.NEd = 0, U.MEd = 0, U.VEd = 0; }},
+    {"thin plate, no grout", [](TUlaz& U) { U.Tp = 10, U.Tg = 0; }},
+    {"large loads", [](TUlaz& U) { U.NEd = -1234.56, U.MEd = 987.65, U.VEd = 345.67; }},
+    {"wide plate", [](TUlaz& U) { U.Hp = 600, U.Bp = 450, U.Ax = 250, U.Ay = 170; }},
+};
+
+std::vector<TOkvir> OkviriTekstova(const std::vector<TPozivZapisa>& p) {
+  std::vector<TOkvir> v;
+  for (const auto& c : p)
+    if (c.Vrsta == "Tekst")
+      v.push_back(
+          OkvirTeksta(c.Tekst, c.Brojevi[0], c.Brojevi[1], c.Kljucevi.at("centrirano") == "1"));
+  return v;
+}
+
+TEST(NacrtajSkicu, NoLabelIsCrossedByAnotherLabelOrAnOutline) {
+  for (const auto& spoj : SpojeviTablice) {
+    TUlaz U = ZadaniUlaz();
+    spoj.promijeni(U);
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok) << spoj.opis;
+    for (int broj = 1; broj <= 5; ++broj) {
+      SCOPED_TRACE(std::string(spoj.opis) + ", sketch " + std::to_string(broj));
+      const auto p = Pozivi(broj, U, R);
+      const auto okviri = OkviriTekstova(p);
+      std::vector<std::string> tekstovi;
+      for (const auto& c : p)
+        if (c.Vrsta == "Tekst") tekstovi.push_back(c.Tekst);
+      for (std::size_t i = 0; i < okviri.size(); ++i)
+        for (std::size_t j = i + 1; j < okviri.size(); ++j)
+          EXPECT_FALSE(Preklapaju(okviri[i], okviri[j]))
+              << '"' << tekstovi[i] << "\" and \"" << tekstovi[j] << '"';
+      // Outlines: every line and every edge of a rectangle but the background, against the
+      // label's cell shrunk by a unit (a line may touch a cell).
+      for (std::size_t i = 0; i < okviri.size(); ++i) {
+        const TOkvir o{okviri[i].X1 + 1, okviri[i].Y1 + 1, okviri[i].X2 - 1, okviri[i].Y2 - 1};
+        for (std::size_t k = 1; k < p.size(); ++k) {
+          const auto& c = p[k];
+          const auto& b = c.Brojevi;
+          std::vector<std::array<double, 4>> duzi;
+          if (c.Vrsta == "Linija") duzi.push_back({b[0], b[1], b[2], b[3]});
+          if (c.Vrsta == "Pravokutnik")
+            duzi = {{b[0], b[1], b[2], b[1]},
+                    {b[2], b[1], b[2], b[3]},
+                    {b[2], b[3], b[0], b[3]},
+                    {b[0], b[3], b[0], b[1]}};
+          for (const auto& d : duzi)
+            EXPECT_FALSE(SijeceOkvir(d[0], d[1], d[2], d[3], o))
+                << '"' << tekstovi[i] << "\" crossed by call " << k << ": " << c.Vrsta << " "
+                << d[0] << " " << d[1] << " " << d[2] << " " << d[3];
+        }
+      }
+    }
+  }
+}
+
+// The crop box holds every primitive but the background, with its margin, inside the drawing
+// space; a sketch that draws nothing keeps the whole space.
+TEST(OkvirSkice, HoldsTheDrawingWithItsMargin) {
+  for (const auto& spoj : SpojeviTablice) {
+    TUlaz U = ZadaniUlaz();
+    spoj.promijeni(U);
+    TRez R;
+    Proracun(U, R);
+    for (int broj = 1; broj <= 5; ++broj) {
+      SCOPED_TRACE(std::string(spoj.opis) + ", sketch " + std::to_string(broj));
+      const TOkvir o = OkvirSkice(broj, U, R, ".");
+      EXPECT_GE(o.X1, 0);
+      EXPECT_GE(o.Y1, 0);
+      EXPECT_LE(o.X2, SirinaPlatna);
+      EXPECT_LE(o.Y2, VisinaPlatna);
+      EXPECT_EQ(o.X1, std::floor(o.X1));
+      EXPECT_EQ(o.Y2, std::ceil(o.Y2));
+      TOkvirPlatno okvir;
+      NacrtajSkicu(okvir, broj, U, R, ".");
+      ASSERT_FALSE(okvir.Prazan());
+      const TOkvir& c = okvir.Okvir();
+      EXPECT_LE(o.X1, std::max(c.X1 - 12, 0.0));
+      EXPECT_LE(o.Y1, std::max(c.Y1 - 12, 0.0));
+      EXPECT_GE(o.X2, std::min(c.X2 + 12, double(SirinaPlatna)));
+      EXPECT_GE(o.Y2, std::min(c.Y2 + 12, double(VisinaPlatna)));
+      // The figures of the report lose their blank bands.
+      EXPECT_LT(o.Sirina() * o.Visina(), SirinaPlatna * VisinaPlatna);
+    }
+  }
+  const TOkvir prazno = OkvirSkice(0, ZadaniUlaz(), TRez{}, ".");
+  EXPECT_EQ(prazno.X2, SirinaPlatna);
+  EXPECT_EQ(prazno.Y2, VisinaPlatna);
+}
+
+TEST(OkvirTeksta, ArialWidthsAtTheEmOfTheSurface) {
+  // "H" is 1479 font units wide, "č" as wide as "c" (1024); 24 units to the em of 2048.
+  EXPECT_NEAR(SirinaTeksta("H"), 1479 * 24.0 / 2048, 1e-9);
+  EXPECT_NEAR(SirinaTeksta("č"), SirinaTeksta("c"), 1e-9);
+  EXPECT_NEAR(SirinaTeksta("\xff"), SirinaTeksta("?"), 1e-9) << "a byte that is no character";
+  const TOkvir o = OkvirTeksta("HH", 100, 50, true);
+  EXPECT_NEAR(o.X1, 100 - 1479 * 24.0 / 2048, 1e-9);
+  EXPECT_NEAR(o.X2, 100 + 1479 * 24.0 / 2048, 1e-9);
+  EXPECT_EQ(o.Y1, 50);
+  EXPECT_NEAR(o.Y2, 50 + 2288 * 24.0 / 2048, 1e-9);
+  EXPECT_TRUE(SijeceOkvir(0, 60, 200, 60, o));
+  EXPECT_FALSE(SijeceOkvir(0, 40, 200, 40, o));
+  EXPECT_FALSE(SijeceOkvir(100, 0, 100, 49, o));
 }
 
 }  // namespace

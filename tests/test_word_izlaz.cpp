@@ -251,6 +251,40 @@ TEST(WordIzlaz, SlikaSkice430ptSaZakljucanimOmjerom) {
   EXPECT_EQ(s1, Dio(docx, "word/media/slika2.emf"));  // both pictures show sketch 3
 }
 
+// A picture of a part of the drawing space keeps the scale of the whole one: its extent follows
+// the frame of its metafile. Bytes without a frame take the size of the whole space.
+TEST(WordIzlaz, IsjecenaSlikaZadrzavaMjerilo) {
+  const struct {
+    const char* Opis;
+    TOkvir Okvir;
+    const char *cx, *cy;
+  } redovi[] = {
+      {"whole space", CijeloPlatno, "5461000", "3640667"},
+      {"600 x 300 units", {100, 50, 700, 350}, "2730500", "1365250"},
+      {"one unit", {10, 10, 11, 11}, "4551", "4551"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TWordIzlaz w(
+        [&](int) {
+          TEmfPlatno p(r.Okvir);
+          p.Linija(bCrna, 1, r.Okvir.X1, r.Okvir.Y1, r.Okvir.X2, r.Okvir.Y2, false);
+          return p.Zavrsi();
+        },
+        "07.03.2025.");
+    w.Slika(1, "a");
+    const TXml d(Dio(w.Dokument(), "word/document.xml"));
+    EXPECT_EQ(d.Tekst("//wp:inline/wp:extent/@cx"), r.cx);
+    EXPECT_EQ(d.Tekst("//wp:inline/wp:extent/@cy"), r.cy);
+    EXPECT_EQ(d.Tekst("//wp:inline//a:ext/@cx"), r.cx);
+  }
+  TWordIzlaz w([](int) { return std::string("EMF"); }, "07.03.2025.");
+  w.Slika(1, "a");
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+  EXPECT_EQ(d.Tekst("//wp:inline/wp:extent/@cx"), "5461000");
+  EXPECT_EQ(d.Tekst("//wp:inline/wp:extent/@cy"), "3640667");
+}
+
 // The writer knows no joint: each picture is asked from its source, once, by sketch number, and
 // its bytes go into the package unchanged.
 TEST(WordIzlaz, SlikeDajeIzvor) {

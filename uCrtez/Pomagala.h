@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Okvir.h"
 #include "Platno.h"
 #include "Ulaz.h"
 
@@ -15,16 +16,28 @@ std::string CijeliBroj(double vrijednost);
 // given decimal separator. A value that rounds to zero carries no minus sign.
 std::string JednaDecimala(double vrijednost, const std::string& separator);
 
+// A force, moment or stress as the labels show it: two decimals as in the program's number text
+// (half away from zero), with the given decimal separator; a value that rounds to zero carries
+// no minus sign.
+std::string DvijeDecimale(double vrijednost, const std::string& separator);
+
 // An arrow from (x1, y1) to (x2, y2), head at (x2, y2): three solid lines of width 3, the shaft
 // and two barbs 16 units long standing 0.4 rad off the shaft.
 void Strelica(TPlatno& p, TBoja boja, double x1, double y1, double x2, double y2);
 
+// The sense of rotation of a moment: a circular arc of radius r about (xc, yc), 270 degrees open
+// at the bottom, with its head at the end; clockwise on the drawing when `udesno`.
+void ZakrivljenaStrelica(TPlatno& p, TBoja boja, double xc, double yc, double r, bool udesno);
+
 // A horizontal dimension line at y from x1 to x2 with end ticks, its label centred 34 units
-// above the line.
+// above the line (its cell then ends 7 units above it).
 void KotaX(TPlatno& p, const std::string& oznaka, double x1, double x2, double y);
+// The same line without its label, for a label placed apart.
+void KotaXBezOznake(TPlatno& p, double x1, double x2, double y);
 // A vertical dimension line at x from y1 to y2 with end ticks, its label 10 units right of the
-// line with its top 10 units above the middle.
-void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x);
+// line (or, `lijevo`, ending 10 units left of it) with its top 10 units above the middle.
+void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x,
+           bool lijevo = false);
 
 // The column's I-section in plan centred at (xc, yc): depth H along X, flange width B along Y,
 // s logical units per millimetre. Two flanges and the web; the root radius is not drawn.

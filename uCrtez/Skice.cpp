@@ -1,5 +1,8 @@
 #include "Skice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "SkiceDijelovi.h"
 
 void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
@@ -24,9 +27,21 @@ void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
       NacrtajTElemente(p, U, R, decimalniZnak);
       break;
     case 5:
-      NacrtajSlomRuba(p, U, R);
+      NacrtajSlomRuba(p, U, R, decimalniZnak);
       break;
     default:
       break;
   }
+}
+
+TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+  constexpr double Rub = 12;
+  TOkvirPlatno p;
+  NacrtajSkicu(p, broj, U, R, decimalniZnak);
+  if (p.Prazan()) return CijeloPlatno;
+  const TOkvir& o = p.Okvir();
+  return {std::max(std::floor(o.X1 - Rub), CijeloPlatno.X1),
+          std::max(std::floor(o.Y1 - Rub), CijeloPlatno.Y1),
+          std::min(std::ceil(o.X2 + Rub), CijeloPlatno.X2),
+          std::min(std::ceil(o.Y2 + Rub), CijeloPlatno.Y2)};
 }

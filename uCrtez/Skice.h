@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "NaziviSkica.h"
+#include "Okvir.h"
 #include "Platno.h"
 #include "Rez.h"
 #include "Ulaz.h"
@@ -18,7 +19,12 @@ constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
 // Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
 // other number draws only the background, and so does a result without a successful calculation.
 // A primitive with a coordinate that is not a finite number is left out. `decimalniZnak`
-// separates the decimal of the one-decimal labels (forces, mx, c); the program decides it at its
-// edge from the user's regional settings.
+// separates the decimals of the labels' numbers (forces, fjd, mx, c); the program decides it at
+// its edge from the user's regional settings.
 void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R,
                   const std::string& decimalniZnak);
+
+// The part of the drawing space that sketch `broj` uses: the box of everything it draws (but the
+// background) with a margin of 12 units, widened to whole units and kept inside the space; the
+// whole space when the sketch draws nothing. The pictures of the report are cropped to it.
+TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);

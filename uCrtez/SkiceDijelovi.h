@@ -11,4 +11,4 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R);
 void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
 void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R);
 void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
-void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R);
+void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);

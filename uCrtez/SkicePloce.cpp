@@ -1,7 +1,11 @@
 // Sketch 1, the plate in plan, and sketch 2, the section through the joint with the loads and
 // the internal forces. Scales s are logical units per millimetre.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Konstante.h"
 #include "Pomagala.h"
 #include "SkiceDijelovi.h"
 
@@ -14,7 +18,8 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   p.Pravokutnik(bBijela, bCrna, 560 - hx, 400 - hy, 560 + hx, 400 + hy);
   NacrtajProfil(p, U.Profil, 560, 400, s);
   p.Linija(bSiva, 1, 560 - hx - 30, 400, 560 + hx + 30, 400, true);
-  p.Linija(bSiva, 1, 560, 400 - hy - 30, 560, 400 + hy + 30, true);
+  // The y axis ends short below the plate, where the label of 2·ax stands on it.
+  p.Linija(bSiva, 1, 560, 400 - hy - 30, 560, 400 + hy + 12, true);
   p.Tekst("x", bCrna, 560 + hx + 34, 388, false);
   p.Tekst("y", bCrna, 566, 400 - hy - 44, false);
 
@@ -33,7 +38,8 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   KotaX(p, "2·ax = " + CijeliBroj(2 * U.Ax), 560 - U.Ax * s, 560 + U.Ax * s, 400 + hy + 50);
   KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + U.Ax * s, 400 - hy - 18);
   KotaY(p, "bp = " + CijeliBroj(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
-  KotaY(p, "w = " + CijeliBroj(R.w), 400 - U.Ay * s, 400 + U.Ay * s, 560 - hx - 110);
+  // The label of w stands left of its line, clear of the plate and of the dashed x axis.
+  KotaY(p, "w = " + CijeliBroj(R.w), 400 - U.Ay * s, 400 + U.Ay * s, 560 - hx - 40, true);
   p.Tekst(U.Profil.Naziv + ",  ploča t = " + CijeliBroj(U.Tp) + " mm", bCrna, 560, 400 + hy + 90,
           true);
 }
@@ -63,32 +69,58 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
     p.Linija(bCrvena, 4, x - U.Dh * s / 2, yGlava, x + U.Dh * s / 2, yGlava, false);
   }
 
-  KotaY(p, "hef = " + CijeliBroj(U.Hef), Yf, yGlava, 480 + xA + 26);
+  // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
+  // and on the right otherwise; strana is the X direction from the axis to it.
+  const double strana = U.MEd < 0 ? 1.0 : -1.0;
+  KotaY(p, "hef = " + CijeliBroj(U.Hef), Yf, yGlava, 480 + xA + 48);
   KotaY(p, "Hf = " + CijeliBroj(U.Hf), Yf, Yf + hf, 480 + hL + 22);
   KotaX(p, "Lf = " + CijeliBroj(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
-  KotaX(p, "zT", 480 - xA, 480, Yf + hf - 24);
-  p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 294, false);
+  KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
+  p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
 
-  // The load arrows always point down and right; the sign of a load shows only in its label.
-  Strelica(p, bPlava, 480, 40, 480, 114);
-  p.Tekst("NEd = " + JednaDecimala(U.NEd, decimalniZnak) + " kN", bPlava, 490, 40, false);
-  Strelica(p, bPlava, 310, 160, 480 - hH - 4, 160);
-  p.Tekst("VEd = " + JednaDecimala(U.VEd, decimalniZnak) + " kN", bPlava, 240, 128, false);
-  p.Tekst("MEd = " + JednaDecimala(U.MEd, decimalniZnak) + " kNm", bPlava, 480 + hH + 14, 130,
-          false);
-
-  // Internal forces: tension of the left anchor row, compression under one or both flanges.
-  if (R.FTEd > 0) {
-    Strelica(p, bCrvena, 480 - xA, Yf + 2, 480 - xA, Yf + 72);
-    p.Tekst("FT", bCrvena, 480 - xA + 6, Yf + 40, false);
+  // The loads act on the column in the sense of their signs: NEd (compression positive) down
+  // onto its top or up away from it, VEd to the right onto its left face or to the left onto its
+  // right face, MEd clockwise when positive. A zero load has no arrow.
+  const std::string nEd = "NEd = " + DvijeDecimale(U.NEd, decimalniZnak) + " kN";
+  if (U.NEd > 0) Strelica(p, bPlava, 480, 40, 480, 114);
+  if (U.NEd < 0) Strelica(p, bPlava, 480, 114, 480, 40);
+  p.Tekst(nEd, bPlava, 492, 40, false);
+  const std::string vEd = "VEd = " + DvijeDecimale(U.VEd, decimalniZnak) + " kN";
+  if (U.VEd < 0) {
+    Strelica(p, bPlava, 480 + hH + 144, 150, 480 + hH + 4, 150);
+    p.Tekst(vEd, bPlava, 480 + hH + 8, 116, false);
+  } else {
+    if (U.VEd > 0) Strelica(p, bPlava, 480 - hH - 144, 150, 480 - hH - 4, 150);
+    p.Tekst(vEd, bPlava, 480 - hH - 8 - SirinaTeksta(vEd), 116, false);
   }
+  const double xM = 480 + hH + 70;
+  if (U.MEd != 0) ZakrivljenaStrelica(p, bPlava, xM, 215, 30, U.MEd > 0);
+  p.Tekst("MEd = " + DvijeDecimale(U.MEd, decimalniZnak) + " kNm", bPlava, xM + 44, 202, false);
+
+  // Internal forces on the plate: the anchor row's tension down, beside its anchors on the side
+  // away from the axis, the compression under a flange up. Short tags under the arrows, their
+  // values listed right of the foundation.
+  std::vector<std::pair<std::string, TBoja>> vrijednosti;
+  auto sila = [&](const char* oznaka, double F, double x, bool vlak) {
+    if (!(F > 0)) return;
+    // A tension arrow stands beside its anchor line, its tag 6 units clear of it.
+    if (vlak) x += (x > 480 ? 1 : -1) * (6 + SirinaTeksta(oznaka) / 2);
+    if (vlak)
+      Strelica(p, bCrvena, x, Yf + 4, x, Yf + 74);
+    else
+      Strelica(p, bPlava, x, Yf + 74, x, Yf + 4);
+    p.Tekst(oznaka, vlak ? bCrvena : bPlava, x, Yf + 80, true);
+    vrijednosti.push_back(
+        {std::string(oznaka) + " = " + DvijeDecimale(F / NuKN, decimalniZnak) + " kN",
+         vlak ? bCrvena : bPlava});
+  };
   const double xC = R.zC * s;
-  if (R.FCEd > 0) {
-    Strelica(p, bPlava, 480 + xC, Yf + 72, 480 + xC, Yf + 2);
-    p.Tekst("FC", bPlava, 480 + xC + 6, Yf + 40, false);
-  }
-  if (R.FC2 > 0) {
-    Strelica(p, bPlava, 480 - xC, Yf + 72, 480 - xC, Yf + 2);
-    p.Tekst("FC", bPlava, 480 - xC + 6, Yf + 40, false);
-  }
+  sila("FT", R.FTEd, 480 + strana * xA, true);
+  sila("FT2", R.FT2, 480 - strana * xA, true);
+  sila("FC", R.FCEd, 480 - strana * xC, false);
+  sila("FC2", R.FC2, 480 + strana * xC, false);
+  const double xV = 480 + hL + 22 + 10 + SirinaTeksta("Hf = " + CijeliBroj(U.Hf)) + 40;
+  for (std::size_t i = 0; i < vrijednosti.size(); ++i)
+    p.Tekst(vrijednosti[i].first, vrijednosti[i].second, xV, Yf + 4 + 30.0 * static_cast<double>(i),
+            false);
 }

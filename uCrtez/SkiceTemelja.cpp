@@ -3,6 +3,7 @@
 // per millimetre.
 #include <algorithm>
 
+#include "Konstante.h"
 #include "Pomagala.h"
 #include "SkiceDijelovi.h"
 
@@ -36,7 +37,8 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
     for (int j = 0; j <= 1; ++j)
       p.Krug(bCrvena, bCrna, 560 + (2 * i - 1) * xA, 410 + (2 * j - 1) * yA, 6);
 
-  KotaX(p, "cx = " + CijeliBroj(U.Lf / 2 - U.Ax), 560 - hx, 560 - xA, 410 + hy + 28);
+  // The label's cell ends 7 units above the line: 48 units keep it clear of the foundation edge.
+  KotaX(p, "cx = " + CijeliBroj(U.Lf / 2 - U.Ax), 560 - hx, 560 - xA, 410 + hy + 48);
   KotaY(p, "cy = " + CijeliBroj(U.Bf / 2 - U.Ay), 410 - hy, 410 - yA, 560 + hx + 16);
   p.Tekst("Ac,N", bCrvena, X1 + 8, 410 - ly + 6, false);
   p.Tekst("Lf x Bf = " + CijeliBroj(U.Lf) + " x " + CijeliBroj(U.Bf) + " mm", bCrna, 560,
@@ -57,16 +59,26 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   p.Pravokutnik(bSrednjeSiva, bCrna, 120, 300, Xe, 300 + t);
   p.Pravokutnik(bBijela, bCrna, 120, 180, 140, 300);
   p.Linija(bCrvena, 4, Xa, 270, Xa, 300 + t + 110, false);
-  Strelica(p, bPlava, 130, 100, 130, 176);
-  p.Tekst("FT,Ed", bPlava, 146, 100, false);
+  // The forces on the T-stub cut free with its anchor: the flange pulls the plate up with the
+  // row's tension, the anchor holds it down with the row's tension and the prying force, the
+  // concrete pushes the plate's end up with the prying force.
+  if (R.FTEd > 0) {
+    Strelica(p, bPlava, 130, 176, 130, 100);
+    p.Tekst("FT,Ed = " + DvijeDecimale(R.FTEd / NuKN, decimalniZnak) + " kN", bPlava, 146, 100,
+            false);
+  }
   Strelica(p, bCrvena, Xa, 300 + t + 40, Xa, 300 + t + 110);
-  p.Tekst("Ft", bCrvena, Xa + 8, 300 + t + 70, false);
+  const std::string ft =
+      "FT,Ed + Q = " +
+      DvijeDecimale((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / NuKN, decimalniZnak) + " kN";
+  p.Tekst(ft, bCrvena, Xa, 300 + t + 116, true);
   KotaX(p, "mx = " + JednaDecimala(R.mx, decimalniZnak), 140, Xa, 256);
   KotaX(p, "ex = " + CijeliBroj(R.ex), Xa, Xe, 256);
   KotaY(p, "tp", 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
     Strelica(p, bPlava, Xe - 4, 300 + t + 60, Xe - 4, 300 + t + 2);
-    p.Tekst("Q", bPlava, Xe - 30, 300 + t + 64, false);
+    p.Tekst("Q = " + DvijeDecimale(R.Q / NuKN, decimalniZnak) + " kN", bPlava, Xe + 8, 300 + t + 36,
+            false);
   }
 }
 
@@ -86,9 +98,18 @@ void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   p.Pravokutnik(bBijela, bCrna, 860 - tf / 2, 170, 860 + tf / 2, 330);
   p.Pravokutnik(bSrednjeSiva, bCrna, xL - 60, 330, xD + 60, 330 + t2);
   p.Pravokutnik(bSvijetloSiva, bPlava, xL, 330 + t2, xD, 330 + t2 + 60);
+  // The flange presses the plate down, the concrete bears on it from below.
+  if (R.FCEd > 0) {
+    Strelica(p, bPlava, 860, 90, 860, 166);
+    p.Tekst("FC,Ed = " + DvijeDecimale(R.FCEd / NuKN, decimalniZnak) + " kN", bPlava, 872, 90,
+            false);
+  }
   Strelica(p, bPlava, 860, 330 + t2 + 122, 860, 330 + t2 + 62);
-  p.Tekst("fjd", bPlava, 870, 330 + t2 + 96, false);
-  KotaX(p, "beff = " + CijeliBroj(R.beff), xL, xD, 318);
+  p.Tekst("fjd = " + DvijeDecimale(R.fjd, decimalniZnak) + " MPa", bPlava, 870, 330 + t2 + 96,
+          false);
+  // The label of beff stands right of the flange, which would cross it in the middle.
+  KotaXBezOznake(p, xL, xD, 318);
+  p.Tekst("beff = " + CijeliBroj(R.beff), bCrna, 860 + tf / 2 + 8, 318 - 34, false);
   p.Tekst("c = " + JednaDecimala(R.c, decimalniZnak) + " mm", bCrna, 860, 330 + t2 + 150, true);
 }
 
@@ -100,29 +121,44 @@ void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R, const std::stri
   NacrtajTlacniT(p, U, R, decimalniZnak);
 }
 
-void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R) {
-  // The edge toward x is the line X = 180 with the concrete to its right; the anchor pair
-  // stands c1 from it, symmetric about Y = 400, and the shear acts toward the edge.
+void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+  // The foundation in plan to scale, its edge toward x on the left at X = 260; the anchor row
+  // nearest to it stands c1 (as given) from it. The failure area in plan reaches from that row
+  // to the edge over the width Ac,V / hc, centred on the anchors; where the member is narrow and
+  // thin, the reduced distance c'1 that the check uses is marked by a dashed line.
   const TSlomRuba& rub = R.RubX;
   const double c1 = rub.c1;
-  // The scale and the width divide by c1; without a positive edge distance there is nothing
-  // to draw (a successful calculation always has one).
-  if (!(c1 > 0) || !(U.Hf > 0)) return;
-  double s = std::min(560 / (2.5 * c1), 3.0);
-  s = std::min(s, 300 / std::max(3 * c1 + rub.s2, 1.0));
+  // The scale and the width divide by c1 and by the foundation's sizes; without them there is
+  // nothing to draw (a successful calculation always has them).
+  if (!(c1 > 0) || !(U.Hf > 0) || !(U.Lf > 0) || !(U.Bf > 0)) return;
+  const double s = std::min({700 / U.Lf, 460 / U.Bf, 3.0});
+  const double X0 = 260;  // the edge
+  const double Yc = 390;  // the foundation's axis along x
+  const double c1Zad = rub.c1Zad > 0 ? rub.c1Zad : c1;
   const double hc = std::min(1.5 * c1, U.Hf);  // height of the failure surface [mm]
-  const double b = (rub.AcV / hc) * s;         // its width along the edge, Ac,V / hc
-  const double Xa = 180 + c1 * s;
+  const double bMm = rub.AcV / hc;             // its width along the edge, Ac,V / hc [mm]
+  const double b = std::min(bMm, U.Bf) * s;
+  const double Xa = X0 + c1Zad * s;      // the anchor row at the edge
+  const double Xa2 = Xa + 2 * U.Ax * s;  // the row away from it
+  const double hy = U.Bf * s / 2;
 
-  p.Tekst("Pogled na rub temelja u smjeru x", bCrna, 600, 40, true);
-  p.Pravokutnik(bSvijetloSiva, bCrna, 180, 400 - b / 2, 940, 400 + b / 2);
-  p.Pravokutnik(bRuzicasta, bCrvena, 180, 400 - b / 2, Xa, 400 + b / 2);
-  p.Krug(bCrvena, bCrna, Xa, 400 - rub.s2 * s / 2, 7);
-  p.Krug(bCrvena, bCrna, Xa, 400 + rub.s2 * s / 2, 7);
-  Strelica(p, bPlava, Xa + 120, 400, Xa + 8, 400);
-  p.Tekst("VEd", bPlava, Xa + 40, 370, false);
-  KotaX(p, "c1 = " + CijeliBroj(c1), 180, Xa, 400 + b / 2 + 40);
-  KotaY(p, "sirina plohe", 400 - b / 2, 400 + b / 2, 956);
-  p.Tekst("Ploha sloma (tlocrt)", bCrvena, 182, 400 - b / 2 - 34, false);
-  p.Tekst("Visina plohe sloma u presjeku: " + CijeliBroj(hc) + " mm", bCrna, 600, 700, true);
+  p.Tekst("Tlocrt temelja uz rub u smjeru x", bCrna, 600, 40, true);
+  p.Tekst("Visina plohe sloma u presjeku: " + CijeliBroj(hc) + " mm", bCrna, 600, 76, true);
+  p.Pravokutnik(bSvijetloSiva, bCrna, X0, Yc - hy, X0 + U.Lf * s, Yc + hy);
+  p.Pravokutnik(bRuzicasta, bCrvena, X0, Yc - b / 2, Xa, Yc + b / 2);
+  if (rub.Uski && c1 < c1Zad)
+    p.Linija(bCrvena, 1, Xa - c1 * s, Yc - b / 2, Xa - c1 * s, Yc + b / 2, true);
+  for (const double x : {Xa, Xa2})
+    for (const double y : {Yc - U.Ay * s, Yc + U.Ay * s}) p.Krug(bCrvena, bCrna, x, y, 7);
+  Strelica(p, bPlava, Xa + 100, Yc, Xa + 10, Yc);
+  // The label right of the arrow, or right of the foundation where the edge would cross it.
+  const std::string vEd = "VEd = " + DvijeDecimale(rub.VEd / NuKN, decimalniZnak) + " kN";
+  const double Xd = X0 + U.Lf * s;
+  const double xV = Xa + 108 + SirinaTeksta(vEd) <= Xd - 6 ? Xa + 108 : Xd + 12;
+  p.Tekst(vEd, bPlava, xV, Yc - 13, false);
+
+  KotaY(p, "širina = " + CijeliBroj(bMm), Yc - b / 2, Yc + b / 2, X0 - 24, true);
+  KotaX(p, "c1 = " + CijeliBroj(c1Zad), X0, Xa, Yc + hy + 48);
+  if (rub.Uski && c1 < c1Zad) KotaX(p, "c'1 = " + CijeliBroj(c1), Xa - c1 * s, Xa, Yc + hy + 96);
+  KotaX(p, "Lf = " + CijeliBroj(U.Lf), X0, X0 + U.Lf * s, Yc - hy - 14);
 }

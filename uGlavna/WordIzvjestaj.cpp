@@ -12,11 +12,14 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
                                   const std::string& decimalniZnak, const TDodatakIzvjestaja& D) {
   TWordIzlaz w(
       [&](int skica) {
-        TEmfPlatno p;
-        if (skica == SlikaDijagrama && D.Dijagram)
+        if (skica == SlikaDijagrama && D.Dijagram) {
+          TEmfPlatno p;
           NacrtajDijagram(p, *D.Dijagram);
-        else
-          NacrtajSkicu(p, skica, U, R, decimalniZnak);
+          return p.Zavrsi();
+        }
+        // Cropped to the drawing, so that no blank band takes room on the page.
+        TEmfPlatno p(OkvirSkice(skica, U, R, decimalniZnak));
+        NacrtajSkicu(p, skica, U, R, decimalniZnak);
         return p.Zavrsi();
       },
       datum, {U.Grad, U.Ozn});

@@ -1,5 +1,5 @@
 // The calculation report of a joint as a Word document: the report's content written on the
-// .docx writer, the sketches of the joint as its EMF pictures.
+// .docx writer, the sketches of the joint as its EMF pictures, each cropped to its drawing.
 #pragma once
 
 #include <string>

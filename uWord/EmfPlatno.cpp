@@ -16,6 +16,7 @@ namespace {
 // The reference device: one pixel of 0.25 mm per logical unit, so the picture is 300 x 200 mm.
 constexpr int Sirina = SirinaPlatna, Visina = VisinaPlatna;
 constexpr int MmSirina = Sirina / 4, MmVisina = Visina / 4;
+constexpr int StotinkeMmPoJedinici = 25;
 constexpr int VisinaTeksta = VisinaTekstaPlatna;  // em height of the labels
 constexpr std::uint32_t StockBijeliKist = 0x80000000, StockCrnaOlovka = 0x80000007,
                         StockFont = 0x8000000D;
@@ -49,15 +50,18 @@ U_RECTL Okvir(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
 }
 }  // namespace
 
-TEmfPlatno::TEmfPlatno() {
+TEmfPlatno::TEmfPlatno(const TOkvir& okvir) : FX0(Piksel(okvir.X1)), FY0(Piksel(okvir.Y1)) {
+  const std::int32_t w = std::max(Piksel(okvir.X2) - FX0, 1);
+  const std::int32_t h = std::max(Piksel(okvir.Y2) - FY0, 1);
   EMFHANDLES* rucke = nullptr;
   if (emf_htable_create(32, 32, &rucke) != 0) throw std::bad_alloc();
   FRucke = rucke;
   const U_SIZEL uredjaj = sizel_set(Sirina, Visina);
   const U_SIZEL mm = sizel_set(MmSirina, MmVisina);
   // Bounds and frame cover the whole picture, so an outline drawn on its last unit is kept.
-  Dodaj(U_EMRHEADER_set(Okvir(0, 0, Sirina, Visina), Okvir(0, 0, MmSirina * 100, MmVisina * 100),
-                        nullptr, 0, nullptr, uredjaj, mm, 0));
+  Dodaj(U_EMRHEADER_set(Okvir(0, 0, w, h),
+                        Okvir(0, 0, w * StotinkeMmPoJedinici, h * StotinkeMmPoJedinici), nullptr, 0,
+                        nullptr, uredjaj, mm, 0));
   Dodaj(U_EMRSETBKMODE_set(U_TRANSPARENT));
 
   std::u16string lice = u"Arial";
@@ -74,6 +78,14 @@ TEmfPlatno::TEmfPlatno() {
 TEmfPlatno::~TEmfPlatno() {
   EMFHANDLES* rucke = Rucke(FRucke);
   emf_htable_free(&rucke);
+}
+
+std::int32_t TEmfPlatno::X(double v) const {
+  return Piksel(v) - FX0;
+}
+
+std::int32_t TEmfPlatno::Y(double v) const {
+  return Piksel(v) - FY0;
 }
 
 void TEmfPlatno::Dodaj(char* zapis) {
@@ -121,20 +133,20 @@ void TEmfPlatno::PostaviKist(TBoja boja) {
 void TEmfPlatno::Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
                         bool crtkano) {
   PostaviOlovku(boja, debljina, crtkano);
-  Dodaj(U_EMRMOVETOEX_set(point32_set(Piksel(x1), Piksel(y1))));
-  Dodaj(U_EMRLINETO_set(point32_set(Piksel(x2), Piksel(y2))));
+  Dodaj(U_EMRMOVETOEX_set(point32_set(X(x1), Y(y1))));
+  Dodaj(U_EMRLINETO_set(point32_set(X(x2), Y(y2))));
 }
 
 void TEmfPlatno::Pravokutnik(TBoja ispuna, TBoja rub, double x1, double y1, double x2, double y2) {
   PostaviOlovku(rub, 1, false);
   PostaviKist(ispuna);
-  Dodaj(U_EMRRECTANGLE_set(Okvir(Piksel(x1), Piksel(y1), Piksel(x2), Piksel(y2))));
+  Dodaj(U_EMRRECTANGLE_set(Okvir(X(x1), Y(y1), X(x2), Y(y2))));
 }
 
 void TEmfPlatno::Krug(TBoja ispuna, TBoja rub, double x, double y, double r) {
   PostaviOlovku(rub, 1, false);
   PostaviKist(ispuna);
-  Dodaj(U_EMRELLIPSE_set(Okvir(Piksel(x - r), Piksel(y - r), Piksel(x + r), Piksel(y + r))));
+  Dodaj(U_EMRELLIPSE_set(Okvir(X(x - r), Y(y - r), X(x + r), Y(y + r))));
 }
 
 void TEmfPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) {
@@ -150,7 +162,7 @@ void TEmfPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double y,
     Dodaj(U_EMRSETTEXTALIGN_set(poravnanje));
     FPoravnanje = poravnanje;
   }
-  const std::int32_t px = Piksel(x), py = Piksel(y);
+  const std::int32_t px = X(x), py = Y(y);
   // The spacing of each character from Arial's widths at the 24-unit em, rounded on the running
   // total so the label keeps its length.
   std::vector<std::uint32_t> dx(t.size());

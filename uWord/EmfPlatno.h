@@ -1,5 +1,6 @@
-// The drawing surface of the report's pictures: an enhanced metafile (EMF) of 1200 x 800
-// device units at scale 1, built in memory record by record with libUEMF. Coordinates are
+// The drawing surface of the report's pictures: an enhanced metafile (EMF) of a part of the
+// 1200 x 800 drawing space (all of it unless told) in device units at scale 1, 0.25 mm each,
+// built in memory record by record with libUEMF. Coordinates are
 // rounded to whole units with halves to the even neighbour, a dashed line is one unit wide,
 // the text is Arial (Central European character set) 24 units high, and centred labels are
 // centred by the viewer (TA_CENTER) with its own font metrics.
@@ -8,11 +9,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Okvir.h"
 #include "Platno.h"
 
 class TEmfPlatno : public TPlatno {
  public:
-  TEmfPlatno();
+  // `okvir` is the part of the drawing space the picture shows, in whole units; its top-left
+  // corner becomes the picture's origin.
+  explicit TEmfPlatno(const TOkvir& okvir = CijeloPlatno);
   ~TEmfPlatno() override;
   TEmfPlatno(const TEmfPlatno&) = delete;
   TEmfPlatno& operator=(const TEmfPlatno&) = delete;
@@ -28,10 +32,14 @@ class TEmfPlatno : public TPlatno {
 
  private:
   void Dodaj(char* zapis);
+  // Device coordinates of logical ones, relative to the corner of the picture.
+  std::int32_t X(double v) const;
+  std::int32_t Y(double v) const;
   void PostaviOlovku(TBoja boja, int debljina, bool crtkano);
   void PostaviKist(TBoja boja);
 
   std::string FBajtovi;
+  std::int32_t FX0 = 0, FY0 = 0;  // corner of the picture in the drawing space
   std::uint32_t FZapisa = 0;
   void* FRucke = nullptr;                           // libUEMF's handle table (EMFHANDLES)
   std::uint32_t FOlovka = 0, FKist = 0, FFont = 0;  // handles, 0 while none is selected

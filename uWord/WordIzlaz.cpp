@@ -1,6 +1,7 @@
 #include "WordIzlaz.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "DijeloviPaketa.h"
 #include "Jednadzba.h"
@@ -17,10 +18,32 @@ namespace {
 constexpr int StranicaSirina = 11906, StranicaVisina = 16838, MarginaVrh = 1134, MarginaBok = 850;
 constexpr int SirinaTeksta = StranicaSirina - 2 * MarginaBok;  // twips
 
-// Pictures 430 pt wide, the height from the proportions of the drawing space (1 pt = 12 700 EMU).
+// The whole drawing space is shown 430 pt wide (1 pt = 12 700 EMU); a picture of a part of it
+// keeps that scale, so that the labels of every picture are the same size.
 constexpr long long SlikaSirinaEmu = 430LL * 12700;
-constexpr long long SlikaVisinaEmu =
-    (SlikaSirinaEmu * VisinaPlatna * 2 + SirinaPlatna) / (2 * SirinaPlatna);
+
+struct TVelicinaSlike {
+  long long cx, cy;  // EMU
+};
+
+// The extent of a picture from the frame of its metafile (hundredths of a millimetre, bytes 24
+// to 39 of the header record, 0.25 mm to the unit of the drawing space); the whole space when
+// the bytes hold no such frame.
+TVelicinaSlike VelicinaSlike(const std::string& emf) {
+  auto broj = [&](std::size_t i) {
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(emf[i + k]);
+    return static_cast<std::int32_t>(v);
+  };
+  long long w = SirinaPlatna * 25LL, h = VisinaPlatna * 25LL;
+  if (emf.size() >= 40 && broj(0) == 1 && broj(32) > broj(24) && broj(36) > broj(28)) {
+    w = static_cast<long long>(broj(32)) - broj(24);
+    h = static_cast<long long>(broj(36)) - broj(28);
+  }
+  const long long cijela = SirinaPlatna * 25LL;
+  return {(SlikaSirinaEmu * w * 2 + cijela) / (2 * cijela),
+          (SlikaSirinaEmu * h * 2 + cijela) / (2 * cijela)};
+}
 
 void Run(TXmlPisac& x, const std::string& tekst, bool masno, TDioOdlomka::TPolozaj polozaj) {
   const auto r = x.Element("w:r");
@@ -60,8 +83,8 @@ void SvojstvaOdlomka(TXmlPisac& x, const char* stil, const char* poravnanje, boo
 }
 
 // The inline picture of a drawing: its extent, its name and the relationship of its bytes.
-void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid) {
-  const std::string cx = std::to_string(SlikaSirinaEmu), cy = std::to_string(SlikaVisinaEmu);
+void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid, TVelicinaSlike v) {
+  const std::string cx = std::to_string(v.cx), cy = std::to_string(v.cy);
   const auto r = x.Element("w:r");
   const auto drawing = x.Element("w:drawing");
   const auto inl = x.Element("wp:inline");
@@ -172,7 +195,8 @@ void TWordIzlaz::Slika(int skica, const std::string& opis) {
     TXmlPisac& x = *FTijelo;
     const auto p = x.Element("w:p");
     SvojstvaOdlomka(x, "Normal", "center", true);
-    Crtez(x, std::to_string(FSlike.size()), "rId" + std::to_string(FSlike.size() + 2));
+    Crtez(x, std::to_string(FSlike.size()), "rId" + std::to_string(FSlike.size() + 2),
+          VelicinaSlike(FSlike.back()));
   }
   OdlomakTeksta("Normal", "center", opis);
 }

@@ -142,9 +142,13 @@ if [p.text for p in odlomci] != naslovi: fail("heading texts differ")
 ostali = {p.style.name for p in d.paragraphs} - {"Title", "Heading 1", "Heading 2"}
 if ostali != {"Normal"}: fail("other paragraph styles: %s" % ostali)
 if len(d.inline_shapes) != 5: fail("%d pictures, expected 5" % len(d.inline_shapes))
+# Each picture is cropped to its drawing at the scale that shows the whole drawing space 430 pt
+# wide: never larger than that space, and together smaller.
 for s in d.inline_shapes:
-    if s.width != 430 * 12700 or abs(s.height.pt - 430 * 800 / 1200) > 0.01:
+    if not (0 < s.width <= 430 * 12700 and 0 < s.height.pt <= 430 * 800 / 1200 + 0.01):
         fail("picture size %s x %s EMU" % (s.width, s.height))
+if sum(s.width * s.height for s in d.inline_shapes) >= 5 * 430 * 12700 * 430 * 12700 * 800 / 1200:
+    fail("the pictures are not cropped to their drawings")
 if not d.tables: fail("no tables")
 for t in d.tables:
     zaglavlje = [r for c in t.rows[0].cells for p in c.paragraphs for r in p.runs]

@@ -1,5 +1,6 @@
 // Advance widths of Arial in font units (2048 to the em), taken from its metric-compatible
-// Liberation Sans, for the character spacing of the metafile texts. 0: no glyph.
+// Liberation Sans, for the label boxes and the character spacing of the metafile texts. 0: no
+// glyph.
 #include "SirineArial.h"
 
 #include <array>

@@ -1,8 +1,0 @@
-// Arial's advance widths, for the character spacing (Dx) of the metafile texts: every viewer
-// then places the letters of a label the same way Word's GDI does.
-#pragma once
-
-constexpr int JediniceEmaArial = 2048;
-
-// The advance width of one character in font units.
-int SirinaZnakaArial(char32_t c);
