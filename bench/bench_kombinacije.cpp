@@ -6,6 +6,8 @@
 #include "Brojevi.h"
 #include "Katalozi.h"
 #include "Kombinacije.h"
+#include "UcitajSpoj.h"
+#include "WordIzvjestaj.h"
 
 namespace {
 // Combinations spread over compression, tension and shear of the default joint, so that the
@@ -34,3 +36,17 @@ static void BM_OvojnicaKombinacija(benchmark::State& stanje) {
   if (!O.Ok) stanje.SkipWithError("the envelope has errors");
 }
 BENCHMARK(BM_OvojnicaKombinacija)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The whole Word report of a joint with 200 combinations: the envelope, the governing
+// combination calculated again, and the document with its pictures.
+static void BM_IzvjestajKombinacija(benchmark::State& stanje) {
+  TObrazac O = ZadaniObrazac();
+  PostaviKombinacije(O, Kombinacije(static_cast<int>(stanje.range(0))));
+  for (auto _ : stanje) {
+    const TSpoj S = IzracunajObrazac(O);
+    const std::string docx =
+        IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "07.03.2025.", ",", DodatakSpoja(S));
+    benchmark::DoNotOptimize(docx.size());
+  }
+}
+BENCHMARK(BM_IzvjestajKombinacija)->Arg(200)->Unit(benchmark::kMillisecond);

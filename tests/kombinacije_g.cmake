@@ -39,3 +39,10 @@ dunvek_cli_kombinacije(skica_mjerodavne "skica|3|tri.sid|--format|zapis"
 dunvek_cli_kombinacije(skica_nepoznate "skica|3|tri.sid|--format|zapis|--kombinacija|GSN 9")
 dunvek_cli_kombinacije(izvjestaj_kao_csv "izvjestaj|tri.sid|--format|tekst|--datum|1.1.2027."
                        KAO "izvjestaj|--kombinacije|gsn.csv|--format|tekst|--datum|1.1.2027.")
+# The report of a joint with several combinations: the table of combinations, the summary with
+# each check's governing combination, the warnings with their combinations.
+dunvek_cli_kombinacije(izvjestaj "izvjestaj|tri.sid|--format|tekst|--datum|1.1.2027.")
+# One combination, however given, is today's summary and report.
+dunvek_cli_kombinacije(jedna_sazetak "proracun|--kombinacije|jedna.csv" KAO "proracun")
+dunvek_cli_kombinacije(jedna_izvjestaj "izvjestaj|--kombinacije|jedna.csv|--format|tekst|--datum|1.2.2025."
+                       KAO "izvjestaj|--format|tekst|--datum|1.2.2025.")

@@ -96,7 +96,7 @@ TSpojIzvjestaja Izracunaj(const TPrimjer& p) {
     IzracunajKombinaciju(s.U, s.K[s.O.Mjerodavna], Uk, s.R, greska);
     s.U = Uk;
     s.D.Ovojnica = &s.O;
-    for (const TKombinacija& k : s.K) s.D.NaziviKombinacija.push_back(k.Naziv);
+    s.D.Kombinacije = s.K;
   } else {
     Proracun(s.U, s.R);
   }
@@ -150,11 +150,13 @@ TEST(IzvjestajProvjerljiv, PregledProvjeraPrijeOdjeljka1) {
     // The relevant rows, in order, from the result or the envelope.
     std::vector<std::string> nazivi;
     std::vector<double> eta;
+    std::vector<std::string> mjerodavne;  // each row's governing combination
     if (kombinacije) {
       for (const TRedOvojnice& r : s.O.Redovi)
         if (r.Mjerodavna()) {
           nazivi.push_back(r.Naziv);
           eta.push_back(r.Eta);
+          mjerodavne.push_back(s.K[r.Kombinacija].Naziv);
         }
     } else {
       for (int k = 0; k < s.R.BrojProvjera; ++k)
@@ -169,6 +171,9 @@ TEST(IzvjestajProvjerljiv, PregledProvjeraPrijeOdjeljka1) {
     for (std::size_t k = 0; k < tablica.size(); ++k) {
       SCOPED_TRACE(nazivi[k]);
       EXPECT_EQ(tablica[k][0], nazivi[k]);
+      if (kombinacije) {
+        EXPECT_EQ(tablica[k][2], mjerodavne[k]);
+      }
       const std::string status = tablica[k].back();
       EXPECT_EQ(status, eta[k] > 1 ? "NE ZADOVOLJAVA" : "zadovoljava");
       EXPECT_EQ(oblici[k].find("sjena") != std::string::npos, eta[k] > 1);

@@ -124,7 +124,7 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
   if (const int status = SpojZaIzlaz(opc.Datoteka, opc.Kombinacije, S, o); status != IzlazOk)
     return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
-  TDodatakIzvjestaja D = DodatakIzObrasca(S.Obrazac);
+  TDodatakIzvjestaja D = DodatakSpoja(S);
   std::optional<TDijagram> dijagram;
   if (opc.Dijagram) {
     // The joint passed its validation above, so the diagram has no input errors.

@@ -8,8 +8,6 @@
 namespace {
 constexpr std::size_t SirinaNaziva = 34;
 constexpr std::size_t SirinaKombinacije = 12;
-// A warning raised by many combinations names the first ones and counts the rest.
-constexpr std::size_t NajviseNavedenihKombinacija = 10;
 
 // Number of characters of a UTF-8 text (continuation bytes are not counted).
 std::size_t BrojZnakova(const std::string& s) {
@@ -99,11 +97,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
                         naziv(O.Mjerodavna) + ")  -  " + Presuda(O.MaxEta),
                     O.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
-    std::string popis;
-    const std::size_t n = std::min(u.Kombinacije.size(), NajviseNavedenihKombinacija);
-    for (std::size_t i = 0; i < n; ++i) popis += (i ? ", " : "") + naziv(u.Kombinacije[i]);
-    if (u.Kombinacije.size() > n) popis += " i još " + std::to_string(u.Kombinacije.size() - n);
-    redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + popis + "]", TVrstaReda::Upozorenje});
+    redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
+                      TVrstaReda::Upozorenje});
   }
   return redovi;
 }

@@ -41,9 +41,19 @@ std::string ZadanoImeIzvjestaja(const std::string& oznaka, const std::string& na
   return ime + nastavak;
 }
 
-TDodatakIzvjestaja DodatakIzObrasca(const TObrazac& O) {
+TDodatakIzvjestaja DodatakIzObrasca(const TObrazac& O, std::span<const TKombinacija> K,
+                                    const TOvojnica* Ovojnica, int k) {
   TDodatakIzvjestaja D;
   // The project-file keys of the fields are the names of the input record's fields.
   for (int i = 0; i < BrojPolja; ++i) D.Uneseno[std::string(KljuceviPolja[i])] = O.Polja[i];
+  if (k >= 0 && static_cast<std::size_t>(k) < K.size())
+    for (int s = 0; s < static_cast<int>(PoljaPrveKombinacije.size()); ++s)
+      D.Uneseno[std::string(KljuceviPolja[PoljaPrveKombinacije[s]])] = TekstStupca(K[k], s);
+  D.Kombinacije = K;
+  D.Ovojnica = Ovojnica;
   return D;
+}
+
+TDodatakIzvjestaja DodatakSpoja(const TSpoj& S) {
+  return DodatakIzObrasca(S.Obrazac, S.Kombinacije, &S.Ovojnica, S.Kombinacija);
 }

@@ -66,8 +66,8 @@ void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::st
   NapisiInterakciju(Izlaz, R);
   NapisiVarove(Izlaz, U, R);
   NapisiKrutuPlocu(Izlaz, R);
-  NapisiSazetakProvjera(Izlaz, R);
+  NapisiSazetakProvjera(Izlaz, R, D);
   if (D.Dijagram) NapisiDijagram(Izlaz, R, *D.Dijagram);
-  NapisiUpozorenjaINapomene(Izlaz, R);
+  NapisiUpozorenjaINapomene(Izlaz, R, D);
   NapisiOvjeru(Izlaz);
 }

@@ -113,6 +113,7 @@ void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja
                              : "ne: sidra preuzimaju cijeli posmik VEd",
                     "-"});
   Izlaz.KrajTablice();
+  if (D.Vise()) NapisiKombinacije(Izlaz, D);
   Izlaz.Slika(1, OpisSlike(1, 1));
   Izlaz.Slika(2, OpisSlike(2, 2));
 }

@@ -1,6 +1,8 @@
 // The table of every check with the verdict, right after the title block, and the sign-off
 // block that closes the report.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "DijeloviIzvjestaja.h"
 #include "TekstoviIzvjestaja.h"
@@ -51,7 +53,7 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
   std::size_t mjerodavni = 0;  // the row of the verdict, when there is one
   double maxEta = 0;
   const TOvojnica* O = D.Ovojnica;
-  const bool kombinacije = O != nullptr && O->Ok;
+  const bool kombinacije = D.Vise();
   if (kombinacije) {
     const int red = O->Mjerodavna >= 0 ? O->Kombinacije[O->Mjerodavna].Red : -1;
     for (std::size_t i = 0; i < O->Redovi.size(); ++i) {
@@ -59,10 +61,8 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
       if (!r.Mjerodavna()) continue;
       const std::size_t k = static_cast<std::size_t>(r.Kombinacija);
       if (static_cast<int>(i) == red) mjerodavni = redovi.size() + 1;
-      redovi.push_back({r.Naziv, r.Norma, r.Jedinica,
-                        k < D.NaziviKombinacija.size() ? Doslovno(D.NaziviKombinacija[k])
-                                                       : "K" + std::to_string(k + 1),
-                        r.Ed, r.Rd, r.Eta});
+      redovi.push_back(
+          {r.Naziv, r.Norma, r.Jedinica, Doslovno(D.Kombinacije[k].Naziv), r.Ed, r.Rd, r.Eta});
     }
     maxEta = O->MaxEta;
   } else {

@@ -71,8 +71,25 @@ void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R) {
                 Jed("kNm"));
 }
 
-void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R) {
+void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
   Izlaz.Naslov(1, "12. Sažetak provjera");
+  if (D.Vise()) {
+    // Each check with the combination that governs it.
+    const TOvojnica& O = *D.Ovojnica;
+    Izlaz.PocetakTablice(6);
+    Izlaz.RedTablice({"Provjera", "Kombinacija", "Ed", "Rd", "Iskorištenost", "Status"});
+    for (const TRedOvojnice& p : O.Redovi) {
+      if (!p.Mjerodavna()) continue;
+      Izlaz.RedTablice({p.Naziv, Doslovno(D.Kombinacije[p.Kombinacija].Naziv),
+                        Broj2(p.Ed) + " " + p.Jedinica, Broj2(p.Rd) + " " + p.Jedinica,
+                        TekstEta(p.Eta), StatusProvjere(p.Eta)});
+    }
+    Izlaz.KrajTablice();
+    Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(O.MaxEta) + " (kombinacija " +
+                  Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + ") - spoj " +
+                  StatusProvjere(O.MaxEta) + ".");
+    return;
+  }
   Izlaz.PocetakTablice(5);
   Izlaz.RedTablice({"Provjera", "Ed", "Rd", "Iskorištenost", "Status"});
   for (int i = 0; i < R.BrojProvjera && i < MaxProvjera; ++i) {
@@ -87,8 +104,13 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R) {
                 StatusProvjere(R.MaxEta) + ".");
 }
 
-void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R) {
-  if (R.BrojUpozorenja > 0) {
+void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
+  if (D.Vise() && !D.Ovojnica->Upozorenja.empty()) {
+    Izlaz.Naslov(1, "13. Upozorenja");
+    for (const TUpozorenjeOvojnice& u : D.Ovojnica->Upozorenja)
+      Izlaz.Odlomak("- " + u.Tekst + " (kombinacije: " +
+                    Doslovno(PopisKombinacija(D.Kombinacije, u.Kombinacije)) + ")");
+  } else if (!D.Vise() && R.BrojUpozorenja > 0) {
     Izlaz.Naslov(1, "13. Upozorenja");
     for (int i = 0; i < R.BrojUpozorenja && i < MaxUpozorenja; ++i)
       Izlaz.Odlomak("- " + R.Upozorenja[i]);

@@ -106,6 +106,16 @@ std::string KljucNazivaKombinacije(std::string_view naziv) {
   return k;
 }
 
+std::string PopisKombinacija(std::span<const TKombinacija> K, std::span<const int> indeksi,
+                             std::size_t najvise) {
+  std::string popis;
+  const std::size_t n = std::min(indeksi.size(), najvise);
+  for (std::size_t i = 0; i < n; ++i)
+    popis += (i ? ", " : "") + K[static_cast<std::size_t>(indeksi[i])].Naziv;
+  if (indeksi.size() > n) popis += " i još " + std::to_string(indeksi.size() - n);
+  return popis;
+}
+
 std::string ProvjeriKombinacije(std::span<const TKombinacija> K) {
   if (K.empty()) return "Spoj mora imati barem jednu kombinaciju opterećenja.";
   if (K.size() > static_cast<std::size_t>(NajviseKombinacija))

@@ -70,6 +70,11 @@ std::string KljucNazivaKombinacije(std::string_view naziv);
 // the calculation.
 std::string ProvjeriKombinacije(std::span<const TKombinacija> K);
 
+// The names of the combinations `indeksi` of K, separated by ", "; past the first `najvise` the
+// rest are only counted ("K1, K2 i još 5"), so that a warning of many combinations stays a line.
+std::string PopisKombinacija(std::span<const TKombinacija> K, std::span<const int> indeksi,
+                             std::size_t najvise = 10);
+
 // The loads of K; no value when a cell holds no number, and `stupac` then gets its column.
 std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* stupac = nullptr);
 

@@ -229,8 +229,10 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
   {
     TZauzeto zauzeto;
     try {
-      std::string bajtovi = IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
-                                                  DodatakIzObrasca(ProcitajObrazac()));
+      std::string bajtovi =
+          IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
+                                DodatakIzObrasca(ProcitajObrazac(), FKombinacijeProracuna,
+                                                 &FOvojnica, FOvojnica.Mjerodavna));
       std::string pdf;
       // The same document, converted; nothing is written when LibreOffice fails.
       if (uPdf) greska = QString::fromStdString(DocxUPdf(bajtovi, pdf, FLibreOffice));
