@@ -582,6 +582,18 @@ const TSpojTablice SpojeviTablice[] = {
     {"thin plate, no grout", [](TUlaz& U) { U.Tp = 10, U.Tg = 0; }},
     {"large loads", [](TUlaz& U) { U.NEd = -1234.56, U.MEd = 987.65, U.VEd = 345.67; }},
     {"wide plate", [](TUlaz& U) { U.Hp = 600, U.Bp = 450, U.Ax = 250, U.Ay = 170; }},
+    {"narrow thin foundation: c'1", [](TUlaz& U) { U.Lf = 2000, U.Bf = 700, U.Hf = 500; }},
+    {"small foundation", [](TUlaz& U) { U.Lf = 700, U.Bf = 600, U.Hf = 600, U.Hef = 300; }},
+    {"deep column",
+     [](TUlaz& U) {
+       PostaviProfil(U, ZadaniProfil + 8);  // HEB 360
+       U.Hp = 800, U.Bp = 450, U.Ax = 330, U.Ay = 150, U.Lf = 1800, U.Bf = 1400;
+     }},
+    {"small column, long anchors",
+     [](TUlaz& U) {
+       PostaviProfil(U, ZadaniProfil - 5);  // HEB 100
+       U.Hp = 300, U.Bp = 220, U.Ax = 110, U.Ay = 70, U.Hef = 700, U.Hf = 900;
+     }},
 };
 
 std::vector<TOkvir> OkviriTekstova(const std::vector<TPozivZapisa>& p) {

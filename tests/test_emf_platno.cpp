@@ -64,6 +64,39 @@ TEST(EmfPlatno, ZaglavljePokrivaCijeluSliku) {
   EXPECT_EQ(h->rclFrame.right * 2, h->rclFrame.bottom * 3);
 }
 
+// A picture of a part of the drawing space: the header covers that part only (0.25 mm to the
+// unit) and every coordinate is taken from its top-left corner.
+TEST(EmfPlatno, IsjecakPomicePocetak) {
+  TEmfPlatno p(TOkvir{100, 50, 700, 350});
+  p.Linija(bCrna, 1, 100, 50, 700.4, 349.6, false);
+  p.Pravokutnik(bBijela, bCrna, 110, 60, 120, 70);
+  p.Krug(bCrvena, bCrna, 200, 100, 10);
+  p.Tekst("a", bCrna, 150, 80, false);
+  const std::string emf = p.Zavrsi();
+  const auto z = Zapisi(emf);
+  const auto* h = reinterpret_cast<const U_EMRHEADER*>(emf.data());
+  EXPECT_EQ(h->rclBounds.left, 0);
+  EXPECT_EQ(h->rclBounds.right, 600);
+  EXPECT_EQ(h->rclBounds.bottom, 300);
+  EXPECT_EQ(h->rclFrame.right, 15000);
+  EXPECT_EQ(h->rclFrame.bottom, 7500);
+  const auto* m = reinterpret_cast<const U_EMRMOVETOEX*>(Vrste(z, U_EMR_MOVETOEX)[0].Podaci);
+  EXPECT_EQ(m->ptl.x, 0);
+  EXPECT_EQ(m->ptl.y, 0);
+  const auto* l = reinterpret_cast<const U_EMRLINETO*>(Vrste(z, U_EMR_LINETO)[0].Podaci);
+  EXPECT_EQ(l->ptl.x, 600);
+  EXPECT_EQ(l->ptl.y, 300);
+  const auto* pr = reinterpret_cast<const U_EMRRECTANGLE*>(Vrste(z, U_EMR_RECTANGLE)[0].Podaci);
+  EXPECT_EQ(pr->rclBox.left, 10);
+  EXPECT_EQ(pr->rclBox.top, 10);
+  const auto* k = reinterpret_cast<const U_EMRELLIPSE*>(Vrste(z, U_EMR_ELLIPSE)[0].Podaci);
+  EXPECT_EQ(k->rclBox.left, 90);
+  EXPECT_EQ(k->rclBox.top, 40);
+  const auto* t = reinterpret_cast<const U_EMREXTTEXTOUTW*>(Vrste(z, U_EMR_EXTTEXTOUTW)[0].Podaci);
+  EXPECT_EQ(t->emrtext.ptlReference.x, 50);
+  EXPECT_EQ(t->emrtext.ptlReference.y, 30);
+}
+
 TEST(EmfPlatno, LinijeIOlovke) {
   TEmfPlatno p;
   p.Linija(bCrna, 3, 2.5, 3.5, 100, 0, false);  // halves to the even neighbour: 2, 4

@@ -72,8 +72,18 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
   // and on the right otherwise; strana is the X direction from the axis to it.
   const double strana = U.MEd < 0 ? 1.0 : -1.0;
-  KotaY(p, "hef = " + CijeliBroj(U.Hef), Yf, yGlava, 480 + xA + 48);
-  KotaY(p, "Hf = " + CijeliBroj(U.Hf), Yf, Yf + hf, 480 + hL + 22);
+  // hef beside the anchor when its label fits inside the foundation, otherwise outside it in
+  // front of Hf.
+  const std::string hef = "hef = " + CijeliBroj(U.Hef);
+  const std::string Hf = "Hf = " + CijeliBroj(U.Hf);
+  double xHf = 480 + hL + 22;
+  if (480 + xA + 48 + 10 + SirinaTeksta(hef) <= 480 + hL - 6) {
+    KotaY(p, hef, Yf, yGlava, 480 + xA + 48);
+  } else {
+    KotaY(p, hef, Yf, yGlava, xHf);
+    xHf += 10 + SirinaTeksta(hef) + 16;
+  }
+  KotaY(p, Hf, Yf, Yf + hf, xHf);
   KotaX(p, "Lf = " + CijeliBroj(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
   KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
   p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
@@ -119,7 +129,7 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   sila("FT2", R.FT2, 480 - strana * xA, true);
   sila("FC", R.FCEd, 480 - strana * xC, false);
   sila("FC2", R.FC2, 480 + strana * xC, false);
-  const double xV = 480 + hL + 22 + 10 + SirinaTeksta("Hf = " + CijeliBroj(U.Hf)) + 40;
+  const double xV = xHf + 10 + SirinaTeksta(Hf) + 40;
   for (std::size_t i = 0; i < vrijednosti.size(); ++i)
     p.Tekst(vrijednosti[i].first, vrijednosti[i].second, xV, Yf + 4 + 30.0 * static_cast<double>(i),
             false);
