@@ -619,6 +619,11 @@ TEST(NacrtajSkicu, NoLabelIsCrossedByAnotherLabelOrAnOutline) {
       std::vector<std::string> tekstovi;
       for (const auto& c : p)
         if (c.Vrsta == "Tekst") tekstovi.push_back(c.Tekst);
+      for (std::size_t i = 0; i < okviri.size(); ++i) {
+        EXPECT_TRUE(okviri[i].X1 >= 0 && okviri[i].Y1 >= 0 && okviri[i].X2 <= SirinaPlatna &&
+                    okviri[i].Y2 <= VisinaPlatna)
+            << '"' << tekstovi[i] << "\" leaves the drawing space";
+      }
       for (std::size_t i = 0; i < okviri.size(); ++i)
         for (std::size_t j = i + 1; j < okviri.size(); ++j)
           EXPECT_FALSE(Preklapaju(okviri[i], okviri[j]))
