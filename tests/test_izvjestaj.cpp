@@ -312,10 +312,11 @@ TEST(Izvjestaj, VrijednostiBezRezanja) {
   R.FCRd = 1000000;
   const std::string t = Zapis([&](TIzlaz& i) {
     NapisiUlaznePodatke(i, U, {});
-    NapisiRaspodjeluSila(i, R);
+    NapisiRaspodjeluSila(i, U, R);
   });
   EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"), std::string::npos);
-  EXPECT_NE(t.find(",   F_(C,2)=-N/2-M_Ed/z=-12,35\" kN\"\n"), std::string::npos);
+  EXPECT_NE(t.find(",   F_(C,2)=-N/2-M_Ed/z="), std::string::npos);
+  EXPECT_NE(t.find("=-12,35\" kN\"\n"), std::string::npos);
   EXPECT_NE(t.find("=250,00/1000,00=0,250  \\le 1,0\n"), std::string::npos);
 }
 }  // namespace

@@ -4,10 +4,13 @@
 // failing plate, a check without a resistance, no tension side, and load combinations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +80,55 @@ const TPrimjer Primjeri[] = {
      [](const TRez& R) { return !R.Vlak; },
      {}},
     {"bez_osne_sile", [](TUlaz& U) { U.NEd = 0; }, [](const TRez& R) { return R.N == 0; }, {}},
+    // The branches of the calculation the report writes in its own way.
+    {"cijepanje",
+     [](TUlaz& U) { U.ArmCij = false; },
+     [](const TRez& R) { return R.Cijepanje; },
+     {}},
+    {"izboj",
+     [](TUlaz& U) { U.Lf = 720; },
+     [](const TRez& R) { return R.Izboj.Potrebna && R.Izboj.Smjer == "x"; },
+     {}},
+    {"umanjena_dubina",
+     [](TUlaz& U) {
+       U.Lf = 900;
+       U.Bf = 700;
+     },
+     [](const TRez& R) { return R.Stozac.Umanjen && R.StozacCp.Umanjen; },
+     {}},
+    {"razred_3_pojasnice",
+     [](TUlaz& U) {
+       U.Profil = ProfilIzKataloga(8);  // HEA 260
+       U.FyS = 355;
+       U.FuS = 490;
+     },
+     [](const TRez& R) { return R.RazredPoj == 3; },
+     {}},
+    {"veca_rupa_dva_sidra",
+     [](TUlaz& U) {
+       U.D0 = 27;
+       U.Tp = 6;
+       U.Hp = 390;
+     },
+     [](const TRez& R) { return R.RupaVecaOdNormalne && R.nV == 2 && R.Odvajanje; },
+     {}},
+    {"bez_kraka_s_trenjem",
+     [](TUlaz& U) {
+       U.Tg = 10;
+       U.Trenje = true;
+       U.ArmRaz = true;
+     },
+     [](const TRez& R) { return !R.SKrakom && R.VEdsid < R.VEd; },
+     {}},
+    {"sidro_iznad_m24",
+     [](TUlaz& U) {
+       U.D = 30;
+       U.As = 561;
+       U.D0 = 33;
+       U.Dh = 70;
+     },
+     [](const TRez& R) { return R.Ok; },
+     {}},
     {"kombinacije",
      [](TUlaz&) {},
      [](const TRez&) { return true; },
@@ -192,6 +244,276 @@ TEST(IzvjestajProvjerljiv, PregledProvjeraPrijeOdjeljka1) {
       const std::string& naziv = s.K[s.O.Mjerodavna].Naziv;
       EXPECT_NE(presuda.find("kombinacija " + naziv), std::string::npos) << presuda;
     }
+  }
+}
+
+// ---- Reproducing the substituted equations -------------------------------------------------
+// A small evaluator of the numbers part of an equation: + - \cdot / ^, \sqrt(...), min(...;...),
+// max(...;...), parentheses, \pi, numbers with a decimal comma. Anything else (a symbol left
+// among the numbers) makes it fail.
+class TRacun {
+ public:
+  explicit TRacun(std::string t) : S(std::move(t)) {}
+  std::optional<double> Vrijednost() {
+    const std::optional<double> x = Zbroj();
+    Razmaci();
+    if (!x || i != S.size()) return std::nullopt;
+    return x;
+  }
+
+ private:
+  void Razmaci() {
+    while (i < S.size() && S[i] == ' ') ++i;
+  }
+  bool Uzmi(const std::string& t) {
+    Razmaci();
+    if (S.compare(i, t.size(), t) != 0) return false;
+    i += t.size();
+    return true;
+  }
+  std::optional<double> Zbroj() {
+    std::optional<double> x = Umnozak();
+    while (x) {
+      if (Uzmi("+")) {
+        const auto y = Umnozak();
+        if (!y) return std::nullopt;
+        *x += *y;
+      } else if (Uzmi("-")) {
+        const auto y = Umnozak();
+        if (!y) return std::nullopt;
+        *x -= *y;
+      } else {
+        break;
+      }
+    }
+    return x;
+  }
+  std::optional<double> Umnozak() {
+    std::optional<double> x = Predznak();
+    while (x) {
+      if (Uzmi("\\cdot")) {
+        const auto y = Predznak();
+        if (!y) return std::nullopt;
+        *x *= *y;
+      } else if (Uzmi("/")) {
+        const auto y = Predznak();
+        if (!y) return std::nullopt;
+        *x /= *y;
+      } else {
+        break;
+      }
+    }
+    return x;
+  }
+  std::optional<double> Predznak() {
+    if (Uzmi("-")) {
+      const auto x = Predznak();
+      return x ? std::optional<double>(-*x) : std::nullopt;
+    }
+    return Potencija();
+  }
+  std::optional<double> Potencija() {
+    std::optional<double> x = Osnova();
+    if (x && Uzmi("^")) {
+      const auto y = Uzmi("(") ? Zatvori(Zbroj()) : Osnova();
+      if (!y) return std::nullopt;
+      *x = std::pow(*x, *y);
+    }
+    return x;
+  }
+  std::optional<double> Zatvori(std::optional<double> x) {
+    return x && Uzmi(")") ? x : std::nullopt;
+  }
+  std::optional<double> Osnova() {
+    if (Uzmi("(")) return Zatvori(Zbroj());
+    if (Uzmi("\\sqrt(")) {
+      const auto x = Zatvori(Zbroj());
+      return x && *x >= 0 ? std::optional<double>(std::sqrt(*x)) : std::nullopt;
+    }
+    if (Uzmi("\\pi")) return M_PI;
+    for (const char* f : {"min(", "max("}) {
+      if (!Uzmi(f)) continue;
+      std::optional<double> x = Zbroj();
+      while (x && Uzmi(";")) {
+        const auto y = Zbroj();
+        if (!y) return std::nullopt;
+        x = f[1] == 'i' ? std::min(*x, *y) : std::max(*x, *y);
+      }
+      return Zatvori(x);
+    }
+    Razmaci();
+    const std::size_t p = i;
+    while (i < S.size() && (std::isdigit(static_cast<unsigned char>(S[i])) ||
+                            (S[i] == ',' && i > p && i + 1 < S.size() &&
+                             std::isdigit(static_cast<unsigned char>(S[i + 1])))))
+      ++i;
+    if (i == p) return std::nullopt;
+    std::string broj = S.substr(p, i - p);
+    std::replace(broj.begin(), broj.end(), ',', '.');
+    return std::strtod(broj.c_str(), nullptr);
+  }
+
+  std::string S;
+  std::size_t i = 0;
+};
+
+// The parts of an equation between its "=" signs outside parentheses.
+std::vector<std::string> DijeloviJednakosti(const std::string& t) {
+  std::vector<std::string> d(1);
+  int dubina = 0;
+  for (char c : t) {
+    if (c == '(') ++dubina;
+    if (c == ')') --dubina;
+    if (c == '=' && dubina == 0)
+      d.emplace_back();
+    else
+      d.back() += c;
+  }
+  return d;
+}
+
+// A number with its unit, `182,67" kN"` or `2375,0" mm"^2`: the number and the unit's text.
+std::optional<double> Rezultat(const std::string& t, std::string& jedinica, int& decimala) {
+  const std::size_t navod = t.find('"');
+  jedinica = navod == std::string::npos ? "" : t.substr(navod);
+  std::string broj = t.substr(0, navod);
+  while (!broj.empty() && broj.back() == ' ') broj.pop_back();
+  if (broj.empty() || broj.find_first_not_of("-0123456789,") != std::string::npos)
+    return std::nullopt;
+  const std::size_t zarez = broj.find(',');
+  decimala = zarez == std::string::npos ? 0 : static_cast<int>(broj.size() - zarez - 1);
+  return TRacun(broj).Vrijednost();
+}
+
+// A name alone (z_T, l_(eff,nc), \alpha_d, M_(Rk,s)^0): nothing to substitute.
+bool SamoOznaka(const std::string& t) {
+  static const std::regex oznaka(
+      R"((\\Sigma )?(\\[A-Za-z]+|[A-Za-z])(_(\([^()]*\)|[A-Za-z0-9]+))?(\^(\*|0))?)");
+  return std::regex_match(t, oznaka);
+}
+
+struct TGreskaJednadzbe {
+  std::string Jednadzba, Razlog;
+};
+
+// One "sym=formula=numbers=result unit" item: the numbers reproduce the result within half a
+// unit of its last digit plus 0,3 %; a formula with an operator has its numbers. The printed
+// numbers may leave a conversion of N to kN or of Nmm to kNm implicit.
+std::optional<std::string> ProvjeriJednakost(const std::string& j) {
+  const std::vector<std::string> d = DijeloviJednakosti(j);
+  if (d.size() < 2) return std::nullopt;
+  std::string jedinica;
+  int decimala = 0;
+  const std::optional<double> r = Rezultat(d.back(), jedinica, decimala);
+  if (!r) return std::nullopt;  // "razred 1", a text
+  const std::string& brojevi = d[d.size() - 2];
+  const std::optional<double> v = TRacun(brojevi).Vrijednost();
+  if (!v) {
+    // Without numbers the formula must be a name alone (and not the left side itself).
+    if (d.size() == 2 ? SamoOznaka(d[0]) : SamoOznaka(brojevi)) return std::nullopt;
+    return "formula bez uvrštenih brojeva";
+  }
+  if (d.size() == 2 && !SamoOznaka(d[0])) return "izraz bez uvrštenih brojeva";
+  const double tol = 0.5 * std::pow(10.0, -decimala) + 0.003 * std::fabs(*r);
+  std::vector<double> mjerila = {1};
+  if (jedinica == "\" kN\"") mjerila.push_back(1e3);
+  if (jedinica == "\" kNm\"") mjerila.insert(mjerila.end(), {1e3, 1e6});
+  for (double m : mjerila)
+    if (std::fabs(*v / m - *r) <= tol) return std::nullopt;
+  std::ostringstream s;
+  s << "brojevi daju " << *v << ", ispisano " << *r;
+  return s.str();
+}
+
+// Relations of a formula line: "...=v  \le 1,0" and "A=...=a  >  B=...=b" must hold for the
+// printed values.
+std::optional<std::string> ProvjeriRelaciju(const std::string& lijevo, const std::string& rel,
+                                            const std::string& desno) {
+  std::string j;
+  int dec = 0;
+  const std::optional<double> a = Rezultat(DijeloviJednakosti(lijevo).back(), j, dec);
+  const std::optional<double> b = Rezultat(DijeloviJednakosti(desno).back(), j, dec);
+  if (!a || !b) return "relacija bez vrijednosti";
+  const bool istina = rel == "\\le"   ? *a <= *b
+                      : rel == "\\ge" ? *a >= *b
+                      : rel == ">"    ? *a > *b
+                                      : *a < *b;
+  if (istina) return std::nullopt;
+  return "relacija ne vrijedi";
+}
+
+std::vector<TGreskaJednadzbe> ProvjeriFormulu(const std::string& formula) {
+  std::vector<TGreskaJednadzbe> greske;
+  // Items are set apart by ",   "; a remark after three blanks is no equation.
+  std::vector<std::string> stavke;
+  for (std::size_t p = 0;;) {
+    const std::size_t q = formula.find(",   ", p);
+    stavke.push_back(formula.substr(p, q == std::string::npos ? q : q - p));
+    if (q == std::string::npos) break;
+    p = q + 4;
+  }
+  static const std::regex relacija(R"(^(.*?)  (\\le|\\ge|<|>)  ?(.*)$)");
+  for (std::string s : stavke) {
+    if (s.find("nosivost iscrpljena") != std::string::npos) continue;
+    const std::size_t napomena = s.find("   ");
+    if (napomena != std::string::npos) s.erase(napomena);
+    const std::size_t opis = s.find(" (");  // "n_b=1 (broj redova sidara u vlaku)"
+    if (opis != std::string::npos && s.back() == ')' && s.find('=', opis) == std::string::npos)
+      s.erase(opis);
+    std::smatch m;
+    std::vector<std::string> jednakosti = {s};
+    if (std::regex_match(s, m, relacija)) {
+      jednakosti = {m[1], m[3]};
+      if (auto g = ProvjeriRelaciju(m[1], m[2], m[3])) greske.push_back({s, *g});
+    }
+    for (const std::string& j : jednakosti)
+      if (auto g = ProvjeriJednakost(j)) greske.push_back({j, *g});
+  }
+  return greske;
+}
+
+// Every equation of the report reproduces from the numbers it prints, and every relation follows
+// the values it joins; no number that is not negative reads as "-0,00".
+TEST(IzvjestajProvjerljiv, JednadzbeSeReproducirajuIzIspisanihBrojeva) {
+  for (const TPrimjer& p : Primjeri) {
+    SCOPED_TRACE(p.Ime);
+    const TSpojIzvjestaja s = Izracunaj(p);
+    ASSERT_TRUE(p.Doseze(s.R));
+    int formula = 0;
+    for (const std::string& red : Redovi(s.Tekst)) {
+      EXPECT_EQ(std::regex_search(red, std::regex("(^|[=(;: ])-0,0*([^0-9]|$)")), false) << red;
+      if (red.rfind("Formula: ", 0) != 0) continue;
+      ++formula;
+      for (const TGreskaJednadzbe& g : ProvjeriFormulu(red.substr(9)))
+        ADD_FAILURE() << g.Razlog << ": " << g.Jednadzba << "\n  u retku: " << red;
+    }
+    EXPECT_GT(formula, 30);
+  }
+}
+
+// The checker itself: what it accepts and what it refuses.
+TEST(IzvjestajProvjerljiv, ProvjeraJednadzbi) {
+  const std::pair<const char*, int> redovi[] = {
+      {"F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot800\\cdot353,0)/1,25=203,33\" "
+       "kN\"",
+       0},
+      {"z_T=a_x=160,0\" mm\",   z=z_T+z_C=160,0+92,5=252,5\" mm\"", 0},
+      {"k=min(1+(2\\cdot a_r)/h_p; 3)=min(1+(2\\cdot100)/420; 3)=1,476", 0},
+      {"\\eta=F_(T,Ed)/F_(T,pl,Rd)=182,67/211,51=0,864  \\le 1,0", 0},
+      {"\\eta=F_(T,Ed)/F_(T,pl,Rd)=282,67/211,51=1,336  \\le 1,0", 1},  // a false relation
+      {"M_(Ed,p)=F_(T,Ed)\\cdot m_x=182,67\\cdot52,1=9,51\" kNm\"  >  M_(el,p)=3,67\" kNm\"", 0},
+      {"M_(Ed,p)=9,51\" kNm\"  \\le  M_(el,p)=3,67\" kNm\"", 1},
+      {"V_(Rk,s)=(\\alpha_M\\cdot M_(Rk,s))/l_a=2,0\\cdot0,46\\cdot10^6/54,5=16,97\" kN\"", 1},
+      {"F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=211,51\" kN\"", 1},  // no numbers
+      {"A=2b\\cdot t_f=6000\" mm\"^2", 1},
+      {"x=\\sqrt(25,0)\\cdot400,0^(1,5)\\cdot\\pi=125664", 0},
+      {"l_f=min(h_ef; 12\\cdot d)=min(400,0; 12\\cdot24)=288,0\" mm\"   (za d>24 mm)", 0},
+      {"c=(b-t_w-2r)/2=(200-9-2\\cdot18)/2=77,5\" mm\",   razred 1", 0},
+      {"N_(Rd,s)=0: nosivost iscrpljena, \\eta>1", 0},
+  };
+  for (const auto& [formula, gresaka] : redovi) {
+    SCOPED_TRACE(formula);
+    EXPECT_EQ(ProvjeriFormulu(formula).size(), static_cast<std::size_t>(gresaka));
   }
 }
 }  // namespace

@@ -22,14 +22,14 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
 void NapisiOpseg(TIzlaz& Izlaz);                                                             // 1
 void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D);        // 2
 void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                               // 3
-void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R);                                     // 4
+void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                     // 4
 void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                           // 5
 void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                        // 6
 void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R);                                        // 7
 void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                             // 8
 void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                                        // 9
 void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                             // 10
-void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R);                                         // 11
+void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                         // 11
 void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D = {});  // 12
 void NapisiDijagram(TIzlaz& Izlaz, const TRez& R, const TDijagram& D);  // after 12, when asked
 void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R,
@@ -44,7 +44,9 @@ void NapisiKombinacije(TIzlaz& Izlaz, const TDodatakIzvjestaja& D);
 std::string NormaITocka(const std::string& naziv, const std::string& norma);
 
 // The equations of one concrete cone block, ending with the characteristic resistance named
-// `oznaka`; the design resistance is left to the caller.
-void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka);
-// The equations of one concrete edge failure block and its utilisation line.
-void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U);
+// `oznaka`; the design resistance is left to the caller. `grupa`: the cone of the four anchors.
+void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka,
+                  bool grupa);
+// The equations of one concrete edge failure block and its utilisation line; `VEd`: the symbol of
+// the shear the block takes.
+void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd);

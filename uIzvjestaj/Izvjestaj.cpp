@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -22,6 +23,94 @@ std::string LokalitetDatuma() {
 bool JeLokalitetC(const std::string& ime) {
   return ime.empty() || ime == "C" || ime == "POSIX" || ime.rfind("C.", 0) == 0;
 }
+
+// About the width of an equation line on the page, in characters of the linear text: a
+// backslash keyword is one character, quotes and script marks none. A Word equation is never
+// broken, so a longer line would run past the margin.
+constexpr std::size_t SirinaRetka = 80;
+
+std::size_t VidljivaDuljina(const std::string& t) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c == '\\') {
+      while (i + 1 < t.size() && std::isalpha(static_cast<unsigned char>(t[i + 1]))) ++i;
+      ++n;
+    } else if (c != '"' && c != '_' && c != '^' && (c & 0xC0) != 0x80) {
+      ++n;
+    }
+  }
+  return n;
+}
+
+// The positions of the "=" signs outside parentheses.
+std::vector<std::size_t> Jednakosti(const std::string& t) {
+  std::vector<std::size_t> p;
+  int dubina = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '(') ++dubina;
+    if (t[i] == ')') --dubina;
+    if (t[i] == '=' && dubina == 0) p.push_back(i);
+  }
+  return p;
+}
+
+// The report on an output, its long equation lines broken into lines that fit the page: the
+// items of a line (set apart by ",   ") are packed into lines of at most SirinaRetka, and an
+// item still longer, "sym=formula=numbers=result", is written as "sym=formula" and
+// "sym=numbers=result".
+class TIzlazUSirini : public TIzlaz {
+ public:
+  explicit TIzlazUSirini(TIzlaz& izlaz) : I(izlaz) {}
+  void Naslov(int razina, const std::string& tekst) override { I.Naslov(razina, tekst); }
+  void Odlomak(const std::string& tekst) override { I.Odlomak(tekst); }
+  void Slika(int skica, const std::string& opis) override { I.Slika(skica, opis); }
+  void PocetakTablice(int stupaca) override { I.PocetakTablice(stupaca); }
+  void RedTablice(const std::vector<std::string>& celije) override { I.RedTablice(celije); }
+  void KrajTablice() override { I.KrajTablice(); }
+  void DesniStupci(const std::vector<int>& stupci) override { I.DesniStupci(stupci); }
+  void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override {
+    I.IstaknutiRed(celije, oblik);
+  }
+
+  void Formula(const std::string& tekst) override {
+    const std::string razmak = ",   ";
+    std::vector<std::string> stavke;
+    for (std::size_t p = 0;;) {
+      const std::size_t q = tekst.find(razmak, p);
+      stavke.push_back(tekst.substr(p, q == std::string::npos ? q : q - p));
+      if (q == std::string::npos) break;
+      p = q + razmak.size();
+    }
+    std::string red;
+    for (const std::string& s : stavke) {
+      if (!red.empty() && VidljivaDuljina(red + razmak + s) <= SirinaRetka) {
+        red += razmak + s;
+        continue;
+      }
+      if (!red.empty()) Redak(red);
+      red = s;
+    }
+    Redak(red);
+  }
+
+ private:
+  void Redak(const std::string& t) {
+    const std::vector<std::size_t> j = Jednakosti(t);
+    // A relation between two equations stays on one line.
+    const bool relacija =
+        t.find("  \\le  ") != std::string::npos || t.find("  >  ") != std::string::npos;
+    if (VidljivaDuljina(t) <= SirinaRetka || j.size() < 3 || relacija) {
+      I.Formula(t);
+      return;
+    }
+    const std::string oznaka = t.substr(0, j[0]);
+    I.Formula(t.substr(0, j[1]));
+    I.Formula(oznaka + t.substr(j[1]));
+  }
+
+  TIzlaz& I;
+};
 }  // namespace
 
 std::string Jed(const std::string& jedinica) {
@@ -51,21 +140,22 @@ std::string DanasnjiDatum() {
   return std::string(tekst, n);
 }
 
-void NapisiIzvjestaj(TIzlaz& Izlaz, const TUlaz& U, const TRez& R, const std::string& datum,
+void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const std::string& datum,
                      const TDodatakIzvjestaja& D) {
+  TIzlazUSirini Izlaz(IzlazStranice);
   NapisiUvod(Izlaz, U, datum);
   NapisiPregledProvjera(Izlaz, R, D);
   NapisiOpseg(Izlaz);
   NapisiUlaznePodatke(Izlaz, U, D);
   NapisiTlak(Izlaz, U, R);
-  NapisiRaspodjeluSila(Izlaz, R);
+  NapisiRaspodjeluSila(Izlaz, U, R);
   NapisiTElement(Izlaz, U, R);
   NapisiSidraUVlaku(Izlaz, U, R);
   NapisiMomentSpoja(Izlaz, R);
   NapisiPosmik(Izlaz, U, R);
   NapisiInterakciju(Izlaz, R);
   NapisiVarove(Izlaz, U, R);
-  NapisiKrutuPlocu(Izlaz, R);
+  NapisiKrutuPlocu(Izlaz, U, R);
   NapisiSazetakProvjera(Izlaz, R, D);
   if (D.Dijagram) NapisiDijagram(Izlaz, R, *D.Dijagram);
   NapisiUpozorenjaINapomene(Izlaz, R, D);

@@ -1,6 +1,7 @@
 // The front matter, the input data and the steel side of the report: concrete in compression,
 // the distribution of forces and the T-stub in tension (HRN EN 1993-1-8, 6.2.4 to 6.2.8).
 #include <algorithm>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,77 +120,104 @@ void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja
 }
 
 void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+  const TProfil& P = U.Profil;
+  const auto t = [](double x) { return BrojTocno(x); };
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
   Izlaz.Naslov(1, "3. Nosivost betona i tlačne zone (HRN EN 1993-1-8, 6.2.5 i 6.2.6.9)");
   Izlaz.Odlomak(
       "Računska čvrstoća betona i koeficijent koncentracije naprezanja, uz površinu Ac0 = hp·bp "
-      "i rasprostiranje prema HRN EN 1992-1-1, 6.7:");
-  Izlaz.Formula("f_cd=(\\alpha_cc\\cdot f_ck)/\\gamma_c=(" + Broj2(U.ACC) + "\\cdot" +
-                Broj1(U.Fck) + ")/" + Broj2(U.GC) + "=" + Broj2(R.fcd) + Jed("MPa"));
-  Izlaz.Formula("k=min(1+(2\\cdot a_r)/h_p; 1+(2\\cdot b_r)/b_p; 1+H_f/max(h_p;b_p); 3)=" +
-                Broj3(R.k));
-  Izlaz.Formula("f_jd=\\beta_j\\cdot k\\cdot f_cd=" + Broj3(R.betaj) + "\\cdot" + Broj3(R.k) +
-                "\\cdot" + Broj2(R.fcd) + "=" + Broj2(R.fjd) + Jed("MPa"));
+      "i rasprostiranje prema HRN EN 1992-1-1, 6.7; a_r i b_r su prepusti temelja izvan ploče:");
+  Izlaz.Formula("f_cd=(\\alpha_cc\\cdot f_ck)/\\gamma_c=(" + t(U.ACC) + "\\cdot" + t(U.Fck) + ")/" +
+                t(U.GC) + "=" + BrojZ(R.fcd, 2) + Jed("MPa"));
+  const double ar = (U.Lf - U.Hp) / 2, br = (U.Bf - U.Bp) / 2;
+  Izlaz.Formula("a_r=(L_f-h_p)/2=(" + t(U.Lf) + "-" + t(U.Hp) + ")/2=" + z1(ar) + Jed("mm") +
+                ",   b_r=(B_f-b_p)/2=(" + t(U.Bf) + "-" + t(U.Bp) + ")/2=" + z1(br) + Jed("mm"));
+  const std::string kMin = "min(1+(2\\cdot a_r)/h_p; 1+(2\\cdot b_r)/b_p; 1+H_f/max(h_p;b_p); 3)";
+  const std::string kBrojevi = "min(1+(2\\cdot" + z1(ar) + ")/" + t(U.Hp) + "; 1+(2\\cdot" +
+                               z1(br) + ")/" + t(U.Bp) + "; 1+" + t(U.Hf) + "/max(" + t(U.Hp) +
+                               ";" + t(U.Bp) + "); 3)";
+  // k is never below 1 (a foundation narrower than the plate).
+  const double kMinV =
+      std::min({1 + 2 * ar / U.Hp, 1 + 2 * br / U.Bp, 1 + U.Hf / std::max(U.Hp, U.Bp), 3.0});
+  if (kMinV < 1)
+    Izlaz.Formula("k=max(1; " + kMin + ")=max(1; " + kBrojevi + ")=" + BrojZ(R.k, 3));
+  else
+    Izlaz.Formula("k=" + kMin + "=" + kBrojevi + "=" + BrojZ(R.k, 3));
+  Izlaz.Formula("f_jd=\\beta_j\\cdot k\\cdot f_cd=2/3\\cdot" + BrojZ(R.k, 3) + "\\cdot" +
+                BrojZ(R.fcd, 2) + "=" + BrojZ(R.fjd, 2) + Jed("MPa") + ",   \\beta_j=2/3");
   Izlaz.Odlomak("Dodatna širina ekvivalentnog T-elementa u tlaku:");
-  Izlaz.Formula("c=t_p\\cdot\\sqrt((f_(y,P))/(3\\cdot f_jd\\cdot\\gamma_M0))=" + Broj1(U.Tp) +
-                "\\cdot\\sqrt(" + Broj1(U.FyP) + "/(3\\cdot" + Broj2(R.fjd) + "\\cdot" +
-                Broj2(U.GM0) + "))=" + Broj1(R.c) + Jed("mm"));
-  Izlaz.Formula("b_eff=t_f+c_v+c_u=" + Broj1(U.Profil.Tf) + "+" + Broj1(R.cv) + "+" + Broj1(R.cu) +
-                "=" + Broj1(R.beff) + Jed("mm"));
-  Izlaz.Formula("l_eff=b+2\\cdot min(c;(b_p-b)/2)=" + Broj1(R.leff) + Jed("mm"));
-  Izlaz.Formula("F_(C,pl,Rd)=f_jd\\cdot b_eff\\cdot l_eff=" + Broj2(R.fjd) + "\\cdot" +
-                Broj1(R.beff) + "\\cdot" + Broj1(R.leff) + "=" + BrojKN(R.FCplRd) + Jed("kN"));
+  Izlaz.Formula("c=t_p\\cdot\\sqrt((f_(y,P))/(3\\cdot f_jd\\cdot\\gamma_M0))=" + t(U.Tp) +
+                "\\cdot\\sqrt(" + t(U.FyP) + "/(3\\cdot" + BrojZ(R.fjd, 2) + "\\cdot" + t(U.GM0) +
+                "))=" + z1(R.c) + Jed("mm"));
+  Izlaz.Formula("c_v=min(c; (h_p-h)/2)=min(" + z1(R.c) + "; (" + t(U.Hp) + "-" + t(P.H) +
+                ")/2)=" + z1(R.cv) + Jed("mm") + ",   c_u=min(c; (h-2t_f)/2)=min(" + z1(R.c) +
+                "; (" + t(P.H) + "-2\\cdot" + t(P.Tf) + ")/2)=" + z1(R.cu) + Jed("mm"));
+  Izlaz.Formula("b_eff=t_f+c_v+c_u=" + t(P.Tf) + "+" + z1(R.cv) + "+" + z1(R.cu) + "=" +
+                z1(R.beff) + Jed("mm"));
+  Izlaz.Formula("l_eff=b+2\\cdot min(c; (b_p-b)/2)=" + t(P.B) + "+2\\cdot min(" + z1(R.c) + "; (" +
+                t(U.Bp) + "-" + t(P.B) + ")/2)=" + z1(R.leff) + Jed("mm"));
+  Izlaz.Formula("F_(C,pl,Rd)=f_jd\\cdot b_eff\\cdot l_eff=" + BrojZ(R.fjd, 2) + "\\cdot" +
+                z1(R.beff) + "\\cdot" + z1(R.leff) + "=" + BrojKN(R.FCplRd) + Jed("kN"));
   Izlaz.Odlomak(
       "Pojasnica i hrbat stupa u tlaku (HRN EN 1993-1-8, 6.2.6.7). Razred pojasnice u tlaku "
       "(HRN EN 1993-1-1, tablica 5.2):");
-  Izlaz.Formula("c=(b-t_w-2r)/2=" + Broj1(R.cPoj) + Jed("mm") + ",   c/t_f=" +
-                Broj2(R.cPoj / U.Profil.Tf) + ",   \\epsilon=\\sqrt(235/f_y)=" + Broj3(R.epsPoj) +
-                ",   razred " + std::to_string(R.RazredPoj));
+  Izlaz.Formula("c=(b-t_w-2r)/2=(" + t(P.B) + "-" + t(P.Tw) + "-2\\cdot" + t(P.R) +
+                ")/2=" + z1(R.cPoj) + Jed("mm") + ",   c/t_f=" + z1(R.cPoj) + "/" + t(P.Tf) + "=" +
+                Broj2(R.cPoj / P.Tf) + ",   \\epsilon=\\sqrt(235/f_y)=\\sqrt(235/" + t(U.FyS) +
+                ")=" + Broj3(R.epsPoj) + ",   razred " + std::to_string(R.RazredPoj));
   if (R.RazredPoj <= 2) {
     Izlaz.Odlomak("Plastični moment otpora izračunat je iz geometrije profila:");
     Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +
-                  "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) + Jed("kNm"));
+                  "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + Broj0(R.Wpl) + "\\cdot" + t(U.FyS) +
+                  "/" + t(U.GM0) + "=" + BrojZKNm(R.McRd) + Jed("kNm"));
   } else {
     Izlaz.Odlomak(
         "Pojasnica nije razreda 1 ili 2, pa se koristi elastični moment otpora izračunat iz "
         "geometrije profila:");
-    Izlaz.Formula("I_y=" + Broj0(R.Iy) + Jed("mm") + "^4,   W_el=2\\cdot I_y/h=" + Broj0(R.Wely) +
-                  Jed("mm") + "^3,   M_(c,Rd)=W_el\\cdot f_y/\\gamma_M0=" + BrojKNm(R.McRd) +
-                  Jed("kNm"));
+    Izlaz.Formula("I_y=" + Broj0(R.Iy) + Jed("mm") + "^4,   W_el=2\\cdot I_y/h=2\\cdot" +
+                  Broj0(R.Iy) + "/" + t(P.H) + "=" + Broj0(R.Wely) + Jed("mm") +
+                  "^3,   M_(c,Rd)=W_el\\cdot f_y/\\gamma_M0=" + Broj0(R.Wely) + "\\cdot" +
+                  t(U.FyS) + "/" + t(U.GM0) + "=" + BrojZKNm(R.McRd) + Jed("kNm"));
   }
-  Izlaz.Formula("F_(C,fc,Rd)=M_(c,Rd)/(h-t_f)=" + BrojKN(R.FCfcRd) + Jed("kN"));
-  Izlaz.Formula("F_(C,Rd)=min(F_(C,pl,Rd); F_(C,fc,Rd))=" + BrojKN(R.FCRd) + Jed("kN"));
+  Izlaz.Formula("F_(C,fc,Rd)=M_(c,Rd)/(h-t_f)=" + BrojZKNm(R.McRd) + "\\cdot10^3/(" + t(P.H) + "-" +
+                t(P.Tf) + ")=" + BrojKN(R.FCfcRd) + Jed("kN"));
+  Izlaz.Formula("F_(C,Rd)=min(F_(C,pl,Rd); F_(C,fc,Rd))=min(" + BrojKN(R.FCplRd) + "; " +
+                BrojKN(R.FCfcRd) + ")=" + BrojKN(R.FCRd) + Jed("kN"));
 }
 
-void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R) {
+void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Naslov(1, "4. Raspodjela sila u spoju (HRN EN 1993-1-8, 6.2.8.3)");
   Izlaz.Odlomak(
       "Krakovi: z_T je udaljenost reda sidara od osi stupa, a z_C udaljenost težišta tlačne zone "
       "od osi stupa:");
-  Izlaz.Formula("z_T=a_x=" + Broj1(R.zT) + Jed("mm") +
-                ",   z_C=h/2+(c_v-t_f-c_u)/2=" + Broj1(R.zC) + Jed("mm"));
+  const std::string zT = BrojZ(R.zT, 1), zC = BrojZ(R.zC, 1), z = BrojZ(R.z, 1);
+  const std::string N = UZagradi(BrojZKN(R.N)), M = BrojZKNm(R.MEd);
+  Izlaz.Formula("z_T=a_x=" + zT + Jed("mm") +
+                ",   z_C=h/2+(c_v-t_f-c_u)/2=" + BrojTocno(U.Profil.H) + "/2+(" + BrojZ(R.cv, 1) +
+                "-" + BrojTocno(U.Profil.Tf) + "-" + BrojZ(R.cu, 1) + ")/2=" + zC + Jed("mm"));
+  // M_Ed in kNm times 10^3 and N in kN over lengths in mm give kN.
   switch (R.Slucaj) {
     case 'A':
       Izlaz.Odlomak("Mjerodavan je slučaj: jedna strana u vlaku, druga u tlaku.");
-      Izlaz.Formula("z=z_T+z_C=" + Broj1(R.z) + Jed("mm"));
-      // M_Ed in kNm times 10^3 and N in kN over lengths in mm give kN.
-      Izlaz.Formula("F_(T,Ed)=(M_Ed+N\\cdot z_C)/z=(" + BrojZKNm(R.MEd) + "\\cdot10^3+(" +
-                    BrojZKN(R.N) + ")\\cdot" + Broj1(R.zC) + ")/" + Broj1(R.z) + "=" +
-                    BrojKN(R.FTEd) + Jed("kN"));
-      Izlaz.Formula("F_(C,Ed)=(M_Ed-N\\cdot z_T)/z=(" + BrojZKNm(R.MEd) + "\\cdot10^3-(" +
-                    BrojZKN(R.N) + ")\\cdot" + Broj1(R.zT) + ")/" + Broj1(R.z) + "=" +
-                    BrojKN(R.FCEd) + Jed("kN"));
+      Izlaz.Formula("z=z_T+z_C=" + zT + "+" + zC + "=" + z + Jed("mm"));
+      Izlaz.Formula("F_(T,Ed)=(M_Ed+N\\cdot z_C)/z=(" + M + "\\cdot10^3+" + N + "\\cdot" + zC +
+                    ")/" + z + "=" + BrojKN(R.FTEd) + Jed("kN"));
+      Izlaz.Formula("F_(C,Ed)=(M_Ed-N\\cdot z_T)/z=(" + M + "\\cdot10^3-" + N + "\\cdot" + zT +
+                    ")/" + z + "=" + BrojKN(R.FCEd) + Jed("kN"));
       break;
     case 'B':
       Izlaz.Odlomak("Mjerodavan je slučaj: obje strane u vlaku (sva četiri sidra vlačna).");
-      Izlaz.Formula("z=2\\cdot z_T=" + Broj1(R.z) + Jed("mm"));
-      Izlaz.Formula("F_(T,1)=N/2+M_Ed/z=" + BrojKN(R.FTEd) + Jed("kN") +
-                    ",   F_(T,2)=N/2-M_Ed/z=" + BrojKN(R.FT2) + Jed("kN"));
+      Izlaz.Formula("z=2\\cdot z_T=2\\cdot" + zT + "=" + z + Jed("mm"));
+      Izlaz.Formula("F_(T,1)=N/2+M_Ed/z=" + N + "/2+" + M + "\\cdot10^3/" + z + "=" +
+                    BrojKN(R.FTEd) + Jed("kN") + ",   F_(T,2)=N/2-M_Ed/z=" + N + "/2-" + M +
+                    "\\cdot10^3/" + z + "=" + BrojKN(R.FT2) + Jed("kN"));
       break;
     case 'C':
       Izlaz.Odlomak("Mjerodavan je slučaj: obje strane u tlaku, sidra nisu vlačna.");
-      Izlaz.Formula("z=2\\cdot z_C=" + Broj1(R.z) + Jed("mm"));
-      Izlaz.Formula("F_(C,1)=-N/2+M_Ed/z=" + BrojKN(R.FCEd) + Jed("kN") +
-                    ",   F_(C,2)=-N/2-M_Ed/z=" + BrojKN(R.FC2) + Jed("kN"));
+      Izlaz.Formula("z=2\\cdot z_C=2\\cdot" + zC + "=" + z + Jed("mm"));
+      Izlaz.Formula("F_(C,1)=-N/2+M_Ed/z=-" + N + "/2+" + M + "\\cdot10^3/" + z + "=" +
+                    BrojKN(R.FCEd) + Jed("kN") + ",   F_(C,2)=-N/2-M_Ed/z=-" + N + "/2-" + M +
+                    "\\cdot10^3/" + z + "=" + BrojKN(R.FC2) + Jed("kN"));
       break;
     default:
       break;
@@ -202,61 +230,95 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TRez& R) {
 }
 
 void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+  constexpr double pi = std::numbers::pi;
+  const auto t = [](double x) { return BrojTocno(x); };
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
+  const std::string mx = z1(R.mx), ex = z1(R.ex), e = z1(R.e), w = z1(R.w);
   Izlaz.Naslov(1, "5. T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
   Izlaz.Slika(4, OpisSlike(3, 4));
   Izlaz.Odlomak("Red sidara izvan pojasnice, efektivne duljine prema tablici 6.6:");
-  Izlaz.Formula("m_x=a_x-h/2-0,8\\cdot a_f\\cdot\\sqrt(2)=" + Broj1(R.mx) + Jed("mm") +
-                ",   e_x=" + Broj1(R.ex) + Jed("mm") + ",   e=" + Broj1(R.e) + Jed("mm") +
-                ",   w=" + Broj1(R.w) + Jed("mm"));
-  Izlaz.Formula("l_(eff,cp)=min(2\\pi m_x; \\pi m_x+w; \\pi m_x+2e)=" + Broj1(R.leffcp) +
+  Izlaz.Formula("m_x=a_x-h/2-0,8\\cdot a_f\\cdot\\sqrt(2)=" + t(U.Ax) + "-" + t(U.Profil.H) +
+                "/2-0,8\\cdot" + t(U.Af) + "\\cdot\\sqrt(2)=" + mx + Jed("mm"));
+  Izlaz.Formula("e_x=h_p/2-a_x=" + t(U.Hp) + "/2-" + t(U.Ax) + "=" + ex + Jed("mm") +
+                ",   e=b_p/2-a_y=" + t(U.Bp) + "/2-" + t(U.Ay) + "=" + e + Jed("mm") +
+                ",   w=2\\cdot a_y=2\\cdot" + t(U.Ay) + "=" + w + Jed("mm"));
+  // The candidates of each minimum with their values.
+  Izlaz.Formula("l_(eff,cp)=min(2\\pi m_x; \\pi m_x+w; \\pi m_x+2e)=min(" + z1(2 * pi * R.mx) +
+                "; " + z1(pi * R.mx + R.w) + "; " + z1(pi * R.mx + 2 * R.e) + ")=" + z1(R.leffcp) +
                 Jed("mm"));
-  Izlaz.Formula("l_(eff,nc)=min(4m_x+1,25e_x; e+2m_x+0,625e_x; 0,5b_p; 0,5w+2m_x+0,625e_x)=" +
-                Broj1(R.leffnc) + Jed("mm"));
-  Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=" + Broj1(R.leff1) + Jed("mm") +
-                ",   l_(eff,2)=l_(eff,nc)=" + Broj1(R.leff2) + Jed("mm"));
+  Izlaz.Formula("l_(eff,nc)=min(4m_x+1,25e_x; e+2m_x+0,625e_x; 0,5b_p; 0,5w+2m_x+0,625e_x)=min(" +
+                z1(4 * R.mx + 1.25 * R.ex) + "; " + z1(R.e + 2 * R.mx + 0.625 * R.ex) + "; " +
+                z1(0.5 * U.Bp) + "; " + z1(0.5 * R.w + 2 * R.mx + 0.625 * R.ex) +
+                ")=" + z1(R.leffnc) + Jed("mm"));
+  Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=min(" + z1(R.leffnc) + "; " + z1(R.leffcp) +
+                ")=" + z1(R.leff1) + Jed("mm") + ",   l_(eff,2)=l_(eff,nc)=" + z1(R.leff2) +
+                Jed("mm"));
   Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
-                Broj1(R.leff1) + "\\cdot" + BrojTocno(U.Tp) + "^2\\cdot" + BrojTocno(U.FyP) + "/" +
-                Broj2(U.GM0) + "=" + BrojKNm(R.Mpl1Rd) + Jed("kNm"));
+                z1(R.leff1) + "\\cdot" + t(U.Tp) + "^2\\cdot" + t(U.FyP) + "/" + t(U.GM0) + "=" +
+                BrojZKNm(R.Mpl1Rd) + Jed("kNm"));
   Izlaz.Formula("M_(pl,2,Rd)=0,25\\cdot l_(eff,2)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
-                Broj1(R.leff2) + "\\cdot" + BrojTocno(U.Tp) + "^2\\cdot" + BrojTocno(U.FyP) + "/" +
-                Broj2(U.GM0) + "=" + BrojKNm(R.Mpl2Rd) + Jed("kNm"));
+                z1(R.leff2) + "\\cdot" + t(U.Tp) + "^2\\cdot" + t(U.FyP) + "/" + t(U.GM0) + "=" +
+                BrojZKNm(R.Mpl2Rd) + Jed("kNm"));
   Izlaz.Odlomak(
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
-      "prema 6.2.6.12):");
-  Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + Broj0(U.Fub) +
-                "\\cdot" + Broj1(U.As) + ")/" + Broj2(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
-  Izlaz.Formula("L_b=8d+t_g+t_p+t_w+0,5m_n=" + Broj1(R.Lb) + Jed("mm"));
-  Izlaz.Formula("L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
-                Broj1(R.mx) + "^3\\cdot" + Broj1(U.As) + "\\cdot" + std::to_string(R.nb) + ")/(" +
-                Broj1(R.leff1) + "\\cdot" + Broj1(U.Tp) + "^3)=" + Broj1(R.LbStar) + Jed("mm") +
-                ",   n_b=" + std::to_string(R.nb) + " (broj redova sidara u vlaku)");
+      "prema 6.2.6.12, s debljinom podloške t_pod i visinom matice m_n):");
+  Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + t(U.Fub) + "\\cdot" +
+                t(U.As) + ")/" + t(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN") +
+                ",   \\Sigma F_(t,Rd)=2\\cdot F_(t,Rd)=2\\cdot" + BrojKN(R.FtRd) + "=" +
+                BrojKN(R.SigmaFtRd) + Jed("kN"));
+  Izlaz.Formula("L_b=8d+t_g+t_p+t_pod+0,5m_n=8\\cdot" + t(U.D) + "+" + t(U.Tg) + "+" + t(U.Tp) +
+                "+" + t(U.Tpod) + "+0,5\\cdot" + t(U.Mn) + "=" + z1(R.Lb) + Jed("mm"));
+  const std::string nb = std::to_string(R.nb);
+  Izlaz.Formula("n_b=" + nb +
+                " (broj redova sidara u vlaku),   L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot "
+                "n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
+                mx + "^3\\cdot" + t(U.As) + "\\cdot" + nb + ")/(" + z1(R.leff1) + "\\cdot" +
+                t(U.Tp) + "^3)=" + z1(R.LbStar) + Jed("mm"));
+  const std::string M1 = BrojZKNm(R.Mpl1Rd), M2 = BrojZKNm(R.Mpl2Rd);
   if (R.Odvajanje) {
     Izlaz.Odlomak(
         "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Mjerodavna je najmanja "
         "nosivost oblika 1, 2 i 3:");
-    Izlaz.Formula("n=min(e_x; 1,25m_x)=" + Broj1(R.n) + Jed("mm"));
-    Izlaz.Formula("F_(T,1,Rd)=(4M_(pl,1,Rd))/m_x=" + BrojKN(R.FT1Rd) + Jed("kN"));
-    Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m_x+n)=" + BrojKN(R.FT2Rd) +
-                  Jed("kN"));
+    Izlaz.Formula("n=min(e_x; 1,25m_x)=min(" + ex + "; " + z1(1.25 * R.mx) + ")=" + z1(R.n) +
+                  Jed("mm"));
+    Izlaz.Formula("F_(T,1,Rd)=(4M_(pl,1,Rd))/m_x=4\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
+                  BrojKN(R.FT1Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m_x+n)=(2\\cdot" + M2 +
+                  "\\cdot10^3+" + z1(R.n) + "\\cdot" + BrojZKN(R.SigmaFtRd) + ")/(" + mx + "+" +
+                  z1(R.n) + ")=" + BrojKN(R.FT2Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1,Rd); F_(T,2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT1Rd) +
+                  "; " + BrojKN(R.FT2Rd) + "; " + BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) +
+                  Jed("kN"));
     if (R.Vlak) {
       Izlaz.Odlomak(
           "Sila odvajanja reda sidara procijenjena je elastičnim modelom T-elementa (InFaSo "
-          "Design Manual II), uz I = (l_eff,1/2)·t_p^3/12:");
+          "Design Manual II), s momentom tromosti trake ploče jednog sidra:");
+      const std::string I = Broj0(R.I), n = z1(R.n), Lb = z1(R.Lb), As = t(U.As);
+      Izlaz.Formula("I=(l_(eff,1)/2)\\cdot t_p^3/12=(" + z1(R.leff1) + "/2)\\cdot" + t(U.Tp) +
+                    "^3/12=" + I + Jed("mm") + "^4");
+      const std::string omjer = "(3\\cdot(" + mx + "^2\\cdot" + n + "\\cdot" + As + "-2\\cdot" +
+                                Lb + "\\cdot" + I + "))/(2\\cdot" + n + "^2\\cdot" + As +
+                                "\\cdot(3\\cdot" + mx + "+" + n + ")+3\\cdot" + Lb + "\\cdot" + I +
+                                ")";
+      // A negative ratio means an anchor stiff enough to keep the plate edge from bearing.
       Izlaz.Formula(
-          "Q=F_(T,Ed)\\cdot(3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
-          "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I)=" +
-          BrojKN(R.FTEd) + "\\cdot" + Broj3(R.QKoef) + "=" + BrojKN(R.Q) + Jed("kN") +
-          "   (\\ge 0)");
+          "Q/F_(T,Ed)=max(0; (3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
+          "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I))=max(0; " +
+          omjer + ")=" + BrojZ(R.QKoef, 3));
+      Izlaz.Formula("Q=F_(T,Ed)\\cdot Q/F_(T,Ed)=" + BrojZKN(R.FTEd) + "\\cdot" +
+                    BrojZ(R.QKoef, 3) + "=" + BrojKN(R.Q) + Jed("kN"));
     }
   } else {
     Izlaz.Odlomak(
         "Budući da je L_b > L_b*, sile odvajanja se ne pojavljuju. Mjerodavni su oblik 1-2 (bez "
         "odvajanja) i oblik 3:");
-    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=" + BrojKN(R.FT12Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
+                  BrojKN(R.FT12Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) + "; " +
+                  BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) + Jed("kN"));
   }
-  Izlaz.Formula("F_(T,pl,Rd)=" + BrojKN(R.FTplRd) + Jed("kN"));
   if (R.Vlak)
     NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
                         R.FTEd, R.FTplRd);

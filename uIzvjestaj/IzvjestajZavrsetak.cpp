@@ -33,42 +33,51 @@ void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R) {
 }
 
 void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
-  Izlaz.Naslov(1, "10. Varovi stupa na ploču (HRN EN 1993-1-8, 4.5.3.3)");
-  Izlaz.Formula("f_(vw,d)=f_u/(\\sqrt(3)\\cdot\\beta_w\\cdot\\gamma_M2)=" + Broj1(R.fu) +
-                "/(\\sqrt(3)\\cdot" + Broj2(R.betaw) + "\\cdot" + Broj2(U.GM2) +
-                ")=" + Broj2(R.fvwd) + Jed("MPa"));
-  Izlaz.Formula("L_(w,f)=2b-t_w-2r=" + Broj1(R.Lwf) + Jed("mm") +
-                ",   L_(w,w)=2(h-2t_f-2r)=" + Broj1(R.Lww) + Jed("mm"));
+  const auto t = [](double x) { return BrojTocno(x); };
   const TProfil& P = U.Profil;
+  Izlaz.Naslov(1, "10. Varovi stupa na ploču (HRN EN 1993-1-8, 4.5.3.3)");
+  Izlaz.Formula("f_u=min(f_(u,P); f_(u,S))=min(" + t(U.FuP) + "; " + t(U.FuS) + ")=" + t(R.fu) +
+                Jed("MPa") + ",   \\beta_w=" + Broj2(R.betaw));
+  Izlaz.Formula("f_(vw,d)=f_u/(\\sqrt(3)\\cdot\\beta_w\\cdot\\gamma_M2)=" + t(R.fu) +
+                "/(\\sqrt(3)\\cdot" + Broj2(R.betaw) + "\\cdot" + t(U.GM2) + ")=" + Broj2(R.fvwd) +
+                Jed("MPa"));
+  Izlaz.Formula("L_(w,f)=2b-t_w-2r=2\\cdot" + t(P.B) + "-" + t(P.Tw) + "-2\\cdot" + t(P.R) + "=" +
+                BrojZ(R.Lwf, 1) + Jed("mm") + ",   L_(w,w)=2(h-2t_f-2r)=2\\cdot(" + t(P.H) +
+                "-2\\cdot" + t(P.Tf) + "-2\\cdot" + t(P.R) + ")=" + BrojZ(R.Lww, 1) + Jed("mm"));
   Izlaz.Odlomak("Var pojasnice prenosi silu u pojasnici stupa (vlak +):");
-  Izlaz.Formula("A_f=b\\cdot t_f=" + Broj0(R.Apoj) + Jed("mm") +
-                "^2,   A=2b\\cdot t_f+(h-2t_f)t_w+(4-\\pi)r^2=" + Broj0(R.Astup) + Jed("mm") +
-                "^2");
-  Izlaz.Formula("F_(f,Ed)=M_Ed/(h-t_f)+N\\cdot A_f/A=" + BrojKNm(R.MEd) + "\\cdot10^3/" +
-                Broj1(P.H - P.Tf) + "+(" + BrojKN(R.N) + ")\\cdot" + Broj0(R.Apoj) + "/" +
-                Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
+  Izlaz.Formula("A_f=b\\cdot t_f=" + t(P.B) + "\\cdot" + t(P.Tf) + "=" + Broj0(R.Apoj) + Jed("mm") +
+                "^2,   A=2b\\cdot t_f+(h-2t_f)t_w+(4-\\pi)r^2=2\\cdot" + t(P.B) + "\\cdot" +
+                t(P.Tf) + "+(" + t(P.H) + "-2\\cdot" + t(P.Tf) + ")\\cdot" + t(P.Tw) +
+                "+(4-\\pi)\\cdot" + t(P.R) + "^2=" + Broj0(R.Astup) + Jed("mm") + "^2");
+  Izlaz.Formula("F_(f,Ed)=M_Ed/(h-t_f)+N\\cdot A_f/A=" + BrojZKNm(R.MEd) + "\\cdot10^3/" +
+                BrojZ(P.H - P.Tf, 1) + "+" + UZagradi(BrojZKN(R.N)) + "\\cdot" + Broj0(R.Apoj) +
+                "/" + Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
   if (R.FfEd > 0) {
-    Izlaz.Formula("f_(w,f)=max(F_(f,Ed);0)/(a_f\\cdot L_(w,f))=" + BrojKN(R.FfEd) + "\\cdot10^3/(" +
-                  Broj0(U.Af) + "\\cdot" + Broj1(R.Lwf) + ")=" + Broj2(R.fwf) + Jed("MPa"));
+    Izlaz.Formula("f_(w,f)=max(F_(f,Ed);0)/(a_f\\cdot L_(w,f))=" + BrojZKN(R.FfEd) +
+                  "\\cdot10^3/(" + t(U.Af) + "\\cdot" + BrojZ(R.Lwf, 1) + ")=" + Broj2(R.fwf) +
+                  Jed("MPa"));
     NapisiIskoristenost(Izlaz, "f_(w,f)/f_(vw,d)", Broj2(R.fwf) + "/" + Broj2(R.fvwd), R.fwf,
                         R.fvwd);
   } else {
     Izlaz.Odlomak("Pojasnica stupa nije vlačna, pa provjera vara pojasnice nije mjerodavna.");
   }
-  Izlaz.Formula("f_(w,w)=V_Ed/(a_w\\cdot L_(w,w))=" + Broj2(R.fww) + Jed("MPa"));
+  Izlaz.Formula("f_(w,w)=V_Ed/(a_w\\cdot L_(w,w))=" + BrojZKN(R.VEd) + "\\cdot10^3/(" + t(U.Aw) +
+                "\\cdot" + BrojZ(R.Lww, 1) + ")=" + Broj2(R.fww) + Jed("MPa"));
   NapisiIskoristenost(Izlaz, "f_(w,w)/f_(vw,d)", Broj2(R.fww) + "/" + Broj2(R.fvwd), R.fww, R.fvwd);
 }
 
-void NapisiKrutuPlocu(TIzlaz& Izlaz, const TRez& R) {
+void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Naslov(1, "11. Pretpostavka krute ploče");
   Izlaz.Odlomak(
       "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "
       "norme): moment u ploči na pregibnoj liniji uz pojasnicu ostaje u elastičnom području.");
+  Izlaz.Formula("M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=(" +
+                BrojZ(R.leff1, 1) + "\\cdot" + BrojTocno(U.Tp) + "^2)/6\\cdot" + BrojTocno(U.FyP) +
+                "/" + BrojTocno(U.GM0) + "=" + BrojKNm(R.Melp) + Jed("kNm"));
   // The relation follows the two values it joins.
-  Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojKNm(R.MEdp) + Jed("kNm") +
-                (R.MEdp <= R.Melp ? "  \\le  " : "  >  ") +
-                "M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=" + BrojKNm(R.Melp) +
-                Jed("kNm"));
+  Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojZKN(R.FTEd) + "\\cdot" + BrojZ(R.mx, 1) + "=" +
+                BrojKNm(R.MEdp) + Jed("kNm") + (R.MEdp <= R.Melp ? "  \\le  " : "  >  ") +
+                "M_(el,p)=" + BrojKNm(R.Melp) + Jed("kNm"));
 }
 
 void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {

@@ -47,6 +47,10 @@ std::string BrojZKNm(double x) {
   return BrojZ(x / NmmUKNm, 2);
 }
 
+std::string UZagradi(const std::string& broj) {
+  return !broj.empty() && broj[0] == '-' ? "(" + broj + ")" : broj;
+}
+
 std::string BrojTocno(double x) {
   if (!std::isfinite(x)) return BrojUTekst(x, 0);
   char t[64];

@@ -21,6 +21,8 @@ std::string BrojZ(double x, int decimala);
 // A force in N as kN, a moment in Nmm as kNm, each as BrojZ with two decimals.
 std::string BrojZKN(double x);
 std::string BrojZKNm(double x);
+// A negative number in parentheses, for a product or a sum it enters: "(-150,00)".
+std::string UZagradi(const std::string& broj);
 // A number as it is, without rounding: the shortest decimal text that reads back as x, with a
 // decimal comma and without an exponent ("12,5", "0,2", "1400").
 std::string BrojTocno(double x);
