@@ -50,6 +50,8 @@ const TRed Redovi[] = {
      R"(subsup{L}{b}{∗} = frac{8,8 ⋅ subsup{m}{x}{3}}{sub{A}{s} ⋅ subsup{t}{p}{3}})"},
     // a group with a script is a base and keeps its parentheses
     {R"((d/c_1)^(0,2))", R"(sup{par{frac{d}{sub{c}{1}}}}{0,2})"},
+    // a prime belongs to its letter, also as a script base
+    {R"(c'_1=min(c_1; h'))", R"(sub{c′}{1} = min{par{sub{c}{1} ; h′}})"},
     // letters before a script base stay a plain run
     {R"(\SigmaF_(t,Rd))", R"(Σ sub{F}{t , Rd})"},
     // the dot ends a denominator; a hyphen is a minus

@@ -183,14 +183,22 @@ class TParser {
     } else if (JeSlovo(c)) {
       const size_t poc = I;
       while (!Kraj() && JeSlovo(Sad())) ++I;
-      const std::u32string rijec = S.substr(poc, I - poc);
-      if ((rijec == U"min" || rijec == U"max") && Sad() == U'(') {
+      std::u32string rijec = S.substr(poc, I - poc);
+      // A prime belongs to the letter before it (c'_1), shown as the prime sign.
+      bool crtica = false;
+      while (!Kraj() && Sad() == U'\'') {
+        rijec += U'\u2032';
+        crtica = true;
+        ++I;
+      }
+      if (!crtica && (rijec == U"min" || rijec == U"max") && Sad() == U'(') {
         baza = Slozen(TCvor::Funkcija, {TNiz{Zagrada()}}, ZnakoviUUtf8(rijec));
       } else if (Sad() == U'_' || Sad() == U'^') {
-        if (rijec.size() > 1)
-          ispred.push_back(
-              Run(TCvor::Znak, std::u32string_view(rijec).substr(0, rijec.size() - 1)));
-        baza = Run(TCvor::Znak, std::u32string_view(rijec).substr(rijec.size() - 1));
+        // The base is the last letter with its primes.
+        size_t b = rijec.size() - 1;
+        while (b > 0 && rijec[b] == U'\u2032') --b;
+        if (b > 0) ispred.push_back(Run(TCvor::Znak, std::u32string_view(rijec).substr(0, b)));
+        baza = Run(TCvor::Znak, std::u32string_view(rijec).substr(b));
       } else {
         baza = Run(TCvor::Znak, rijec);
       }
