@@ -516,4 +516,38 @@ TEST(IzvjestajProvjerljiv, ProvjeraJednadzbi) {
     EXPECT_EQ(ProvjeriFormulu(formula).size(), static_cast<std::size_t>(gresaka));
   }
 }
+
+// The mends of false statements, each on the joint that used to show it: a failing utilisation
+// ends in "> 1,0", the plate moment relation follows its values, a zero resistance is told in
+// words (never the cap 99 as arithmetic) and its row fails, the friction of a joint without an
+// axial force is a positive zero.
+TEST(IzvjestajProvjerljiv, LazneTvrdnjeSuIspravljene) {
+  struct TRed {
+    const char* Primjer;
+    std::vector<std::string> Ima, Nema;
+  };
+  const TRed redovi[] = {
+      {"ploca_ne_zadovoljava",
+       {"  > 1,0\nOdlomak: Provjera: NE ZADOVOLJAVA.", "\"  >  M_(el,p)="},
+       {"\"  \\le  M_(el,p)="}},
+      {"nosivost_nula",
+       {"Formula: V_(Rd,s)=0: nosivost iscrpljena, \\eta>1\nOdlomak: Provjera: NE ZADOVOLJAVA.",
+        "Red (masno, sjena): Sidro: slom celika, posmik"},
+       {"99,0", "/0,00="}},
+      {"bez_osne_sile", {"N_(c,Ed)=max(0; -N)=max(0; 0,00)=0,00\" kN\""}, {"; -0,00"}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Primjer);
+    const TPrimjer* p = nullptr;
+    for (const TPrimjer& q : Primjeri)
+      if (std::string(q.Ime) == r.Primjer) p = &q;
+    ASSERT_NE(p, nullptr);
+    const TSpojIzvjestaja s = Izracunaj(*p);
+    for (const std::string& t : r.Ima) EXPECT_NE(s.Tekst.find(t), std::string::npos) << t;
+    for (const std::string& t : r.Nema) {
+      const std::size_t k = s.Tekst.find(t);
+      EXPECT_EQ(k, std::string::npos) << t << " u: " << s.Tekst.substr(k < 120 ? 0 : k - 120, 240);
+    }
+  }
+}
 }  // namespace

@@ -90,8 +90,8 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
     const TRedPregleda& r = redovi[i];
     std::vector<std::string> c = {r.Naziv, NormaITocka(r.Naziv, r.Norma)};
     if (kombinacije) c.push_back(r.Kombinacija);
-    for (const std::string& t :
-         {Broj2(r.Ed), Broj2(r.Rd), r.Jedinica, TekstEta(r.Eta), StatusProvjere(r.Eta)})
+    for (const std::string& t : {TekstEd(r.Ed, r.Jedinica), Broj2(r.Rd), r.Jedinica,
+                                 TekstEta(r.Eta), StatusProvjere(r.Eta)})
       c.push_back(t);
     Izlaz.IstaknutiRed(c, TOblikReda{i + 1 == mjerodavni, r.Eta > 1});
   }

@@ -29,18 +29,30 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::st
   const std::string k1 = Broj1(FaktoriStoscaICupanja(U).k1);
   const double cx = RubniRazmakX(U), cy = RubniRazmakY(U);
   const std::string hef = z1(S.hef), ccr = z1(S.ccrN), scr = z1(S.scrN);
-  if (S.Umanjen)
+  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(cx) + Jed("mm") +
+                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(cy) + Jed("mm"));
+  if (S.Umanjen) {
+    // The edges nearer than c_(cr,N) of the full depth and the largest spacing, as the
+    // calculation takes them.
+    const double c0 = 1.5 * U.Hef;
+    double cmax = 0;
+    for (double c : {cx, grupa ? cx : U.Lf - cx, cy})
+      if (c < c0) cmax = std::max(cmax, c);
+    const double smax = grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
     Izlaz.Odlomak(
         "Sidra su blizu tri ili više rubova (c < c_cr,N), pa se umjesto h_ef koristi umanjena "
-        "dubina h'_ef = max(c_max/c_cr,N; s_max/s_cr,N)·h_ef = " +
-        Broj1(S.hef) + " mm.");
+        "dubina h'_ef, uz najveći bliski rubni razmak c_max i najveći razmak sidara s_max:");
+    Izlaz.Formula("c_max=" + z1(cmax) + Jed("mm") + ",   s_max=" + z1(smax) + Jed("mm"));
+    Izlaz.Formula("h'_ef=min(h_ef; max(c_max/(1,5h_ef)\\cdot h_ef; s_max/(3h_ef)\\cdot h_ef))");
+    Izlaz.Formula("h'_ef=min(" + t(U.Hef) + "; max(" + z1(cmax) + "/(1,5\\cdot" + t(U.Hef) +
+                  ")\\cdot" + t(U.Hef) + "; " + z1(smax) + "/(3\\cdot" + t(U.Hef) + ")\\cdot" +
+                  t(U.Hef) + "))=" + z1(S.hef) + Jed("mm") + ",   h_ef=h'_ef");
+  }
   Izlaz.Formula("N_(Rk,c)^0=k_1\\cdot\\sqrt(f_ck)\\cdot h_ef^(1,5)=" + k1 + "\\cdot\\sqrt(" +
                 t(U.Fck) + ")\\cdot" + hef + "^(1,5)=" + BrojZKN(S.NRkc0) + Jed("kN"));
   Izlaz.Formula("s_(cr,N)=3\\cdot h_ef=3\\cdot" + hef + "=" + scr + Jed("mm") +
                 ",   c_(cr,N)=1,5\\cdot h_ef=1,5\\cdot" + hef + "=" + ccr + Jed("mm"));
   Izlaz.Formula("A_(c,N)^0=s_(cr,N)^2=" + scr + "^2=" + Broj0(S.AcN0) + Jed("mm") + "^2");
-  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(cx) + Jed("mm") +
-                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(cy) + Jed("mm"));
   if (grupa)
     Izlaz.Formula("l_x=2\\cdot min(c_x; c_(cr,N))+min(2a_x; s_(cr,N))=2\\cdot min(" + z1(cx) +
                   "; " + ccr + ")+min(" + z1(2 * U.Ax) + "; " + scr + ")=" + z1(S.lx) + Jed("mm"));

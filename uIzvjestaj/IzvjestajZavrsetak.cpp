@@ -90,8 +90,8 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
     for (const TRedOvojnice& p : O.Redovi) {
       if (!p.Mjerodavna()) continue;
       Izlaz.RedTablice({p.Naziv, Doslovno(D.Kombinacije[p.Kombinacija].Naziv),
-                        Broj2(p.Ed) + " " + p.Jedinica, Broj2(p.Rd) + " " + p.Jedinica,
-                        TekstEta(p.Eta), StatusProvjere(p.Eta)});
+                        TekstEd(p.Ed, p.Jedinica) + " " + p.Jedinica,
+                        Broj2(p.Rd) + " " + p.Jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
     }
     Izlaz.KrajTablice();
     Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(O.MaxEta) + " (kombinacija " +
@@ -105,8 +105,8 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
     const TProvjera& p = R.Provjere[i];
     if (!p.Mjerodavna) continue;
     // The stored eta of the row, not one recomputed from the rounded Ed and Rd.
-    Izlaz.RedTablice({p.Naziv, Broj2(p.Ed) + " " + p.Jedinica, Broj2(p.Rd) + " " + p.Jedinica,
-                      TekstEta(p.Eta), StatusProvjere(p.Eta)});
+    Izlaz.RedTablice({p.Naziv, TekstEd(p.Ed, p.Jedinica) + " " + p.Jedinica,
+                      Broj2(p.Rd) + " " + p.Jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
   }
   Izlaz.KrajTablice();
   Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(R.MaxEta) + " - spoj " +

@@ -74,6 +74,9 @@ bool EtaBezNosivostiIli(double eta) {
 std::string TekstEta(double eta) {
   return EtaBezNosivostiIli(eta) ? "> 1" : Broj3(eta);
 }
+std::string TekstEd(double Ed, const std::string& jedinica) {
+  return jedinica == "-" && EtaBezNosivostiIli(Ed) ? "> 1" : Broj2(Ed);
+}
 std::string TekstOmjera(double eta) {
   // A utilisation just above 1 keeps decimals until it reads above 1.
   int d = 3;

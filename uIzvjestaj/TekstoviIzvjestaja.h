@@ -35,6 +35,9 @@ std::string StatusProvjere(double eta);
 bool EtaBezNosivostiIli(double eta);
 // The utilisation of a table cell: three decimals, or "> 1" for a check without a resistance.
 std::string TekstEta(double eta);
+// The action of a table row: two decimals, or "> 1" for an interaction sum at its cap (a part
+// without a resistance), which is no number to read.
+std::string TekstEd(double Ed, const std::string& jedinica);
 // A utilisation or an interaction sum with three decimals, more when it is above 1 but three
 // would show 1,000.
 std::string TekstOmjera(double eta);
