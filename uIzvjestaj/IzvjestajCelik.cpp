@@ -192,6 +192,7 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
       "od osi stupa:");
   const std::string zT = BrojZ(R.zT, 1), zC = BrojZ(R.zC, 1), z = BrojZ(R.z, 1);
   const std::string N = UZagradi(BrojZKN(R.N)), M = BrojZKNm(R.MEd);
+  Izlaz.Formula("N=" + BrojZKN(R.N) + Jed("kN (vlak +)") + ",   M_Ed=" + M + Jed("kNm"));
   Izlaz.Formula("z_T=a_x=" + zT + Jed("mm") +
                 ",   z_C=h/2+(c_v-t_f-c_u)/2=" + BrojTocno(U.Profil.H) + "/2+(" + BrojZ(R.cv, 1) +
                 "-" + BrojTocno(U.Profil.Tf) + "-" + BrojZ(R.cu, 1) + ")/2=" + zC + Jed("mm"));
@@ -222,11 +223,17 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
     default:
       break;
   }
-  Izlaz.Formula("N=" + BrojKN(R.N) + Jed("kN (vlak +)") + ",   M_Ed=" + BrojKNm(R.MEd) +
-                Jed("kNm"));
+  // The compressed side: F_(C,Ed) in case A, the more compressed side in case C, none in B.
   const double FCmax = std::max(R.FCEd, R.FC2);
-  NapisiIskoristenost(Izlaz, "F_(C,Ed)/F_(C,Rd)", BrojKN(FCmax) + "/" + BrojKN(R.FCRd), FCmax,
-                      R.FCRd);
+  std::string FC = "F_(C,Ed)";
+  if (R.Slucaj == 'C') {
+    FC = "F_(C,max)";
+    Izlaz.Formula("F_(C,max)=max(F_(C,1); F_(C,2))=max(" + BrojKN(R.FCEd) + "; " + BrojKN(R.FC2) +
+                  ")=" + BrojKN(FCmax) + Jed("kN"));
+  } else if (R.Slucaj == 'B') {
+    Izlaz.Formula("F_(C,Ed)=" + BrojKN(FCmax) + Jed("kN") + " (nema tlačne strane)");
+  }
+  NapisiIskoristenost(Izlaz, FC + "/F_(C,Rd)", BrojKN(FCmax) + "/" + BrojKN(R.FCRd), FCmax, R.FCRd);
 }
 
 void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
