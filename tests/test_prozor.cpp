@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -37,6 +39,7 @@
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Katalozi.h"
+#include "ModelKombinacija.h"
 #include "Obrazac.h"
 #include "Pokretanje.h"
 #include "Proracun.h"
@@ -1230,6 +1233,264 @@ TEST(Pokretanje, NaredbeniRedak) {
     EXPECT_EQ(p.Datoteka, r.Datoteka);
     EXPECT_EQ(p.MjeriPokretanje, r.Mjeri);
   }
+}
+
+// The combinations table of the "Opterećenja" tab: what a row holds, as the model shows it.
+class KombinacijeProzorTest : public ProzorTest {
+ protected:
+  const TModelKombinacija& M() const { return P->ModelKombinacija(); }
+  std::string Celija(int red, int stupac) const {
+    return M().data(M().index(red, stupac), Qt::DisplayRole).toString().toStdString();
+  }
+  std::vector<std::string> Nazivi() const {
+    std::vector<std::string> n;
+    for (const TKombinacija& k : M().Kombinacije()) n.push_back(k.Naziv);
+    return n;
+  }
+  void Uredi(int red, int stupac, const QString& tekst) {
+    auto& m = const_cast<TModelKombinacija&>(M());
+    ASSERT_TRUE(m.setData(m.index(red, stupac), tekst, Qt::EditRole));
+  }
+  void Odaberi(int red, int stupac) {
+    K().Kombinacije.Tablica->setCurrentIndex(M().index(red, stupac));
+  }
+  // The summary of what the form now holds, envelope and all.
+  std::string SazetakOvojnice() const {
+    const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
+    return Spoji(IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez));
+  }
+};
+
+// Row 1 is the NEd, MEd and VEd fields: an edit of either shows in the other and recalculates.
+TEST_F(KombinacijeProzorTest, PrviRedSuPolja) {
+  const TKontroleKombinacija& T = K().Kombinacije;
+  EXPECT_EQ(T.Tablica->parentWidget(), K().Stranice[3]);
+  ASSERT_EQ(M().rowCount(), 1);
+  ASSERT_EQ(M().columnCount(), 4);
+  const char* naslovi[] = {"Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]"};
+  for (int c = 0; c < 4; ++c)
+    EXPECT_EQ(M().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+              naslovi[c]);
+  EXPECT_EQ(Celija(0, 0), ZadaniObrazac().NazivPrveKombinacije);
+  for (int s = 0; s < 3; ++s)
+    EXPECT_EQ(Celija(0, s + 1), ZadaniObrazac().Polja[PoljaPrveKombinacije[s]]);
+  EXPECT_FALSE(T.Ukloni->isEnabled());
+  EXPECT_FALSE(K().IzborKombinacije->isEnabled());
+
+  K().Polja[plNEd]->setText(QStringLiteral("222"));
+  EXPECT_EQ(Celija(0, 1), "222");
+  Uredi(0, 2, QStringLiteral("33,5"));
+  EXPECT_EQ(K().Polja[plMEd]->text().toStdString(), "33,5");
+  EXPECT_EQ(P->Ulaz().MEd, 33.5);
+  EXPECT_EQ(P->Ulaz().NEd, 222);
+  EXPECT_TRUE(P->isWindowModified());
+  Uredi(0, 0, QStringLiteral("GSN osnovna"));
+  EXPECT_EQ(P->ProcitajObrazac().NazivPrveKombinacije, "GSN osnovna");
+}
+
+// Add, move and remove rows: each change recalculates, the memo shows the envelope, and a row
+// that comes to the top brings its loads into the fields.
+TEST_F(KombinacijeProzorTest, DodajPomakniUkloni) {
+  const TKontroleKombinacija& T = K().Kombinacije;
+  T.Dodaj->click();
+  ASSERT_EQ(M().rowCount(), 2);
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"K1", "K2"}));
+  EXPECT_EQ(T.Tablica->currentIndex(), M().index(1, 0));
+  EXPECT_TRUE(P->isWindowModified());
+  Uredi(1, 1, QStringLiteral("-150"));
+  Uredi(1, 2, QStringLiteral("12"));
+  EXPECT_EQ(Memo(), SazetakOvojnice());
+  EXPECT_NE(Memo().find("Kombinacija"), std::string::npos);
+
+  // Up: K2 becomes row 1, and its loads the fields.
+  EXPECT_TRUE(T.Gore->isEnabled());
+  EXPECT_FALSE(T.Dolje->isEnabled());
+  T.Gore->click();
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"K2", "K1"}));
+  EXPECT_EQ(K().Polja[plNEd]->text().toStdString(), "-150");
+  EXPECT_EQ(K().Polja[plMEd]->text().toStdString(), "12");
+  EXPECT_EQ(T.Tablica->currentIndex().row(), 0);
+  T.Dolje->click();
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"K1", "K2"}));
+  EXPECT_EQ(K().Polja[plNEd]->text().toStdString(), ZadaniObrazac().Polja[plNEd]);
+
+  // Adding after row 1 puts the new row between, under a free name.
+  Odaberi(0, 1);
+  T.Dodaj->click();
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"K1", "K3", "K2"}));
+  // Removing row 1 makes the next one the fields.
+  Odaberi(0, 0);
+  T.Ukloni->click();
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"K3", "K2"}));
+  EXPECT_EQ(K().Polja[plNEd]->text().toStdString(), "0");
+  EXPECT_EQ(Memo(), SazetakOvojnice());
+  T.Ukloni->click();
+  T.Ukloni->click();  // the last combination stays
+  EXPECT_EQ(M().rowCount(), 1);
+  EXPECT_FALSE(T.Ukloni->isEnabled());
+  EXPECT_EQ(Memo(), SazetakObrasca(P->ProcitajObrazac()));
+}
+
+// Rows pasted from a spreadsheet, with or without a header; a single value goes into the current
+// cell; a paste that cannot be read says why and changes nothing.
+TEST_F(KombinacijeProzorTest, LijepljenjeIzTablice) {
+  struct TRed {
+    const char* Opis;
+    const char* Tekst;
+    std::vector<std::string> Nazivi;  // empty: refused
+    const char* Poruka;
+  };
+  const TRed redovi[] = {
+      {"three columns", "150\t60\t40\r\n-300\t0\t0\r\n", {"K1", "K2", "K3"}, ""},
+      {"name and loads", "GSN 1\t150\t60,5\t40\nGSN 2\t-300\t0\t0\n", {"K1", "GSN 1", "GSN 2"}, ""},
+      {"header, columns in another order",
+       "VEd\tNaziv\tNEd\tMEd\n40\tČvor ž\t150\t60\n",
+       {"K1", "Čvor ž"},
+       ""},
+      {"a letter",
+       "150\t60\t40\n-300\tx\t0\n",
+       {},
+       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj."},
+      {"two columns",
+       "150\t60\n",
+       {},
+       "Zalijepljeni redci nisu dodani: redak 1: redak ima manje od tri stupca (NEd, MEd i VEd, "
+       "ili Naziv, NEd, MEd i VEd)."},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    P->PostaviObrazac(ZadaniObrazac());
+    D->Poruke.clear();
+    Odaberi(0, 0);
+    QApplication::clipboard()->setText(QString::fromUtf8(r.Tekst));
+    K().Kombinacije.Zalijepi->click();
+    if (r.Nazivi.empty()) {
+      EXPECT_EQ(D->Poruke, (std::vector<TPoruka>{{"greska", r.Poruka}}));
+      EXPECT_EQ(M().rowCount(), 1);
+      EXPECT_FALSE(P->isWindowModified());
+      continue;
+    }
+    EXPECT_TRUE(D->Poruke.empty());
+    EXPECT_EQ(Nazivi(), r.Nazivi);
+    EXPECT_EQ(Memo(), SazetakOvojnice());
+    EXPECT_TRUE(P->isWindowModified());
+  }
+  // One value into the current cell; in row 1 it is the field's value.
+  Odaberi(0, 3);
+  QApplication::clipboard()->setText(QStringLiteral("17,5\n"));
+  K().Kombinacije.Zalijepi->click();
+  EXPECT_EQ(Celija(0, 3), "17,5");
+  EXPECT_EQ(K().Polja[plVEd]->text().toStdString(), "17,5");
+  EXPECT_EQ(P->Ulaz().VEd, 17.5);
+}
+
+// "Uvezi..." asks for a file through the dialogs and replaces every combination; a bad file says
+// where it is bad and changes nothing; a cancelled dialog does nothing.
+TEST_F(KombinacijeProzorTest, UvozDatoteke) {
+  D->Odgovori = {};
+  K().Kombinacije.Uvezi->click();
+  ASSERT_EQ(D->Upiti.size(), 1u);
+  EXPECT_EQ(D->Upiti[0].Filter.toStdString(), "Kombinacije opterećenja (*.csv *.tsv *.txt)");
+  EXPECT_EQ(M().rowCount(), 1);
+
+  const QString lose = QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/lose.csv");
+  D->Odgovori = {lose};
+  K().Kombinacije.Uvezi->click();
+  ASSERT_EQ(D->Poruke.size(), 1u);
+  EXPECT_EQ(D->Poruke[0].Tekst, "Datoteka \"" + lose.toStdString() +
+                                    "\" nije učitana: redak 3, stupac MEd: \"x\" nije broj.");
+  EXPECT_EQ(M().rowCount(), 1);
+  EXPECT_FALSE(P->isWindowModified());
+
+  D->Odgovori = {QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/gsn.csv")};
+  K().Kombinacije.Uvezi->click();
+  EXPECT_EQ(Nazivi(), (std::vector<std::string>{"GSN 1 - stalno + snijeg",
+                                                "GSN 2 - vjetar (odizanje)", "GSN 3 - čvor ž"}));
+  EXPECT_EQ(K().Polja[plNEd]->text().toStdString(), "150");
+  EXPECT_EQ(K().Polja[plVEd]->text().toStdString(), "40");
+  EXPECT_EQ(Memo(), SazetakOvojnice());
+  EXPECT_NE(Memo().find("(GSN 2 - vjetar (odizanje))"), std::string::npos);
+  EXPECT_TRUE(P->isWindowModified());
+}
+
+// A cell without a number, or a name another row carries, is marked like a bad field: coloured,
+// its message as the tooltip, the memo without results; the cell is selected.
+TEST_F(KombinacijeProzorTest, NeispravnaCelija) {
+  K().Kombinacije.Dodaj->click();
+  Odaberi(0, 0);
+  Uredi(1, 2, QStringLiteral("12x"));
+  const std::string poruka = "Neispravan broj u kombinaciji \"K2\", stupac MEd: \"12x\".";
+  EXPECT_TRUE(M().Oznacena(1, 2));
+  EXPECT_EQ(M().data(M().index(1, 2), Qt::ToolTipRole).toString().toStdString(), poruka);
+  EXPECT_TRUE(M().data(M().index(1, 2), Qt::BackgroundRole).isValid());
+  EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(1, 2));
+  EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
+  EXPECT_FALSE(P->Izracunato());
+  EXPECT_TRUE(Prazno(K().PlocaSkice));
+
+  Uredi(1, 2, QStringLiteral("12"));
+  EXPECT_FALSE(M().Oznacena(1, 2));
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_EQ(Memo(), SazetakOvojnice());
+
+  Uredi(1, 0, QStringLiteral("k1"));
+  EXPECT_TRUE(M().Oznacena(1, 0));
+  EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(1, 0));
+  EXPECT_NE(Memo().find("Kombinacija 2: naziv \"k1\" već nosi kombinacija 1"), std::string::npos);
+  // A bad field of row 1 marks both the field and its cell, with one message.
+  Uredi(1, 0, QStringLiteral("K2"));
+  K().Polja[plNEd]->setText(QStringLiteral("a"));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[plNEd]));
+  EXPECT_TRUE(M().Oznacena(0, 1));
+  EXPECT_EQ(Memo().find("kombinaciji"), std::string::npos) << Memo();
+}
+
+// The list above the sketch names every combination and shows the governing one after each
+// calculation; another choice redraws the sketches for it.
+TEST_F(KombinacijeProzorTest, IzborKombinacijeSkice) {
+  ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
+  QComboBox* c = K().IzborKombinacije;
+  ASSERT_EQ(c->count(), 3);
+  EXPECT_EQ(c->itemText(2).toStdString(), "GSN 3 - čvor ž");
+  EXPECT_TRUE(c->isEnabled());
+  EXPECT_EQ(c->currentIndex(), 1);  // GSN 2 governs
+  EXPECT_EQ(P->Ulaz().NEd, -300);
+  EXPECT_EQ(M().rowCount(), 3);
+
+  P->show();
+  QCoreApplication::processEvents();
+  const QImage mjerodavna = K().PlocaSkice->grab().toImage();
+  c->setCurrentIndex(2);
+  EXPECT_EQ(P->Ulaz().NEd, 800);
+  EXPECT_NE(K().PlocaSkice->grab().toImage(), mjerodavna);
+  // The memo keeps the envelope.
+  EXPECT_EQ(Memo(), SazetakOvojnice());
+
+  // A change recalculates and goes back to the governing combination.
+  K().Polja[plTp]->setText(QStringLiteral("30"));
+  EXPECT_EQ(c->currentIndex(), 1);
+  EXPECT_EQ(P->Ulaz().NEd, -300);
+  // A renamed combination is renamed in the list.
+  Uredi(2, 0, QStringLiteral("GSN 3"));
+  EXPECT_EQ(c->itemText(2).toStdString(), "GSN 3");
+}
+
+// Edits of the table go through a save and a load whole.
+TEST_F(KombinacijeProzorTest, SpremanjeCuvaTablicu) {
+  QTemporaryDir mapa;
+  const QString datoteka = mapa.filePath(QStringLiteral("tablica.sid"));
+  QApplication::clipboard()->setText(QStringLiteral("Ž 1\t-20\t5\t0\nŽ 2\t300\t10\t2,5\n"));
+  K().Kombinacije.Zalijepi->click();
+  const std::vector<TKombinacija> prije = M().Kombinacije();
+  ASSERT_EQ(prije.size(), 3u);
+  D->Odgovori = {datoteka};
+  P->NaredbaSpremi();
+  EXPECT_FALSE(P->isWindowModified());
+  P->PostaviObrazac(ZadaniObrazac());
+  EXPECT_EQ(M().rowCount(), 1);
+  ASSERT_TRUE(P->UcitajDatoteku(datoteka));
+  EXPECT_EQ(M().Kombinacije(), prije);
+  EXPECT_EQ(K().IzborKombinacije->count(), 3);
 }
 
 }  // namespace

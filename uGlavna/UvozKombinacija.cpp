@@ -145,7 +145,18 @@ std::string Mjesto(std::size_t redak, TStupac s) {
   return "redak " + std::to_string(redak) + ", stupac " + std::string(NaziviStupaca[s]);
 }
 
-std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K) {
+// Whether a cell of the record names one of the load columns: the record is a header.
+bool ImenujeStupce(const std::vector<std::string>& celije) {
+  for (const std::string& c : celije)
+    for (int k = cNEd; k <= cVEd; ++k)
+      if (JednakoBezVelicine(c, NaziviStupaca[k])) return true;
+  return false;
+}
+
+// Rows pasted from a spreadsheet: the header may be left out, and a name left empty stays empty
+// for the caller to choose.
+std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K,
+                               bool zalijepljeno = false) {
   const char razdjelnik = Razdjelnik(tekst);
   TCitac citac(tekst, razdjelnik);
   std::vector<std::string> celije;
@@ -156,11 +167,25 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
   indeks.fill(-1);
   while (true) {
     if (citac.Kraj())
-      return TGreska{0, "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)"};
+      return TGreska{0, zalijepljeno ? "nema nijednog retka"
+                                     : "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)"};
     if (auto g = citac.Sljedeci(celije, redak)) return g;
     if (!PrazanZapis(celije)) break;
   }
-  for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
+  // Rows without a header: three cells are NEd, MEd and VEd, four or more the name and the three
+  // loads, as a spreadsheet's columns usually stand.
+  bool prviJePodatak = false;
+  if (zalijepljeno && !ImenujeStupce(celije)) {
+    if (celije.size() < 3)
+      return TGreska{redak,
+                     "redak ima manje od tri stupca (NEd, MEd i VEd, ili Naziv, NEd, MEd i "
+                     "VEd)"};
+    const int pomak = celije.size() >= 4 ? 1 : 0;
+    if (pomak) indeks[cNaziv] = 0;
+    for (int k = cNEd; k <= cVEd; ++k) indeks[k] = k - 1 + pomak;
+    prviJePodatak = true;
+  }
+  for (int i = 0; !prviJePodatak && i < static_cast<int>(celije.size()); ++i) {
     int s = -1;
     if (JednakoBezVelicine(celije[i], "Naziv") || JednakoBezVelicine(celije[i], "Kombinacija"))
       s = cNaziv;
@@ -182,8 +207,11 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
   std::vector<TKombinacija> novi;
   std::vector<std::size_t> redci;  // the line of each combination, for the messages
   std::unordered_map<std::string, std::size_t> nazivi;
-  while (!citac.Kraj()) {
-    if (auto g = citac.Sljedeci(celije, redak)) return g;
+  while (prviJePodatak || !citac.Kraj()) {
+    if (prviJePodatak)
+      prviJePodatak = false;
+    else if (auto g = citac.Sljedeci(celije, redak))
+      return g;
     if (PrazanZapis(celije)) continue;
     if (novi.size() == static_cast<std::size_t>(NajviseKombinacija))
       return TGreska{redak,
@@ -203,7 +231,13 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
     }
     if (indeks[cNaziv] >= 0 && indeks[cNaziv] < static_cast<int>(celije.size()))
       k.Naziv = celije[indeks[cNaziv]];
-    if (k.Naziv.empty()) k.Naziv = ZadaniNazivKombinacije(static_cast<int>(novi.size()));
+    if (k.Naziv.empty()) {
+      if (zalijepljeno) {
+        novi.push_back(std::move(k));
+        continue;
+      }
+      k.Naziv = ZadaniNazivKombinacije(static_cast<int>(novi.size()));
+    }
     if (std::string razlog = ProvjeriNazivKombinacije(k.Naziv); !razlog.empty())
       return TGreska{0, Mjesto(redak, cNaziv) + ": " + razlog};
     const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(k.Naziv), redak);
@@ -231,6 +265,13 @@ std::string PorukaGreske(const std::string& ime, const TGreska& g) {
 std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
                               std::vector<TKombinacija>& K) {
   if (const std::optional<TGreska> g = Razberi(tekst, K)) return PorukaGreske(ime, *g);
+  return {};
+}
+
+std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKombinacija>& K) {
+  if (const std::optional<TGreska> g = Razberi(tekst, K, true))
+    return "Zalijepljeni redci nisu dodani: " +
+           (g->Redak > 0 ? "redak " + std::to_string(g->Redak) + ": " + g->Tekst : g->Tekst) + ".";
   return {};
 }
 

@@ -31,3 +31,9 @@ std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi
 // The same for text already in UTF-8 (a spreadsheet's rows pasted from the clipboard).
 std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
                               std::vector<TKombinacija>& K);
+
+// Rows pasted from a spreadsheet (UTF-8, a tab between cells as the clipboard holds them). The
+// header is optional: without one, three cells are NEd, MEd and VEd, and four or more the name
+// and the loads. A name left empty stays empty, for the caller to give one that is free in the
+// joint. On a fault the message starts "Zalijepljeni redci nisu dodani: " and K is unchanged.
+std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKombinacija>& K);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Brojevi.h"
 #include "Faze.h"
@@ -49,6 +50,20 @@ struct TGreskeOvojnice {
       Greske.push_back("Nenavedenih pogrešaka: " + std::to_string(Preskoceno) + ".");
   }
 };
+
+// Why the name of K[i] cannot stand (a bad name, or one that an earlier combination carries,
+// remembered in `prvi` by its key), or an empty text.
+std::string PorukaNaziva(std::span<const TKombinacija> K, std::size_t i,
+                         std::unordered_map<std::string, std::size_t>& prvi) {
+  if (std::string razlog = ProvjeriNazivKombinacije(K[i].Naziv); !razlog.empty())
+    return "Kombinacija " + std::to_string(i + 1) + ": " + razlog + ".";
+  const auto [it, nov] = prvi.emplace(KljucNazivaKombinacije(K[i].Naziv), i);
+  if (!nov)
+    return "Kombinacija " + std::to_string(i + 1) + ": naziv \"" + K[i].Naziv +
+           "\" već nosi kombinacija " + std::to_string(it->second + 1) +
+           " (velika i mala slova se ne razlikuju).";
+  return {};
+}
 
 std::string PorukaCelije(const TKombinacija& K, int s) {
   return "Neispravan broj u kombinaciji \"" + K.Naziv + "\", stupac " +
@@ -123,16 +138,32 @@ std::string ProvjeriKombinacije(std::span<const TKombinacija> K) {
            " kombinacija opterećenja, a zadano ih je " + std::to_string(K.size()) + ".";
   std::unordered_map<std::string, std::size_t> prvi;
   prvi.reserve(K.size());
-  for (std::size_t i = 0; i < K.size(); ++i) {
-    if (std::string razlog = ProvjeriNazivKombinacije(K[i].Naziv); !razlog.empty())
-      return "Kombinacija " + std::to_string(i + 1) + ": " + razlog + ".";
-    const auto [it, nov] = prvi.emplace(KljucNazivaKombinacije(K[i].Naziv), i);
-    if (!nov)
-      return "Kombinacija " + std::to_string(i + 1) + ": naziv \"" + K[i].Naziv +
-             "\" već nosi kombinacija " + std::to_string(it->second + 1) +
-             " (velika i mala slova se ne razlikuju).";
-  }
+  for (std::size_t i = 0; i < K.size(); ++i)
+    if (std::string razlog = PorukaNaziva(K, i, prvi); !razlog.empty()) return razlog;
   return {};
+}
+
+std::vector<TGreskaCelije> GreskeCelija(std::span<const TKombinacija> K) {
+  std::vector<TGreskaCelije> greske;
+  std::unordered_map<std::string, std::size_t> prvi;
+  prvi.reserve(K.size());
+  for (std::size_t i = 0; i < K.size(); ++i) {
+    const int k = static_cast<int>(i);
+    if (std::string razlog = PorukaNaziva(K, i, prvi); !razlog.empty())
+      greske.push_back({k, StupacNaziva, std::move(razlog)});
+    for (int s = sNEd; s <= sVEd; ++s)
+      if (!TekstUBroj(TekstStupca(K[i], s))) greske.push_back({k, s, PorukaCelije(K[i], s)});
+  }
+  return greske;
+}
+
+std::string SlobodanNazivKombinacije(std::span<const TKombinacija> K) {
+  std::unordered_set<std::string> zauzeti;
+  for (const TKombinacija& k : K) zauzeti.insert(KljucNazivaKombinacije(k.Naziv));
+  for (int i = 0;; ++i)
+    if (std::string naziv = ZadaniNazivKombinacije(i);
+        !zauzeti.count(KljucNazivaKombinacije(naziv)))
+      return naziv;
 }
 
 std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* stupac) {

@@ -70,6 +70,21 @@ std::string KljucNazivaKombinacije(std::string_view naziv);
 // the calculation.
 std::string ProvjeriKombinacije(std::span<const TKombinacija> K);
 
+// A cell of the combinations that the calculation cannot take: its combination, its column (the
+// name, or sNEd, sMEd, sVEd) and the message, as ProvjeriKombinacije and the envelope word it.
+constexpr int StupacNaziva = -1;
+struct TGreskaCelije {
+  int Kombinacija;
+  int Stupac;
+  std::string Poruka;
+};
+// Every such cell of K in order: a bad name, a name that an earlier combination already carries,
+// and each load cell without a number.
+std::vector<TGreskaCelije> GreskeCelija(std::span<const TKombinacija> K);
+
+// The first default name "K1", "K2", ... that no combination of K carries.
+std::string SlobodanNazivKombinacije(std::span<const TKombinacija> K);
+
 // The names of the combinations `indeksi` of K, separated by ", "; past the first `najvise` the
 // rest are only counted ("K1, K2 i još 5"), so that a warning of many combinations stays a line.
 std::string PopisKombinacija(std::span<const TKombinacija> K, std::span<const int> indeksi,

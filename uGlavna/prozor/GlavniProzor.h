@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dijalozi.h"
@@ -30,7 +31,9 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QTableView;
 class QTabWidget;
+class TModelKombinacija;
 
 constexpr int BrojKartica = 5;
 // The most files the list of recently used ones keeps.
@@ -102,6 +105,17 @@ struct TAkcije {
   QAction* OProgramu = nullptr;
 };
 
+// The combinations table of the "Opterećenja" tab and its commands.
+struct TKontroleKombinacija {
+  QTableView* Tablica = nullptr;
+  QPushButton* Dodaj = nullptr;
+  QPushButton* Ukloni = nullptr;
+  QPushButton* Gore = nullptr;
+  QPushButton* Dolje = nullptr;
+  QPushButton* Zalijepi = nullptr;
+  QPushButton* Uvezi = nullptr;
+};
+
 // The controls of the window, all owned by it.
 struct TKontrole {
   TPovrsina* Povrsina = nullptr;  // the client area the controls are placed on
@@ -116,10 +130,12 @@ struct TKontrole {
   QPlainTextEdit* Memo = nullptr;
   QWidget* OkvirSkice = nullptr;
   QComboBox* IzborSkice = nullptr;
+  QComboBox* IzborKombinacije = nullptr;  // the combination the sketches draw
   TPlocaSkice* PlocaSkice = nullptr;
   QLabel* Presuda = nullptr;  // the verdict in the status bar, always in view
   QMenu* Nedavne = nullptr;
   TAkcije Akcije;
+  TKontroleKombinacija Kombinacije;
 };
 
 class TMainForm : public QMainWindow {
@@ -146,6 +162,16 @@ class TMainForm : public QMainWindow {
   // Asks "Spremiti promjene u …?" while the form differs from the file; false when the user
   // cancels or the save fails, true when the window may go on and drop its form.
   bool SmijeOdbacitiObrazac();
+
+  // The commands of the combinations table. Paste takes the clipboard's text: rows of a
+  // spreadsheet go after the current row, a single value into the current cell. Import replaces
+  // every combination by those of a CSV or TSV file.
+  void NaredbaDodajKombinaciju();
+  void NaredbaUkloniKombinaciju();
+  void NaredbaPomakniKombinaciju(int smjer);  // -1 up, +1 down
+  void NaredbaZalijepiKombinacije();
+  void NaredbaUveziKombinacije();
+  const TModelKombinacija& ModelKombinacija() const { return *FModelKombinacija; }
 
   // What the controls hold, and putting a form into them.
   TObrazac ProcitajObrazac() const;
@@ -177,12 +203,14 @@ class TMainForm : public QMainWindow {
   void IzgradiPopise();
   void IzgradiPolja();
   void IzgradiKvacice();
+  void IzgradiKombinacije();
   void IzgradiMemo();
   void IzgradiSkicu();
   void IzgradiAkcije();
   void IzgradiIzbornike();
   void IzgradiStatus();
   void PoveziPromjene();
+  void PoveziKombinacije();
 
   int DodajOznaku(int kartica, const QString& tekst, QLabel** oznaka = nullptr);
   QComboBox* DodajPopis(int kartica, const QString& oznaka, const QStringList& stavke);
@@ -203,6 +231,14 @@ class TMainForm : public QMainWindow {
 
   // The report as a Word document or, converted, as PDF: asks for the file and writes it.
   void IzvjestajUDatoteku(bool uPdf);
+  // The combinations: row 1's loads into the fields after a change of rows, the marks of bad
+  // cells, the sketch's list of combinations and the combination it draws.
+  void PrvaKombinacijaUPolja();
+  void OznaciCelije(const std::vector<TGreskaCelije>& greske);
+  void OsvjeziGumbeKombinacija();
+  void OsvjeziIzborKombinacije();
+  void OdaberiKombinacijuSkice(int k);
+
   // The file, title, modified mark and recent list.
   bool SpremiU(const QString& datoteka);
   bool SpremiPromjene();
@@ -216,10 +252,10 @@ class TMainForm : public QMainWindow {
   TKontrole K;
   std::array<int, BrojKartica> FSljedeciRed{};
   std::unique_ptr<TDijalozi> FDijalozi;
-  // The load combinations after the first and the first one's name; its loads are the NEd, MEd
-  // and VEd fields.
-  std::string FNazivPrveKombinacije = ZadaniNazivKombinacije(0);
-  std::vector<TKombinacija> FDaljnjeKombinacije;
+  // The load combinations as the table shows them; row 1's loads are the NEd, MEd and VEd fields.
+  TModelKombinacija* FModelKombinacija = nullptr;
+  std::pair<int, int> FPrvaLosaCelija{-1, -1};  // selected when it first goes bad
+  std::vector<std::string> FNaziviIzbora;       // the names the sketch's list holds
   // The last calculation: the envelope of its combinations, and the input and result of the
   // governing one.
   std::vector<TKombinacija> FKombinacijeProracuna;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,11 +82,13 @@ void TMainForm::IzgradiProzor() {
   IzgradiPopise();
   IzgradiPolja();
   IzgradiKvacice();
+  IzgradiKombinacije();
   IzgradiMemo();
   IzgradiSkicu();
   IzgradiAkcije();
   IzgradiIzbornike();
   IzgradiStatus();
+  PoveziKombinacije();
   PoveziPromjene();
 }
 
@@ -243,7 +246,16 @@ void TMainForm::IzgradiSkicu() {
   for (const auto& n : NaziviSkica) K.IzborSkice->addItem(Tekst(n));
   K.IzborSkice->setCurrentIndex(1);
   K.IzborSkice->setFixedSize(400, VisinaIzboraSkice);
-  stupac->addWidget(K.IzborSkice, 0, Qt::AlignLeft);
+  // Beside the sketch's list, the combination it is drawn for.
+  K.IzborKombinacije = new QComboBox(K.OkvirSkice);
+  K.IzborKombinacije->setEditable(false);
+  K.IzborKombinacije->setFixedHeight(VisinaIzboraSkice);
+  K.IzborKombinacije->setToolTip(QStringLiteral("Kombinacija opterećenja na skici"));
+  auto* izbori = new QHBoxLayout;
+  izbori->setSpacing(RazmakIzboraSkice);
+  izbori->addWidget(K.IzborSkice);
+  izbori->addWidget(K.IzborKombinacije, 1);
+  stupac->addLayout(izbori);
   K.PlocaSkice = new TPlocaSkice(K.OkvirSkice);
   K.PlocaSkice->Iscrtaj = [this](QPainter& p, double mjerilo) { IscrtajSkicu(p, mjerilo); };
   stupac->addWidget(K.PlocaSkice, 1);

@@ -94,6 +94,12 @@ bool TMainForm::Preracunaj() {
     poruke.push_back(g.Poruka);
     oznake.push_back({K.Polja[g.Polje], QString::fromStdString(g.Poruka)});
   }
+  // A bad cell of the combinations is reported as a bad field is; row 1's loads are the fields,
+  // whose messages are already there.
+  const std::vector<TGreskaCelije> celije = GreskeCelija(KombinacijeObrasca(O));
+  for (const TGreskaCelije& g : celije)
+    if (g.Kombinacija > 0 || g.Stupac == StupacNaziva) poruke.push_back(g.Poruka);
+  OznaciCelije(celije);
   // Every combination, the envelope, and the governing combination in the input and result
   // the sketches and the report show.
   TSpoj S;
@@ -112,6 +118,7 @@ bool TMainForm::Preracunaj() {
     K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
     K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
     K.PlocaSkice->update();
+    OsvjeziIzborKombinacije();
     return false;
   }
   FUlaz = std::move(S.Ulaz);
@@ -132,6 +139,7 @@ bool TMainForm::Preracunaj() {
   const bool zadovoljava = FOvojnica.Ok && FOvojnica.MaxEta <= 1;
   K.Presuda->setStyleSheet(
       QStringLiteral("color: %1; font-weight: bold").arg((zadovoljava ? Zelena : Crvena).name()));
+  OsvjeziIzborKombinacije();
   K.PlocaSkice->update();
   return true;
 }

@@ -6,13 +6,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ModelKombinacija.h"
+
 TObrazac TMainForm::ProcitajObrazac() const {
   TObrazac O;
   for (int i = 0; i < BrojPolja; ++i) O.Polja[i] = K.Polja[i]->text().toStdString();
   for (int p = 0; p < BrojPopisa; ++p) O.Odabir[p] = K.Popisi[p]->currentIndex();
   for (int k = 0; k < BrojKvacica; ++k) O.Oznake[k] = K.Kvacice[k]->isChecked();
-  O.NazivPrveKombinacije = FNazivPrveKombinacije;
-  O.DaljnjeKombinacije = FDaljnjeKombinacije;
+  // Row 1's loads are the fields, read above.
+  const std::vector<TKombinacija>& kombinacije = FModelKombinacija->Kombinacije();
+  O.NazivPrveKombinacije = kombinacije.front().Naziv;
+  O.DaljnjeKombinacije.assign(kombinacije.begin() + 1, kombinacije.end());
   return O;
 }
 
@@ -24,8 +28,7 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
   for (int p = 0; p < BrojPopisa; ++p)
     if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
-  FNazivPrveKombinacije = O.NazivPrveKombinacije;
-  FDaljnjeKombinacije = O.DaljnjeKombinacije;
+  FModelKombinacija->Postavi(KombinacijeObrasca(O));
   FPostavljam = false;
   PromjenaObrasca();
 }

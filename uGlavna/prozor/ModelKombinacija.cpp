@@ -1,0 +1,114 @@
+#include "ModelKombinacija.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace {
+// The background of a bad cell: that of a bad field.
+const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
+const char* const NasloviStupaca[BrojStupacaTablice] = {"Naziv", "NEd [kN]", "MEd [kNm]",
+                                                        "VEd [kN]"};
+}  // namespace
+
+TModelKombinacija::TModelKombinacija(QObject* roditelj) : QAbstractTableModel(roditelj) {}
+
+int TModelKombinacija::rowCount(const QModelIndex& roditelj) const {
+  return roditelj.isValid() ? 0 : static_cast<int>(FK.size());
+}
+
+int TModelKombinacija::columnCount(const QModelIndex& roditelj) const {
+  return roditelj.isValid() ? 0 : BrojStupacaTablice;
+}
+
+std::string& TModelKombinacija::Tekst(int red, int stupac) {
+  TKombinacija& k = FK[static_cast<std::size_t>(red)];
+  return stupac == StupacTabliceNaziv ? k.Naziv : TekstStupca(k, stupac - 1);
+}
+
+const std::string& TModelKombinacija::Tekst(int red, int stupac) const {
+  const TKombinacija& k = FK[static_cast<std::size_t>(red)];
+  return stupac == StupacTabliceNaziv ? k.Naziv : TekstStupca(k, stupac - 1);
+}
+
+QVariant TModelKombinacija::data(const QModelIndex& i, int uloga) const {
+  if (!i.isValid() || i.row() >= rowCount()) return {};
+  switch (uloga) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return QString::fromStdString(Tekst(i.row(), i.column()));
+    case Qt::TextAlignmentRole:
+      return i.column() == StupacTabliceNaziv ? QVariant()
+                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+      if (Oznacena(i.row(), i.column())) return QBrush(PozadinaPogreske);
+      return {};
+    case Qt::ToolTipRole: {
+      const auto it = FPogreske.find({i.row(), i.column()});
+      return it == FPogreske.end() ? QVariant() : QVariant(it->second);
+    }
+    default:
+      return {};
+  }
+}
+
+QVariant TModelKombinacija::headerData(int odjeljak, Qt::Orientation smjer, int uloga) const {
+  if (uloga != Qt::DisplayRole) return QAbstractTableModel::headerData(odjeljak, smjer, uloga);
+  if (smjer == Qt::Vertical) return odjeljak + 1;
+  return odjeljak >= 0 && odjeljak < BrojStupacaTablice
+             ? QString::fromUtf8(NasloviStupaca[odjeljak])
+             : QVariant();
+}
+
+Qt::ItemFlags TModelKombinacija::flags(const QModelIndex& i) const {
+  return i.isValid() ? QAbstractTableModel::flags(i) | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+bool TModelKombinacija::setData(const QModelIndex& i, const QVariant& vrijednost, int uloga) {
+  if (!i.isValid() || uloga != Qt::EditRole || i.row() >= rowCount()) return false;
+  std::string tekst = vrijednost.toString().toStdString();
+  if (Tekst(i.row(), i.column()) == tekst) return true;
+  Tekst(i.row(), i.column()) = std::move(tekst);
+  emit dataChanged(i, i);
+  if (Promijenjeno) Promijenjeno(i.row(), i.column());
+  return true;
+}
+
+void TModelKombinacija::Postavi(std::vector<TKombinacija> K) {
+  beginResetModel();
+  FK = std::move(K);
+  FPogreske.clear();
+  endResetModel();
+}
+
+void TModelKombinacija::PostaviTekst(int red, int stupac, const std::string& tekst) {
+  if (red < 0 || red >= rowCount() || Tekst(red, stupac) == tekst) return;
+  Tekst(red, stupac) = tekst;
+  emit dataChanged(index(red, stupac), index(red, stupac));
+}
+
+void TModelKombinacija::Umetni(int red, std::vector<TKombinacija> K) {
+  if (K.empty()) return;
+  beginInsertRows({}, red, red + static_cast<int>(K.size()) - 1);
+  FK.insert(FK.begin() + red, std::make_move_iterator(K.begin()), std::make_move_iterator(K.end()));
+  endInsertRows();
+}
+
+void TModelKombinacija::Ukloni(int red) {
+  beginRemoveRows({}, red, red);
+  FK.erase(FK.begin() + red);
+  endRemoveRows();
+}
+
+void TModelKombinacija::Zamijeni(int red) {
+  std::swap(FK[static_cast<std::size_t>(red)], FK[static_cast<std::size_t>(red) + 1]);
+  emit dataChanged(index(red, 0), index(red + 1, BrojStupacaTablice - 1));
+}
+
+void TModelKombinacija::OznaciPogreske(std::map<std::pair<int, int>, QString> pogreske) {
+  if (pogreske == FPogreske) return;
+  FPogreske = std::move(pogreske);
+  // A view repaints only the cells it shows, so one signal over the whole table is cheap.
+  if (rowCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, BrojStupacaTablice - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole});
+}

@@ -1,0 +1,56 @@
+// The load combinations of the window as a table model: one row per combination, the columns
+// Naziv, NEd, MEd and VEd holding the typed texts. The window keeps row 1's loads equal to the NEd,
+// MEd and VEd fields; the model knows nothing of them and tells every edit through Promijenjeno.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Kombinacije.h"
+
+// The columns of the table: the name, then the load columns sNEd..sVEd shifted by one.
+constexpr int StupacTabliceNaziv = 0;
+constexpr int BrojStupacaTablice = 4;
+inline int StupacTablice(int stupacKombinacije) {
+  return stupacKombinacije == StupacNaziva ? StupacTabliceNaziv : stupacKombinacije + 1;
+}
+
+class TModelKombinacija : public QAbstractTableModel {
+ public:
+  explicit TModelKombinacija(QObject* roditelj);
+
+  int rowCount(const QModelIndex& roditelj = {}) const override;
+  int columnCount(const QModelIndex& roditelj = {}) const override;
+  QVariant data(const QModelIndex& i, int uloga) const override;
+  QVariant headerData(int odjeljak, Qt::Orientation smjer, int uloga) const override;
+  Qt::ItemFlags flags(const QModelIndex& i) const override;
+  // An edit in place: the cell takes the text as typed and Promijenjeno is called.
+  bool setData(const QModelIndex& i, const QVariant& vrijednost, int uloga) override;
+
+  const std::vector<TKombinacija>& Kombinacije() const { return FK; }
+  // Replaces every combination (at least one); no Promijenjeno.
+  void Postavi(std::vector<TKombinacija> K);
+  // Puts the text of a cell without calling Promijenjeno (the window mirroring a field).
+  void PostaviTekst(int red, int stupac, const std::string& tekst);
+  void Umetni(int red, std::vector<TKombinacija> K);
+  void Ukloni(int red);
+  // Swaps rows `red` and `red + 1`.
+  void Zamijeni(int red);
+
+  // The cells marked as bad, by (row, column), with their messages.
+  void OznaciPogreske(std::map<std::pair<int, int>, QString> pogreske);
+  bool Oznacena(int red, int stupac) const { return FPogreske.count({red, stupac}) > 0; }
+
+  // Called after an edit in place of cell (row, column).
+  std::function<void(int, int)> Promijenjeno;
+
+ private:
+  std::string& Tekst(int red, int stupac);
+  const std::string& Tekst(int red, int stupac) const;
+  std::vector<TKombinacija> FK{TKombinacija{ZadaniNazivKombinacije(0), "0", "0", "0"}};
+  std::map<std::pair<int, int>, QString> FPogreske;
+};
