@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Katalozi.h"
@@ -303,9 +304,44 @@ TEST(NaziviKombinacija, Pravila) {
     TKombinacije K;
     for (const std::string& n : r.Nazivi) K.push_back({n, "0", "0", "0"});
     EXPECT_EQ(ProvjeriKombinacije(K), r.Poruka);
+    // The cells of the window say the same of the name.
+    const std::vector<TGreskaCelije> celije = GreskeCelija(K);
+    if (K.empty() || r.Poruka.empty()) {
+      EXPECT_TRUE(celije.empty());
+    } else {
+      ASSERT_EQ(celije.size(), 1u);
+      EXPECT_EQ(celije[0].Stupac, StupacNaziva);
+      EXPECT_EQ(celije[0].Poruka, r.Poruka);
+    }
   }
   EXPECT_EQ(ProvjeriKombinacije(TKombinacije(NajviseKombinacija + 1)),
             "Spoj smije imati najviše 100000 kombinacija opterećenja, a zadano ih je 100001.");
+}
+
+// Every bad cell of the window's table, in row order and the name first: numbers are checked in
+// every row, also in one whose name is bad.
+TEST(NaziviKombinacija, GreskeCelija) {
+  const TKombinacije K = {
+      {"A", "x", "1", ""}, {"a", "1", "1,5", "2"}, {"B", "1", "2", "3"}, {"", "1", "2", "3e"}};
+  const std::vector<std::tuple<int, int, std::string>> ocekivano = {
+      {0, sNEd, "Neispravan broj u kombinaciji \"A\", stupac NEd: \"x\"."},
+      {0, sVEd, "Neispravan broj u kombinaciji \"A\", stupac VEd: \"\"."},
+      {1, StupacNaziva,
+       "Kombinacija 2: naziv \"a\" već nosi kombinacija 1 (velika i mala slova se ne razlikuju)."},
+      {3, StupacNaziva, "Kombinacija 4: naziv je prazan."},
+      {3, sVEd, "Neispravan broj u kombinaciji \"\", stupac VEd: \"3e\"."},
+  };
+  const std::vector<TGreskaCelije> celije = GreskeCelija(K);
+  ASSERT_EQ(celije.size(), ocekivano.size());
+  for (std::size_t i = 0; i < celije.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(celije[i].Kombinacija, std::get<0>(ocekivano[i]));
+    EXPECT_EQ(celije[i].Stupac, std::get<1>(ocekivano[i]));
+    EXPECT_EQ(celije[i].Poruka, std::get<2>(ocekivano[i]));
+  }
+  EXPECT_EQ(SlobodanNazivKombinacije(TKombinacije{}), "K1");
+  EXPECT_EQ(SlobodanNazivKombinacije(TKombinacije{{"k1", "0", "0", "0"}, {"K3", "0", "0", "0"}}),
+            "K2");
 }
 
 TEST(NaziviKombinacija, KljucIZadaniNaziv) {

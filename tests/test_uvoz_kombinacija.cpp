@@ -142,6 +142,53 @@ TEST(UvozKombinacija, PogreskeNistaNeMijenjaju) {
   }
 }
 
+// Rows pasted from a spreadsheet: the header may be left out (three cells are the loads, four or
+// more the name and the loads), names left empty stay empty for the window to give, and a fault
+// names the pasted line it stands on.
+TEST(UvozKombinacija, ZalijepljeniRedci) {
+  struct TRed {
+    const char* Opis;
+    std::string Tekst;
+    TKombinacije Ocekivano;
+    std::string Poruka;  // empty: read
+  };
+  const TKombinacije Dvije = {{"", "150", "60", "40"}, {"", "-20,5", "12", "3"}};
+  const std::vector<TRed> redovi = {
+      {"three cells, CRLF", "150\t60\t40\r\n-20,5\t12\t3\r\n", Dvije, ""},
+      {"name and loads, a fifth column ignored",
+       "GSN 1\t150\t60\t40\tbilješka\n\nGSN 2\t-20,5\t12\t3\n",
+       {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20,5", "12", "3"}},
+       ""},
+      {"a name left empty",
+       "\t150\t60\t40\nGSN 2\t-20,5\t12\t3",
+       {{"", "150", "60", "40"}, {"GSN 2", "-20,5", "12", "3"}},
+       ""},
+      {"with a header", "MEd\tNEd\tVEd\n60\t150\t40\n12\t-20,5\t3\n", Dvije, ""},
+      {"a letter on the second line",
+       "150\t60\t40\n-20,5\tx\t3\n",
+       {},
+       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj."},
+      {"two cells",
+       "\n150\t60\n",
+       {},
+       "Zalijepljeni redci nisu dodani: redak 2: redak ima manje od tri stupca (NEd, MEd i VEd, "
+       "ili Naziv, NEd, MEd i VEd)."},
+      {"a name twice",
+       "A\t1\t2\t3\na\t1\t2\t3\n",
+       {},
+       "Zalijepljeni redci nisu dodani: redak 2, stupac Naziv: naziv \"a\" već nosi kombinacija "
+       "u retku 1 (velika i mala slova se ne razlikuju)."},
+      {"nothing", " \n", {}, "Zalijepljeni redci nisu dodani: nema nijednog retka."},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    const TKombinacije Prije = {{"Staro", "1", "2", "3"}};
+    TKombinacije K = Prije;
+    EXPECT_EQ(KombinacijeIzZalijepljenog(r.Tekst, K), r.Poruka);
+    EXPECT_EQ(K, r.Poruka.empty() ? r.Ocekivano : Prije);
+  }
+}
+
 TEST(UvozKombinacija, Granice) {
   // 100 000 combinations are read, one more is refused with the line of the extra one.
   std::string t = "NEd;MEd;VEd\n";
