@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GlavniProzor.h"
 
@@ -55,3 +58,28 @@ static void BM_PromjenaPoljaDoIscrtaneSkice(benchmark::State& stanje) {
   }
 }
 BENCHMARK(BM_PromjenaPoljaDoIscrtaneSkice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// An edit in place of a load cell of a joint with many combinations, up to the memo with the
+// envelope: the table's check of every cell, the envelope, the governing combination again and
+// the sketch's list set back to it.
+static void BM_PromjenaCelijeKombinacija(benchmark::State& stanje) {
+  Aplikacija();
+  TMainForm P;
+  const int n = static_cast<int>(stanje.range(0));
+  TObrazac O = ZadaniObrazac();
+  std::vector<TKombinacija> K;
+  for (int k = 0; k < n; ++k)
+    K.push_back({"K" + std::to_string(k + 1), std::to_string(100 + k % 300 - 150),
+                 std::to_string(k % 60), std::to_string(k % 40)});
+  PostaviKombinacije(O, std::move(K));
+  P.PostaviObrazac(O);
+  QAbstractItemModel* m = P.Kontrole().Kombinacije.Tablica->model();
+  const QModelIndex celija = m->index(n - 1, 2);
+  int i = 0;
+  for (auto _ : stanje) {
+    m->setData(celija, ++i % 2 ? QStringLiteral("10") : QStringLiteral("11"), Qt::EditRole);
+    benchmark::DoNotOptimize(P.Kontrole().Memo->document()->characterCount());
+  }
+  if (!P.Izracunato()) stanje.SkipWithError("the joint has errors");
+}
+BENCHMARK(BM_PromjenaCelijeKombinacija)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
