@@ -1445,6 +1445,20 @@ TEST_F(KombinacijeProzorTest, NeispravnaCelija) {
   EXPECT_EQ(Memo().find("kombinaciji"), std::string::npos) << Memo();
 }
 
+// A loaded file with a bad cell: the cell is marked and selected, the memo names it.
+TEST_F(KombinacijeProzorTest, UcitanaNeispravnaCelija) {
+  K().Kombinacije.Dodaj->click();
+  ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/celija.sid")));
+  ASSERT_EQ(M().rowCount(), 3);
+  EXPECT_TRUE(M().Oznacena(1, 1));
+  EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(1, 1));
+  EXPECT_NE(Memo().find("Neispravan broj u kombinaciji \"GSN 2 - vjetar (odizanje)\", stupac NEd"),
+            std::string::npos)
+      << Memo();
+  EXPECT_FALSE(P->Izracunato());
+  EXPECT_FALSE(K().IzborKombinacije->isEnabled());
+}
+
 // The list above the sketch names every combination and shows the governing one after each
 // calculation; another choice redraws the sketches for it.
 TEST_F(KombinacijeProzorTest, IzborKombinacijeSkice) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "ModelKombinacija.h"
 
@@ -29,6 +30,9 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
     if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
   FModelKombinacija->Postavi(KombinacijeObrasca(O));
+  K.Kombinacije.Tablica->setCurrentIndex(FModelKombinacija->index(0, 0));
+  // A bad cell of the new combinations is selected again, even where the old one stood.
+  FPrvaLosaCelija = {-1, -1};
   FPostavljam = false;
   PromjenaObrasca();
 }
