@@ -336,3 +336,24 @@ TEST(Dimenzioniranje, PotrebnaDebljina) {
   EXPECT_EQ(N.PorukaTp.rfind("nijedna debljina iz popisa ne zadovoljava (tp = ", 0), 0u)
       << N.PorukaTp;
 }
+
+// The thickness alone, as the window asks after every calculation, is the search's own: the
+// same value, the same reason when none passes, the same input errors.
+TEST(Dimenzioniranje, PotrebnaDebljinaBezPretrage) {
+  const TUlaz U = ZadaniUlaz();
+  const std::vector<std::vector<TKombinacija>> slucajevi = {
+      {Kombinacija("K1", "150", "60", "40")},
+      {Kombinacija("K1", "150", "60", "40"), Kombinacija("K2", "-200", "120", "30")},
+      {Kombinacija("K1", "-2000", "900", "900")},
+      {Kombinacija("K1", "abc", "1", "1")},
+  };
+  for (const std::vector<TKombinacija>& K : slucajevi) {
+    SCOPED_TRACE(K.back().Naziv + " " + K.back().NEd);
+    const TDimenzioniranje D = Dimenzioniraj(U, K);
+    const TDimenzioniranje T = PotrebnaDebljinaPloce(U, K);
+    EXPECT_EQ(T.PotrebnaTp, D.PotrebnaTp);
+    EXPECT_EQ(T.PorukaTp, D.PorukaTp);
+    EXPECT_EQ(T.Greske, D.Greske);
+    EXPECT_TRUE(T.Kandidati.empty());
+  }
+}

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -131,6 +132,8 @@ class TDijaloziProba : public TDijalozi {
   void OProgramu(QWidget*, const QString& naslov, const QString& tekst) override {
     OProgramuTekst.push_back(naslov.toStdString() + "\n" + tekst.toStdString());
   }
+  // The design search has tests of its own; here its dialog is closed.
+  bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja&) override { return false; }
 
  private:
   QString Odgovor(const TUpitDatoteke& upit) {
@@ -253,7 +256,11 @@ TEST_F(ProzorTest, FormaGumbiIOkviri) {
   ASSERT_EQ(povrsina->size(), QSize(1010, 636));
   OcekujMjestoNaPovrsini(K().Memo, povrsina, 366, 42, 636, 270);
   OcekujMjestoNaPovrsini(K().IzborSkice, povrsina, 366, 318, 400, 21);
-  OcekujMjestoNaPovrsini(K().PlocaSkice, povrsina, 366, 344, 636, 288);
+  // The side tabs of the sketch and the diagram take their width at the right.
+  const int bocne = K().Dim.Pogledi->tabBar()->width();
+  EXPECT_GT(bocne, 0);
+  EXPECT_LT(bocne, 636 - 432);
+  OcekujMjestoNaPovrsini(K().PlocaSkice, povrsina, 366, 344, 636 - bocne, 288);
   EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(), 0.36);
 }
 

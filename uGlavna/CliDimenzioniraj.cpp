@@ -9,31 +9,9 @@
 #include "Katalozi.h"
 #include "ProjektnaDatoteka.h"
 #include "Sazetak.h"
+#include "TablicaKandidata.h"
 
 namespace {
-
-// The columns of the candidates table: their heads and the cells of one candidate.
-std::vector<std::string> Zaglavlje(bool ploca) {
-  std::vector<std::string> z = {"#", "tp", "sidro", "razred", "hef", "dh", "th", "d0"};
-  if (ploca) z.insert(z.end(), {"hp", "bp", "ax", "ay"});
-  z.insert(z.end(), {"masa [kg]", "eta", "mjerodavna provjera"});
-  return z;
-}
-
-std::vector<std::string> Celije(int i, const TKandidat& k, bool ploca) {
-  const auto mm = [](double x) { return BrojUTekst(x, 0); };
-  std::vector<std::string> c = {std::to_string(i),
-                                mm(k.Tp),
-                                std::string(TablicaSidara[k.Sidro].Naziv),
-                                std::string(RazrediSidara[k.Razred].Naziv),
-                                mm(k.Hef),
-                                mm(k.Dh),
-                                mm(k.Th),
-                                mm(k.D0)};
-  if (ploca) c.insert(c.end(), {mm(k.Hp), mm(k.Bp), mm(k.Ax), mm(k.Ay)});
-  c.insert(c.end(), {BrojUTekst(k.Masa, 2), BrojUTekst(k.MaxEta, 3), k.Mjerodavna});
-  return c;
-}
 
 // The width of a cell in characters (UTF-8 continuation bytes take none).
 std::size_t Sirina(const std::string& s) {
@@ -64,28 +42,6 @@ void NapisiTablicu(const std::vector<std::vector<std::string>>& redovi, bool csv
     }
     out << redak << '\n';
   }
-}
-
-// The form with the design fields of k: only these change, the combinations stay.
-TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca) {
-  const auto polje = [&O](std::string_view kljuc, double x) {
-    for (int i = 0; i < BrojPolja; ++i)
-      if (KljuceviPolja[i] == kljuc) O.Polja[i] = BrojUTekst(x, 0);
-  };
-  polje("Tp", k.Tp);
-  polje("Hef", k.Hef);
-  polje("Dh", k.Dh);
-  polje("Th", k.Th);
-  polje("D0", k.D0);
-  if (ploca) {
-    polje("Hp", k.Hp);
-    polje("Bp", k.Bp);
-    polje("Ax", k.Ax);
-    polje("Ay", k.Ay);
-  }
-  O.Odabir[pSidro] = k.Sidro;
-  O.Odabir[pRazredSidra] = k.Razred;
-  return O;
 }
 
 int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
@@ -144,9 +100,9 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
     return IzlazGreskeUlaza;
   }
   if (!D.Kandidati.empty()) {
-    std::vector<std::vector<std::string>> redovi = {Zaglavlje(ploca)};
+    std::vector<std::vector<std::string>> redovi = {ZaglavljeKandidata(ploca)};
     for (std::size_t i = 0; i < D.Kandidati.size(); ++i)
-      redovi.push_back(Celije(static_cast<int>(i) + 1, D.Kandidati[i], ploca));
+      redovi.push_back(CelijeKandidata(static_cast<int>(i) + 1, D.Kandidati[i], ploca));
     NapisiTablicu(redovi, csv, o.out);
   } else {
     o.out << D.Poruka << '\n';

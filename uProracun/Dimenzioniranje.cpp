@@ -97,6 +97,7 @@ struct TRadnik {
 
 struct TKontekst {
   const TUlaz& U;
+  std::span<const TKombinacija> Kombinacije;
   std::vector<TOpterecenje> Opterecenja;
 };
 
@@ -372,6 +373,42 @@ std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
     if (kljuc(i) < kljuc(naj)) naj = i;
   return naj;
 }
+
+// The thinnest plate of the list that passes with every other field as entered, or why none
+// does.
+void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenzioniranje& D) {
+  const TUlaz& U = C.U;
+  std::span<const TKombinacija> K = C.Kombinacije;
+  std::vector<TKandidat> debljine;
+  for (double Tp : DebljinePloce) {
+    TKandidat k = KandidatUlaza(U);
+    k.Tp = Tp;
+    debljine.push_back(k);
+  }
+  for (const TKandidat& k : debljine) {
+    if (Prolazi(C, k, radnici[0])) {
+      D.PotrebnaTp = k.Tp;
+      return;
+    }
+  }
+  const TKandidat& k = debljine[Najjaci(C, debljine, radnici)];
+  D.PorukaTp = "nijedna debljina iz popisa ne zadovoljava (tp = " + BrojUTekst(k.Tp, 0) +
+               " mm: " + Sazmi(UlazKandidata(U, k), K).Razlog + ")";
+}
+
+// The context of a search: the entered joint's errors in D when it or its combinations are not
+// valid (the user's to mend), else the loads of every combination.
+bool Pripremi(const TUlaz& U, std::span<const TKombinacija> K, TKontekst& C, TDimenzioniranje& D) {
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(U, K, O, R);
+  if (!O.Greske.empty()) {
+    D.Greske = O.Greske;
+    return false;
+  }
+  for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));
+  return true;
+}
 }  // namespace
 
 std::string OpisUpozorenja(unsigned upozorenja) {
@@ -415,18 +452,8 @@ TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P) {
   TDimenzioniranje D;
-  // The entered joint and its combinations must be valid: their errors are the user's to mend.
-  {
-    TOvojnica O;
-    TRez R;
-    ProracunKombinacija(U, K, O, R);
-    if (!O.Greske.empty()) {
-      D.Greske = O.Greske;
-      return D;
-    }
-  }
-  TKontekst C{U, {}};
-  for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));
+  TKontekst C{U, K, {}};
+  if (!Pripremi(U, K, C, D)) return D;
 
   std::vector<TRadnik> radnici(static_cast<std::size_t>(std::max(1, P.Niti)));
   for (TRadnik& w : radnici) w.Uk = U;
@@ -474,26 +501,17 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
     }
   }
 
-  // The required plate thickness: every other field as entered.
-  std::vector<TKandidat> debljine;
-  for (double Tp : DebljinePloce) {
-    TKandidat k = KandidatUlaza(U);
-    k.Tp = Tp;
-    debljine.push_back(k);
-  }
-  bool ima = false;
-  for (const TKandidat& k : debljine) {
-    if (Prolazi(C, k, radnici[0])) {
-      D.PotrebnaTp = k.Tp;
-      ima = true;
-      break;
-    }
-  }
-  if (!ima) {
-    const TKandidat& k = debljine[Najjaci(C, debljine, radnici)];
-    D.PorukaTp = "nijedna debljina iz popisa ne zadovoljava (tp = " + BrojUTekst(k.Tp, 0) +
-                 " mm: " + Sazmi(UlazKandidata(U, k), K).Razlog + ")";
-  }
+  PotrebnaDebljina(C, radnici, D);
+  return D;
+}
+
+TDimenzioniranje PotrebnaDebljinaPloce(const TUlaz& U, std::span<const TKombinacija> K) {
+  TDimenzioniranje D;
+  TKontekst C{U, K, {}};
+  if (!Pripremi(U, K, C, D)) return D;
+  std::vector<TRadnik> radnici(1);
+  radnici[0].Uk = U;
+  PotrebnaDebljina(C, radnici, D);
   return D;
 }
 

@@ -95,5 +95,9 @@ struct TDimenzioniranje {
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P = {});
 
+// Only the required plate thickness (PotrebnaTp or PorukaTp, or Greske), without the search: 11
+// calculations per combination, cheap enough for every recalculation of the window. One thread.
+TDimenzioniranje PotrebnaDebljinaPloce(const TUlaz& U, std::span<const TKombinacija> K);
+
 // The text the window and the command line show for the required plate thickness.
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D);

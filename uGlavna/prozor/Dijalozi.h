@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class TDijalogDimenzioniranja;
 
 struct TUpitDatoteke {
   QString Naslov;      // caption of the dialog
@@ -36,6 +37,9 @@ class TDijalozi {
   // Opens a written document in the program the desktop associates with it; false when none
   // could be started.
   virtual bool OtvoriDokument(const QString& datoteka) = 0;
+  // The dialog of the design search, built and filled by the window; true when the user chose
+  // Primijeni.
+  virtual bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) = 0;
 };
 
 class TQtDijalozi : public TDijalozi {
@@ -48,4 +52,5 @@ class TQtDijalozi : public TDijalozi {
   TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) override;
   void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) override;
   bool OtvoriDokument(const QString& datoteka) override;
+  bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) override;
 };

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "ProzorDimenzioniranje.h"
+
 namespace {
 
 QString PitajDatoteku(QWidget* roditelj, const TUpitDatoteke& upit, QFileDialog::AcceptMode nacin,
@@ -61,4 +63,8 @@ void TQtDijalozi::OProgramu(QWidget* roditelj, const QString& naslov, const QStr
 
 bool TQtDijalozi::OtvoriDokument(const QString& datoteka) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka));
+}
+
+bool TQtDijalozi::Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) {
+  return d.exec() == QDialog::Accepted;
 }

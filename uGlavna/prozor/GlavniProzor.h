@@ -10,10 +10,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Dijagram.h"
 #include "Dijalozi.h"
 #include "Obrazac.h"
 #include "Okolina.h"
@@ -98,6 +100,7 @@ struct TAkcije {
   QAction* Spremi = nullptr;
   QAction* Izvjestaj = nullptr;
   QAction* IzvjestajPdf = nullptr;
+  QAction* Dimenzioniraj = nullptr;
   QAction* Zatvori = nullptr;
   QAction* Povecaj = nullptr;
   QAction* Smanji = nullptr;
@@ -114,6 +117,17 @@ struct TKontroleKombinacija {
   QPushButton* Dolje = nullptr;
   QPushButton* Zalijepi = nullptr;
   QPushButton* Uvezi = nullptr;
+};
+
+// The design search and the utilisation diagram: the command's button, the side tabs that put
+// the diagram beside the sketches, its parameter and paint box, and the required plate
+// thickness in the status bar.
+struct TKontroleDimenzioniranja {
+  QPushButton* Gumb = nullptr;
+  QTabWidget* Pogledi = nullptr;  // "Skica" (the sketch frame) and "Dijagram"
+  QComboBox* IzborDijagrama = nullptr;
+  TPlocaSkice* PlocaDijagrama = nullptr;
+  QLabel* PotrebnaDebljina = nullptr;
 };
 
 // The controls of the window, all owned by it.
@@ -136,6 +150,7 @@ struct TKontrole {
   QMenu* Nedavne = nullptr;
   TAkcije Akcije;
   TKontroleKombinacija Kombinacije;
+  TKontroleDimenzioniranja Dim;
 };
 
 class TMainForm : public QMainWindow {
@@ -152,6 +167,9 @@ class TMainForm : public QMainWindow {
   void NaredbaSpremi();
   void NaredbaUcitaj();
   void NaredbaOProgramu();
+  // The design search on the joint with all its combinations, in a dialog whose Primijeni puts
+  // the chosen candidate into the form.
+  void NaredbaDimenzioniraj();
   // Loads a project file into the controls and calculates the joint; false (after a message)
   // when the file cannot be read, in which case the window is left as it was. It does not ask
   // about unsaved changes: the commands that call it do.
@@ -181,6 +199,9 @@ class TMainForm : public QMainWindow {
   bool Izracunato() const { return FIzracunato; }
   const TUlaz& Ulaz() const { return FUlaz; }
   const TRez& Rez() const { return FRez; }
+  // The diagram the Dijagram tab shows; none before a successful calculation and while the tab
+  // has not been shown since the last one.
+  const std::optional<TDijagram>& Dijagram() const { return FDijagram; }
   // The project file last saved or loaded; the report is offered beside it.
   const QString& ZadnjaDatoteka() const { return FZadnjaDatoteka; }
   QStringList NedavneDatoteke() const;
@@ -206,9 +227,11 @@ class TMainForm : public QMainWindow {
   void IzgradiKombinacije();
   void IzgradiMemo();
   void IzgradiSkicu();
+  void IzgradiDijagram();
   void IzgradiAkcije();
   void IzgradiIzbornike();
   void IzgradiStatus();
+  void IzgradiDimenzioniranje();
   void PoveziPromjene();
   void PoveziKombinacije();
 
@@ -227,6 +250,10 @@ class TMainForm : public QMainWindow {
   void OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& oznake);
   void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
   void IscrtajSkicu(QPainter& p, double mjerilo);
+  // After every calculation, successful or not: the required plate thickness and the diagram.
+  void NakonProracuna();
+  void OsvjeziDijagram();
+  void IscrtajDijagram(QPainter& p, double mjerilo);
   void SmjestiNaZaslon();
 
   // The report as a Word document or, converted, as PDF: asks for the file and writes it.
@@ -263,6 +290,7 @@ class TMainForm : public QMainWindow {
   TUlaz FUlaz;
   TRez FRez;
   bool FIzracunato = false;
+  std::optional<TDijagram> FDijagram;
   QString FZadnjaDatoteka;
   // The decimal separator of the sketches' labels, from the regional settings the application
   // took when it started.

@@ -85,10 +85,12 @@ void TMainForm::IzgradiProzor() {
   IzgradiKombinacije();
   IzgradiMemo();
   IzgradiSkicu();
+  IzgradiDijagram();
   IzgradiAkcije();
   IzgradiIzbornike();
   IzgradiStatus();
   PoveziKombinacije();
+  IzgradiDimenzioniranje();
   PoveziPromjene();
 }
 
@@ -293,6 +295,8 @@ void TMainForm::IzgradiAkcije() {
       DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
   A.IzvjestajPdf =
       DodajAkciju(QStringLiteral("Izvještaj u P&DF..."), {}, [this] { NaredbaIzvjestajPdf(); });
+  A.Dimenzioniraj =
+      DodajAkciju(QStringLiteral("&Dimenzioniraj..."), {}, [this] { NaredbaDimenzioniraj(); });
   A.Zatvori = DodajAkciju(QStringLiteral("&Zatvori"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                           [this] { close(); });
   // Ctrl and the plus key: with or without Shift, as keyboards put "+" on "=" or on its own key.
@@ -320,6 +324,7 @@ void TMainForm::IzgradiIzbornike() {
   proracun->addAction(A.Proracunaj);
   proracun->addAction(A.Izvjestaj);
   proracun->addAction(A.IzvjestajPdf);
+  proracun->addAction(A.Dimenzioniraj);
   QMenu* skica = menuBar()->addMenu(QStringLiteral("&Skica"));
   skica->addAction(A.Povecaj);
   skica->addAction(A.Smanji);

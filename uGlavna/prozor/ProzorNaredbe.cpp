@@ -119,6 +119,7 @@ bool TMainForm::Preracunaj() {
     K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
     K.PlocaSkice->update();
     OsvjeziIzborKombinacije();
+    NakonProracuna();
     return false;
   }
   FUlaz = std::move(S.Ulaz);
@@ -141,6 +142,7 @@ bool TMainForm::Preracunaj() {
       QStringLiteral("color: %1; font-weight: bold").arg((zadovoljava ? Zelena : Crvena).name()));
   OsvjeziIzborKombinacije();
   K.PlocaSkice->update();
+  NakonProracuna();
   return true;
 }
 

@@ -1,0 +1,344 @@
+// The window's design search: the command Dimenzioniraj and its dialog, driven through the
+// dialog back-end instead of being shown; the diagram tab beside the sketches; the required
+// plate thickness in the status bar. The window runs on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dijagram.h"
+#include "Dijalozi.h"
+#include "Dimenzioniranje.h"
+#include "GlavniProzor.h"
+#include "Obrazac.h"
+#include "ProzorDimenzioniranje.h"
+#include "Sazetak.h"
+#include "TablicaKandidata.h"
+#include "UcitajSpoj.h"
+
+namespace {
+
+QApplication& Aplikacija() {
+  static int argc = 1;
+  static char ime[] = "test_prozor_dimenzioniranje";
+  static char* argv[] = {ime, nullptr};
+  // The settings the window remembers go to this program's own folder, never to the user's.
+  static QTemporaryDir* postavke = [] {
+    auto* mapa = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mapa->path()));
+    return mapa;
+  }();
+  static QApplication* app = new QApplication(argc, argv);
+  (void)postavke;
+  return *app;
+}
+
+// Messages are recorded; the design dialog is handed to the test's script, which inspects and
+// drives it and answers Primijeni (true) or Zatvori (false).
+class TDijaloziProba : public TDijalozi {
+ public:
+  std::vector<std::string> Poruke;
+  std::function<bool(TDijalogDimenzioniranja&)> Dimenzioniranje_;
+  int Pozvan = 0;
+
+  QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke&, bool) override { return {}; }
+  QString DatotekaZaOtvaranje(QWidget*, const TUpitDatoteke&) override { return {}; }
+  void Upozorenje(QWidget*, const QString& t) override { Poruke.push_back(t.toStdString()); }
+  void Greska(QWidget*, const QString& t) override { Poruke.push_back(t.toStdString()); }
+  TOdgovorSpremanja PitajSpremanje(QWidget*, const QString&) override {
+    return TOdgovorSpremanja::Odbaci;
+  }
+  void OProgramu(QWidget*, const QString&, const QString&) override {}
+  bool OtvoriDokument(const QString&) override { return false; }
+  bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) override {
+    ++Pozvan;
+    EXPECT_FALSE(d.isVisible()) << "the dialog is not shown to the tests";
+    return Dimenzioniranje_ ? Dimenzioniranje_(d) : false;
+  }
+};
+
+// True when every pixel of the widget's picture has the same colour: nothing drawn on it.
+bool Prazno(QWidget* w) {
+  const QImage slika = w->grab().toImage();
+  const QRgb pozadina = slika.pixel(0, 0);
+  for (int y = 0; y < slika.height(); ++y)
+    for (int x = 0; x < slika.width(); ++x)
+      if (slika.pixel(x, y) != pozadina) return false;
+  return true;
+}
+
+std::vector<std::string> Red(const QTableWidget* t, int red) {
+  std::vector<std::string> v;
+  for (int j = 0; j < t->columnCount(); ++j) v.push_back(t->item(red, j)->text().toStdString());
+  return v;
+}
+
+std::vector<std::string> Zaglavlje(const QTableWidget* t) {
+  std::vector<std::string> v;
+  for (int j = 0; j < t->columnCount(); ++j)
+    v.push_back(t->horizontalHeaderItem(j)->text().toStdString());
+  return v;
+}
+
+// The form the default joint with its loads raised so far that no joint of the grid passes.
+TObrazac ObrazacBezRjesenja() {
+  TObrazac O = ZadaniObrazac();
+  O.Polja[plMEd] = "3000";
+  return O;
+}
+
+class ProzorDimenzioniranjeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Aplikacija(); }
+  void SetUp() override {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Dunvek"),
+              QStringLiteral("Dunvek"))
+        .clear();
+    auto d = std::make_unique<TDijaloziProba>();
+    D = d.get();
+    P = std::make_unique<TMainForm>(std::move(d));
+  }
+  const TKontrole& K() const { return P->Kontrole(); }
+  std::string Status() const { return K().Dim.PotrebnaDebljina->text().toStdString(); }
+
+  TDijaloziProba* D = nullptr;
+  std::unique_ptr<TMainForm> P;
+};
+
+TEST_F(ProzorDimenzioniranjeTest, NaredbaGumbIIzbornik) {
+  EXPECT_EQ(K().Dim.Gumb->text().toStdString(), "Dimenzioniraj");
+  EXPECT_EQ(K().Dim.Gumb->geometry(), QRect(648, 6, 120, 28));
+  EXPECT_EQ(K().Akcije.Dimenzioniraj->text().toStdString(), "&Dimenzioniraj...");
+  K().Dim.Gumb->click();
+  EXPECT_EQ(D->Pozvan, 1);
+  K().Akcije.Dimenzioniraj->trigger();
+  EXPECT_EQ(D->Pozvan, 2);
+}
+
+// The dialog lists what the search finds for the form's joint with every combination, in the
+// command line's columns, the cheapest selected; closing it changes nothing.
+TEST_F(ProzorDimenzioniranjeTest, DijalogNudiKandidateNajjeftinijiOdabran) {
+  for (const char* datoteka : {"", DUNVEK_TEST_DATA "/kombinacije/tri.sid"}) {
+    SCOPED_TRACE(datoteka);
+    if (*datoteka) {
+      ASSERT_TRUE(P->UcitajDatoteku(QString::fromUtf8(datoteka)));
+    }
+    const TObrazac prije = P->ProcitajObrazac();
+    const TSpoj S = IzracunajObrazac(prije);
+    const TDimenzioniranje ocekivano = Dimenzioniraj(S.Ulaz, S.Kombinacije);
+    ASSERT_FALSE(ocekivano.Kandidati.empty());
+    bool pregledan = false;
+    D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
+      pregledan = true;
+      const QTableWidget* t = d.Tablica();
+      EXPECT_EQ(Zaglavlje(t), ZaglavljeKandidata(false));
+      EXPECT_EQ(t->rowCount(), static_cast<int>(ocekivano.Kandidati.size()));
+      for (int i = 0; i < t->rowCount(); ++i)
+        EXPECT_EQ(Red(t, i), CelijeKandidata(i + 1, ocekivano.Kandidati[i], false));
+      EXPECT_EQ(t->selectionModel()->selectedRows().size(), 1);
+      EXPECT_TRUE(t->selectionModel()->isRowSelected(0, {}));
+      EXPECT_TRUE(d.Primijeni()->isEnabled());
+      EXPECT_TRUE(d.Poruka()->text().isEmpty());
+      EXPECT_EQ(d.PotrebnaDebljina()->text().toStdString(), TekstPotrebneDebljine(ocekivano));
+      EXPECT_FALSE(d.SPlocom());
+      return false;
+    };
+    P->NaredbaDimenzioniraj();
+    EXPECT_TRUE(pregledan);
+    EXPECT_EQ(P->ProcitajObrazac(), prije);
+    EXPECT_FALSE(P->isWindowModified());
+  }
+}
+
+// Primijeni puts the chosen row into the form: the design fields and the anchor and its class
+// change, every other field, list, check box and combination stays; the joint is calculated
+// again and marked modified.
+TEST_F(ProzorDimenzioniranjeTest, PrimijeniMijenjaSamoPoljaDimenzioniranja) {
+  ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
+  const TObrazac prije = P->ProcitajObrazac();
+  ASSERT_EQ(BrojKombinacija(prije), 3);
+  TKandidat odabrani;
+  D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
+    // The second cheapest, so that the choice and not only the offer is applied.
+    EXPECT_GE(d.Tablica()->rowCount(), 2);
+    d.Tablica()->selectRow(1);
+    odabrani = d.Rezultat().Kandidati.at(1);
+    return true;
+  };
+  P->NaredbaDimenzioniraj();
+  const TObrazac poslije = P->ProcitajObrazac();
+
+  TObrazac ocekivano = prije;
+  const auto mm = [](double x) { return std::to_string(static_cast<int>(x)); };
+  ocekivano.Polja[plTp] = mm(odabrani.Tp);
+  ocekivano.Polja[plHef] = mm(odabrani.Hef);
+  ocekivano.Polja[plDh] = mm(odabrani.Dh);
+  ocekivano.Polja[plTh] = mm(odabrani.Th);
+  ocekivano.Polja[plD0] = mm(odabrani.D0);
+  ocekivano.Odabir[pSidro] = odabrani.Sidro;
+  ocekivano.Odabir[pRazredSidra] = odabrani.Razred;
+  EXPECT_EQ(poslije, ocekivano);
+  EXPECT_NE(poslije, prije);
+  EXPECT_TRUE(P->isWindowModified());
+
+  // The memo shows the calculation of the new joint, which passes.
+  const TSpoj S = IzracunajObrazac(poslije);
+  std::string sazetak;
+  for (const std::string& r : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
+    sazetak += (sazetak.empty() ? "" : "\n") + r;
+  EXPECT_EQ(K().Memo->toPlainText().toStdString(), sazetak);
+  EXPECT_TRUE(P->Izracunato());
+  EXPECT_LE(S.Ovojnica.MaxEta, 1);
+  EXPECT_NEAR(S.Ovojnica.MaxEta, odabrani.MaxEta, 1e-12);
+}
+
+// With the plate in the search the table gains its size and the anchor positions, and
+// Primijeni writes them too.
+TEST_F(ProzorDimenzioniranjeTest, PretragaSPlocom) {
+  const TObrazac prije = P->ProcitajObrazac();
+  TKandidat odabrani;
+  D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
+    d.Ploca()->setChecked(true);
+    EXPECT_TRUE(d.SPlocom());
+    EXPECT_EQ(Zaglavlje(d.Tablica()), ZaglavljeKandidata(true));
+    EXPECT_GE(d.Tablica()->rowCount(), 1);
+    EXPECT_TRUE(d.Tablica()->selectionModel()->isRowSelected(0, {}));
+    odabrani = d.Rezultat().Kandidati.at(0);
+    EXPECT_EQ(Red(d.Tablica(), 0), CelijeKandidata(1, odabrani, true));
+    return true;
+  };
+  P->NaredbaDimenzioniraj();
+  TObrazac ocekivano = ObrazacKandidata(prije, odabrani, true);
+  EXPECT_EQ(P->ProcitajObrazac(), ocekivano);
+  EXPECT_TRUE(P->Izracunato());
+}
+
+// When nothing passes the dialog names what stops the strongest candidate and offers nothing
+// to apply; Primijeni then changes nothing.
+TEST_F(ProzorDimenzioniranjeTest, NistaNeProlazi) {
+  P->PostaviObrazac(ObrazacBezRjesenja());
+  const TObrazac prije = P->ProcitajObrazac();
+  const TSpoj S = IzracunajObrazac(prije);
+  const TDimenzioniranje ocekivano = Dimenzioniraj(S.Ulaz, S.Kombinacije);
+  ASSERT_TRUE(ocekivano.Kandidati.empty());
+  ASSERT_EQ(ocekivano.Poruka.rfind("Nijedan kandidat ne zadovoljava sve kombinacije.", 0), 0u);
+  D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
+    EXPECT_EQ(d.Tablica()->rowCount(), 0);
+    EXPECT_FALSE(d.Primijeni()->isEnabled());
+    EXPECT_FALSE(d.Poruka()->isHidden());
+    EXPECT_EQ(d.Poruka()->text().toStdString(), ocekivano.Poruka);
+    EXPECT_EQ(d.PotrebnaDebljina()->text().toStdString(), TekstPotrebneDebljine(ocekivano));
+    return true;
+  };
+  P->NaredbaDimenzioniraj();
+  EXPECT_EQ(D->Pozvan, 1);
+  EXPECT_EQ(P->ProcitajObrazac(), prije);
+}
+
+// A form the calculation cannot take is not searched: the user is told why.
+TEST_F(ProzorDimenzioniranjeTest, PogreskeUlazaZaustavljajuPretragu) {
+  K().Polja[plHef]->setText(QStringLiteral("12x"));
+  P->NaredbaDimenzioniraj();
+  EXPECT_EQ(D->Pozvan, 0);
+  EXPECT_EQ(D->Poruke, std::vector<std::string>{
+                           "Dimenzioniranje nije moguće dok postoje pogreške u ulaznim podacima."});
+}
+
+// The diagram tab beside the sketches draws the chosen parameter's diagram of the form's joint
+// and follows every calculation.
+TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
+  QTabWidget* pogledi = K().Dim.Pogledi;
+  ASSERT_EQ(pogledi->count(), 2);
+  EXPECT_EQ(pogledi->tabText(0).toStdString(), "Skica");
+  EXPECT_EQ(pogledi->tabText(1).toStdString(), "Dijagram");
+  EXPECT_EQ(pogledi->widget(0), K().OkvirSkice);
+  P->show();
+  P->resize(P->minimumSizeHint());
+  QCoreApplication::processEvents();
+  // While the sketches are shown no diagram is calculated.
+  EXPECT_FALSE(P->Dijagram().has_value());
+  pogledi->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+
+  const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
+  ASSERT_EQ(K().Dim.IzborDijagrama->count(), static_cast<int>(NaziviParametaraDijagrama.size()));
+  for (int i = 0; i < K().Dim.IzborDijagrama->count(); ++i) {
+    SCOPED_TRACE(NaziviParametaraDijagrama[i]);
+    K().Dim.IzborDijagrama->setCurrentIndex(i);
+    EXPECT_EQ(K().Dim.IzborDijagrama->currentText().toStdString().rfind(
+                  std::string(NaziviParametaraDijagrama[i]) + " - ", 0),
+              0u);
+    ASSERT_TRUE(P->Dijagram().has_value());
+    const TDijagram ocekivano =
+        IzracunajDijagram(S.Ulaz, S.Kombinacije, static_cast<TParametarDijagrama>(i));
+    EXPECT_EQ(P->Dijagram()->Parametar, ocekivano.Parametar);
+    EXPECT_EQ(P->Dijagram()->X, ocekivano.X);
+    EXPECT_EQ(P->Dijagram()->Krivulje.size(), ocekivano.Krivulje.size());
+    EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
+  }
+
+  // A change of the form is calculated and the diagram with it: the entered value moves.
+  K().Dim.IzborDijagrama->setCurrentIndex(0);
+  K().Polja[plTp]->setText(QStringLiteral("35"));
+  ASSERT_TRUE(P->Dijagram().has_value());
+  EXPECT_EQ(P->Dijagram()->Trenutna, 35.0);
+  // Without results nothing is drawn.
+  K().Polja[plTp]->setText(QStringLiteral("3x"));
+  EXPECT_FALSE(P->Dijagram().has_value());
+  EXPECT_TRUE(Prazno(K().Dim.PlocaDijagrama));
+  K().Polja[plTp]->setText(QStringLiteral("20"));
+  ASSERT_TRUE(P->Dijagram().has_value());
+  EXPECT_EQ(P->Dijagram()->Trenutna, 20.0);
+  EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
+}
+
+// The status bar keeps the verdict and adds the required plate thickness of the joint as
+// entered, after every calculation.
+TEST_F(ProzorDimenzioniranjeTest, PotrebnaDebljinaUStatusu) {
+  struct TSlucaj {
+    const char* Opis;
+    const char* MEd;  // with the other fields of the default joint
+    std::string Ocekivano;
+  };
+  const TSlucaj slucajevi[] = {
+      {"zadani spoj", nullptr, "Potrebna debljina ploče: tp = 45 mm"},
+      {"manji moment", "20", "Potrebna debljina ploče: tp = 15 mm"},
+      {"nijedna debljina", "3000", ""},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    SCOPED_TRACE(s.Opis);
+    if (s.MEd) K().Polja[plMEd]->setText(QString::fromUtf8(s.MEd));
+    const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
+    const std::string tekst = TekstPotrebneDebljine(PotrebnaDebljinaPloce(S.Ulaz, S.Kombinacije));
+    EXPECT_EQ(Status(), tekst);
+    if (!s.Ocekivano.empty()) {
+      EXPECT_EQ(Status(), s.Ocekivano);
+    } else {
+      EXPECT_EQ(
+          Status().rfind("Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (", 0),
+          0u);
+    }
+    EXPECT_EQ(K().Dim.PotrebnaDebljina->toolTip().toStdString(), tekst);
+    // The verdict stays beside it.
+    EXPECT_EQ(K().Presuda->text().toStdString(), PresudaSazetka(S.Ovojnica, S.Kombinacije, S.Rez));
+  }
+  K().Polja[plMEd]->setText(QStringLiteral("x"));
+  EXPECT_EQ(Status(), "");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "TablicaKandidata.h"
+
+#include "Brojevi.h"
+#include "Katalozi.h"
+
+std::vector<std::string> ZaglavljeKandidata(bool ploca) {
+  std::vector<std::string> z = {"#", "tp", "sidro", "razred", "hef", "dh", "th", "d0"};
+  if (ploca) z.insert(z.end(), {"hp", "bp", "ax", "ay"});
+  z.insert(z.end(), {"masa [kg]", "eta", "mjerodavna provjera"});
+  return z;
+}
+
+std::vector<std::string> CelijeKandidata(int i, const TKandidat& k, bool ploca) {
+  const auto mm = [](double x) { return BrojUTekst(x, 0); };
+  std::vector<std::string> c = {std::to_string(i),
+                                mm(k.Tp),
+                                std::string(TablicaSidara[k.Sidro].Naziv),
+                                std::string(RazrediSidara[k.Razred].Naziv),
+                                mm(k.Hef),
+                                mm(k.Dh),
+                                mm(k.Th),
+                                mm(k.D0)};
+  if (ploca) c.insert(c.end(), {mm(k.Hp), mm(k.Bp), mm(k.Ax), mm(k.Ay)});
+  c.insert(c.end(), {BrojUTekst(k.Masa, 2), BrojUTekst(k.MaxEta, 3), k.Mjerodavna});
+  return c;
+}
+
+TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca) {
+  const auto polje = [&O](TPolje i, double x) { O.Polja[i] = BrojUTekst(x, 0); };
+  polje(plTp, k.Tp);
+  polje(plHef, k.Hef);
+  polje(plDh, k.Dh);
+  polje(plTh, k.Th);
+  polje(plD0, k.D0);
+  if (ploca) {
+    polje(plHp, k.Hp);
+    polje(plBp, k.Bp);
+    polje(plAx, k.Ax);
+    polje(plAy, k.Ay);
+  }
+  O.Odabir[pSidro] = k.Sidro;
+  O.Odabir[pRazredSidra] = k.Razred;
+  return O;
+}

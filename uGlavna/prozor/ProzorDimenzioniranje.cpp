@@ -1,0 +1,159 @@
+// The design search in the window: the command Dimenzioniraj with its dialog, the required plate
+// thickness in the status bar after every calculation. The search itself runs outside the
+// window; the dialog only lists what it found, and Primijeni puts the chosen candidate into the
+// form as the command line's -o writes it, through the same form of a candidate.
+#include "ProzorDimenzioniranje.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "GlavniProzor.h"
+#include "TablicaKandidata.h"
+
+namespace {
+
+QString Tekst(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The hourglass for as long as the search runs (with the plate grid up to a few seconds).
+class TZauzeto {
+ public:
+  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
+  TZauzeto(const TZauzeto&) = delete;
+  TZauzeto& operator=(const TZauzeto&) = delete;
+};
+
+}  // namespace
+
+TDijalogDimenzioniranja::TDijalogDimenzioniranja(QWidget* roditelj, const TUlaz& U,
+                                                 std::span<const TKombinacija> K)
+    : QDialog(roditelj), FUlaz(U), FKombinacije(K.begin(), K.end()) {
+  setWindowTitle(QStringLiteral("Dimenzioniranje"));
+  auto* stupac = new QVBoxLayout(this);
+  auto* uvod =
+      new QLabel(QStringLiteral("Najlakši spojevi koji zadovoljavaju sve kombinacije opterećenja "
+                                "(masa ploče i četiri sidra):"),
+                 this);
+  stupac->addWidget(uvod);
+  FTablica = new QTableWidget(this);
+  FTablica->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FTablica->setSelectionMode(QAbstractItemView::SingleSelection);
+  FTablica->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FTablica->verticalHeader()->hide();
+  FTablica->horizontalHeader()->setStretchLastSection(true);
+  stupac->addWidget(FTablica, 1);
+  FPoruka = new QLabel(this);
+  FPoruka->setWordWrap(true);
+  FPoruka->setTextFormat(Qt::PlainText);
+  stupac->addWidget(FPoruka);
+  FPotrebnaDebljina = new QLabel(this);
+  FPotrebnaDebljina->setWordWrap(true);
+  FPotrebnaDebljina->setTextFormat(Qt::PlainText);
+  stupac->addWidget(FPotrebnaDebljina);
+  FPloca = new QCheckBox(QStringLiteral("Pretraži i veličinu ploče i položaj sidara"), this);
+  stupac->addWidget(FPloca);
+  auto* gumbi = new QDialogButtonBox(this);
+  FPrimijeni = gumbi->addButton(QStringLiteral("Primijeni"), QDialogButtonBox::AcceptRole);
+  gumbi->addButton(QStringLiteral("Zatvori"), QDialogButtonBox::RejectRole);
+  stupac->addWidget(gumbi);
+  connect(gumbi, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(gumbi, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(FTablica, &QTableWidget::itemSelectionChanged, this,
+          [this] { FPrimijeni->setEnabled(Odabrani().has_value()); });
+  connect(FPloca, &QCheckBox::toggled, this, [this] { Pretrazi(); });
+  resize(820, 360);
+  Pretrazi();
+}
+
+void TDijalogDimenzioniranja::Pretrazi() {
+  {
+    TZauzeto zauzeto;
+    TPostavkeDimenzioniranja P;
+    P.Ploca = FPloca->isChecked();
+    FRezultat = Dimenzioniraj(FUlaz, FKombinacije, P);
+    FSPlocom = P.Ploca;
+  }
+  const std::vector<std::string> zaglavlje = ZaglavljeKandidata(FSPlocom);
+  FTablica->clear();
+  FTablica->setColumnCount(static_cast<int>(zaglavlje.size()));
+  QStringList glave;
+  for (const std::string& z : zaglavlje) glave << Tekst(z);
+  FTablica->setHorizontalHeaderLabels(glave);
+  FTablica->setRowCount(static_cast<int>(FRezultat.Kandidati.size()));
+  for (int i = 0; i < FTablica->rowCount(); ++i) {
+    const std::vector<std::string> celije =
+        CelijeKandidata(i + 1, FRezultat.Kandidati[i], FSPlocom);
+    for (int j = 0; j < static_cast<int>(celije.size()); ++j) {
+      auto* c = new QTableWidgetItem(Tekst(celije[j]));
+      // Numbers to the right, the names of the anchor, class and check to the left.
+      const bool broj = j != 2 && j != 3 && j + 1 != static_cast<int>(celije.size());
+      c->setTextAlignment(Qt::AlignVCenter | (broj ? Qt::AlignRight : Qt::AlignLeft));
+      FTablica->setItem(i, j, c);
+    }
+  }
+  FTablica->resizeColumnsToContents();
+  // The cheapest is offered.
+  if (FTablica->rowCount() > 0) FTablica->selectRow(0);
+  FPrimijeni->setEnabled(Odabrani().has_value());
+
+  QStringList poruka;
+  for (const std::string& g : FRezultat.Greske) poruka << Tekst(g);
+  if (FRezultat.Kandidati.empty() && FRezultat.Greske.empty()) poruka << Tekst(FRezultat.Poruka);
+  if (!FRezultat.Napomena.empty()) poruka << Tekst(FRezultat.Napomena);
+  FPoruka->setText(poruka.join(QLatin1Char('\n')));
+  FPoruka->setVisible(!poruka.isEmpty());
+  FPotrebnaDebljina->setText(FRezultat.Greske.empty() ? Tekst(TekstPotrebneDebljine(FRezultat))
+                                                      : QString());
+}
+
+std::optional<TKandidat> TDijalogDimenzioniranja::Odabrani() const {
+  const QList<QTableWidgetItem*> odabrano = FTablica->selectedItems();
+  if (odabrano.isEmpty()) return std::nullopt;
+  const int red = odabrano.constFirst()->row();
+  if (red < 0 || red >= static_cast<int>(FRezultat.Kandidati.size())) return std::nullopt;
+  return FRezultat.Kandidati[static_cast<std::size_t>(red)];
+}
+
+void TMainForm::IzgradiDimenzioniranje() {
+  K.Dim.Gumb = DodajGumb(QStringLiteral("Dimenzioniraj"), 648, &TMainForm::NaredbaDimenzioniraj);
+  // Beside the verdict; a long reason may be cut, its whole text is the tooltip.
+  K.Dim.PotrebnaDebljina = new QLabel(statusBar());
+  K.Dim.PotrebnaDebljina->setTextFormat(Qt::PlainText);
+  K.Dim.PotrebnaDebljina->setMinimumWidth(60);
+  statusBar()->addPermanentWidget(K.Dim.PotrebnaDebljina);
+}
+
+void TMainForm::NaredbaDimenzioniraj() {
+  if (!Preracunaj() || !FIzracunato) {
+    FDijalozi->Upozorenje(
+        this,
+        QStringLiteral("Dimenzioniranje nije moguće dok postoje pogreške u ulaznim podacima."));
+    return;
+  }
+  TDijalogDimenzioniranja d(this, FUlaz, FKombinacijeProracuna);
+  if (!FDijalozi->Dimenzioniranje(this, d)) return;
+  const std::optional<TKandidat> k = d.Odabrani();
+  if (!k) return;
+  // Only the design fields change; setting the form recalculates and marks it modified.
+  PostaviObrazac(ObrazacKandidata(ProcitajObrazac(), *k, d.SPlocom()));
+}
+
+void TMainForm::NakonProracuna() {
+  QString debljina;
+  if (FIzracunato) {
+    const TDimenzioniranje D = PotrebnaDebljinaPloce(FUlaz, FKombinacijeProracuna);
+    if (D.Greske.empty()) debljina = Tekst(TekstPotrebneDebljine(D));
+  }
+  K.Dim.PotrebnaDebljina->setText(debljina);
+  K.Dim.PotrebnaDebljina->setToolTip(debljina);
+  OsvjeziDijagram();
+}
