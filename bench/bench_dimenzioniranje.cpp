@@ -44,3 +44,16 @@ static void BM_DimenzioniranjeSPlocom(benchmark::State& stanje) {
   Pretraga(stanje, true);
 }
 BENCHMARK(BM_DimenzioniranjeSPlocom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The required plate thickness alone, which the window calculates after every change of the
+// form: one combination, and ten.
+static void BM_PotrebnaDebljina(benchmark::State& stanje) {
+  const TUlaz U = ZadaniUlaz();
+  std::vector<TKombinacija> K = DesetKombinacija();
+  K.resize(static_cast<std::size_t>(stanje.range(0)));
+  for (auto _ : stanje) {
+    const TDimenzioniranje D = PotrebnaDebljinaPloce(U, K);
+    benchmark::DoNotOptimize(D.PotrebnaTp);
+  }
+}
+BENCHMARK(BM_PotrebnaDebljina)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // plate thickness in the status bar. The window runs on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,10 +55,16 @@ QApplication& Aplikacija() {
 class TDijaloziProba : public TDijalozi {
  public:
   std::vector<std::string> Poruke;
+  std::deque<QString> Odgovori;  // files the save dialog answers with; empty: cancel
   std::function<bool(TDijalogDimenzioniranja&)> Dimenzioniranje_;
   int Pozvan = 0;
 
-  QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke&, bool) override { return {}; }
+  QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke&, bool) override {
+    if (Odgovori.empty()) return {};
+    QString o = Odgovori.front();
+    Odgovori.pop_front();
+    return o;
+  }
   QString DatotekaZaOtvaranje(QWidget*, const TUpitDatoteke&) override { return {}; }
   void Upozorenje(QWidget*, const QString& t) override { Poruke.push_back(t.toStdString()); }
   void Greska(QWidget*, const QString& t) override { Poruke.push_back(t.toStdString()); }
@@ -210,6 +218,8 @@ TEST_F(ProzorDimenzioniranjeTest, PrimijeniMijenjaSamoPoljaDimenzioniranja) {
 // With the plate in the search the table gains its size and the anchor positions, and
 // Primijeni writes them too.
 TEST_F(ProzorDimenzioniranjeTest, PretragaSPlocom) {
+  // A light load: cheap plates pass early, so the search over the plate grid stays short.
+  K().Polja[plMEd]->setText(QStringLiteral("5"));
   const TObrazac prije = P->ProcitajObrazac();
   TKandidat odabrani;
   D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
@@ -225,6 +235,8 @@ TEST_F(ProzorDimenzioniranjeTest, PretragaSPlocom) {
   P->NaredbaDimenzioniraj();
   TObrazac ocekivano = ObrazacKandidata(prije, odabrani, true);
   EXPECT_EQ(P->ProcitajObrazac(), ocekivano);
+  // A smaller plate than the entered one.
+  EXPECT_LT(odabrani.Hp * odabrani.Bp, 420.0 * 300.0);
   EXPECT_TRUE(P->Izracunato());
 }
 
@@ -305,6 +317,29 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 20.0);
   EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
+}
+
+// Asked from the menu, the report shows the diagram of the chosen parameter as its sixth
+// picture; otherwise it has the five sketches only.
+TEST_F(ProzorDimenzioniranjeTest, DijagramUIzvjestaju) {
+  QTemporaryDir mapa;
+  ASSERT_TRUE(mapa.isValid());
+  K().Dim.IzborDijagrama->setCurrentIndex(4);
+  for (const bool trazen : {false, true}) {
+    SCOPED_TRACE(trazen);
+    K().Akcije.DijagramUIzvjestaju->setChecked(trazen);
+    const QString izvjestaj =
+        mapa.filePath(trazen ? QStringLiteral("s.docx") : QStringLiteral("bez.docx"));
+    D->Odgovori = {izvjestaj};
+    P->NaredbaIzvjestaj();
+    EXPECT_TRUE(D->Poruke.empty());
+    QFile f(izvjestaj);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajtovi = f.readAll();
+    // The names of the parts stand uncompressed in the package.
+    EXPECT_TRUE(bajtovi.contains("word/media/slika5.emf"));
+    EXPECT_EQ(bajtovi.contains("word/media/slika6.emf"), trazen);
+  }
 }
 
 // The status bar keeps the verdict and adds the required plate thickness of the joint as

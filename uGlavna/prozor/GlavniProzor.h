@@ -101,6 +101,8 @@ struct TAkcije {
   QAction* Izvjestaj = nullptr;
   QAction* IzvjestajPdf = nullptr;
   QAction* Dimenzioniraj = nullptr;
+  // Checked: the report shows the diagram of the parameter chosen in the Dijagram tab.
+  QAction* DijagramUIzvjestaju = nullptr;
   QAction* Zatvori = nullptr;
   QAction* Povecaj = nullptr;
   QAction* Smanji = nullptr;
@@ -254,6 +256,8 @@ class TMainForm : public QMainWindow {
   void NakonProracuna();
   void OsvjeziDijagram();
   void IscrtajDijagram(QPainter& p, double mjerilo);
+  // The diagram the report shows after the summary of checks, when asked for.
+  std::optional<TDijagram> DijagramZaIzvjestaj() const;
   void SmjestiNaZaslon();
 
   // The report as a Word document or, converted, as PDF: asks for the file and writes it.

@@ -297,6 +297,8 @@ void TMainForm::IzgradiAkcije() {
       DodajAkciju(QStringLiteral("Izvještaj u P&DF..."), {}, [this] { NaredbaIzvjestajPdf(); });
   A.Dimenzioniraj =
       DodajAkciju(QStringLiteral("&Dimenzioniraj..."), {}, [this] { NaredbaDimenzioniraj(); });
+  A.DijagramUIzvjestaju = DodajAkciju(QStringLiteral("Dijagram u iz&vještaju"), {}, [] {});
+  A.DijagramUIzvjestaju->setCheckable(true);
   A.Zatvori = DodajAkciju(QStringLiteral("&Zatvori"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                           [this] { close(); });
   // Ctrl and the plus key: with or without Shift, as keyboards put "+" on "=" or on its own key.
@@ -324,6 +326,7 @@ void TMainForm::IzgradiIzbornike() {
   proracun->addAction(A.Proracunaj);
   proracun->addAction(A.Izvjestaj);
   proracun->addAction(A.IzvjestajPdf);
+  proracun->addAction(A.DijagramUIzvjestaju);
   proracun->addAction(A.Dimenzioniraj);
   QMenu* skica = menuBar()->addMenu(QStringLiteral("&Skica"));
   skica->addAction(A.Povecaj);

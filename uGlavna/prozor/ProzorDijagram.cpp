@@ -2,6 +2,7 @@
 // in the place below the memo; the diagram of the chosen parameter is drawn through the same
 // surface as the sketches, in the same zoomable paint box, and calculated again after every
 // calculation of the joint while its tab is shown.
+#include <QAction>
 #include <QComboBox>
 #include <QPainter>
 #include <QSplitter>
@@ -78,4 +79,10 @@ void TMainForm::IscrtajDijagram(QPainter& p, double mjerilo) {
   } catch (const std::exception& e) {
     qWarning("Dijagram nije nacrtan: %s", e.what());
   }
+}
+
+std::optional<TDijagram> TMainForm::DijagramZaIzvjestaj() const {
+  if (!FIzracunato || !K.Akcije.DijagramUIzvjestaju->isChecked()) return std::nullopt;
+  const auto p = static_cast<TParametarDijagrama>(K.Dim.IzborDijagrama->currentIndex());
+  return IzracunajDijagram(FUlaz, FKombinacijeProracuna, p);
 }

@@ -239,10 +239,12 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
   {
     TZauzeto zauzeto;
     try {
+      TDodatakIzvjestaja dodatak = DodatakIzObrasca(ProcitajObrazac(), FKombinacijeProracuna,
+                                                    &FOvojnica, FOvojnica.Mjerodavna);
+      const std::optional<TDijagram> dijagram = DijagramZaIzvjestaj();
+      if (dijagram) dodatak.Dijagram = &*dijagram;
       std::string bajtovi =
-          IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak,
-                                DodatakIzObrasca(ProcitajObrazac(), FKombinacijeProracuna,
-                                                 &FOvojnica, FOvojnica.Mjerodavna));
+          IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak, dodatak);
       std::string pdf;
       // The same document, converted; nothing is written when LibreOffice fails.
       if (uPdf) greska = QString::fromStdString(DocxUPdf(bajtovi, pdf, FLibreOffice));
