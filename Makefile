@@ -1,5 +1,5 @@
 # make run      - installs what is missing, builds, starts the program
-# make test     - installs what is missing, builds, runs every test
+# make test     - installs what is missing, builds with warnings as errors, runs every test
 # make fuzz     - builds the fuzz targets with clang, ASan and UBSan, runs each FUZZ_SEKUNDI s
 # make sanitize - builds everything with ASan and UBSan and runs every test
 BUILD ?= build
@@ -17,7 +17,7 @@ deps:
 	bash skripte/instaliraj-pakete.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DDUNVEK_WERROR=$(WERROR))
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,6 +30,8 @@ run: build
 	  ./$(BUILD)/cli/dunvek-cli proracun; \
 	fi
 
+# A test run accepts no warning (the setting stays in the build folder's cache).
+test: WERROR = ON
 test: build
 	# A fixed locale, so that the transcripts do not depend on the regional settings of the machine.
 	cd $(BUILD) && LC_ALL=C.UTF-8 ctest --output-on-failure -j $(JOBS)

@@ -74,3 +74,20 @@ inline std::vector<std::string> ReciDatoteke(const std::string& put) {
     if (!red.empty()) redovi.push_back(red);
   return redovi;
 }
+
+// The calls of sketch N against its transcript in tests/data/skice (written by
+// "dunvek-cli skica N --format zapis"), each number within 1e-4; a failure names the first call
+// that differs.
+inline ::testing::AssertionResult KaoZapisSkice(const std::vector<std::string>& redovi, int broj) {
+  const std::string put =
+      std::string(DUNVEK_TEST_DATA) + "/skice/skica" + std::to_string(broj) + ".txt";
+  const std::vector<std::string> zlatni = ReciDatoteke(put);
+  if (zlatni.empty()) return ::testing::AssertionFailure() << "Nema datoteke " << put;
+  if (redovi.size() != zlatni.size())
+    return ::testing::AssertionFailure()
+           << redovi.size() << " calls, expected " << zlatni.size() << " in " << put;
+  for (std::size_t i = 0; i < redovi.size(); ++i)
+    if (::testing::AssertionResult r = IstiPoziv(zlatni[i], redovi[i], 1e-4); !r)
+      return r << "\n  call " << i << " of " << put;
+  return ::testing::AssertionSuccess();
+}

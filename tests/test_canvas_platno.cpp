@@ -36,7 +36,7 @@ QImage BijelaSlika(int sirina, int visina) {
   return s;
 }
 
-TEST(ZaokruziParno, HalvesGoToTheEvenNeighbour) {
+TEST(ZaokruziParno, PolovinePrelazeNaParnogSusjeda) {
   struct {
     double v;
     int p;
@@ -49,7 +49,7 @@ TEST(ZaokruziParno, HalvesGoToTheEvenNeighbour) {
   }
 }
 
-TEST(CanvasPlatno, ScaleOfAPaintBox432Wide) {
+TEST(CanvasPlatno, MjeriloPodrucjaSirine432) {
   Aplikacija();
   QImage slika = BijelaSlika(432, 288);
   QPainter painter(&slika);
@@ -81,7 +81,7 @@ TEST(CanvasPlatno, ScaleOfAPaintBox432Wide) {
 
 // A line of width w covers exactly w whole pixel rows in its own colour: a 1-pixel black outline
 // is black, not two grey rows (which would read as the grey of the axes).
-TEST(CanvasPlatno, StrokesCoverWholePixels) {
+TEST(CanvasPlatno, PoteziPokrivajuCijelePiksele) {
   Aplikacija();
   struct {
     int sirina;
@@ -116,7 +116,7 @@ TEST(CanvasPlatno, StrokesCoverWholePixels) {
   EXPECT_EQ(slika.pixelColor(46, 60), QColor(255, 255, 255));
 }
 
-TEST(CanvasPlatno, TextHeightAtScaleOne) {
+TEST(CanvasPlatno, VisinaTekstaUMjerilu1) {
   Aplikacija();
   QImage slika = BijelaSlika(200, 100);
   QPainter painter(&slika);
@@ -125,7 +125,7 @@ TEST(CanvasPlatno, TextHeightAtScaleOne) {
   EXPECT_EQ(painter.font().pixelSize(), 24);
 }
 
-TEST(CanvasPlatno, ColoursOfTheFills) {
+TEST(CanvasPlatno, BojeIspuna) {
   Aplikacija();
   struct {
     TBoja boja;
@@ -148,7 +148,7 @@ TEST(CanvasPlatno, ColoursOfTheFills) {
 
 // Centred text starts half its measured width (truncated) left of Piksel(x): the same text drawn
 // uncentred at that point gives the same image.
-TEST(CanvasPlatno, CentredTextStartsHalfItsWidthLeft) {
+TEST(CanvasPlatno, CentriraniTekstPocinjePolaSirineLijevo) {
   Aplikacija();
   for (const char* tekst : {"hp = 420", "Lf x Bf = 1400 x 1400 mm", "č"}) {
     SCOPED_TRACE(tekst);
@@ -193,7 +193,7 @@ class PngSlike : public ::testing::Test {
   TRez FR;
 };
 
-TEST_F(PngSlike, FiveSketchesAsPictures1200By800) {
+TEST_F(PngSlike, PetSkicaKaoSlike1200x800) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
     const QImage slika = Png(broj, 1200);
@@ -213,7 +213,7 @@ TEST_F(PngSlike, FiveSketchesAsPictures1200By800) {
   }
 }
 
-TEST_F(PngSlike, WidthSetsTheScale) {
+TEST_F(PngSlike, SirinaOdredujeMjerilo) {
   EXPECT_EQ(Png(2, 432).size(), QSize(432, 288));
   // Only the background for a number outside 1 to 5: all white.
   const QImage slika = Png(7, 100);
@@ -225,7 +225,7 @@ TEST_F(PngSlike, WidthSetsTheScale) {
   EXPECT_TRUE(bijela);
 }
 
-TEST_F(PngSlike, RefusesBadWidths) {
+TEST_F(PngSlike, OdbijaNeispravneSirine) {
   for (int sirina : {0, 11, 6001}) {
     SCOPED_TRACE(sirina);
     std::string greska;

@@ -1,7 +1,6 @@
 // dunvek-cli dimenzioniraj: the candidates table, exit statuses, and -o writing only the design
 // fields of the cheapest candidate.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,28 +9,13 @@
 #include <sstream>
 
 #include "Cli.h"
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
-
-struct TIshodNaredbe {
-  int Status;
-  std::string Izlaz, Greske;
-};
-
-TIshodNaredbe Pokreni(std::vector<std::string> argumenti) {
-  argumenti.insert(argumenti.begin(), "dunvek-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : argumenti) argv.push_back(a.c_str());
-  std::ostringstream izlaz, greske;
-  TCliOkolina o{izlaz, greske, {}};
-  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
-  return {status, izlaz.str(), greske.str()};
-}
 
 // The lines of a project file: KEY=VALUE into a map, every other line under its own number.
 std::map<std::string, std::string> Kljucevi(const std::string& tekst) {
@@ -49,24 +33,20 @@ std::map<std::string, std::string> Kljucevi(const std::string& tekst) {
   return m;
 }
 
-class CliDimenzioniraj : public ::testing::Test {
+class CliDimenzioniraj : public TPrivremenaMapa {
  protected:
   void SetUp() override {
-    std::string predlozak = (fs::temp_directory_path() / "dunvek-dim-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-    Mapa = predlozak;
+    TPrivremenaMapa::SetUp();
     // The default joint with three combinations.
     std::ofstream(Mapa / "k.csv")
         << "Naziv;NEd;MEd;VEd\nK1;150;60;40\nK2;-50;30;20\nK3;400;20;60\n";
-    ASSERT_EQ(Pokreni({"spremi", Spoj(), "--kombinacije", Mapa / "k.csv"}).Status, IzlazOk);
+    ASSERT_EQ(PokreniCli({"spremi", Spoj(), "--kombinacije", Mapa / "k.csv"}).Status, IzlazOk);
   }
-  void TearDown() override { fs::remove_all(Mapa); }
   std::string Spoj() const { return Mapa / "spoj.sid"; }
-  fs::path Mapa;
 };
 
 TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
-  const TIshodNaredbe r = Pokreni({"dimenzioniraj", Spoj()});
+  const TIshodCli r = PokreniCli({"dimenzioniraj", Spoj()});
   EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
   EXPECT_EQ(r.Greske, "");
   std::istringstream s(r.Izlaz);
@@ -79,7 +59,7 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
   EXPECT_EQ(redovi[1].rfind("1  ", 0), 0u);
   EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp = ", 0), 0u) << redovi[6];
 
-  const TIshodNaredbe csv = Pokreni({"dimenzioniraj", Spoj(), "--format", "csv"});
+  const TIshodCli csv = PokreniCli({"dimenzioniraj", Spoj(), "--format", "csv"});
   EXPECT_EQ(csv.Status, IzlazOk);
   EXPECT_EQ(
       csv.Izlaz.rfind("#;tp;sidro;razred;hef;dh;th;d0;masa [kg];eta;mjerodavna provjera\n1;", 0),
@@ -89,7 +69,7 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
 
 TEST_F(CliDimenzioniraj, NoviSpojMijenjaSamoPoljaDimenzioniranja) {
   const fs::path novi = Mapa / "novi.sid";
-  const TIshodNaredbe r = Pokreni({"dimenzioniraj", Spoj(), "-o", novi});
+  const TIshodCli r = PokreniCli({"dimenzioniraj", Spoj(), "-o", novi});
   ASSERT_EQ(r.Status, IzlazOk) << r.Greske;
   const auto prije = Kljucevi(Procitaj(Spoj()));
   const auto poslije = Kljucevi(Procitaj(novi));
@@ -106,16 +86,16 @@ TEST_F(CliDimenzioniraj, NoviSpojMijenjaSamoPoljaDimenzioniranja) {
   EXPECT_GT(promijenjeno, 0);
 
   // The new joint passes every combination it kept.
-  const TIshodNaredbe p = Pokreni({"proracun", novi});
+  const TIshodCli p = PokreniCli({"proracun", novi});
   EXPECT_EQ(p.Status, IzlazOk) << p.Izlaz;
-  EXPECT_NE(p.Izlaz.find("K3"), std::string::npos);
+  EXPECT_TRUE(Sadrzi(p.Izlaz, "K3"));
 }
 
 TEST_F(CliDimenzioniraj, NistaNeProlaziINistaSeNeZapisuje) {
   std::ofstream(Mapa / "teski.csv") << "Naziv;NEd;MEd;VEd\nT;-3000;900;900\n";
   const fs::path novi = Mapa / "novi.sid";
-  const TIshodNaredbe r =
-      Pokreni({"dimenzioniraj", Spoj(), "--kombinacije", Mapa / "teski.csv", "-o", novi});
+  const TIshodCli r =
+      PokreniCli({"dimenzioniraj", Spoj(), "--kombinacije", Mapa / "teski.csv", "-o", novi});
   EXPECT_EQ(r.Status, IzlazNeZadovoljava);
   EXPECT_EQ(r.Izlaz.rfind("Nijedan kandidat ne zadovoljava sve kombinacije. Najjači kandidat (", 0),
             0u)
@@ -129,13 +109,13 @@ TEST_F(CliDimenzioniraj, NeuspjeloPisanjeNeOstavljaNista) {
   // The target is a folder: the write fails and nothing new appears beside it.
   fs::create_directory(Mapa / "mapa.sid");
   const auto prije = std::distance(fs::directory_iterator(Mapa), fs::directory_iterator());
-  const TIshodNaredbe r = Pokreni({"dimenzioniraj", Spoj(), "-o", Mapa / "mapa.sid"});
+  const TIshodCli r = PokreniCli({"dimenzioniraj", Spoj(), "-o", Mapa / "mapa.sid"});
   EXPECT_EQ(r.Status, IzlazDatoteka);
-  EXPECT_NE(r.Greske.find("mapa.sid"), std::string::npos) << r.Greske;
+  EXPECT_TRUE(Sadrzi(r.Greske, "mapa.sid"));
   EXPECT_EQ(std::distance(fs::directory_iterator(Mapa), fs::directory_iterator()), prije);
   EXPECT_TRUE(fs::is_empty(Mapa / "mapa.sid"));
 
-  const TIshodNaredbe m = Pokreni({"dimenzioniraj", Spoj(), "-o", Mapa / "nema" / "novi.sid"});
+  const TIshodCli m = PokreniCli({"dimenzioniraj", Spoj(), "-o", Mapa / "nema" / "novi.sid"});
   EXPECT_EQ(m.Status, IzlazDatoteka);
   EXPECT_FALSE(fs::exists(Mapa / "nema"));
 }
@@ -154,7 +134,7 @@ TEST_F(CliDimenzioniraj, StatusiGresaka) {
   };
   for (const TRed& red : redovi) {
     SCOPED_TRACE(red.Argumenti.back());
-    const TIshodNaredbe r = Pokreni(red.Argumenti);
+    const TIshodCli r = PokreniCli(red.Argumenti);
     EXPECT_EQ(r.Status, red.Status);
     EXPECT_NE(r.Greske, "");
     EXPECT_EQ(r.Izlaz, "");

@@ -2,7 +2,7 @@
 // and the refusals with their exit statuses and messages.
 #include <gtest/gtest.h>
 
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,19 +20,13 @@
 #include "UcitajSpoj.h"
 #include "WordIzvjestaj.h"
 
-namespace {
-struct TPokretanje {
-  int status;
-  std::string out, err;
-};
+namespace fs = std::filesystem;
 
-TPokretanje Pokreni(const std::vector<std::string>& argumenti) {
-  std::ostringstream out, err;
-  TCliOkolina o{out, err, {}};
-  std::vector<const char*> argv{"dunvek-cli", "izvjestaj"};
-  for (const std::string& a : argumenti) argv.push_back(a.c_str());
-  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
-  return {status, out.str(), err.str()};
+namespace {
+// dunvek-cli izvjestaj with the given arguments.
+TIshodCli Pokreni(std::vector<std::string> argumenti) {
+  argumenti.insert(argumenti.begin(), "izvjestaj");
+  return PokreniCli(std::move(argumenti));
 }
 
 std::string Podaci(const std::string& ime) {
@@ -40,9 +34,9 @@ std::string Podaci(const std::string& ime) {
 }
 
 TEST(CliIzvjestaj, ZadaniSpojKaoTekst) {
-  const TPokretanje p = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
-  EXPECT_EQ(p.status, IzlazOk);
-  EXPECT_EQ(p.err, "");
+  const TIshodCli p = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
+  EXPECT_EQ(p.Status, IzlazOk);
+  EXPECT_EQ(p.Greske, "");
   // The report of the default joint with the start-up texts of the form in the input table.
   std::ostringstream s;
   TTekstIzlaz izlaz(s);
@@ -50,14 +44,14 @@ TEST(CliIzvjestaj, ZadaniSpojKaoTekst) {
   TRez R;
   Proracun(U, R);
   NapisiIzvjestaj(izlaz, U, R, "01.02.2025.", DodatakIzObrasca(ZadaniObrazac()));
-  EXPECT_EQ(p.out, s.str());
-  EXPECT_NE(p.out.find("Red: γM0 / γM2 | 1,0 / 1,25 | -\n"), std::string::npos);
+  EXPECT_EQ(p.Izlaz, s.str());
+  EXPECT_TRUE(Sadrzi(p.Izlaz, "Red: γM0 / γM2 | 1,0 / 1,25 | -\n"));
 }
 
 TEST(CliIzvjestaj, BezDatumaDanasnjiDatum) {
-  const TPokretanje p = Pokreni({"--format", "tekst"});
-  EXPECT_EQ(p.status, IzlazOk);
-  EXPECT_NE(p.out.find("Odlomak: Datum proračuna: " + DanasnjiDatum() + "\n"), std::string::npos);
+  const TIshodCli p = Pokreni({"--format", "tekst"});
+  EXPECT_EQ(p.Status, IzlazOk);
+  EXPECT_TRUE(Sadrzi(p.Izlaz, "Odlomak: Datum proračuna: " + DanasnjiDatum() + "\n"));
 }
 
 // The input table shows the fields as typed: a plate of 12,5 mm stays 12,5, a point becomes the
@@ -73,17 +67,17 @@ TEST(CliIzvjestaj, UlazKakoJeUpisan) {
   TTekstIzlaz izlaz(s);
   NapisiIzvjestaj(izlaz, S.Ulaz, S.Rez, "01.02.2025.", DodatakIzObrasca(S.Obrazac));
   const std::string t = s.str();
-  EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 420 / 300 / 12,5 | mm\n"), std::string::npos);
-  EXPECT_NE(t.find("Red: γM0 / γM2 | 1,0 / 1,250 | -\n"), std::string::npos);
-  EXPECT_NE(t.find("Red: Cf,d (koeficijent trenja) | 0,20 | -\n"), std::string::npos);
+  EXPECT_TRUE(Sadrzi(t, "Red: Ploča hp / bp / tp | 420 / 300 / 12,5 | mm\n"));
+  EXPECT_TRUE(Sadrzi(t, "Red: γM0 / γM2 | 1,0 / 1,250 | -\n"));
+  EXPECT_TRUE(Sadrzi(t, "Red: Cf,d (koeficijent trenja) | 0,20 | -\n"));
 }
 
 // The values of the file reach the report: the same text as the modified default joint.
 TEST(CliIzvjestaj, ProjektnaDatoteka) {
-  const TPokretanje p =
+  const TIshodCli p =
       Pokreni({Podaci("bez_upozorenja.sid"), "--datum", "01.02.2025.", "--format", "tekst"});
-  EXPECT_EQ(p.status, IzlazOk);
-  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(p.Status, IzlazOk);
+  EXPECT_EQ(p.Greske, "");
   TUlaz U = ZadaniUlaz();
   U.Tp = 35;
   U.MEd = 30;
@@ -93,14 +87,14 @@ TEST(CliIzvjestaj, ProjektnaDatoteka) {
   TTekstIzlaz izlaz(s);
   NapisiIzvjestaj(izlaz, U, R, "01.02.2025.",
                   DodatakIzObrasca(UcitajSpoj(Podaci("bez_upozorenja.sid")).Obrazac));
-  EXPECT_EQ(p.out, s.str());
+  EXPECT_EQ(p.Izlaz, s.str());
 }
 
 TEST(CliIzvjestaj, UlazSGreskamaOdbijen) {
-  const TPokretanje p = Pokreni({Podaci("greske_ulaza.sid"), "--format", "tekst"});
-  EXPECT_EQ(p.status, IzlazGreskeUlaza);
-  EXPECT_EQ(p.out, "");
-  EXPECT_EQ(p.err,
+  const TIshodCli p = Pokreni({Podaci("greske_ulaza.sid"), "--format", "tekst"});
+  EXPECT_EQ(p.Status, IzlazGreskeUlaza);
+  EXPECT_EQ(p.Izlaz, "");
+  EXPECT_EQ(p.Greske,
             "POGREŠKE U ULAZNIM PODACIMA:\n"
             " - Ploca mora biti veca od poprecnog presjeka stupa.\n"
             " - Sidra su izvan ploce u smjeru x.\n"
@@ -109,34 +103,28 @@ TEST(CliIzvjestaj, UlazSGreskamaOdbijen) {
 
 // The Word document never replaces the project file it was made from, however the path is
 // spelt; the file stays as it was.
-TEST(CliIzvjestaj, DokumentNePrebrisujeProjektnuDatoteku) {
-  namespace fs = std::filesystem;
-  const fs::path mapa =
-      fs::temp_directory_path() /
-      ("dunvek-cli-izvjestaj-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(mapa);
-  fs::create_directories(mapa);
-  const fs::path sid = mapa / "spoj.sid";
+class CliIzvjestajDatoteke : public TPrivremenaMapa {};
+
+TEST_F(CliIzvjestajDatoteke, DokumentNePrebrisujeProjektnuDatoteku) {
+  const fs::path sid = Mapa / "spoj.sid";
   fs::copy_file(Podaci("bez_upozorenja.sid"), sid);
-  const std::string prije = Procitaj(sid.string());
-  for (const fs::path& izlaz : {sid, mapa / "." / "spoj.sid"}) {
+  const std::string prije = Procitaj(sid);
+  for (const fs::path& izlaz : {sid, Mapa / "." / "spoj.sid"}) {
     SCOPED_TRACE(izlaz.string());
-    const TPokretanje p = Pokreni({sid.string(), "-o", izlaz.string(), "--datum", "01.02.2025."});
-    EXPECT_EQ(p.status, IzlazDatoteka);
-    EXPECT_EQ(p.out, "");
-    EXPECT_NE(p.err.find("prebrisao projektnu datoteku " + sid.string()), std::string::npos)
-        << p.err;
-    EXPECT_EQ(Procitaj(sid.string()), prije);
+    const TIshodCli p = Pokreni({sid.string(), "-o", izlaz.string(), "--datum", "01.02.2025."});
+    EXPECT_EQ(p.Status, IzlazDatoteka);
+    EXPECT_EQ(p.Izlaz, "");
+    EXPECT_TRUE(Sadrzi(p.Greske, "prebrisao projektnu datoteku " + sid.string()));
+    EXPECT_EQ(Procitaj(sid), prije);
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator{}), 1);
-  fs::remove_all(mapa);
+  EXPECT_EQ(Sadrzaj(), std::vector<std::string>{"spoj.sid"});
 }
 
 TEST(CliIzvjestaj, DatotekaNePostoji) {
-  const TPokretanje p = Pokreni({Podaci("nema.sid"), "--format", "tekst"});
-  EXPECT_EQ(p.status, IzlazDatoteka);
-  EXPECT_EQ(p.out, "");
-  EXPECT_NE(p.err.find("nema.sid"), std::string::npos);
+  const TIshodCli p = Pokreni({Podaci("nema.sid"), "--format", "tekst"});
+  EXPECT_EQ(p.Status, IzlazDatoteka);
+  EXPECT_EQ(p.Izlaz, "");
+  EXPECT_TRUE(Sadrzi(p.Greske, "nema.sid"));
 }
 
 TEST(CliIzvjestaj, PogresnaNaredba) {
@@ -157,10 +145,10 @@ TEST(CliIzvjestaj, PogresnaNaredba) {
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Poruka);
-    const TPokretanje p = Pokreni(r.Argumenti);
-    EXPECT_EQ(p.status, IzlazNaredba);
-    EXPECT_EQ(p.out, "");
-    EXPECT_EQ(p.err.rfind(r.Poruka, 0), 0u) << p.err;
+    const TIshodCli p = Pokreni(r.Argumenti);
+    EXPECT_EQ(p.Status, IzlazNaredba);
+    EXPECT_EQ(p.Izlaz, "");
+    EXPECT_EQ(p.Greske.rfind(r.Poruka, 0), 0u) << p.Greske;
   }
 }
 }  // namespace
@@ -169,12 +157,12 @@ TEST(CliIzvjestaj, PogresnaNaredba) {
 // numbered after the sketches, and for the load factor the reserve in words; the Word document
 // gains the diagram as its sixth picture.
 TEST(CliIzvjestaj, DijagramNakonSazetka) {
-  const TPokretanje p =
+  const TIshodCli p =
       Pokreni({"--format", "tekst", "--datum", "01.02.2025.", "--dijagram", "lambda"});
-  ASSERT_EQ(p.status, IzlazOk) << p.err;
-  const std::size_t sazetak = p.out.find("Odlomak: Najveća iskorištenost:");
+  ASSERT_EQ(p.Status, IzlazOk) << p.Greske;
+  const std::size_t sazetak = p.Izlaz.find("Odlomak: Najveća iskorištenost:");
   ASSERT_NE(sazetak, std::string::npos);
-  const std::size_t iza = p.out.find('\n', sazetak) + 1;
+  const std::size_t iza = p.Izlaz.find('\n', sazetak) + 1;
   const TSpoj S = UcitajSpoj(std::nullopt);
   const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, TParametarDijagrama::Lambda);
   ASSERT_TRUE(D.NajveciFaktor.has_value());
@@ -186,11 +174,11 @@ TEST(CliIzvjestaj, DijagramNakonSazetka) {
       ". Dijagram iskorištenosti provjera: faktor opterećenja λ\n"
       "Odlomak: Najveći faktor koji zadovoljava: λ = " +
       BrojUTekst(*D.NajveciFaktor, 3) + ".\nOdlomak: Iznad njega: " + D.Ogranicenje + ".\n";
-  EXPECT_EQ(p.out.substr(iza, ocekivano.size()), ocekivano);
+  EXPECT_EQ(p.Izlaz.substr(iza, ocekivano.size()), ocekivano);
 
   // Without the option the report has no diagram.
-  const TPokretanje bez = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
-  EXPECT_EQ(bez.out.find("Dijagram"), std::string::npos);
+  const TIshodCli bez = Pokreni({"--format", "tekst", "--datum", "01.02.2025."});
+  EXPECT_EQ(bez.Izlaz.find("Dijagram"), std::string::npos);
 
   TDodatakIzvjestaja dodatak = DodatakIzObrasca(S.Obrazac);
   dodatak.Dijagram = &D;

@@ -9,73 +9,37 @@
 #include <vector>
 
 #include "Cli.h"
-#include "Datoteke.h"
+#include "Pomoc.h"
 #include "ZapisSkice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TPokretanje {
-  int status;
-  std::string out, err;
-};
-
-TPokretanje Pokreni(const std::vector<std::string>& argumenti, TPngIscrtavac png = {},
-                    const std::string& decimalniZnak = ".") {
-  std::ostringstream out, err;
-  TCliOkolina o{out, err, std::move(png), decimalniZnak};
-  std::vector<const char*> argv{"dunvek-cli", "skica"};
-  for (const std::string& a : argumenti) argv.push_back(a.c_str());
-  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
-  return {status, out.str(), err.str()};
+// dunvek-cli skica with the given arguments.
+TIshodCli Pokreni(std::vector<std::string> argumenti, TPngIscrtavac png = {},
+                  const std::string& decimalniZnak = ".") {
+  argumenti.insert(argumenti.begin(), "skica");
+  return PokreniCli(std::move(argumenti), std::move(png), decimalniZnak);
 }
 
-std::vector<std::string> Redovi(const std::string& tekst) {
-  std::vector<std::string> r;
-  std::istringstream s(tekst);
-  for (std::string red; std::getline(s, red);) r.push_back(red);
-  return r;
-}
+class CliSkica : public TPrivremenaMapa {};
 
-class CliSkicaTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FMapa = fs::temp_directory_path() /
-            ("dunvek_cli_skica_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(FMapa);
-    fs::create_directories(FMapa);
-  }
-  void TearDown() override { fs::remove_all(FMapa); }
-  std::string Datoteka(const std::string& ime, const std::string& sadrzaj) {
-    const fs::path p = FMapa / ime;
-    std::ofstream(p, std::ios::binary) << sadrzaj;
-    return p.string();
-  }
-  fs::path FMapa;
-};
-
-TEST_F(CliSkicaTest, RecordingOfTheDefaultJoint) {
+TEST_F(CliSkica, ZapisZadanogSpoja) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
-    const TPokretanje r = Pokreni({std::to_string(broj), "--format", "zapis"});
-    EXPECT_EQ(r.status, IzlazOk);
-    EXPECT_EQ(r.err, "");
-    const std::vector<std::string> zlatni = ReciDatoteke(
-        std::string(DUNVEK_TEST_DATA) + "/skice/skica" + std::to_string(broj) + ".txt");
-    const std::vector<std::string> redovi = Redovi(r.out);
-    ASSERT_EQ(redovi.size(), zlatni.size());
-    for (std::size_t i = 0; i < redovi.size(); ++i)
-      EXPECT_TRUE(IstiPoziv(zlatni[i], redovi[i], 1e-4)) << i;
+    const TIshodCli r = Pokreni({std::to_string(broj), "--format", "zapis"});
+    EXPECT_EQ(r.Status, IzlazOk);
+    EXPECT_EQ(r.Greske, "");
+    EXPECT_TRUE(KaoZapisSkice(RedoviTeksta(r.Izlaz), broj));
   }
-  const TPokretanje r = Pokreni({"0", "--format", "zapis"});
-  EXPECT_EQ(r.status, IzlazOk);
-  EXPECT_EQ(r.out, "Pravokutnik ispuna=2 rub=2 0 0 1200 800\n");
+  const TIshodCli r = Pokreni({"0", "--format", "zapis"});
+  EXPECT_EQ(r.Status, IzlazOk);
+  EXPECT_EQ(r.Izlaz, "Pravokutnik ispuna=2 rub=2 0 0 1200 800\n");
 }
 
 // The decimal separator comes from the program's edge and reaches every one-decimal label.
-TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
+TEST_F(CliSkica, DecimalniZnakOkoline) {
   struct {
     int Skica;
     const char* Tocka;
@@ -86,8 +50,8 @@ TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.Tocka);
     const std::string s = std::to_string(r.Skica);
-    const std::string tocka = Pokreni({s, "--format", "zapis"}).out;
-    const std::string zarez = Pokreni({s, "--format", "zapis"}, {}, ",").out;
+    const std::string tocka = Pokreni({s, "--format", "zapis"}).Izlaz;
+    const std::string zarez = Pokreni({s, "--format", "zapis"}, {}, ",").Izlaz;
     ASSERT_NE(tocka.find(r.Tocka), std::string::npos) << tocka;
     std::string ocekivano = tocka;
     // Only the labels' decimals change: the point inside each such label text becomes a comma.
@@ -105,10 +69,10 @@ TEST_F(CliSkicaTest, DecimalSeparatorOfTheEnvironment) {
   }
 }
 
-TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
-  const fs::path svg = FMapa / "Skica.SVG";
-  TPokretanje r = Pokreni({"3", "-o", svg.string()});
-  EXPECT_EQ(r.status, IzlazOk);
+TEST_F(CliSkica, SvgDatotekaIPngKrozIscrtavac) {
+  const fs::path svg = Mapa / "Skica.SVG";
+  TIshodCli r = Pokreni({"3", "-o", svg.string()});
+  EXPECT_EQ(r.Status, IzlazOk);
   std::ifstream f(svg);
   std::string prvi;
   std::getline(f, prvi);
@@ -126,10 +90,10 @@ TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
     greska.clear();
     return std::string("\x89PNG slika");
   };
-  const fs::path a = FMapa / "a.png";
+  const fs::path a = Mapa / "a.png";
   r = Pokreni({"4", "-o", a.string(), "--sirina", "600"}, png);
-  EXPECT_EQ(r.status, IzlazOk);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.Status, IzlazOk);
+  EXPECT_EQ(r.Greske, "");
   EXPECT_EQ(pozvano, 1);
   EXPECT_EQ(Procitaj(a), "\x89PNG slika");
 
@@ -140,23 +104,24 @@ TEST_F(CliSkicaTest, SvgFileAndPngThroughTheHook) {
     greska = "Slika se ne može stvoriti.";
     return std::string();
   };
-  const fs::path b = FMapa / "b.png";
+  const fs::path b = Mapa / "b.png";
   r = Pokreni({"1", "-o", b.string()}, neuspjeh);
-  EXPECT_EQ(r.status, IzlazDatoteka);
-  EXPECT_EQ(r.err, "Slika se ne može stvoriti.\n");
+  EXPECT_EQ(r.Status, IzlazDatoteka);
+  EXPECT_EQ(r.Greske, "Slika se ne može stvoriti.\n");
   EXPECT_FALSE(fs::exists(b));
   auto slika = [](int, const TUlaz&, const TRez&, int, const std::string&, std::string&) {
     return std::string("P");
   };
-  for (const fs::path& nema : {FMapa / "nema" / "c.png", FMapa / "nema" / "c.svg"}) {
+  for (const fs::path& nema : {Mapa / "nema" / "c.png", Mapa / "nema" / "c.svg"}) {
     SCOPED_TRACE(nema);
     r = Pokreni({"1", "-o", nema.string()}, slika);
-    EXPECT_EQ(r.status, IzlazDatoteka);
-    EXPECT_EQ(r.err, "Datoteka \"" + nema.string() + "\" se ne može zapisati: mapa ne postoji.\n");
+    EXPECT_EQ(r.Status, IzlazDatoteka);
+    EXPECT_EQ(r.Greske,
+              "Datoteka \"" + nema.string() + "\" se ne može zapisati: mapa ne postoji.\n");
   }
 }
 
-TEST_F(CliSkicaTest, RefusedCommandLines) {
+TEST_F(CliSkica, OdbijeniNaredbeniRetci) {
   struct {
     std::vector<std::string> argumenti;
     const char* poruka;
@@ -181,35 +146,32 @@ TEST_F(CliSkicaTest, RefusedCommandLines) {
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.poruka);
-    const TPokretanje p = Pokreni(r.argumenti);
-    EXPECT_EQ(p.status, IzlazNaredba);
-    EXPECT_EQ(p.err, r.poruka);
-    EXPECT_EQ(p.out, "");
+    EXPECT_TRUE(Odbijeno(Pokreni(r.argumenti), IzlazNaredba, r.poruka));
   }
 }
 
-TEST_F(CliSkicaTest, JointWithInputErrorsIsRefused) {
+TEST_F(CliSkica, SpojSGreskamaUlazaSeOdbija) {
   const std::string sid = Datoteka("los.sid", "[Podaci]\r\nHp=0\r\n");
-  const fs::path svg = FMapa / "x.svg";
-  const TPokretanje r = Pokreni({"1", sid, "-o", svg.string()});
-  EXPECT_EQ(r.status, IzlazGreskeUlaza);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(Redovi(r.err).at(0), "POGREŠKE U ULAZNIM PODACIMA:");
-  EXPECT_GE(Redovi(r.err).size(), 2u);
+  const fs::path svg = Mapa / "x.svg";
+  const TIshodCli r = Pokreni({"1", sid, "-o", svg.string()});
+  EXPECT_EQ(r.Status, IzlazGreskeUlaza);
+  EXPECT_EQ(r.Izlaz, "");
+  EXPECT_EQ(RedoviTeksta(r.Greske).at(0), "POGREŠKE U ULAZNIM PODACIMA:");
+  EXPECT_GE(RedoviTeksta(r.Greske).size(), 2u);
   EXPECT_FALSE(fs::exists(svg));
 }
 
-TEST_F(CliSkicaTest, FileFromTheProjectAndUnreadableFiles) {
+TEST_F(CliSkica, ProjektnaDatotekaINecitljiveDatoteke) {
   const std::string sid = Datoteka("siri.sid", "[Podaci]\r\nHp=450\r\n");
-  TPokretanje r = Pokreni({"1", sid, "--format", "zapis"});
-  EXPECT_EQ(r.status, IzlazOk);
-  EXPECT_NE(r.out.find("\"hp = 450\""), std::string::npos);
+  TIshodCli r = Pokreni({"1", sid, "--format", "zapis"});
+  EXPECT_EQ(r.Status, IzlazOk);
+  EXPECT_TRUE(Sadrzi(r.Izlaz, "\"hp = 450\""));
 
-  const std::string nema = (FMapa / "nema.sid").string();
+  const std::string nema = (Mapa / "nema.sid").string();
   r = Pokreni({"1", nema, "--format", "zapis"});
-  EXPECT_EQ(r.status, IzlazDatoteka);
-  EXPECT_NE(r.err.find(nema), std::string::npos);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.Status, IzlazDatoteka);
+  EXPECT_TRUE(Sadrzi(r.Greske, nema));
+  EXPECT_EQ(r.Izlaz, "");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(CijeliBroj, RoundsHalvesAwayFromZero) {
+TEST(CijeliBroj, PolovineOdNule) {
   struct {
     double v;
     const char* tekst;
@@ -28,7 +28,7 @@ TEST(CijeliBroj, RoundsHalvesAwayFromZero) {
   }
 }
 
-TEST(JednaDecimala, FixedWithTheGivenSeparator) {
+TEST(JednaDecimala, StalnoSaZadanimZnakom) {
   // Rounding goes half away from zero on the exact binary value: 0.25 is exact, 0.95 lies below.
   struct {
     double v;
@@ -60,7 +60,7 @@ void UsporediRedove(const std::vector<std::string>& ocekivano,
   }
 }
 
-TEST(Strelica, ShaftAndTwoBarbsOfWidth3) {
+TEST(Strelica, TijeloIDvaKrakaDebljine3) {
   struct {
     double x1, y1, x2, y2;
     std::vector<std::string> redovi;
@@ -89,7 +89,7 @@ TEST(Strelica, ShaftAndTwoBarbsOfWidth3) {
   }
 }
 
-TEST(Kote, TicksLineAndLabel) {
+TEST(Kote, CrticeLinijaIOznaka) {
   UsporediRedove({"Linija boja=0 debljina=1 182 54 182 66 crtkano=0",
                   "Linija boja=0 debljina=1 938 54 938 66 crtkano=0",
                   "Linija boja=0 debljina=1 182 60 938 60 crtkano=0",
@@ -102,7 +102,7 @@ TEST(Kote, TicksLineAndLabel) {
                  Nacrtano([](TPlatno& p) { KotaY(p, "bp = 300", 130, 670, 1028); }), 1e-9);
 }
 
-TEST(NacrtajProfil, FlangesThenWebInSteelGrey) {
+TEST(NacrtajProfil, PojaseviPaHrbatCelicnoSivi) {
   const TProfil heb200{"HEB 200", 200, 200, 9, 15, 18};
   UsporediRedove(
       {"Pravokutnik ispuna=6 rub=0 380 220 407 580", "Pravokutnik ispuna=6 rub=0 713 220 740 580",
@@ -110,7 +110,7 @@ TEST(NacrtajProfil, FlangesThenWebInSteelGrey) {
       Nacrtano([&](TPlatno& p) { NacrtajProfil(p, heb200, 560, 400, 1.8); }), 1e-9);
 }
 
-TEST(BojaRGB, TableAndGreyAbove7) {
+TEST(BojaRGB, TablicaISivaIznad7) {
   struct {
     int indeks;
     int r, g, b;
@@ -126,7 +126,7 @@ TEST(BojaRGB, TableAndGreyAbove7) {
   }
 }
 
-TEST(ZapisPlatno, TextIsQuotedAndEscaped) {
+TEST(ZapisPlatno, TekstUNavodnicimaSZamjenama) {
   TZapisPlatno p;
   p.Tekst("a \"b\" \\ č\n", bCrna, 1.5, -0.0000001, true);
   ASSERT_EQ(p.Redovi().size(), 1u);

@@ -43,7 +43,7 @@ std::vector<TPozivZapisa> Pozivi(int broj, const TUlaz& U, const TRez& R) {
 
 const std::string Pozadina = "Pravokutnik ispuna=2 rub=2 0 0 1200 800";
 
-TEST(NaziviSkica, FiveNamesInOrder) {
+TEST(NaziviSkica, PetNazivaRedom) {
   EXPECT_EQ(NaziviSkica[0], "Tlocrt ploče");
   EXPECT_EQ(NaziviSkica[1], "Presjek spoja, opterećenja i unutarnje sile");
   EXPECT_EQ(NaziviSkica[2], "Tlocrt temelja i projekcija betonskog stošca");
@@ -51,7 +51,7 @@ TEST(NaziviSkica, FiveNamesInOrder) {
   EXPECT_EQ(NaziviSkica[4], "Slom ruba betona pri posmiku");
 }
 
-TEST(NacrtajSkicu, OtherNumbersAndFailedResultsDrawOnlyTheBackground) {
+TEST(NacrtajSkicu, DrugiBrojeviINeuspjeliProracunSamoPozadina) {
   const auto& z = Zadani();
   ASSERT_TRUE(z.R.Ok);
   for (int broj : {0, 6, -1, 1000}) {
@@ -69,26 +69,18 @@ TEST(NacrtajSkicu, OtherNumbersAndFailedResultsDrawOnlyTheBackground) {
 
 // The default joint, call by call, against the transcripts in tests/data/skice (written by
 // "dunvek-cli skica N --format zapis").
-TEST(NacrtajSkicu, DefaultJointMatchesTheGoldenTranscripts) {
+TEST(NacrtajSkicu, ZadaniSpojKaoZapisi) {
   const auto& z = Zadani();
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE("sketch " + std::to_string(broj));
-    const std::vector<std::string> zlatni = ReciDatoteke(
-        std::string(DUNVEK_TEST_DATA) + "/skice/skica" + std::to_string(broj) + ".txt");
-    const std::vector<std::string> redovi = Skica(broj, z.U, z.R);
-    ASSERT_FALSE(zlatni.empty());
-    ASSERT_EQ(redovi.size(), zlatni.size());
-    for (std::size_t i = 0; i < redovi.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_TRUE(IstiPoziv(zlatni[i], redovi[i], 1e-4));
-    }
+    EXPECT_TRUE(KaoZapisSkice(Skica(broj, z.U, z.R), broj));
   }
 }
 
 // Coordinates that the drawing rules give for the default joint (HEB 200, plate 420 x 300 x 25,
 // ax = 160, ay = 100, d0 = 26, foundation 1400 x 1400 x 800, grout 30, hef = 400, dh = 60),
 // with the position of the call in its sketch.
-TEST(NacrtajSkicu, DefaultJointCoordinates) {
+TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
   struct {
     int skica;
     int indeks;
@@ -163,7 +155,7 @@ TEST(NacrtajSkicu, DefaultJointCoordinates) {
   }
 }
 
-TEST(NacrtajSlomRuba, FoundationToScaleWithTheRealAndTheReducedEdgeDistance) {
+TEST(NacrtajSlomRuba, TemeljUMjeriluSaStvarnomISmanjenomUdaljenoscuRuba) {
   // Lf = Bf = 1400: s = 460/1400; the edge at X = 260, the anchor row c1 = 540 from it.
   const auto& z = Zadani();
   const double s = 460.0 / 1400.0;
@@ -234,7 +226,7 @@ std::vector<TSilaSkice> SileSkice2(const TUlaz& U, const TRez& R) {
   return sile;
 }
 
-TEST(NacrtajPresjek, InternalForcesFollowTheLoadCaseAndTheSenseOfTheMoment) {
+TEST(NacrtajPresjek, UnutarnjeSileSlijedeSlucajOpterecenjaISmisaoMomenta) {
   const auto& z = Zadani();
   const double s = 430.0 / 1100.0;
   const double zC = 80;
@@ -274,7 +266,7 @@ TEST(NacrtajPresjek, InternalForcesFollowTheLoadCaseAndTheSenseOfTheMoment) {
 
 // The arrows of the loads point the way the loads act on the column; the labels carry the values
 // with two decimals and their signs as typed.
-TEST(NacrtajPresjek, LoadArrowsFollowTheirSigns) {
+TEST(NacrtajPresjek, StreliceOpterecenjaSlijedePredznak) {
   const auto& z = Zadani();
   const double hH = 200 * (430.0 / 1100.0) / 2;
   struct {
@@ -335,7 +327,7 @@ TEST(NacrtajPresjek, LoadArrowsFollowTheirSigns) {
 
 // The curved arrow of the moment: its head (the last shaft before the two barbs) goes down on
 // the right of the circle for a clockwise moment, down on its left for an anticlockwise one.
-TEST(NacrtajPresjek, MomentArrowShowsItsSense) {
+TEST(NacrtajPresjek, StrelicaMomentaPokazujeSmisao) {
   const auto& z = Zadani();
   const double xM = 480 + 200 * (430.0 / 1100.0) / 2 + 70;
   for (double MEd : {60.0, -60.0}) {
@@ -356,7 +348,7 @@ TEST(NacrtajPresjek, MomentArrowShowsItsSense) {
 
 // Sketch 4: the flange pulls the plate up with FT,Ed, the anchor holds it down, the concrete
 // pushes the plate end up with Q, and the flange of the compressed T-stub presses down.
-TEST(NacrtajTElemente, ForcesActOnTheTStubTheWayTheyPull) {
+TEST(NacrtajTElemente, SileDjelujuNaTElementKakoVuku) {
   const auto& z = Zadani();
   TRez R = z.R;
   R.FTEd = 182670;
@@ -386,7 +378,7 @@ TEST(NacrtajTElemente, ForcesActOnTheTStubTheWayTheyPull) {
   EXPECT_GT(fc.second, 0) << "down";
 }
 
-TEST(NacrtajPresjek, ThinPlateAndNoGroutKeepMinimumThickness) {
+TEST(NacrtajPresjek, TankaPlocaIBezPodlivkeNajmanjaDebljina) {
   const auto& z = Zadani();
   TUlaz U = z.U;
   U.Tp = 1;
@@ -399,7 +391,7 @@ TEST(NacrtajPresjek, ThinPlateAndNoGroutKeepMinimumThickness) {
   EXPECT_NEAR(p[3].Brojevi[3], 306, 1e-9);
 }
 
-TEST(NacrtajTlocrtPloce, SmallHoleHasRadiusFive) {
+TEST(NacrtajTlocrtPloce, MalaRupaImaPolumjerPet) {
   const auto& z = Zadani();
   TUlaz U = z.U;
   U.D0 = 2;
@@ -415,7 +407,7 @@ TEST(NacrtajTlocrtPloce, SmallHoleHasRadiusFive) {
 
 // A hole of 1e308 mm still passes the calculation (it only warns), but its circle would have an
 // infinite radius: the sketch leaves that primitive out and every number it draws is finite.
-TEST(NacrtajSkicu, PrimitivesWithNonFiniteNumbersAreLeftOut) {
+TEST(NacrtajSkicu, OblikSNekonacnimBrojevimaSeIzostavlja) {
   TUlaz U = ZadaniUlaz();
   U.D0 = 1e308;
   TRez R;
@@ -431,7 +423,7 @@ TEST(NacrtajSkicu, PrimitivesWithNonFiniteNumbersAreLeftOut) {
   EXPECT_EQ(krugova, 0);
 }
 
-TEST(TKonacnoPlatno, PassesFiniteCallsAndDropsTheOthers) {
+TEST(TKonacnoPlatno, PropustaKonacnePoziveIOdbacujeOstale) {
   constexpr double Inf = std::numeric_limits<double>::infinity();
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   const struct {
@@ -464,7 +456,7 @@ TEST(TKonacnoPlatno, PassesFiniteCallsAndDropsTheOthers) {
   }
 }
 
-TEST(NacrtajTemelj, ConeAreaPlacement) {
+TEST(NacrtajTemelj, PolozajPodrucjaStosca) {
   const auto& z = Zadani();
   const double s = 600.0 / 1400.0;
   struct {
@@ -500,7 +492,7 @@ TEST(NacrtajTemelj, ConeAreaPlacement) {
   }
 }
 
-TEST(NacrtajTElemente, PryingArrowOnlyWithPositiveQ) {
+TEST(NacrtajTElemente, StrelicaOdvajanjaSamoSPozitivnimQ) {
   const auto& z = Zadani();
   for (double Q : {0.0, -5.0, 1.0, 25000.0}) {
     SCOPED_TRACE(Q);
@@ -525,7 +517,7 @@ TEST(NacrtajTElemente, PryingArrowOnlyWithPositiveQ) {
   }
 }
 
-TEST(NacrtajTElemente, ScalesCappedAndThinPlatesThickened) {
+TEST(NacrtajTElemente, OgranicenaMjerilaIZadebljaneTankePloce) {
   const auto& z = Zadani();
   TUlaz U = z.U;
   U.Tp = 1;
@@ -544,7 +536,7 @@ TEST(NacrtajTElemente, ScalesCappedAndThinPlatesThickened) {
   EXPECT_NEAR(desnaPloca->Brojevi[3], 340, 1e-9);
 }
 
-TEST(NacrtajSlomRuba, HeightOfTheFailureSurface) {
+TEST(NacrtajSlomRuba, VisinaPloheSloma) {
   const auto& z = Zadani();
   for (const auto& [c1, hc] : {std::pair{30.0, "45"}, std::pair{540.0, "800"}}) {
     SCOPED_TRACE(c1);
@@ -557,7 +549,7 @@ TEST(NacrtajSlomRuba, HeightOfTheFailureSurface) {
   }
 }
 
-TEST(NacrtajSlomRuba, NoEdgeDistanceDrawsOnlyTheBackground) {
+TEST(NacrtajSlomRuba, BezUdaljenostiRubaSamoPozadina) {
   const auto& z = Zadani();
   TRez R = z.R;
   R.RubX = TSlomRuba{};
@@ -605,7 +597,7 @@ std::vector<TOkvir> OkviriTekstova(const std::vector<TPozivZapisa>& p) {
   return v;
 }
 
-TEST(NacrtajSkicu, NoLabelIsCrossedByAnotherLabelOrAnOutline) {
+TEST(NacrtajSkicu, NijednuOznakuNeSijeceDrugaOznakaIliObris) {
   for (const auto& spoj : SpojeviTablice) {
     TUlaz U = ZadaniUlaz();
     spoj.promijeni(U);
@@ -654,7 +646,7 @@ TEST(NacrtajSkicu, NoLabelIsCrossedByAnotherLabelOrAnOutline) {
 
 // The crop box holds every primitive but the background, with its margin, inside the drawing
 // space; a sketch that draws nothing keeps the whole space.
-TEST(OkvirSkice, HoldsTheDrawingWithItsMargin) {
+TEST(OkvirSkice, DrziCrtezSRubom) {
   for (const auto& spoj : SpojeviTablice) {
     TUlaz U = ZadaniUlaz();
     spoj.promijeni(U);
@@ -686,7 +678,7 @@ TEST(OkvirSkice, HoldsTheDrawingWithItsMargin) {
   EXPECT_EQ(prazno.Y2, VisinaPlatna);
 }
 
-TEST(OkvirTeksta, ArialWidthsAtTheEmOfTheSurface) {
+TEST(OkvirTeksta, SirineArialaUEmuPlatna) {
   // "H" is 1479 font units wide, "č" as wide as "c" (1024); 24 units to the em of 2048.
   EXPECT_NEAR(SirinaTeksta("H"), 1479 * 24.0 / 2048, 1e-9);
   EXPECT_NEAR(SirinaTeksta("č"), SirinaTeksta("c"), 1e-9);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "CrtezDijagrama.h"
-#include "Datoteke.h"
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
+#include "Pomoc.h"
 #include "ZapisPlatno.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +103,5 @@ TEST(Dijagram, ZapisCrteza) {
   NacrtajDijagram(p, D);
   std::string zapis;
   for (const std::string& red : p.Redovi()) zapis += red + "\n";
-  const fs::path golden = fs::path(DUNVEK_TEST_DATA) / "dijagram" / "razred.txt";
-  if (std::getenv("DUNVEK_OBNOVI")) std::ofstream(golden, std::ios::binary) << zapis;
-  EXPECT_EQ(zapis, Procitaj(golden));
+  EXPECT_TRUE(KaoDatoteka(zapis, "dijagram/razred.txt"));
 }

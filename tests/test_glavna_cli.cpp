@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include "Datoteke.h"
 #include "Okolina.h"
+#include "Pomoc.h"
 #include "WordIzvjestaj.h"
 
 #include <clocale>
@@ -20,35 +19,11 @@ namespace {
 
 const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
 
-struct TIshod {
-  int Status;
-  std::string Izlaz, Greske;
-};
-
-TIshod Pokreni(std::vector<std::string> argumenti) {
-  argumenti.insert(argumenti.begin(), "dunvek-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : argumenti) argv.push_back(a.c_str());
-  std::ostringstream izlaz, greske;
-  TCliOkolina o{izlaz, greske, {}};
-  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
-  return {status, izlaz.str(), greske.str()};
-}
-
-class CliDatoteke : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string predlozak = (fs::temp_directory_path() / "dunvek-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-    Mapa = predlozak;
-  }
-  void TearDown() override { fs::remove_all(Mapa); }
-  fs::path Mapa;
-};
+class CliDatoteke : public TPrivremenaMapa {};
 
 TEST_F(CliDatoteke, SpremiZadaniSpoj) {
   const fs::path p = Mapa / "zadano.sid";
-  const TIshod r = Pokreni({"spremi", p});
+  const TIshodCli r = PokreniCli({"spremi", p});
   EXPECT_EQ(r.Status, IzlazOk);
   EXPECT_EQ(r.Greske, "");
   EXPECT_EQ(Procitaj(p), Procitaj(Podaci / "zadano.sid"));
@@ -56,8 +31,9 @@ TEST_F(CliDatoteke, SpremiZadaniSpoj) {
 
 TEST_F(CliDatoteke, SpremiSPromijenjenimKljucevima) {
   const fs::path p = Mapa / "polja.sid";
-  const TIshod r = Pokreni({"spremi", p, "--polje", "Hp=450", "--polje", "profil=27",
-                            "--polje=RASP=0", "--polje", "Grad=Šibenik, most", "--polje", "Ozn="});
+  const TIshodCli r =
+      PokreniCli({"spremi", p, "--polje", "Hp=450", "--polje", "profil=27", "--polje=RASP=0",
+                  "--polje", "Grad=Šibenik, most", "--polje", "Ozn="});
   ASSERT_EQ(r.Status, IzlazOk) << r.Greske;
   std::string ocekivano = Procitaj(Podaci / "zadano.sid");
   for (auto [staro, novo] : {std::pair{"Hp=420", "Hp=450"},
@@ -97,23 +73,21 @@ TEST_F(CliDatoteke, SpremiOdbijaPogresanNaredbeniRedak) {
   };
   for (const auto& r : Redovi) {
     SCOPED_TRACE(r.Poruka);
-    const TIshod i = Pokreni(r.Argumenti);
-    EXPECT_EQ(i.Status, IzlazNaredba);
-    EXPECT_EQ(i.Greske, r.Poruka);
+    EXPECT_TRUE(Odbijeno(PokreniCli(r.Argumenti), IzlazNaredba, r.Poruka));
     EXPECT_FALSE(fs::exists(p));
   }
 }
 
 TEST_F(CliDatoteke, SpremiUMapuKojeNema) {
   const std::string p = Mapa / "nema" / "x.sid";
-  const TIshod r = Pokreni({"spremi", p});
+  const TIshodCli r = PokreniCli({"spremi", p});
   EXPECT_EQ(r.Status, IzlazDatoteka);
   EXPECT_EQ(r.Greske, "Datoteka \"" + p + "\" nije spremljena: mapa ne postoji.\n");
 }
 
 TEST(CliProracun, ZadanaDatotekaIBezDatotekeIstiIspis) {
-  const TIshod bez = Pokreni({"proracun"});
-  const TIshod sa = Pokreni({"proracun", Podaci / "zadano.sid"});
+  const TIshodCli bez = PokreniCli({"proracun"});
+  const TIshodCli sa = PokreniCli({"proracun", Podaci / "zadano.sid"});
   EXPECT_EQ(sa.Status, bez.Status);
   EXPECT_EQ(sa.Izlaz, bez.Izlaz);
   EXPECT_EQ(sa.Greske, "");
@@ -121,13 +95,13 @@ TEST(CliProracun, ZadanaDatotekaIBezDatotekeIstiIspis) {
 }
 
 TEST(CliProracun, NeispravanBrojIDatotekaKojeNema) {
-  const TIshod los = Pokreni({"proracun", Podaci / "neispravan_broj.sid"});
+  const TIshodCli los = PokreniCli({"proracun", Podaci / "neispravan_broj.sid"});
   EXPECT_EQ(los.Status, IzlazGreskeUlaza);
   EXPECT_EQ(los.Izlaz, "");
   EXPECT_EQ(los.Greske, "Neispravan broj u polju: hp - duljina ploče (x) [mm]\n");
 
   const std::string nema = Podaci / "nema.sid";
-  const TIshod r = Pokreni({"proracun", nema});
+  const TIshodCli r = PokreniCli({"proracun", nema});
   EXPECT_EQ(r.Status, IzlazDatoteka);
   EXPECT_EQ(r.Izlaz, "");
   EXPECT_EQ(r.Greske, "Datoteka \"" + nema + "\" nije učitana: ne postoji.\n");
@@ -138,18 +112,18 @@ TEST(CliProracun, ViseDatoteka) {
   const std::string zadano = Podaci / "zadano.sid";
   const std::string los = Podaci / "neispravan_broj.sid";
   const std::string nema = Podaci / "nema.sid";
-  const TIshod r = Pokreni({"proracun", nema, los, zadano});
+  const TIshodCli r = PokreniCli({"proracun", nema, los, zadano});
   EXPECT_EQ(r.Status, IzlazDatoteka);
-  const TIshod sam = Pokreni({"proracun", zadano});
+  const TIshodCli sam = PokreniCli({"proracun", zadano});
   EXPECT_EQ(r.Izlaz, "Datoteka: " + nema + "\n\nDatoteka: " + los + "\n\nDatoteka: " + zadano +
                          "\n" + sam.Izlaz);
   EXPECT_EQ(r.Greske, "Datoteka \"" + nema + "\" nije učitana: ne postoji.\n" + los +
                           ": Neispravan broj u polju: hp - duljina ploče (x) [mm]\n");
-  EXPECT_EQ(Pokreni({"proracun", los, zadano}).Status, IzlazGreskeUlaza);
+  EXPECT_EQ(PokreniCli({"proracun", los, zadano}).Status, IzlazGreskeUlaza);
 }
 
 TEST(CliProracun, NepoznataOpcija) {
-  const TIshod r = Pokreni({"proracun", "--brzo"});
+  const TIshodCli r = PokreniCli({"proracun", "--brzo"});
   EXPECT_EQ(r.Status, IzlazNaredba);
   EXPECT_EQ(r.Greske, "Nepoznata opcija naredbe proracun: --brzo\n");
 }
@@ -159,7 +133,7 @@ TEST(CliProracun, NepoznataOpcija) {
 TEST(CliPomoc, PomocNavodiSveNaredbeIOpcije) {
   for (const char* trazi : {"--help", "-h", "pomoc"}) {
     SCOPED_TRACE(trazi);
-    const TIshod r = Pokreni({trazi});
+    const TIshodCli r = PokreniCli({trazi});
     EXPECT_EQ(r.Status, IzlazOk);
     EXPECT_EQ(r.Izlaz, TekstPomoci);
     EXPECT_EQ(r.Greske, "");
@@ -171,14 +145,14 @@ TEST(CliPomoc, PomocNavodiSveNaredbeIOpcije) {
         "--format tekst", "--format docx|pdf", "-o IZLAZ", "--datum", "--help | -h | pomoc",
         "--kombinacije K.csv", "--format csv", "--ucitaj IZVOR.sid", "--kombinacija NAZIV"}) {
     SCOPED_TRACE(dio);
-    EXPECT_NE(pomoc.find(dio), std::string::npos);
+    EXPECT_TRUE(Sadrzi(pomoc, dio));
   }
 
-  const TIshod bez = Pokreni({});
+  const TIshodCli bez = PokreniCli({});
   EXPECT_EQ(bez.Status, IzlazNaredba);
   EXPECT_EQ(bez.Izlaz, "");
   EXPECT_EQ(bez.Greske, TekstPomoci);
-  const TIshod nepoznata = Pokreni({"racunaj"});
+  const TIshodCli nepoznata = PokreniCli({"racunaj"});
   EXPECT_EQ(nepoznata.Status, IzlazNaredba);
   EXPECT_EQ(nepoznata.Greske, "Nepoznata naredba: racunaj\n\n" + pomoc);
 }

@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,32 +25,8 @@ namespace {
 
 const fs::path Podaci = fs::path(DUNVEK_TEST_DATA) / "sid";
 
-void Zapisi(const fs::path& p, const std::string& bajtovi) {
-  std::ofstream f(p, std::ios::binary);
-  f << bajtovi;
-}
-
 // A fresh folder for each test, removed afterwards.
-class ProjektnaDatoteka : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string predlozak = (fs::temp_directory_path() / "dunvek-sid-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-    Mapa = predlozak;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(Mapa, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(Mapa, ec);
-  }
-  std::vector<std::string> Sadrzaj() const {
-    std::vector<std::string> imena;
-    for (const auto& e : fs::directory_iterator(Mapa)) imena.push_back(e.path().filename());
-    std::sort(imena.begin(), imena.end());
-    return imena;
-  }
-  fs::path Mapa;
-};
+class ProjektnaDatoteka : public TPrivremenaMapa {};
 
 TObrazac PromijenjeniObrazac() {
   TObrazac O = ZadaniObrazac();
@@ -117,7 +93,7 @@ TEST_F(ProjektnaDatoteka, SvakiTekstSeVracaZnakPoZnak) {
   ASSERT_EQ(SpremiProjekt(p, O), "");
   const std::string bajtovi = Procitaj(p);
   // Croatian letters are stored as code page 1250 bytes.
-  EXPECT_NE(bajtovi.find("Grad=\"  Hala \"A\"  \"\r\n"), std::string::npos);
+  EXPECT_TRUE(Sadrzi(bajtovi, "Grad=\"  Hala \"A\"  \"\r\n"));
   EXPECT_NE(bajtovi.find("Af=\xC8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E Af 1,5 \xABx\xBB\r\n"),
             std::string::npos);
   TObrazac Ucitan = ZadaniObrazac();

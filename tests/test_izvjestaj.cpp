@@ -4,7 +4,7 @@
 // from the current build (then read the differences before committing them).
 #include <gtest/gtest.h>
 
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -28,19 +28,12 @@ std::string Izvjestaj(const TUlaz& U, const TRez& R) {
   return s.str();
 }
 
-std::vector<std::string> Redovi(const std::string& tekst) {
-  std::vector<std::string> redovi;
-  std::istringstream s(tekst);
-  for (std::string red; std::getline(s, red);) redovi.push_back(red);
-  return redovi;
-}
-
 // The lines of the sections whose level-1 headings begin with one of `oznake` ("4.", "7.",
 // "Napomene"), each from its heading to the next level-1 heading.
 std::string Odjeljci(const std::string& izvjestaj, const std::vector<std::string>& oznake) {
   std::string van;
   bool uzmi = false;
-  for (const std::string& red : Redovi(izvjestaj)) {
+  for (const std::string& red : RedoviTeksta(izvjestaj)) {
     if (red.rfind("Naslov 1: ", 0) == 0) {
       uzmi = false;
       // "1." must not take "10." to "13.": a numbered key stands before a space.
@@ -52,21 +45,6 @@ std::string Odjeljci(const std::string& izvjestaj, const std::vector<std::string
     if (uzmi) van += red + "\n";
   }
   return van;
-}
-
-void UsporediSDatotekom(const std::string& dobiveno, const std::string& ime) {
-  const std::string put = std::string(DUNVEK_TEST_DATA) + "/izvjestaj/" + ime + ".txt";
-  if (std::getenv("DUNVEK_OBNOVI_ZLATNE")) {
-    std::ofstream(put, std::ios::binary) << dobiveno;
-    return;
-  }
-  const std::string ocekivano = Procitaj(put);
-  ASSERT_FALSE(ocekivano.empty()) << "Nema datoteke " << put;
-  // Line by line, so that a failure names the first differing item.
-  const auto d = Redovi(dobiveno), o = Redovi(ocekivano);
-  for (std::size_t i = 0; i < std::min(d.size(), o.size()); ++i)
-    ASSERT_EQ(d[i], o[i]) << ime << ", redak " << i + 1;
-  EXPECT_EQ(d.size(), o.size()) << ime;
 }
 
 struct TInacica {
@@ -189,7 +167,7 @@ TEST(Izvjestaj, ZadaniSpojCijeliIzvjestaj) {
   TRez R;
   Proracun(U, R);
   ASSERT_TRUE(R.Ok);
-  UsporediSDatotekom(Izvjestaj(U, R), "zadani");
+  EXPECT_TRUE(KaoDatoteka(Izvjestaj(U, R), "izvjestaj/zadani.txt"));
 }
 
 TEST(Izvjestaj, InaciceMijenjajuSvojeOdjeljke) {
@@ -201,7 +179,8 @@ TEST(Izvjestaj, InaciceMijenjajuSvojeOdjeljke) {
     Proracun(U, R);
     ASSERT_TRUE(R.Ok) << R.Greske[0];
     ASSERT_TRUE(v.Doseze(R));
-    UsporediSDatotekom(Odjeljci(Izvjestaj(U, R), v.Odjeljci), v.Ime);
+    EXPECT_TRUE(KaoDatoteka(Odjeljci(Izvjestaj(U, R), v.Odjeljci),
+                            "izvjestaj/" + std::string(v.Ime) + ".txt"));
   }
 }
 
@@ -218,7 +197,7 @@ TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
     Proracun(U, R);
     ASSERT_EQ(R.Vlak, vlak);
     std::vector<std::string> naslovi, slike;
-    for (const std::string& red : Redovi(Izvjestaj(U, R))) {
+    for (const std::string& red : RedoviTeksta(Izvjestaj(U, R))) {
       if (red.rfind("Naslov 1: ", 0) == 0)
         naslovi.push_back(red.substr(10, red.find(' ', 10) - 10));
       if (red.rfind("Slika ", 0) == 0) slike.push_back(red.substr(0, red.find('.') + 1));
@@ -292,7 +271,7 @@ TEST(Izvjestaj, TridesetUpozorenjaUPohranjenomRedu) {
   TRez R;
   for (int i = 0; i < MaxUpozorenja; ++i) R.Upozorenja[i] = "U" + std::to_string(i + 1);
   R.BrojUpozorenja = MaxUpozorenja;
-  const auto redovi = Redovi(Zapis([&](TIzlaz& i) { NapisiUpozorenjaINapomene(i, R); }));
+  const auto redovi = RedoviTeksta(Zapis([&](TIzlaz& i) { NapisiUpozorenjaINapomene(i, R); }));
   ASSERT_EQ(redovi.size(), 1u + MaxUpozorenja + 2u);
   EXPECT_EQ(redovi.front(), "Naslov 1: 13. Upozorenja");
   for (int i = 0; i < MaxUpozorenja; ++i)
@@ -314,9 +293,9 @@ TEST(Izvjestaj, VrijednostiBezRezanja) {
     NapisiUlaznePodatke(i, U, {});
     NapisiRaspodjeluSila(i, U, R);
   });
-  EXPECT_NE(t.find("Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"), std::string::npos);
-  EXPECT_NE(t.find(",   F_(C,2)=-N/2-M_Ed/z="), std::string::npos);
-  EXPECT_NE(t.find("=-12,35\" kN\"\n"), std::string::npos);
-  EXPECT_NE(t.find("=250,00/1000,00=0,250  \\le 1,0\n"), std::string::npos);
+  EXPECT_TRUE(Sadrzi(t, "Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"));
+  EXPECT_TRUE(Sadrzi(t, ",   F_(C,2)=-N/2-M_Ed/z="));
+  EXPECT_TRUE(Sadrzi(t, "=-12,35\" kN\"\n"));
+  EXPECT_TRUE(Sadrzi(t, "=250,00/1000,00=0,250  \\le 1,0\n"));
 }
 }  // namespace

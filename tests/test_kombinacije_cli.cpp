@@ -1,16 +1,14 @@
 // The summary of the envelope, and the commands spremi and skica with combinations.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Cli.h"
-#include "Datoteke.h"
 #include "Katalozi.h"
+#include "Pomoc.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 
@@ -32,31 +30,7 @@ TRedOvojnice Red(const std::string& naziv, double Ed, double Rd, double Eta, int
   return r;
 }
 
-struct TPokretanje {
-  int Status;
-  std::string Izlaz, Greske;
-};
-
-TPokretanje Pokreni(std::vector<std::string> argumenti) {
-  argumenti.insert(argumenti.begin(), "dunvek-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : argumenti) argv.push_back(a.c_str());
-  std::ostringstream izlaz, greske;
-  TCliOkolina o{izlaz, greske, {}};
-  const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
-  return {status, izlaz.str(), greske.str()};
-}
-
-class CliKombinacije : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string predlozak = (fs::temp_directory_path() / "dunvek-komb-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-    Mapa = predlozak;
-  }
-  void TearDown() override { fs::remove_all(Mapa); }
-  fs::path Mapa;
-};
+class CliKombinacije : public TPrivremenaMapa {};
 
 }  // namespace
 
@@ -112,13 +86,13 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
   const std::string gsn = (Podaci / "gsn.csv").string();
   // From the CSV file, and from the file that holds them, the same bytes.
   const fs::path a = Mapa / "a.sid", b = Mapa / "b.sid";
-  EXPECT_EQ(Pokreni({"spremi", a, "--kombinacije", gsn}).Status, IzlazOk);
+  EXPECT_EQ(PokreniCli({"spremi", a, "--kombinacije", gsn}).Status, IzlazOk);
   EXPECT_EQ(Procitaj(a), Procitaj(tri));
-  const TPokretanje r = Pokreni({"spremi", "--ucitaj", tri, b});
+  const TIshodCli r = PokreniCli({"spremi", "--ucitaj", tri, b});
   EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
   EXPECT_EQ(Procitaj(b), Procitaj(tri));
   // A key changes combination 1 through its field, after the load.
-  ASSERT_EQ(Pokreni({"spremi", b, "--ucitaj", tri, "--polje", "NEd=175"}).Status, IzlazOk);
+  ASSERT_EQ(PokreniCli({"spremi", b, "--ucitaj", tri, "--polje", "NEd=175"}).Status, IzlazOk);
   std::string ocekivano = Procitaj(tri);
   for (auto [staro, novo] :
        {std::pair{"\r\nNEd=150\r\n", "\r\nNEd=175\r\n"},
@@ -128,23 +102,23 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
 
   // Nothing is written when a source cannot be read.
   const fs::path c = Mapa / "c.sid";
-  const TPokretanje nema = Pokreni({"spremi", c, "--ucitaj", (Mapa / "nema.sid").string()});
+  const TIshodCli nema = PokreniCli({"spremi", c, "--ucitaj", (Mapa / "nema.sid").string()});
   EXPECT_EQ(nema.Status, IzlazDatoteka);
-  EXPECT_NE(nema.Greske.find("nije učitana: ne postoji."), std::string::npos) << nema.Greske;
-  const TPokretanje los = Pokreni({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
+  EXPECT_TRUE(Sadrzi(nema.Greske, "nije učitana: ne postoji."));
+  const TIshodCli los = PokreniCli({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
   EXPECT_EQ(los.Status, IzlazDatoteka);
-  EXPECT_NE(los.Greske.find("redak 3, stupac MEd: \"x\" nije broj."), std::string::npos);
+  EXPECT_TRUE(Sadrzi(los.Greske, "redak 3, stupac MEd: \"x\" nije broj."));
   EXPECT_FALSE(fs::exists(c));
-  EXPECT_EQ(Pokreni({"spremi", c, "--kombinacije"}).Status, IzlazNaredba);
-  EXPECT_EQ(Pokreni({"spremi", c, "--polje", "Xyz=1", "--ucitaj", tri}).Status, IzlazNaredba);
+  EXPECT_EQ(PokreniCli({"spremi", c, "--kombinacije"}).Status, IzlazNaredba);
+  EXPECT_EQ(PokreniCli({"spremi", c, "--polje", "Xyz=1", "--ucitaj", tri}).Status, IzlazNaredba);
   EXPECT_FALSE(fs::exists(c));
 }
 
 TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {
   const std::string tri = (Podaci / "tri.sid").string();
-  const TPokretanje mjerodavna = Pokreni({"skica", "2", tri, "--format", "zapis"});
-  const TPokretanje druga =
-      Pokreni({"skica", "2", tri, "--format", "zapis", "--kombinacija", "GSN 3 - ČVOR Ž"});
+  const TIshodCli mjerodavna = PokreniCli({"skica", "2", tri, "--format", "zapis"});
+  const TIshodCli druga =
+      PokreniCli({"skica", "2", tri, "--format", "zapis", "--kombinacija", "GSN 3 - ČVOR Ž"});
   EXPECT_EQ(mjerodavna.Status, IzlazOk);
   EXPECT_EQ(druga.Status, IzlazOk) << druga.Greske;
   EXPECT_NE(mjerodavna.Izlaz, druga.Izlaz);
@@ -152,9 +126,9 @@ TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {
 
 TEST(CliKombinacijeProracun, PogresneOpcije) {
   const std::string tri = (Podaci / "tri.sid").string();
-  EXPECT_EQ(Pokreni({"proracun", tri, "--format", "xml"}).Greske,
+  EXPECT_EQ(PokreniCli({"proracun", tri, "--format", "xml"}).Greske,
             "Nepoznat format naredbe proracun: xml (zadajte sazetak ili csv)\n");
-  EXPECT_EQ(Pokreni({"proracun", tri, tri, "--format", "csv"}).Greske,
+  EXPECT_EQ(PokreniCli({"proracun", tri, tri, "--format", "csv"}).Greske,
             "Opcija --format csv traži najviše jednu datoteku spoja.\n");
-  EXPECT_EQ(Pokreni({"proracun", "--kombinacije"}).Status, IzlazNaredba);
+  EXPECT_EQ(PokreniCli({"proracun", "--kombinacije"}).Status, IzlazNaredba);
 }

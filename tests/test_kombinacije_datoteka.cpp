@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Datoteke.h"
+#include "Pomoc.h"
 #include "ProjektnaDatoteka.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST(KombinacijeUDatoteci, PovratakZnakPoZnak) {
   ASSERT_EQ(poruka, "");
   // The fields of [Podaci] hold combination 1 for a reader that knows no combinations; the
   // section follows [Odabir], in code page 1250.
-  EXPECT_NE(bajtovi.find("\r\nNEd=150\r\nMEd=60\r\nVEd=40\r\n"), std::string::npos);
+  EXPECT_TRUE(Sadrzi(bajtovi, "\r\nNEd=150\r\nMEd=60\r\nVEd=40\r\n"));
   // A value with a blank or a quote mark at an end goes into quote marks, which reading drops.
   EXPECT_NE(
       bajtovi.find("\r\n[Kombinacije]\r\nBroj=5\r\n1=GSN 1;150;60;40\r\n2=\xC8vor \xE6\xF0; "

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Datoteke.h"
+#include "Pomoc.h"
 #include "Provjere.h"
 
 namespace fs = std::filesystem;

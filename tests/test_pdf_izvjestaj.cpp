@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Cli.h"
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 namespace fs = std::filesystem;
 
@@ -27,47 +27,35 @@ const std::string NemaLibreOfficea =
 
 // A folder of its own for each test, TMPDIR pointing into it while the test runs, so that the
 // converter's temporary folder can be seen to go away.
-class PdfIzvjestaj : public ::testing::Test {
+class PdfIzvjestaj : public TPrivremenaMapa {
  protected:
   void SetUp() override {
-    const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    FMapa = fs::temp_directory_path() /
-            (std::string("dunvek-pdf-") + t->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(FMapa);
-    fs::create_directories(FMapa / "tmp");
+    TPrivremenaMapa::SetUp();
+    fs::create_directories(Mapa / "tmp");
     if (const char* t0 = std::getenv("TMPDIR")) FStariTmp = t0;
-    ::setenv("TMPDIR", (FMapa / "tmp").c_str(), 1);
+    ::setenv("TMPDIR", (Mapa / "tmp").c_str(), 1);
   }
   void TearDown() override {
     if (FStariTmp)
       ::setenv("TMPDIR", FStariTmp->c_str(), 1);
     else
       ::unsetenv("TMPDIR");
-    fs::remove_all(FMapa);
+    TPrivremenaMapa::TearDown();
   }
   // A stand-in for LibreOffice: a shell script with the given body.
   std::string Program(const std::string& tijelo) {
-    const fs::path p = FMapa / "lazni-soffice";
+    const fs::path p = Mapa / "lazni-soffice";
     std::ofstream(p) << "#!/bin/sh\n" << tijelo << "\n";
     fs::permissions(p, fs::perms::owner_all);
     return p.string();
   }
-  struct TIshod {
-    int Status;
-    std::string Out, Err;
-  };
-  TIshod Pokreni(const std::string& libreOffice, const std::string& izlaz) {
-    std::ostringstream out, err;
-    TCliOkolina o{out, err, {}};
-    o.LibreOffice = libreOffice;
-    const char* argv[] = {"dunvek-cli", "izvjestaj",   "--format", "pdf",
-                          "-o",         izlaz.c_str(), "--datum",  "07.03.2025."};
-    const int status = IzvrsiCli(8, argv, o);
-    return {status, out.str(), err.str()};
+  // dunvek-cli writes the report of the default joint as PDF through the given program.
+  static TIshodCli Pokreni(const std::string& libreOffice, const std::string& izlaz) {
+    return PokreniCli({"izvjestaj", "--format", "pdf", "-o", izlaz, "--datum", "07.03.2025."}, {},
+                      ".", libreOffice);
   }
-  bool TmpPrazan() const { return fs::is_empty(FMapa / "tmp"); }
+  bool TmpPrazan() const { return fs::is_empty(Mapa / "tmp"); }
 
-  fs::path FMapa;
   std::optional<std::string> FStariTmp;
 };
 
@@ -79,22 +67,22 @@ while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
 
 TEST_F(PdfIzvjestaj, ArgumentiBezLjuskeIPrivatniProfil) {
   const std::string ime = "a b; touch pwned $(touch pwned2) `touch pwned3`.pdf";
-  const TIshod p = Pokreni(Program(Pretvarac), (FMapa / ime).string());
-  ASSERT_EQ(p.Status, IzlazOk) << p.Err;
-  EXPECT_EQ(p.Err, "");
-  EXPECT_EQ(p.Out, "Izvještaj je zapisan u datoteku " + (FMapa / ime).string() + "\n");
-  const std::string pdf = Procitaj(FMapa / ime);
+  const TIshodCli p = Pokreni(Program(Pretvarac), (Mapa / ime).string());
+  ASSERT_EQ(p.Status, IzlazOk) << p.Greske;
+  EXPECT_EQ(p.Greske, "");
+  EXPECT_EQ(p.Izlaz, "Izvještaj je zapisan u datoteku " + (Mapa / ime).string() + "\n");
+  const std::string pdf = Procitaj(Mapa / ime);
   const std::string znak = "%PDF-1.4 lazni\n";
   ASSERT_EQ(pdf.rfind(znak, 0), 0u);
   EXPECT_EQ(pdf.substr(znak.size(), 2), "PK");  // the .docx package went in
-  for (const char* trag : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(FMapa / trag));
+  for (const char* trag : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(Mapa / trag));
   for (const char* trag : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(trag));
 
-  std::istringstream s(Procitaj(FMapa / "argumenti.txt"));
+  std::istringstream s(Procitaj(Mapa / "argumenti.txt"));
   std::vector<std::string> a;
   for (std::string red; std::getline(s, red);) a.push_back(red);
   ASSERT_EQ(a.size(), 9u);
-  const std::string tmp = (FMapa / "tmp").string() + "/dunvek-pdf.";
+  const std::string tmp = (Mapa / "tmp").string() + "/dunvek-pdf.";
   EXPECT_EQ(a[0].rfind("-env:UserInstallation=file://" + tmp, 0), 0u) << a[0];
   EXPECT_EQ(std::vector<std::string>(a.begin() + 1, a.begin() + 7),
             (std::vector<std::string>{"--headless", "--norestore", "--nologo", "--convert-to",
@@ -124,13 +112,12 @@ TEST_F(PdfIzvjestaj, GreskeLibreOfficea) {
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Opis);
-    const std::string program =
-        r.Tijelo ? Program(r.Tijelo) : (FMapa / "nema" / "soffice").string();
-    const fs::path izlaz = FMapa / "izvjestaj.pdf";
-    const TIshod p = Pokreni(program, izlaz.string());
+    const std::string program = r.Tijelo ? Program(r.Tijelo) : (Mapa / "nema" / "soffice").string();
+    const fs::path izlaz = Mapa / "izvjestaj.pdf";
+    const TIshodCli p = Pokreni(program, izlaz.string());
     EXPECT_EQ(p.Status, IzlazDatoteka);
-    EXPECT_EQ(p.Out, "");
-    EXPECT_EQ(p.Err, r.Poruka);
+    EXPECT_EQ(p.Izlaz, "");
+    EXPECT_EQ(p.Greske, r.Poruka);
     EXPECT_FALSE(fs::exists(izlaz));
     EXPECT_TRUE(TmpPrazan());
   }
@@ -146,7 +133,7 @@ TEST_F(PdfIzvjestaj, PredugaPretvorbaSeZaustavlja) {
   EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(10));
   EXPECT_EQ(pdf, "");
   EXPECT_TRUE(TmpPrazan());
-  const std::string dijete = Procitaj(FMapa / "dijete");
+  const std::string dijete = Procitaj(Mapa / "dijete");
   ASSERT_FALSE(dijete.empty());
   // The child is gone, or a zombie left for its new parent to reap.
   const std::string stanje = "/proc/" + std::to_string(std::stoi(dijete)) + "/stat";

@@ -182,7 +182,7 @@ QByteArray Sadrzaj(const QString& datoteka) {
   return f.readAll().replace("\r\n", "\n");
 }
 
-class ProzorTest : public ::testing::Test {
+class Prozor : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { Aplikacija(); }
   void SetUp() override {
@@ -216,7 +216,7 @@ void OcekujMjestoNaPovrsini(const QWidget* w, const QWidget* povrsina, int x, in
   EXPECT_EQ(QRect(w->mapTo(povrsina, QPoint(0, 0)), w->size()), QRect(x, y, sirina, visina));
 }
 
-TEST_F(ProzorTest, FormaGumbiIOkviri) {
+TEST_F(Prozor, FormaGumbiIOkviri) {
   EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
   EXPECT_EQ(P->font().family().toStdString(), "Tahoma");
 
@@ -264,7 +264,7 @@ TEST_F(ProzorTest, FormaGumbiIOkviri) {
   EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(), 0.36);
 }
 
-TEST_F(ProzorTest, ProzorJe1020x680USredistuZaslona) {
+TEST_F(Prozor, ProzorJe1020x680USredistuZaslona) {
   P->show();
   QCoreApplication::processEvents();
   const QRect okvir = P->frameGeometry();
@@ -295,7 +295,7 @@ TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
 
 // The row of every control of the five tabs: fields and lists take 26, check boxes 24, and each
 // label sits 3 below the top of its row.
-TEST_F(ProzorTest, RedoviKartica) {
+TEST_F(Prozor, RedoviKartica) {
   const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,   // tab 0
                                    60, 86,  112, 138, 164, 190,        // tab 1
                                    34, 60,  86,  112, 138, 164,        // tab 2
@@ -368,7 +368,7 @@ TEST_F(ProzorTest, RedoviKartica) {
 }
 
 // The window opens calculated: the default joint's summary and its sketch.
-TEST_F(ProzorTest, PocetnoStanjeJeZadaniSpoj) {
+TEST_F(Prozor, PocetnoStanjeJeZadaniSpoj) {
   const TObrazac O = P->ProcitajObrazac();
   const TObrazac Z = ZadaniObrazac();
   EXPECT_EQ(O.Polja, Z.Polja);
@@ -385,7 +385,7 @@ TEST_F(ProzorTest, PocetnoStanjeJeZadaniSpoj) {
   EXPECT_FALSE(P->isWindowModified());
 }
 
-TEST_F(ProzorTest, ProracunajPrikazujeSazetakISkicu) {
+TEST_F(Prozor, ProracunajPrikazujeSazetakISkicu) {
   Proracunaj();
   EXPECT_TRUE(D->Poruke.empty());
   EXPECT_TRUE(P->Izracunato());
@@ -395,7 +395,7 @@ TEST_F(ProzorTest, ProracunajPrikazujeSazetakISkicu) {
 
 // A letter in a field: marked at once, with its message as the tip; the memo says why there are
 // no results instead of keeping those of the old value. The command still names the field.
-TEST_F(ProzorTest, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
+TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   const std::string poruka = "Neispravan broj u polju: tp - debljina ploče [mm]";
   K().Polja[4]->setText(QStringLiteral("2a5"));
   EXPECT_TRUE(D->Poruke.empty()) << "typing shows no message box";
@@ -426,7 +426,7 @@ TEST_F(ProzorTest, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   EXPECT_TRUE(P->Izracunato());
 }
 
-TEST_F(ProzorTest, PogreskeUlazaPrazneSkicu) {
+TEST_F(Prozor, PogreskeUlazaPrazneSkicu) {
   Proracunaj();
   // A plate narrower than the column section.
   K().Polja[3]->setText(QStringLiteral("150"));
@@ -441,7 +441,7 @@ TEST_F(ProzorTest, PogreskeUlazaPrazneSkicu) {
   }
 }
 
-TEST_F(ProzorTest, TipkeZovuNaredbe) {
+TEST_F(Prozor, TipkeZovuNaredbe) {
   P->show();
   QApplication::setActiveWindow(P.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
@@ -474,7 +474,7 @@ TObrazac IzmijenjeniObrazac() {
   return O;
 }
 
-TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
+TEST_F(Prozor, SpremiIUcitajVracajuSvakuKontrolu) {
   QTemporaryDir mapa;
   ASSERT_TRUE(mapa.isValid());
   const QString datoteka = mapa.filePath(QStringLiteral("spoj.sid"));
@@ -505,7 +505,7 @@ TEST_F(ProzorTest, SpremiIUcitajVracajuSvakuKontrolu) {
 }
 
 // The combinations after the first have no controls yet, but go through a save and a load whole.
-TEST_F(ProzorTest, SpremiIUcitajCuvajuKombinacije) {
+TEST_F(Prozor, SpremiIUcitajCuvajuKombinacije) {
   QTemporaryDir mapa;
   const QString datoteka = mapa.filePath(QStringLiteral("kombinacije.sid"));
   TObrazac O = ZadaniObrazac();
@@ -524,7 +524,7 @@ TEST_F(ProzorTest, SpremiIUcitajCuvajuKombinacije) {
 }
 
 // The memo shows the envelope of every combination; the sketches draw the governing one.
-TEST_F(ProzorTest, ProracunSvihKombinacija) {
+TEST_F(Prozor, ProracunSvihKombinacija) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
   const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
   ASSERT_EQ(S.Kombinacije.size(), 3u);
@@ -538,7 +538,7 @@ TEST_F(ProzorTest, ProracunSvihKombinacija) {
   EXPECT_EQ(P->Ulaz().NEd, -300);
 }
 
-TEST_F(ProzorTest, SpremanjeZadanogSpoja) {
+TEST_F(Prozor, SpremanjeZadanogSpoja) {
   QTemporaryDir mapa;
   const QString datoteka = mapa.filePath(QStringLiteral("zadani.sid"));
   D->Odgovori = {datoteka};
@@ -546,7 +546,7 @@ TEST_F(ProzorTest, SpremanjeZadanogSpoja) {
   EXPECT_EQ(Sadrzaj(datoteka), Sadrzaj(QStringLiteral(DUNVEK_TEST_DATA "/prozor/zadani_spoj.sid")));
 }
 
-TEST_F(ProzorTest, OdustajanjeNistaNeMijenja) {
+TEST_F(Prozor, OdustajanjeNistaNeMijenja) {
   P->PostaviObrazac(IzmijenjeniObrazac());
   P->NaredbaUcitaj();
   P->NaredbaSpremi();
@@ -559,7 +559,7 @@ TEST_F(ProzorTest, OdustajanjeNistaNeMijenja) {
   EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
 }
 
-TEST_F(ProzorTest, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
+TEST_F(Prozor, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
   QTemporaryDir mapa;
   // A folder where a file is expected, and a file that is not there.
   for (const QString& datoteka : {mapa.path(), mapa.filePath(QStringLiteral("nema.sid"))}) {
@@ -580,7 +580,7 @@ TEST_F(ProzorTest, UcitavanjeNecitljiveDatotekeOstavljaProzor) {
 
 // A file with only the concrete resets every other entry to its start-up value, keeps the
 // section the window shows and calculates.
-TEST_F(ProzorTest, UcitavanjeDjelomicneDatoteke) {
+TEST_F(Prozor, UcitavanjeDjelomicneDatoteke) {
   QTemporaryDir mapa;
   const QString datoteka = mapa.filePath(QStringLiteral("beton.sid"));
   QFile f(datoteka);
@@ -602,7 +602,7 @@ TEST_F(ProzorTest, UcitavanjeDjelomicneDatoteke) {
 
 // A loaded text that is no number is put into its field as it stands; the calculation that ends
 // the load names the first such field, marks every one and shows no results.
-TEST_F(ProzorTest, UcitaniNeispravanBrojJavljaProracun) {
+TEST_F(Prozor, UcitaniNeispravanBrojJavljaProracun) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/neispravan_broj.sid")));
   EXPECT_EQ(K().Polja[2]->text(), QStringLiteral("42o"));
   EXPECT_EQ(K().Polja[27]->text(), QString());
@@ -618,7 +618,7 @@ TEST_F(ProzorTest, UcitaniNeispravanBrojJavljaProracun) {
   EXPECT_TRUE(Prazno(K().PlocaSkice));
 }
 
-TEST_F(ProzorTest, IzvjestajOdbijaDokPostojePogreske) {
+TEST_F(Prozor, IzvjestajOdbijaDokPostojePogreske) {
   const TPoruka upozorenje{"upozorenje",
                            "Izvještaj nije moguć dok postoje pogreške u ulaznim podacima."};
   K().Polja[20]->setText(QStringLiteral("šezdeset"));
@@ -636,7 +636,7 @@ TEST_F(ProzorTest, IzvjestajOdbijaDokPostojePogreske) {
   EXPECT_EQ(Memo().rfind("POGREŠKE U ULAZNIM PODACIMA:", 0), 0u);
 }
 
-TEST_F(ProzorTest, IzvjestajSePiseIOtvara) {
+TEST_F(Prozor, IzvjestajSePiseIOtvara) {
   QTemporaryDir mapa;
   // The report is offered beside the last project file, named after the joint.
   const QString projekt = mapa.filePath(QStringLiteral("projekt.sid"));
@@ -660,7 +660,7 @@ TEST_F(ProzorTest, IzvjestajSePiseIOtvara) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ProzorTest, NeuspjeloPisanjeIzvjestaja) {
+TEST_F(Prozor, NeuspjeloPisanjeIzvjestaja) {
   QTemporaryDir mapa;
   D->Odgovori = {mapa.filePath(QStringLiteral("nema/ove/mape/izvjestaj.docx"))};
   P->NaredbaIzvjestaj();
@@ -675,15 +675,15 @@ TEST_F(ProzorTest, NeuspjeloPisanjeIzvjestaja) {
 // The PDF command writes the Word document converted by the LibreOffice that DUNVEK_LIBREOFFICE
 // names when the window is made; here a stand-in script that marks its output and appends the
 // .docx it was given.
-class ProzorPdfTest : public ProzorTest {
+class ProzorPdf : public Prozor {
  protected:
   void SetUp() override {
     if (const char* p = std::getenv("DUNVEK_LIBREOFFICE")) FStari = p;
     ASSERT_TRUE(FMapa.isValid());
-    ProzorTest::SetUp();
+    Prozor::SetUp();
   }
   void TearDown() override {
-    ProzorTest::TearDown();
+    Prozor::TearDown();
     if (FStari)
       qputenv("DUNVEK_LIBREOFFICE", QByteArray::fromStdString(*FStari));
     else
@@ -710,7 +710,7 @@ class ProzorPdfTest : public ProzorTest {
   std::optional<std::string> FStari;
 };
 
-TEST_F(ProzorPdfTest, IzvjestajUPdfPretvaraWordDokument) {
+TEST_F(ProzorPdf, IzvjestajUPdfPretvaraWordDokument) {
   ProzorSLibreOfficeom(
       R"(while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
 { printf '%%PDF-1.4 lazni\n'; cat "$1"; } > "$out/$(basename "$1" .docx).pdf")");
@@ -740,7 +740,7 @@ TEST_F(ProzorPdfTest, IzvjestajUPdfPretvaraWordDokument) {
 }
 
 // A missing or failing LibreOffice gives its Croatian reason and writes nothing.
-TEST_F(ProzorPdfTest, NeuspjeliLibreOfficeNePiseNista) {
+TEST_F(ProzorPdf, NeuspjeliLibreOfficeNePiseNista) {
   const struct {
     const char* Opis;
     const char* Tijelo;  // nullptr: no such program
@@ -770,7 +770,7 @@ TEST_F(ProzorPdfTest, NeuspjeliLibreOfficeNePiseNista) {
 
 // Typing into a field, choosing in a list and ticking a box each calculate at once; the focus
 // stays in the field the user types in.
-TEST_F(ProzorTest, SvakaPromjenaPreracunava) {
+TEST_F(Prozor, SvakaPromjenaPreracunava) {
   P->show();
   QApplication::setActiveWindow(P.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
@@ -797,7 +797,7 @@ TEST_F(ProzorTest, SvakaPromjenaPreracunava) {
 
 // Each input error of the calculation marks the fields (and lists) it compares, with the
 // message as their tip.
-TEST_F(ProzorTest, PogreskaUlazaOznacavaSvojaPolja) {
+TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
   struct TRed {
     const char* Opis;
     std::vector<std::pair<int, const char*>> Promjene;  // field, text
@@ -843,7 +843,7 @@ TEST_F(ProzorTest, PogreskaUlazaOznacavaSvojaPolja) {
 }
 
 // The title names the open file and carries the modified mark while the form differs from it.
-TEST_F(ProzorTest, NaslovIOznakaPromjene) {
+TEST_F(Prozor, NaslovIOznakaPromjene) {
   EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
   EXPECT_FALSE(P->isWindowModified());
   K().Polja[19]->setText(QStringLiteral("151"));
@@ -872,7 +872,7 @@ enum class TRadnja { Zatvori, Ucitaj, Ispusti };
 
 // Closing, loading and dropping a file ask about unsaved changes; each answer does what it says.
 class PitanjeSpremanja
-    : public ProzorTest,
+    : public Prozor,
       public ::testing::WithParamInterface<std::tuple<TRadnja, TOdgovorSpremanja>> {};
 
 QMimeData* Povucene(const QStringList& datoteke) {
@@ -950,7 +950,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without unsaved changes nothing is asked; a new joint that is saved from the question asks for
 // a file name first, and cancelling that dialog keeps the window open.
-TEST_F(ProzorTest, PitanjeBezDatoteke) {
+TEST_F(Prozor, PitanjeBezDatoteke) {
   P->show();
   EXPECT_TRUE(P->close());
   EXPECT_TRUE(D->Pitanja.empty());
@@ -973,7 +973,7 @@ TEST_F(ProzorTest, PitanjeBezDatoteke) {
 
 // A dropped file that is not a project file is refused; one dropped on a field opens too,
 // instead of its name being typed into the field.
-TEST_F(ProzorTest, IspustanjeDatoteke) {
+TEST_F(Prozor, IspustanjeDatoteke) {
   QTemporaryDir mapa;
   const QString tekst = mapa.filePath(QStringLiteral("biljeska.txt"));
   QFile(tekst).open(QIODevice::WriteOnly);
@@ -1012,7 +1012,7 @@ TEST(NedavneDatoteke, RedoslijedBezPonavljanja) {
 
 // Loads and saves fill the list and the menu, newest first; a chosen entry opens its file, and
 // the list outlives the window.
-TEST_F(ProzorTest, NedavneDatotekeUIzborniku) {
+TEST_F(Prozor, NedavneDatotekeUIzborniku) {
   QTemporaryDir mapa;
   QStringList datoteke;
   for (int i = 1; i <= 10; ++i) {
@@ -1061,7 +1061,7 @@ TBojaReda BojaReda(const QPlainTextEdit* memo, int red) {
 
 // Failing rows red, the governing row bold, the verdict green or red, warnings amber; the text is
 // the summary's, and the status line repeats the verdict with the governing check.
-TEST_F(ProzorTest, BojeMemoa) {
+TEST_F(Prozor, BojeMemoa) {
   const QColor crna = BojaReda(K().Memo, 0).Boja;
   struct TRed {
     const char* Datoteka;
@@ -1116,7 +1116,7 @@ TEST_F(ProzorTest, BojeMemoa) {
 
 // Enlarged to 1600 x 1000 the form keeps its places and sizes; the memo and the sketch box take
 // the extra space, and the sketch grows with its box.
-TEST_F(ProzorTest, VelikiProzorDajeProstorSkici) {
+TEST_F(Prozor, VelikiProzorDajeProstorSkici) {
   P->show();
   P->resize(P->minimumSizeHint());
   QCoreApplication::processEvents();
@@ -1144,7 +1144,7 @@ TEST_F(ProzorTest, VelikiProzorDajeProstorSkici) {
 }
 
 // The size, place and splitter come back in the next window; so does the last folder.
-TEST_F(ProzorTest, ProzorPamtiVelicinuIMapu) {
+TEST_F(Prozor, ProzorPamtiVelicinuIMapu) {
   P->show();
   P->resize(1300, 900);
   K().Razdjelnik->setSizes({200, 500});
@@ -1169,7 +1169,7 @@ TEST_F(ProzorTest, ProzorPamtiVelicinuIMapu) {
 
 // Ctrl+plus and Ctrl+minus zoom the sketch, the wheel zooms about the pointer, Ctrl+0 fits it
 // again.
-TEST_F(ProzorTest, ZumiranjeSkice) {
+TEST_F(Prozor, ZumiranjeSkice) {
   P->show();
   QApplication::setActiveWindow(P.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
@@ -1200,7 +1200,7 @@ TEST_F(ProzorTest, ZumiranjeSkice) {
                                         (ploca->height() - 800 * prilagodeno) / 2));
 }
 
-TEST_F(ProzorTest, OProgramuIIkona) {
+TEST_F(Prozor, OProgramuIIkona) {
   K().Akcije.OProgramu->trigger();
   ASSERT_EQ(D->OProgramuTekst.size(), 1u);
   const std::string& t = D->OProgramuTekst[0];
@@ -1243,7 +1243,7 @@ TEST(Pokretanje, NaredbeniRedak) {
 }
 
 // The combinations table of the "Opterećenja" tab: what a row holds, as the model shows it.
-class KombinacijeProzorTest : public ProzorTest {
+class ProzorKombinacije : public Prozor {
  protected:
   const TModelKombinacija& M() const { return P->ModelKombinacija(); }
   std::string Celija(int red, int stupac) const {
@@ -1269,7 +1269,7 @@ class KombinacijeProzorTest : public ProzorTest {
 };
 
 // Row 1 is the NEd, MEd and VEd fields: an edit of either shows in the other and recalculates.
-TEST_F(KombinacijeProzorTest, PrviRedSuPolja) {
+TEST_F(ProzorKombinacije, PrviRedSuPolja) {
   const TKontroleKombinacija& T = K().Kombinacije;
   EXPECT_EQ(T.Tablica->parentWidget(), K().Stranice[3]);
   ASSERT_EQ(M().rowCount(), 1);
@@ -1297,7 +1297,7 @@ TEST_F(KombinacijeProzorTest, PrviRedSuPolja) {
 
 // Add, move and remove rows: each change recalculates, the memo shows the envelope, and a row
 // that comes to the top brings its loads into the fields.
-TEST_F(KombinacijeProzorTest, DodajPomakniUkloni) {
+TEST_F(ProzorKombinacije, DodajPomakniUkloni) {
   const TKontroleKombinacija& T = K().Kombinacije;
   T.Dodaj->click();
   ASSERT_EQ(M().rowCount(), 2);
@@ -1340,7 +1340,7 @@ TEST_F(KombinacijeProzorTest, DodajPomakniUkloni) {
 
 // Rows pasted from a spreadsheet, with or without a header; a single value goes into the current
 // cell; a paste that cannot be read says why and changes nothing.
-TEST_F(KombinacijeProzorTest, LijepljenjeIzTablice) {
+TEST_F(ProzorKombinacije, LijepljenjeIzTablice) {
   struct TRed {
     const char* Opis;
     const char* Tekst;
@@ -1393,7 +1393,7 @@ TEST_F(KombinacijeProzorTest, LijepljenjeIzTablice) {
 
 // "Uvezi..." asks for a file through the dialogs and replaces every combination; a bad file says
 // where it is bad and changes nothing; a cancelled dialog does nothing.
-TEST_F(KombinacijeProzorTest, UvozDatoteke) {
+TEST_F(ProzorKombinacije, UvozDatoteke) {
   D->Odgovori = {};
   K().Kombinacije.Uvezi->click();
   ASSERT_EQ(D->Upiti.size(), 1u);
@@ -1422,7 +1422,7 @@ TEST_F(KombinacijeProzorTest, UvozDatoteke) {
 
 // A cell without a number, or a name another row carries, is marked like a bad field: coloured,
 // its message as the tooltip, the memo without results; the cell is selected.
-TEST_F(KombinacijeProzorTest, NeispravnaCelija) {
+TEST_F(ProzorKombinacije, NeispravnaCelija) {
   K().Kombinacije.Dodaj->click();
   Odaberi(0, 0);
   Uredi(1, 2, QStringLiteral("12x"));
@@ -1468,7 +1468,7 @@ TEST_F(KombinacijeProzorTest, UcitanaNeispravnaCelija) {
 
 // The list above the sketch names every combination and shows the governing one after each
 // calculation; another choice redraws the sketches for it.
-TEST_F(KombinacijeProzorTest, IzborKombinacijeSkice) {
+TEST_F(ProzorKombinacije, IzborKombinacijeSkice) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
   QComboBox* c = K().IzborKombinacije;
   ASSERT_EQ(c->count(), 3);
@@ -1497,7 +1497,7 @@ TEST_F(KombinacijeProzorTest, IzborKombinacijeSkice) {
 }
 
 // Edits of the table go through a save and a load whole.
-TEST_F(KombinacijeProzorTest, SpremanjeCuvaTablicu) {
+TEST_F(ProzorKombinacije, SpremanjeCuvaTablicu) {
   QTemporaryDir mapa;
   const QString datoteka = mapa.filePath(QStringLiteral("tablica.sid"));
   QApplication::clipboard()->setText(QStringLiteral("Ž 1\t-20\t5\t0\nŽ 2\t300\t10\t2,5\n"));

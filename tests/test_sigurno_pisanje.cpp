@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Datoteke.h"
+#include "Pomoc.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,28 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SigurnoPisanje : public ::testing::Test {
+class SigurnoPisanje : public TPrivremenaMapa {
  protected:
-  void SetUp() override {
-    std::string predlozak = (fs::temp_directory_path() / "dunvek-pisanje-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(predlozak.data()), nullptr);
-    Mapa = predlozak;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(Mapa, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(Mapa, ec);
-  }
-  // What the folder holds, links and folders included, sorted.
-  std::vector<std::string> Sadrzaj() const {
-    std::vector<std::string> imena;
-    for (const auto& e : fs::directory_iterator(Mapa)) imena.push_back(e.path().filename());
-    std::sort(imena.begin(), imena.end());
-    return imena;
-  }
-  static void Zapisi(const fs::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-  }
   static unsigned Prava(const fs::path& p) {
     struct stat st {};
     EXPECT_EQ(::stat(p.c_str(), &st), 0);
@@ -56,7 +36,6 @@ class SigurnoPisanje : public ::testing::Test {
     ::umask(maska);
     return 0666 & ~maska;
   }
-  fs::path Mapa;
 };
 
 struct TSlucaj {

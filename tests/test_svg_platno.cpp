@@ -1,6 +1,7 @@
 // The SVG surface: one element per drawing call, well-formed XML for every sketch, correct
 // escaping.
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 #include <sstream>
 #include <string>
@@ -10,10 +11,6 @@
 #include "Skice.h"
 #include "SvgPlatno.h"
 #include "ZapisPlatno.h"
-
-#ifdef DUNVEK_LIBXML2
-#include <libxml/parser.h>
-#endif
 
 namespace {
 
@@ -26,18 +23,14 @@ int Broji(const std::string& tekst, const std::string& uzorak) {
 }
 
 bool DobroOblikovan(const std::string& xml) {
-#ifdef DUNVEK_LIBXML2
   xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "skica.svg", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   const bool ok = doc != nullptr;
   xmlFreeDoc(doc);
   return ok;
-#else
-  return xml.rfind("<?xml", 0) == 0 && xml.find("</svg>") != std::string::npos;
-#endif
 }
 
-TEST(SvgPlatno, EveryCallOfEverySketchIsOneElement) {
+TEST(SvgPlatno, SvakiPozivSvakeSkiceJeJedanElement) {
   const TUlaz U = ZadaniUlaz();
   TRez R;
   Proracun(U, R);
@@ -56,7 +49,7 @@ TEST(SvgPlatno, EveryCallOfEverySketchIsOneElement) {
   }
 }
 
-TEST(SvgPlatno, ElementsAtScaleOne) {
+TEST(SvgPlatno, ElementiUMjerilu1) {
   TSvgPlatno p;
   p.Pravokutnik(bRuzicasta, bCrvena, 938, 670, 182, 130);
   p.Linija(bSiva, 4, 0, 0, 100.5, 0, true);
@@ -88,7 +81,7 @@ TEST(SvgPlatno, ElementsAtScaleOne) {
   EXPECT_TRUE(DobroOblikovan(svg));
 }
 
-TEST(XmlTekst, EscapesAndReplacesWhatXmlCannotHold) {
+TEST(XmlTekst, ZamjenjujeZnakoveKojeXmlNeDopusta) {
   struct {
     std::string ulaz, izlaz;
   } redovi[] = {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Pomoc.h"
+
 namespace {
 
 using TKombinacije = std::vector<TKombinacija>;
@@ -206,19 +208,15 @@ TEST(UvozKombinacija, Granice) {
             "16 MiB).");
 }
 
-TEST(UvozKombinacija, IzDatoteke) {
-  const std::filesystem::path mapa =
-      std::filesystem::temp_directory_path() /
-      ("dunvek_uvoz_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(mapa);
-  const std::string ime = (mapa / "k.csv").string();
-  std::ofstream(ime, std::ios::binary) << "NEd;MEd;VEd\r\n1;2;3\r\n";
+class UvozKombinacijaDatoteke : public TPrivremenaMapa {};
+
+TEST_F(UvozKombinacijaDatoteke, IzDatoteke) {
+  const std::string ime = Datoteka("k.csv", "NEd;MEd;VEd\r\n1;2;3\r\n");
   TKombinacije K;
   EXPECT_EQ(UveziKombinacije(ime, K), "");
   ASSERT_EQ(K.size(), 1u);
-  const std::string nema = (mapa / "nema.csv").string();
+  const std::string nema = (Mapa / "nema.csv").string();
   EXPECT_EQ(UveziKombinacije(nema, K), "Datoteka \"" + nema + "\" nije učitana: ne postoji.");
-  EXPECT_EQ(UveziKombinacije(mapa.string(), K),
-            "Datoteka \"" + mapa.string() + "\" nije učitana: to je mapa, a ne datoteka.");
-  std::filesystem::remove_all(mapa);
+  EXPECT_EQ(UveziKombinacije(Mapa.string(), K),
+            "Datoteka \"" + Mapa.string() + "\" nije učitana: to je mapa, a ne datoteka.");
 }
