@@ -1453,7 +1453,7 @@ TEST_F(ProzorKombinacije, NeispravnaCelija) {
 }
 
 // A loaded file with a bad cell: the cell is marked and selected, the memo names it.
-TEST_F(KombinacijeProzorTest, UcitanaNeispravnaCelija) {
+TEST_F(ProzorKombinacije, UcitanaNeispravnaCelija) {
   K().Kombinacije.Dodaj->click();
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/celija.sid")));
   ASSERT_EQ(M().rowCount(), 3);
