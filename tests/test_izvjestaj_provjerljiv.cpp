@@ -213,7 +213,7 @@ TEST(IzvjestajProvjerljiv, PregledProvjeraPrijeOdjeljka1) {
     } else {
       for (int k = 0; k < s.R.BrojProvjera; ++k)
         if (s.R.Provjere[k].Mjerodavna) {
-          nazivi.push_back(s.R.Provjere[k].Naziv);
+          nazivi.emplace_back(s.R.Provjere[k].Naziv);
           eta.push_back(s.R.Provjere[k].Eta);
         }
     }

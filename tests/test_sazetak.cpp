@@ -14,7 +14,8 @@ using TRedovi = std::vector<std::string>;
 
 const std::string Zaglavlje = "Provjera                                   Ed         Rd     eta";
 
-TProvjera Red(const std::string& naziv, double Ed, double Rd, double Eta, bool Mjerodavna) {
+// The row refers to its name as the calculation's rows do: the tests pass literals.
+TProvjera Red(const char* naziv, double Ed, double Rd, double Eta, bool Mjerodavna) {
   TProvjera P;
   P.Naziv = naziv;
   P.Norma = "HRN EN 1992-4";
@@ -93,7 +94,7 @@ TEST(Sazetak, RedoviProvjera) {
 TEST(Sazetak, NazivSeRezeNa34Znaka) {
   const std::string Naziv40 = "0123456789012345678901234567890123456789";
   ASSERT_EQ(Naziv40.size(), 40u);
-  const TRedovi L = IspisiSazetak(Rezultat({Red(Naziv40, 1, 1, 1, true)}, 1));
+  const TRedovi L = IspisiSazetak(Rezultat({Red(Naziv40.c_str(), 1, 1, 1, true)}, 1));
   ASSERT_GE(L.size(), 2u);
   EXPECT_EQ(L[1].substr(0, 35), Naziv40.substr(0, 34) + " ");
   EXPECT_EQ(L[1].size(), 64u);
@@ -105,7 +106,7 @@ TEST(Sazetak, NazivSHrvatskimSlovima) {
   for (int i = 0; i < 40; ++i) c40 += "č";
   for (int i = 0; i < 34; ++i) c34 += "č";
   const TRedovi L =
-      IspisiSazetak(Rezultat({Red("Čćđšž", 1, 1, 1, true), Red(c40, 1, 1, 1, true)}, 1));
+      IspisiSazetak(Rezultat({Red("Čćđšž", 1, 1, 1, true), Red(c40.c_str(), 1, 1, 1, true)}, 1));
   ASSERT_GE(L.size(), 3u);
   EXPECT_EQ(L[1], "Čćđšž                                    1,00       1,00   1,000");
   EXPECT_EQ(L[2], c34 + "       1,00       1,00   1,000");

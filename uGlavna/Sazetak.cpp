@@ -123,8 +123,9 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
   for (int i = 0; i < np; ++i) {
     const TProvjera& P = R.Provjere[i];
     if (!P.Mjerodavna) continue;
-    redovi.push_back({Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)),
-                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
+    redovi.push_back(
+        {Red(std::string(P.Naziv), BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)),
+         P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
   }
   redovi.push_back({""});
   redovi.push_back(
@@ -150,7 +151,7 @@ std::string PresudaSazetka(const TRez& R) {
   if (!R.Ok) return NaslovGresaka;
   std::string s = RedPresude(R);
   const int i = MjerodavnaProvjera(R);
-  if (i >= 0) s += " (mjerodavno: " + R.Provjere[i].Naziv + ")";
+  if (i >= 0) s += " (mjerodavno: " + std::string(R.Provjere[i].Naziv) + ")";
   return s;
 }
 

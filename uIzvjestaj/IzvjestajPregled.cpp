@@ -71,7 +71,8 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
       if (!p.Mjerodavna) continue;
       // The first row with the largest utilisation governs.
       if (mjerodavni == 0 || p.Eta > redovi[mjerodavni - 1].Eta) mjerodavni = redovi.size() + 1;
-      redovi.push_back({p.Naziv, p.Norma, p.Jedinica, "", p.Ed, p.Rd, p.Eta});
+      redovi.push_back({std::string(p.Naziv), std::string(p.Norma), std::string(p.Jedinica), "",
+                        p.Ed, p.Rd, p.Eta});
     }
     maxEta = R.MaxEta;
   }

@@ -105,8 +105,9 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
     const TProvjera& p = R.Provjere[i];
     if (!p.Mjerodavna) continue;
     // The stored eta of the row, not one recomputed from the rounded Ed and Rd.
-    Izlaz.RedTablice({p.Naziv, TekstEd(p.Ed, p.Jedinica) + " " + p.Jedinica,
-                      Broj2(p.Rd) + " " + p.Jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
+    const std::string jedinica(p.Jedinica);
+    Izlaz.RedTablice({std::string(p.Naziv), TekstEd(p.Ed, jedinica) + " " + jedinica,
+                      Broj2(p.Rd) + " " + jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
   }
   Izlaz.KrajTablice();
   Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(R.MaxEta) + " - spoj " +

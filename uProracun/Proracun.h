@@ -14,6 +14,7 @@ void DodajGresku(TRez& R, std::string_view tekst);
 void DodajUpozorenje(TRez& R, std::string_view tekst);
 // A warning of a kind the design search tells apart.
 void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst);
+// A check row; its texts must be constant texts of the program (the row keeps the views).
 void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
                    std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna);
 

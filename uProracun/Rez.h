@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 constexpr int MaxGresaka = 30;
 constexpr int MaxUpozorenja = 30;
@@ -27,14 +28,31 @@ constexpr unsigned Bit(TVrstaUpozorenja v) {
   return 1u << v;
 }
 
+// The texts of a row are the calculation's constant texts, which live as long as the program:
+// a row refers to them instead of copying them, so that a calculation writes no string.
+// A fixed list of texts whose copy assigns only the entries that are not both empty: a result
+// is reset by copying an empty one, and most of its lists' entries are empty on both sides.
+template <std::size_t N>
+struct TTekstovi : std::array<std::string, N> {
+  TTekstovi() = default;
+  TTekstovi(const TTekstovi&) = default;
+  TTekstovi(TTekstovi&&) noexcept = default;
+  TTekstovi& operator=(TTekstovi&&) noexcept = default;
+  TTekstovi& operator=(const TTekstovi& o) {
+    for (std::size_t i = 0; i < N; ++i)
+      if (!(*this)[i].empty() || !o[i].empty()) (*this)[i] = o[i];
+    return *this;
+  }
+};
+
 struct TProvjera {
-  std::string Naziv;        // name of the check
-  std::string Norma;        // "HRN EN 1993-1-8" or "HRN EN 1992-4"
-  double Ed = 0;            // action effect, display units
-  double Rd = 0;            // resistance, display units (1.0 for interaction rows)
-  double Eta = 0;           // utilisation
-  std::string Jedinica;     // "kN", "kNm", "MPa" or "-"
-  bool Mjerodavna = false;  // the check applies to this load case
+  std::string_view Naziv;     // name of the check
+  std::string_view Norma;     // "HRN EN 1993-1-8" or "HRN EN 1992-4"
+  double Ed = 0;              // action effect, display units
+  double Rd = 0;              // resistance, display units (1.0 for interaction rows)
+  double Eta = 0;             // utilisation
+  std::string_view Jedinica;  // "kN", "kNm", "MPa" or "-"
+  bool Mjerodavna = false;    // the check applies to this load case
 };
 
 // Concrete cone in tension.
@@ -103,9 +121,9 @@ struct TSlomRuba {
 struct TRez {
   // Status and lists. The lists are 0-based; only the first Broj... entries are used.
   bool Ok = false;
-  std::array<std::string, MaxGresaka> Greske;
+  TTekstovi<MaxGresaka> Greske;
   int BrojGresaka = 0;
-  std::array<std::string, MaxUpozorenja> Upozorenja;
+  TTekstovi<MaxUpozorenja> Upozorenja;
   int BrojUpozorenja = 0;
   unsigned VrsteUpozorenja = 0;  // a bit per raised warning of TVrstaUpozorenja
   std::array<TProvjera, MaxProvjera> Provjere;
