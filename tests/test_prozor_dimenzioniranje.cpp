@@ -317,6 +317,17 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 20.0);
   EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
+
+  // The zoom commands act on the pane shown.
+  K().Akcije.Povecaj->trigger();
+  EXPECT_GT(K().Dim.PlocaDijagrama->Zum(), 1);
+  EXPECT_EQ(K().PlocaSkice->Zum(), 1);
+  K().Akcije.Prilagodi->trigger();
+  EXPECT_EQ(K().Dim.PlocaDijagrama->Zum(), 1);
+  pogledi->setCurrentIndex(0);
+  K().Akcije.Smanji->trigger();
+  EXPECT_LT(K().PlocaSkice->Zum(), 1);
+  EXPECT_EQ(K().Dim.PlocaDijagrama->Zum(), 1);
 }
 
 // Asked from the menu, the report shows the diagram of the chosen parameter as its sixth

@@ -256,6 +256,8 @@ class TMainForm : public QMainWindow {
   void NakonProracuna();
   void OsvjeziDijagram();
   void IscrtajDijagram(QPainter& p, double mjerilo);
+  // The paint box the zoom keys act on: the sketch's or, on its tab, the diagram's.
+  TPlocaSkice* PlocaUPrikazu() const;
   // The diagram the report shows after the summary of checks, when asked for.
   std::optional<TDijagram> DijagramZaIzvjestaj() const;
   void SmjestiNaZaslon();

@@ -305,12 +305,12 @@ void TMainForm::IzgradiAkcije() {
   A.Povecaj =
       DodajAkciju(QStringLiteral("&Povećaj"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                  [this] { K.PlocaSkice->Povecaj(); });
+                  [this] { PlocaUPrikazu()->Povecaj(); });
   A.Smanji = DodajAkciju(QStringLiteral("S&manji"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                         [this] { K.PlocaSkice->Smanji(); });
+                         [this] { PlocaUPrikazu()->Smanji(); });
   A.Prilagodi =
       DodajAkciju(QStringLiteral("P&rilagodi prozoru"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                  [this] { K.PlocaSkice->Prilagodi(); });
+                  [this] { PlocaUPrikazu()->Prilagodi(); });
   A.OProgramu = DodajAkciju(QStringLiteral("&O programu"), {}, [this] { NaredbaOProgramu(); });
 }
 

@@ -86,3 +86,7 @@ std::optional<TDijagram> TMainForm::DijagramZaIzvjestaj() const {
   const auto p = static_cast<TParametarDijagrama>(K.Dim.IzborDijagrama->currentIndex());
   return IzracunajDijagram(FUlaz, FKombinacijeProracuna, p);
 }
+
+TPlocaSkice* TMainForm::PlocaUPrikazu() const {
+  return K.Dim.Pogledi->currentIndex() == 1 ? K.Dim.PlocaDijagrama : K.PlocaSkice;
+}
