@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 TEST(TekstUBroj, Tablica) {
@@ -76,6 +77,35 @@ TEST(TekstUBroj, NeOvisiOLokalnimPostavkama) {
     EXPECT_EQ(BrojUTekst(1.25, 2), "1,25");
   }
   std::setlocale(LC_ALL, spremljen.c_str());
+}
+
+// One reader of whole numbers for the project file and the command line: a leading "+" is
+// taken in both (the command line once refused it).
+TEST(TekstUCijeliBroj, Tablica) {
+  const std::pair<const char*, std::optional<int>> redovi[] = {
+      {"0", 0},
+      {"7", 7},
+      {"+3", 3},
+      {"-1", -1},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"++3", std::nullopt},
+      {"+-3", std::nullopt},
+      {" 3", std::nullopt},
+      {"3 ", std::nullopt},
+      {"3.0", std::nullopt},
+      {"3,0", std::nullopt},
+      {"x", std::nullopt},
+      {"1e2", std::nullopt},
+  };
+  for (const auto& [tekst, broj] : redovi) {
+    SCOPED_TRACE(tekst);
+    EXPECT_EQ(TekstUCijeliBroj(tekst), broj);
+  }
 }
 
 TEST(BrojUTekst, Tablica) {

@@ -78,6 +78,14 @@ TEST_F(CliDatoteke, SpremiOdbijaPogresanNaredbeniRedak) {
   }
 }
 
+// A list row with a leading "+" is read as the project file reads it.
+TEST_F(CliDatoteke, RedPopisaSPredznakom) {
+  const fs::path p = Mapa / "plus.sid";
+  const TIshodCli r = PokreniCli({"spremi", p, "--polje", "Sidro=+5"});
+  ASSERT_EQ(r.Status, IzlazOk) << r.Greske;
+  EXPECT_TRUE(Sadrzi(Procitaj(p), "\r\nSidro=5\r\n"));
+}
+
 TEST_F(CliDatoteke, SpremiUMapuKojeNema) {
   const std::string p = Mapa / "nema" / "x.sid";
   const TIshodCli r = PokreniCli({"spremi", p});

@@ -20,17 +20,6 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A whole decimal integer, nothing else.
-std::optional<int> CijeliBroj(std::string_view s) {
-  if (s.empty() || s.size() > 9) return std::nullopt;
-  int n = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
 // Sets one key of the form; an empty text, or the reason the key or value is refused.
 std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
   const std::size_t jednako = zadano.find('=');
@@ -49,7 +38,7 @@ std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
   }
   for (int k = 0; k < BrojPopisa; ++k) {
     if (!JednakoBezVelicine(kljuc, KljuceviPopisa[k])) continue;
-    const std::optional<int> red = CijeliBroj(vrijednost);
+    const std::optional<int> red = TekstUCijeliBroj(vrijednost);
     if (!red || !UPopisu(k, *red))
       return "Ključ " + std::string(KljuceviPopisa[k]) + " traži redak od 0 do " +
              std::to_string(DuljinePopisa[k] - 1) + ", a zadano je: " + vrijednost;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Brojevi.h"
 #include "Cp1250.h"
 #include "Katalozi.h"
 #include "SigurnoPisanje.h"
@@ -98,16 +99,6 @@ TRazbor Razberi(std::string_view redak) {
   r.Vrsta = TRazbor::Unos;
   r.Vrijednost = redak.substr(jednako + 1);
   return r;
-}
-
-// A whole decimal integer (optional sign); nothing else counts as an integer.
-std::optional<int> CijeliBroj(std::string_view s) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return std::nullopt;
-  int n = 0;
-  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
-  return n;
 }
 
 std::string Heksadekadski(unsigned char b) {
@@ -199,7 +190,7 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
     broj = &vrijednost;
   }
   if (!broj) return odjeljak + " nema ključa Broj";
-  const std::optional<int> n = CijeliBroj(*broj);
+  const std::optional<int> n = TekstUCijeliBroj(*broj);
   if (!n || *n < 1 || *n > NajviseKombinacija)
     return odjeljak + ", ključ Broj: \"" + *broj + "\" nije broj kombinacija od 1 do " +
            std::to_string(NajviseKombinacija);
@@ -211,7 +202,7 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
   for (const auto& [kljuc, vrijednost] : unosi) {
     if (JednakoBezVelicine(kljuc, KljucBroja)) continue;
     const std::string mjesto = odjeljak + ", ključ " + kljuc;
-    const std::optional<int> k = CijeliBroj(kljuc);
+    const std::optional<int> k = TekstUCijeliBroj(kljuc);
     if (!k || *k < 1 || *k > *n)
       return mjesto + ": uz Broj=" + std::to_string(*n) + " ključevi su samo Broj i 1 do " +
              std::to_string(*n);
@@ -298,7 +289,7 @@ bool ImaPoznatiKljuc(const TProcitano& p) {
 
 std::optional<int> CijeliUnos(const std::map<std::string, std::string>& m, std::string_view kljuc) {
   const std::string* v = Nadji(m, kljuc);
-  return v ? CijeliBroj(*v) : std::nullopt;
+  return v ? TekstUCijeliBroj(*v) : std::nullopt;
 }
 
 // Writes the entries into the section: the first entry of each key (in any section of that

@@ -78,6 +78,18 @@ std::optional<double> TekstUBroj(std::string_view tekst) {
   return negativan ? -x : x;
 }
 
+std::optional<int> TekstUCijeliBroj(std::string_view s) {
+  // from_chars takes a "-" but not a "+"; a second sign after the first is no number.
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
+  }
+  int n = 0;
+  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
 std::string BrojUTekst(double x, int decimala) {
   if (std::isnan(x)) return "Nan";
   if (std::isinf(x)) return x > 0 ? "+Inf" : "-Inf";

@@ -10,6 +10,10 @@
 // value overflows a double.
 std::optional<double> TekstUBroj(std::string_view tekst);
 
+// Text to a whole number: a decimal integer with an optional sign ("+" or "-") and nothing else
+// (no blanks, no decimals); no value when it is not one or does not fit an int.
+std::optional<int> TekstUCijeliBroj(std::string_view tekst);
+
 // Fixed-point text with `decimala` decimals and a decimal comma, rounding half away from zero
 // on the exact binary value; "Nan", "+Inf", "-Inf" for the non-finite values.
 std::string BrojUTekst(double x, int decimala);
