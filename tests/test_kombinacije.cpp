@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Katalozi.h"
 #include "Proracun.h"
+
+// An envelope error as the failure message shows it.
+void PrintTo(const TGreskaOvojnice& g, std::ostream* o) {
+  *o << "{\"" << g.Poruka << "\", " << g.Kombinacija << "}";
+}
 
 namespace {
 
@@ -102,8 +108,8 @@ struct TSlucajOvojnice {
   const char* Opis;
   void (*Izmjena)(TUlaz&);
   TKombinacije K;
-  std::vector<std::string> Greske;  // empty: the envelope is valid
-  int Mjerodavna;                   // the governing combination of a valid envelope
+  std::vector<TGreskaOvojnice> Greske;  // empty: the envelope is valid
+  int Mjerodavna;                       // the governing combination of a valid envelope
   // The governing combination of some rows, by row name (-1 relevant in none).
   std::vector<std::pair<std::string, int>> Redovi;
   // The warnings in order, each with its combinations.
@@ -156,29 +162,37 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
     {"a bad cell names its combination and column; nothing is calculated",
      BezIzmjene,
      {Zadana, {"GSN 2", "10", "1,2,3", "0"}, {"GSN 3", "", "0", "x"}},
-     {"Neispravan broj u kombinaciji \"GSN 2\", stupac MEd: \"1,2,3\".",
-      "Neispravan broj u kombinaciji \"GSN 3\", stupac NEd: \"\"."},
+     {{"Neispravan broj u kombinaciji \"GSN 2\", stupac MEd: \"1,2,3\".", 1},
+      {"Neispravan broj u kombinaciji \"GSN 3\", stupac NEd: \"\".", 2}},
      -1,
      {},
      {}},
-    {"errors of the geometry come once, before the bad cells",
+    {"errors of the geometry come once, before the bad cells, and concern no combination",
      [](TUlaz& U) { U.Fck = 0; },
      {Zadana, Vlak, {"GSN 3", "0", "0", "?"}},
-     {"Neispravna cvrstoca betona.", "Neispravan broj u kombinaciji \"GSN 3\", stupac VEd: \"?\"."},
+     {{"Neispravna cvrstoca betona.", -1},
+      {"Neispravan broj u kombinaciji \"GSN 3\", stupac VEd: \"?\".", 2}},
      -1,
      {},
      {}},
-    {"a combination whose result is not a finite number is named",
+    {"a combination whose result is not a finite number is named, and its index given",
      BezIzmjene,
      {Zadana, {"Ogromna", "1e308", "0", "0"}, Vlak},
-     {"Kombinacija \"Ogromna\": " + Nekonacan},
+     {{"Kombinacija \"Ogromna\": " + Nekonacan, 1}},
+     -1,
+     {},
+     {}},
+    {"each combination without a finite result has its own error",
+     BezIzmjene,
+     {{"Ogromna", "1e308", "0", "0"}, Zadana, Vlak, {"Golema", "0", "-1e308", "0"}},
+     {{"Kombinacija \"Ogromna\": " + Nekonacan, 0}, {"Kombinacija \"Golema\": " + Nekonacan, 3}},
      -1,
      {},
      {}},
     {"a joint of one combination reads as it always did",
      BezIzmjene,
      {{"Ogromna", "1e308", "0", "0"}},
-     {Nekonacan},
+     {{Nekonacan, 0}},
      -1,
      {},
      {}},
@@ -271,8 +285,9 @@ TEST(Ovojnica, MnogoNeispravnihCelija) {
   TRez R;
   ProracunKombinacija(ZadaniUlaz(), K, O, R);
   ASSERT_EQ(O.Greske.size(), static_cast<std::size_t>(MaxGresaka) + 1);
-  EXPECT_EQ(O.Greske.front(), "Neispravan broj u kombinaciji \"K1\", stupac NEd: \"x\".");
-  EXPECT_EQ(O.Greske.back(), "Nenavedenih pogrešaka: 10.");
+  EXPECT_EQ(O.Greske.front(),
+            (TGreskaOvojnice{"Neispravan broj u kombinaciji \"K1\", stupac NEd: \"x\".", 0}));
+  EXPECT_EQ(O.Greske.back(), (TGreskaOvojnice{"Nenavedenih pogrešaka: 10.", -1}));
 }
 
 TEST(NaziviKombinacija, Pravila) {

@@ -73,7 +73,7 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
             }));
 
   O.Ok = false;
-  O.Greske = {"Neispravna cvrstoca betona.", "Kombinacija \"K2\": nije konacan."};
+  O.Greske = {{"Neispravna cvrstoca betona.", -1}, {"Kombinacija \"K2\": nije konacan.", 1}};
   EXPECT_EQ(IspisiSazetak(O, K, TRez{}), (TRedovi{
                                              "POGREŠKE U ULAZNIM PODACIMA:",
                                              " - Neispravna cvrstoca betona.",

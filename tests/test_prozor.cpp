@@ -1452,6 +1452,57 @@ TEST_F(ProzorKombinacije, NeispravnaCelija) {
   EXPECT_EQ(Memo().find("kombinaciji"), std::string::npos) << Memo();
 }
 
+// A combination whose loads give no finite result is marked as a bad cell is: its three load
+// cells coloured, the envelope's message as their tooltip, the first of them selected, the memo
+// without results; for row 1 the load fields too. A finite load clears the marks.
+TEST_F(ProzorKombinacije, KombinacijaBezKonacnogRezultata) {
+  const std::string nekonacan =
+      "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.";
+  struct TRed {
+    const char* Opis;
+    int Kombinacija;  // 0-based, the row given a load without a finite result
+    int Redaka;
+    std::string Poruka;
+  };
+  const TRed redovi[] = {
+      {"the second of two", 1, 2, "Kombinacija \"K2\": " + nekonacan},
+      {"row 1 of two: its fields too", 0, 2, "Kombinacija \"K1\": " + nekonacan},
+      {"the only combination", 0, 1, nekonacan},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    P->PostaviObrazac(ZadaniObrazac());
+    if (r.Redaka == 2) K().Kombinacije.Dodaj->click();
+    ASSERT_EQ(M().rowCount(), r.Redaka);
+    Odaberi(0, 0);
+    Uredi(r.Kombinacija, 1, QStringLiteral("1e308"));
+    for (int red = 0; red < r.Redaka; ++red)
+      for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE("cell " + std::to_string(red) + "," + std::to_string(c));
+        const bool losa = red == r.Kombinacija && c > 0;
+        EXPECT_EQ(M().Oznacena(red, c), losa);
+        if (!losa) continue;
+        EXPECT_EQ(M().data(M().index(red, c), Qt::ToolTipRole).toString().toStdString(), r.Poruka);
+        EXPECT_TRUE(M().data(M().index(red, c), Qt::BackgroundRole).isValid());
+      }
+    EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(r.Kombinacija, 1));
+    for (int s = sNEd; s <= sVEd; ++s) {
+      QLineEdit* polje = K().Polja[PoljaPrveKombinacije[s]];
+      EXPECT_EQ(TMainForm::Oznaceno(polje), r.Kombinacija == 0);
+      if (r.Kombinacija == 0) {
+        EXPECT_EQ(polje->toolTip().toStdString(), r.Poruka);
+      }
+    }
+    EXPECT_FALSE(P->Izracunato());
+    EXPECT_NE(Memo().find(r.Poruka), std::string::npos) << Memo();
+
+    Uredi(r.Kombinacija, 1, QStringLiteral("150"));
+    for (int c = 1; c < 4; ++c) EXPECT_FALSE(M().Oznacena(r.Kombinacija, c));
+    EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[plMEd]));
+    EXPECT_TRUE(P->Izracunato());
+  }
+}
+
 // A loaded file with a bad cell: the cell is marked and selected, the memo names it.
 TEST_F(ProzorKombinacije, UcitanaNeispravnaCelija) {
   K().Kombinacije.Dodaj->click();

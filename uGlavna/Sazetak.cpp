@@ -78,7 +78,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
   std::vector<TRedSazetka> redovi;
   if (!O.Ok) {
     redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
-    for (const std::string& g : O.Greske) redovi.push_back({" - " + g, TVrstaReda::Greska});
+    for (const TGreskaOvojnice& g : O.Greske)
+      redovi.push_back({" - " + g.Poruka, TVrstaReda::Greska});
     return redovi;
   }
   const auto naziv = [&](int k) -> const std::string& { return K[k].Naziv; };

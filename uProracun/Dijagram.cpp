@@ -90,7 +90,7 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
     TRez R;
     ProracunKombinacija(U, K, O, R);
     if (!O.Greske.empty()) {
-      D.Greske = O.Greske;
+      D.Greske = PorukeGresaka(O);
       return D;
     }
   }

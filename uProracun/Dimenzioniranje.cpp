@@ -219,7 +219,8 @@ TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
     upozorenja |= r.VrsteUpozorenja & UpozorenjaKojaIskljucuju;
   });
   if (!O.Ok) {
-    s.Razlog = O.Greske.empty() ? std::string("pogreška u ulaznim podacima") : O.Greske.front();
+    s.Razlog =
+        O.Greske.empty() ? std::string("pogreška u ulaznim podacima") : O.Greske.front().Poruka;
     return s;
   }
   s.MaxEta = O.MaxEta;
@@ -403,7 +404,7 @@ bool Pripremi(const TUlaz& U, std::span<const TKombinacija> K, TKontekst& C, TDi
   TRez R;
   ProracunKombinacija(U, K, O, R);
   if (!O.Greske.empty()) {
-    D.Greske = O.Greske;
+    D.Greske = PorukeGresaka(O);
     return false;
   }
   for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));

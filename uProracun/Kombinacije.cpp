@@ -37,17 +37,17 @@ constexpr int NajviseNavedenihGresaka = MaxGresaka;
 // The error list of the envelope, cut after NajviseNavedenihGresaka with a line that counts the
 // rest, so that 100 000 bad cells do not flood the summary.
 struct TGreskeOvojnice {
-  std::vector<std::string>& Greske;
+  std::vector<TGreskaOvojnice>& Greske;
   int Preskoceno = 0;
-  void Dodaj(std::string tekst) {
+  void Dodaj(std::string tekst, int kombinacija = -1) {
     if (static_cast<int>(Greske.size()) < NajviseNavedenihGresaka)
-      Greske.push_back(std::move(tekst));
+      Greske.push_back({std::move(tekst), kombinacija});
     else
       ++Preskoceno;
   }
   void Zakljuci() {
     if (Preskoceno > 0)
-      Greske.push_back("Nenavedenih pogrešaka: " + std::to_string(Preskoceno) + ".");
+      Greske.push_back({"Nenavedenih pogrešaka: " + std::to_string(Preskoceno) + ".", -1});
   }
 };
 
@@ -179,6 +179,13 @@ std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* s
   return TOpterecenje{v[sNEd], v[sMEd], v[sVEd]};
 }
 
+std::vector<std::string> PorukeGresaka(const TOvojnica& O) {
+  std::vector<std::string> poruke;
+  poruke.reserve(O.Greske.size());
+  for (const TGreskaOvojnice& g : O.Greske) poruke.push_back(g.Poruka);
+  return poruke;
+}
+
 bool IzracunajKombinaciju(const TUlaz& U, const TKombinacija& K, TUlaz& Uk, TRez& R,
                           std::string& greska) {
   int s = 0;
@@ -224,7 +231,7 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     if (const std::optional<TOpterecenje> L = OpterecenjeKombinacije(K[k], &s))
       opterecenja[k] = *L;
     else
-      greske.Dodaj(PorukaCelije(K[k], s));
+      greske.Dodaj(PorukaCelije(K[k], s), k);
   }
   if (!O.Greske.empty()) {
     greske.Zakljuci();
@@ -239,9 +246,11 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     if (posjeti) posjeti(k, R);
     if (!R.Ok) {
       // Only the stages can fail here (a result that is not a finite number): the error names
-      // its combination, except for a joint of one combination, which reads as it always did.
+      // its combination, except for a joint of one combination, which reads as it always did;
+      // its index names it in either case.
       for (int i = 0; i < R.BrojGresaka; ++i)
-        greske.Dodaj(n == 1 ? R.Greske[i] : "Kombinacija \"" + K[k].Naziv + "\": " + R.Greske[i]);
+        greske.Dodaj(n == 1 ? R.Greske[i] : "Kombinacija \"" + K[k].Naziv + "\": " + R.Greske[i],
+                     k);
       continue;
     }
 

@@ -126,17 +126,29 @@ struct TStanjeKombinacije {
   int Red = -1;       // the row of TOvojnica::Redovi that gives it, -1 when no row is relevant
 };
 
+// An input error of the envelope: the message, and the combination (0-based) it concerns, so that
+// a table of the combinations can mark that row; -1 for an error of the joint itself (the
+// geometry, the count of the errors left out).
+struct TGreskaOvojnice {
+  std::string Poruka;
+  int Kombinacija = -1;
+  bool operator==(const TGreskaOvojnice&) const = default;
+};
+
 struct TOvojnica {
   bool Ok = false;
   // Input errors: those of the geometry once, then the bad cells, then the combinations whose
   // result is not usable, each naming its combination.
-  std::vector<std::string> Greske;
+  std::vector<TGreskaOvojnice> Greske;
   std::vector<TRedOvojnice> Redovi;             // in the row order of the calculation
   std::vector<TUpozorenjeOvojnice> Upozorenja;  // in the order of first appearance
   std::vector<TStanjeKombinacije> Kombinacije;  // one per combination, when Ok
   int Mjerodavna = -1;  // the governing combination: the largest MaxEta, the first on ties
   double MaxEta = 0;    // its MaxEta; above 1 the joint fails
 };
+
+// The messages of O's input errors in order.
+std::vector<std::string> PorukeGresaka(const TOvojnica& O);
 
 // Called with each combination's index and result as the envelope takes it in; the result is
 // the one record the stage reuses, valid only during the call.

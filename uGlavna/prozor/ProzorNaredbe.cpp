@@ -96,10 +96,9 @@ bool TMainForm::Preracunaj() {
   }
   // A bad cell of the combinations is reported as a bad field is; row 1's loads are the fields,
   // whose messages are already there.
-  const std::vector<TGreskaCelije> celije = GreskeCelija(KombinacijeObrasca(O));
+  std::vector<TGreskaCelije> celije = GreskeCelija(KombinacijeObrasca(O));
   for (const TGreskaCelije& g : celije)
     if (g.Kombinacija > 0 || g.Stupac == StupacNaziva) poruke.push_back(g.Poruka);
-  OznaciCelije(celije);
   // Every combination, the envelope, and the governing combination in the input and result
   // the sketches and the report show.
   TSpoj S;
@@ -107,7 +106,18 @@ bool TMainForm::Preracunaj() {
     S = IzracunajObrazac(O);
     // The combinations themselves can stop the calculation (two of the same name).
     if (!S.Greska.empty()) poruke.push_back(S.Greska);
+    // A combination whose loads give no finite result: its three load cells are bad (and for
+    // row 1 the fields that are its loads), with the envelope's message.
+    for (const TGreskaOvojnice& g : S.Ovojnica.Greske) {
+      if (g.Kombinacija < 0) continue;
+      for (int s = sNEd; s <= sVEd; ++s) {
+        celije.push_back({g.Kombinacija, s, g.Poruka});
+        if (g.Kombinacija == 0)
+          oznake.push_back({K.Polja[PoljaPrveKombinacije[s]], QString::fromStdString(g.Poruka)});
+      }
+    }
   }
+  OznaciCelije(celije);
   FPoruke.clear();
   for (const std::string& p : poruke) FPoruke << QString::fromStdString(p);
   OznaciKontrole(oznake);
@@ -127,9 +137,9 @@ bool TMainForm::Preracunaj() {
   FOvojnica = std::move(S.Ovojnica);
   FKombinacijeProracuna = std::move(S.Kombinacije);
   FIzracunato = FOvojnica.Ok;
-  for (const std::string& greska : FOvojnica.Greske) {
-    const TPoljaGreske kontrole = PoljaGreske(greska);
-    const QString tekst = QString::fromStdString(greska);
+  for (const TGreskaOvojnice& greska : FOvojnica.Greske) {
+    const TPoljaGreske kontrole = PoljaGreske(greska.Poruka);
+    const QString tekst = QString::fromStdString(greska.Poruka);
     for (TPolje i : kontrole.Polja) oznake.push_back({K.Polja[i], tekst});
     for (TPopis p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});
   }
