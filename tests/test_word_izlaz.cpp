@@ -7,9 +7,12 @@
 #include <libxml/xpathInternals.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,7 +22,10 @@
 #include "Izvjestaj.h"
 #include "Jednadzba.h"
 #include "Katalozi.h"
+#include "Kombinacije.h"
 #include "Proracun.h"
+#include "SirineArial.h"
+#include "SirineStupaca.h"
 #include "Skice.h"
 #include "TekstZaWord.h"
 
@@ -221,6 +227,181 @@ TEST(WordIzlaz, TablicaSRubovimaIMasnimZaglavljem) {
   EXPECT_EQ(d.Broj("//w:tbl[2]/w:tr"), 1);
   // Word keeps a paragraph after a table
   EXPECT_EQ(d.Broj("//w:body/*[last()-1][self::w:p]"), 1);
+}
+
+// The widths of every table of `d`: the grid and each row's cells agree, and they fill the
+// text width of the page. The grid's widths of table t (1-based) are returned in order.
+std::vector<std::vector<int>> ProvjeriSirineTablica(const TXml& d) {
+  const int tekst = std::stoi(d.Tekst("//w:sectPr/w:pgSz/@w:w")) -
+                    std::stoi(d.Tekst("//w:sectPr/w:pgMar/@w:left")) -
+                    std::stoi(d.Tekst("//w:sectPr/w:pgMar/@w:right"));
+  std::vector<std::vector<int>> sve;
+  for (int t = 1; t <= d.Broj("//w:tbl"); ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    const std::string tbl = "//w:tbl[" + std::to_string(t) + "]";
+    std::vector<int> stupci;
+    for (const std::string& w : d.Popis(tbl + "/w:tblGrid/w:gridCol/@w:w")) {
+      stupci.push_back(std::stoi(w));
+      EXPECT_GT(stupci.back(), 0);
+    }
+    EXPECT_EQ(std::accumulate(stupci.begin(), stupci.end(), 0), tekst);
+    EXPECT_EQ(d.Tekst(tbl + "/w:tblPr/w:tblW/@w:w"), std::to_string(tekst));
+    for (int r = 1; r <= d.Broj(tbl + "/w:tr"); ++r) {
+      std::vector<int> celije;
+      for (const std::string& w :
+           d.Popis(tbl + "/w:tr[" + std::to_string(r) + "]/w:tc/w:tcPr/w:tcW/@w:w"))
+        celije.push_back(std::stoi(w));
+      EXPECT_EQ(celije, stupci) << "row " << r;
+    }
+    sve.push_back(std::move(stupci));
+  }
+  return sve;
+}
+
+// The width of a word in Arial 10,5 pt (twips) with the cell margins: less and Word breaks it.
+int SirinaRijeci(const std::string& rijec, double mjerilo = 1) {
+  double jedinice = 0;
+  for (char c : rijec) jedinice += SirinaZnakaArial(static_cast<unsigned char>(c));
+  return static_cast<int>(std::ceil(jedinice * mjerilo * 10.5 * 20 / JediniceEmaArial)) + 2 * 108;
+}
+
+// Columns as wide as their texts ask: the table of checks with several combinations keeps a
+// status "ne zadovoljava" on one line and every number whole, the names of the checks take the
+// room left, and the widths fill the text width of the page.
+TEST(WordIzlaz, SirineStupacaPremaSadrzaju) {
+  TSpoj s;
+  TWordIzlaz w(s.Slike(), "07.03.2025.");
+  w.PocetakTablice(8);
+  w.DesniStupci({3, 4, 6});
+  w.RedTablice(
+      {"Provjera", "Norma, točka", "Kombinacija", "Ed", "Rd", "Jedinica", "\\eta", "Status"});
+  const std::vector<std::vector<std::string>> redovi = {
+      {"Ploca i sidra - T-element u vlaku", "HRN EN 1993-1-8, 6.2.6.5", "GSN 2 - vjetar", "182,67",
+       "141,48", "kN", "1,291", "ne zadovoljava"},
+      {"Interakcija N-V, beton", "HRN EN 1992-4, 7.2.3", "GSN 1", "0,87", "1,00", "-", "0,872",
+       "zadovoljava"},
+      {"Otpornost sidara na izvlačenje glave", "HRN EN 1992-4, 7.2.1.5", "GSN 3", "45,00",
+       "1234,56", "kNm", "0,036", "zadovoljava"}};
+  for (const auto& r : redovi) w.IstaknutiRed(r, TOblikReda{false, r[7] == "ne zadovoljava"});
+  w.KrajTablice();
+  const TXml d(Dio(w.Dokument(), "word/document.xml"));
+  const std::vector<int> st = ProvjeriSirineTablica(d).at(0);
+  ASSERT_EQ(st.size(), 8u);
+  EXPECT_GE(st[7], SirinaRijeci("ne zadovoljava"));
+  for (const auto& r : redovi)
+    for (int c : {3, 4, 5, 6}) EXPECT_GE(st[c], SirinaRijeci(r[c])) << c;
+  EXPECT_GE(st[5], SirinaRijeci("Jedinica", 1.1));  // the bold header word
+  // The long names of the checks take more of the room than the clauses and the combinations.
+  EXPECT_GT(st[0], st[1]);
+  EXPECT_GT(st[0], st[2]);
+  for (int c : {3, 4, 5, 6}) EXPECT_LT(st[c], st[7]) << c;
+}
+
+// How the text width is shared out, by what the columns ask for.
+TEST(SirineStupaca, Raspodjela) {
+  struct TRed {
+    const char* Opis;
+    std::vector<TPotrebaStupca> Potrebe;  // {Najmanja, Cijela, Zeljena}
+    std::vector<int> Sirine;
+  };
+  const TRed redovi[] = {
+      {"all fit on one line: the room left goes to the column that wraps",
+       {{500, 2000, 3000}, {800, 800, 800}, {400, 400, 400}},
+       {8800, 800, 400}},
+      {"two wrapping columns share the room in proportion to their lengths",
+       {{500, 1000, 3000}, {500, 1000, 1000}, {1000, 1000, 1000}},
+       {6750, 2250, 1000}},
+      {"no column wraps: all share the room in proportion",
+       {{1000, 1000, 1000}, {3000, 3000, 3000}},
+       {2500, 7500}},
+      {"short cells whole, the room left to the columns whose texts are longer",
+       {{1000, 2000, 10000}, {500, 2000, 4000}, {1000, 2000, 2000}},
+       {5200, 2800, 2000}},
+      {"the longest words, the rest towards whole short cells",
+       {{2000, 6000, 9000}, {1000, 5000, 5000}, {2000, 2000, 2000}},
+       {4500, 3500, 2000}},
+      {"not even the longest words fit: in proportion",
+       {{8000, 8000, 9000}, {4000, 4000, 4000}, {8000, 8000, 8000}},
+       {4000, 2000, 4000}},
+      {"the twips the rounding leaves go to the largest remainders",
+       {{100, 100, 100}, {100, 100, 100}, {100, 100, 100}},
+       {3334, 3333, 3333}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    EXPECT_EQ(RasporediSirine(r.Potrebe, 10000), r.Sirine);
+  }
+  EXPECT_TRUE(RasporediSirine({}, 10000).empty());
+}
+
+// A short cell counts whole, a long one at its longest word; the header and the bold rows in
+// the bold face; a symbol's subscript smaller than the line.
+TEST(SirineStupaca, PotrebeIzTekstova) {
+  const std::vector<TPotrebaStupca> p =
+      PotrebeStupaca({{"Status", "Iskorištenost"},
+                      {"ne zadovoljava", "Otpornost sidara na izvlačenje glave sidra u betonu"},
+                      {"zadovoljava", "M_(j,Rd)"}},
+                     {false, false, true});
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_DOUBLE_EQ(p[0].Cijela, p[0].Zeljena);  // "ne zadovoljava" stays whole
+  EXPECT_GT(p[0].Cijela, p[0].Najmanja);
+  EXPECT_LT(p[1].Cijela, p[1].Zeljena);  // the long name wraps
+  EXPECT_GT(p[1].Najmanja, SirinaTekstaCelije("Iskorištenost", false));
+  EXPECT_GT(SirinaTekstaCelije("Jedinica", true), SirinaTekstaCelije("Jedinica", false));
+  EXPECT_LT(SirinaTekstaCelije("M_(j,Rd)", false), SirinaTekstaCelije("Mj,Rd", false));
+  // The user's text as typed: its underscore is a character of the line.
+  EXPECT_GT(SirinaTekstaCelije(Doslovno("M_(j,Rd)"), false), SirinaTekstaCelije("M_(j,Rd)", false));
+}
+
+// Every table of the report, of one combination and of several, fills the text width with a
+// grid its cells agree with; "ne zadovoljava" is never broken.
+TEST(WordIzlaz, SirineTablicaIzvjestaja) {
+  struct TRed {
+    const char* Opis;
+    std::vector<TKombinacija> K;
+  };
+  const TRed redovi[] = {
+      {"the default joint", {}},
+      {"three combinations, one failing",
+       {{"GSN 1 - stalno + snijeg", "150", "60", "40"},
+        {"GSN 2 - vjetar (odizanje)", "-100", "20", "15"},
+        {"Slom", "0", "300", "0"}}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TSpoj s;
+    TOvojnica O;
+    TDodatakIzvjestaja D;
+    if (!r.K.empty()) {
+      ProracunKombinacija(s.U, r.K, O, s.R);
+      ASSERT_TRUE(O.Ok);
+      std::string greska;
+      TUlaz Uk;
+      IzracunajKombinaciju(s.U, r.K[O.Mjerodavna], Uk, s.R, greska);
+      s.U = Uk;
+      D.Ovojnica = &O;
+      D.Kombinacije = r.K;
+    }
+    TWordIzlaz w(s.Slike(), "07.03.2025.");
+    NapisiIzvjestaj(w, s.U, s.R, "07.03.2025.", D);
+    const TXml d(Dio(w.Dokument(), "word/document.xml"));
+    const std::vector<std::vector<int>> sirine = ProvjeriSirineTablica(d);
+    EXPECT_GE(sirine.size(), r.K.empty() ? 3u : 4u);
+    for (std::size_t t = 0; t < sirine.size(); ++t) {
+      const std::string tbl = "//w:tbl[" + std::to_string(t + 1) + "]";
+      const int n = static_cast<int>(sirine[t].size());
+      for (int c = 1; c <= n; ++c) {
+        const std::string tc = tbl + "/w:tr/w:tc[" + std::to_string(c) + "]";
+        // A bold cell (the governing row) in the bold face.
+        for (const char* vrsta : {"[not(.//w:b)]", "[.//w:b]"})
+          for (const std::string& tekst : d.Popis(tc + vrsta))
+            if (tekst.find("zadovoljava") != std::string::npos) {
+              EXPECT_GE(sirine[t][c - 1], SirinaRijeci(tekst, vrsta[1] == '.' ? 1.12 : 1))
+                  << "table " << t + 1 << " column " << c << ": " << tekst;
+            }
+      }
+    }
+  }
 }
 
 TEST(WordIzlaz, SlikaSkice430ptSaZakljucanimOmjerom) {

@@ -7,6 +7,7 @@
 #include "Jednadzba.h"
 #include "Paket.h"
 #include "Platno.h"
+#include "SirineStupaca.h"
 #include "TekstUOdlomku.h"
 #include "TekstZaWord.h"
 #include "XmlPisac.h"
@@ -231,14 +232,19 @@ void TWordIzlaz::KrajTablice() {
     FRedovi.clear();
     return;
   }
-  const std::string sirina = std::to_string(SirinaTeksta / FBrojStupaca);
+  // Each column as wide as its texts ask, the table as wide as the text of the page; the grid
+  // and the cells give the same widths.
+  std::vector<bool> masni(FOblici.size());
+  for (size_t r = 0; r < FOblici.size(); ++r) masni[r] = FOblici[r].Masno;
+  std::vector<std::string> sirine;
+  for (int s : RasporediSirine(PotrebeStupaca(FRedovi, masni), SirinaTeksta))
+    sirine.push_back(std::to_string(s));
   TXmlPisac& x = *FTijelo;
   {
     const auto tbl = x.Element("w:tbl");
     {
       const auto tblPr = x.Element("w:tblPr");
-      x.Prazan("w:tblW", "w:w", std::to_string(SirinaTeksta / FBrojStupaca * FBrojStupaca),
-               "w:type", "dxa");
+      x.Prazan("w:tblW", "w:w", std::to_string(SirinaTeksta), "w:type", "dxa");
       {
         const auto rubovi = x.Element("w:tblBorders");
         for (const char* rub :
@@ -254,7 +260,7 @@ void TWordIzlaz::KrajTablice() {
     }
     {
       const auto grid = x.Element("w:tblGrid");
-      for (int c = 0; c < FBrojStupaca; ++c) x.Prazan("w:gridCol", "w:w", sirina);
+      for (const std::string& s : sirine) x.Prazan("w:gridCol", "w:w", s);
     }
     for (size_t r = 0; r < FRedovi.size(); ++r) {
       const bool zaglavlje = r == 0;
@@ -265,7 +271,7 @@ void TWordIzlaz::KrajTablice() {
       }
       // The header row keeps its cells left-aligned above the numbers.
       for (size_t c = 0; c < FRedovi[r].size(); ++c)
-        Celija(x, sirina, FRedovi[r][c], zaglavlje || FOblici[r].Masno, FOblici[r].Sjena,
+        Celija(x, sirine[c], FRedovi[r][c], zaglavlje || FOblici[r].Masno, FOblici[r].Sjena,
                !zaglavlje && c < FDesno.size() && FDesno[c]);
     }
   }
