@@ -81,16 +81,8 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
     }
   }
 
-  const TSpoj S = UcitajSpoj(datoteka, kombinacije);
-  if (!S.Greska.empty()) {
-    o.err << S.Greska << '\n';
-    return StatusIzlaza(S.Ishod);
-  }
-  if (S.Ishod == TIshod::GreskeUlaza) {
-    for (const std::string& red : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
-      o.err << red << '\n';
-    return IzlazGreskeUlaza;
-  }
+  TSpoj S;
+  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
 
   TPostavkeDimenzioniranja P;
   P.Ploca = ploca;
