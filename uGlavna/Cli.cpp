@@ -1,5 +1,8 @@
 #include "Cli.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <ostream>
 
 #include "Sazetak.h"
@@ -65,6 +68,28 @@ int StatusIzlaza(TIshod ishod) {
       return IzlazDatoteka;
   }
   return IzlazDatoteka;
+}
+
+int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
+  o.err << poruka << "\n";
+  return IzlazNaredba;
+}
+
+std::string NastavakDatoteke(const std::string& datoteka) {
+  const std::size_t kosa = datoteka.find_last_of('/');
+  const std::size_t tocka = datoteka.find_last_of('.');
+  if (tocka == std::string::npos || (kosa != std::string::npos && tocka < kosa)) return "";
+  std::string n = datoteka.substr(tocka + 1);
+  std::transform(n.begin(), n.end(), n.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return n;
+}
+
+std::optional<int> CijeliArgument(const std::string& s) {
+  int v = 0;
+  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
+  return v;
 }
 
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,

@@ -64,5 +64,14 @@ extern const char* const TekstPomoci;
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,
                 const std::optional<std::string>& kombinacije, TSpoj& S, TCliOkolina& o);
 
+// Writes a wrong command line's message to standard error and gives its exit status.
+int PogresnaNaredba(TCliOkolina& o, const std::string& poruka);
+
+// The extension of a file name in lower case, or an empty text.
+std::string NastavakDatoteke(const std::string& datoteka);
+
+// A whole number that is the entire argument, as std::from_chars reads it (no sign but '-').
+std::optional<int> CijeliArgument(const std::string& s);
+
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

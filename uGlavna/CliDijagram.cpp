@@ -13,25 +13,7 @@
 #include "Skice.h"
 #include "SvgPlatno.h"
 
-namespace {
-
-int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
-  o.err << poruka << "\n";
-  return IzlazNaredba;
-}
-
-// The extension of a file name in lower case, or an empty text.
-std::string NastavakDatoteke(const std::string& datoteka) {
-  const std::size_t kosa = datoteka.find_last_of('/');
-  const std::size_t tocka = datoteka.find_last_of('.');
-  if (tocka == std::string::npos || (kosa != std::string::npos && tocka < kosa)) return "";
-  std::string n = datoteka.substr(tocka + 1);
-  std::transform(n.begin(), n.end(), n.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return n;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
   if (a.empty())
@@ -53,14 +35,12 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
       } else if (arg == "--kombinacije") {
         kombinacije = v;
       } else {
-        int s = 0;
-        const auto [kraj, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-        if (ec != std::errc() || kraj != v.data() + v.size() || s < MinSirinaSlike ||
-            s > MaxSirinaSlike)
+        const std::optional<int> s = CijeliArgument(v);
+        if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
           return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
                                         std::to_string(MinSirinaSlike) + " do " +
                                         std::to_string(MaxSirinaSlike) + " piksela: " + v);
-        sirina = s;
+        sirina = *s;
       }
     } else if (arg.size() > 1 && arg.front() == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija naredbe dijagram: " + arg);

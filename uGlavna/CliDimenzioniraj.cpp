@@ -44,11 +44,6 @@ void NapisiTablicu(const std::vector<std::vector<std::string>>& redovi, bool csv
   }
 }
 
-int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
-  o.err << poruka << "\n";
-  return IzlazNaredba;
-}
-
 }  // namespace
 
 int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {

@@ -12,31 +12,7 @@
 #include "SvgPlatno.h"
 #include "ZapisPlatno.h"
 
-namespace {
-
-std::optional<int> CijeliArgument(const std::string& s) {
-  int v = 0;
-  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::string Nastavak(const std::string& datoteka) {
-  const std::size_t kosa = datoteka.find_last_of('/');
-  const std::size_t tocka = datoteka.find_last_of('.');
-  if (tocka == std::string::npos || (kosa != std::string::npos && tocka < kosa)) return "";
-  std::string n = datoteka.substr(tocka + 1);
-  std::transform(n.begin(), n.end(), n.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return n;
-}
-
-int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
-  o.err << poruka << "\n";
-  return IzlazNaredba;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (a.empty()) return PogresnaNaredba(o, "Naredba skica traži broj skice (1 do 5).");
@@ -80,7 +56,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (format && izlaz) return PogresnaNaredba(o, "Zadajte ili -o IZLAZ ili --format zapis.");
   if (!format && !izlaz)
     return PogresnaNaredba(o, "Zadajte -o IZLAZ.svg|IZLAZ.png ili --format zapis.");
-  const std::string nastavak = izlaz ? Nastavak(*izlaz) : "";
+  const std::string nastavak = izlaz ? NastavakDatoteke(*izlaz) : "";
   if (izlaz && nastavak != "svg" && nastavak != "png")
     return PogresnaNaredba(o, "Izlazna datoteka mora imati nastavak .svg ili .png: " + *izlaz);
   if (nastavak == "png" && !o.IscrtajPng)
