@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "AplikacijaProzora.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Katalozi.h"
@@ -49,21 +50,6 @@
 #include "UcitajSpoj.h"
 
 namespace {
-
-QApplication& Aplikacija() {
-  static int argc = 1;
-  static char ime[] = "test_prozor";
-  static char* argv[] = {ime, nullptr};
-  // The settings the window remembers go to this program's own folder, never to the user's.
-  static QTemporaryDir* postavke = [] {
-    auto* mapa = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mapa->path()));
-    return mapa;
-  }();
-  static QApplication* app = new QApplication(argc, argv);
-  (void)postavke;
-  return *app;
-}
 
 void ZaboraviPostavke() {
   QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Dunvek"),

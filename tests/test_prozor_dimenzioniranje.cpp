@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "AplikacijaProzora.h"
 #include "Dijagram.h"
 #include "Dijalozi.h"
 #include "Dimenzioniranje.h"
@@ -34,21 +35,6 @@
 #include "UcitajSpoj.h"
 
 namespace {
-
-QApplication& Aplikacija() {
-  static int argc = 1;
-  static char ime[] = "test_prozor_dimenzioniranje";
-  static char* argv[] = {ime, nullptr};
-  // The settings the window remembers go to this program's own folder, never to the user's.
-  static QTemporaryDir* postavke = [] {
-    auto* mapa = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mapa->path()));
-    return mapa;
-  }();
-  static QApplication* app = new QApplication(argc, argv);
-  (void)postavke;
-  return *app;
-}
 
 // Messages are recorded; the design dialog is handed to the test's script, which inspects and
 // drives it and answers Primijeni (true) or Zatvori (false).
