@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SirineArial.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
 // Arial's ascender and descender (usWinAscent 1854, usWinDescent 434) in ems.
@@ -12,20 +13,9 @@ constexpr double VisinaCelije = (1854.0 + 434.0) / JediniceEmaArial;
 
 double SirinaTeksta(const std::string& tekst) {
   long long jedinica = 0;
-  for (std::size_t i = 0; i < tekst.size();) {
-    const auto b = static_cast<unsigned char>(tekst[i]);
-    // The length of the sequence from its lead byte; the widths only need the character.
-    const int duljina = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-    char32_t c = duljina == 1 ? b : duljina == 2 ? b & 0x1F : duljina == 3 ? b & 0x0F : b & 0x07;
-    bool ispravno = (b & 0xC0) != 0x80 && b < 0xF8 && i + duljina <= tekst.size();
-    for (int k = 1; ispravno && k < duljina; ++k) {
-      const auto n = static_cast<unsigned char>(tekst[i + k]);
-      ispravno = (n & 0xC0) == 0x80;
-      c = (c << 6) | (n & 0x3F);
-    }
-    jedinica += SirinaZnakaArial(ispravno ? c : U'?');
-    i += ispravno ? duljina : 1;
-  }
+  // A byte that is not part of a valid character is as wide as the question mark.
+  for (std::size_t i = 0; i < tekst.size();)
+    jedinica += SirinaZnakaArial(SljedeciZnakUtf8(tekst, i).value_or(U'?'));
   return static_cast<double>(jedinica) * VisinaTekstaPlatna / JediniceEmaArial;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Skice.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
 
@@ -31,35 +32,10 @@ std::string Boja(TBoja b) {
   return buf;
 }
 
-// The length of the UTF-8 sequence that starts at s[i], or 0 when it is not a valid one.
-std::size_t DuljinaUtf8(const std::string& s, std::size_t i) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  std::size_t n;
-  unsigned int kod;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    kod = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    kod = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    kod = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    kod = (kod << 6) | (b(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates and code points beyond U+10FFFF are not valid.
-  if ((n == 3 && kod < 0x800) || (n == 4 && (kod < 0x10000 || kod > 0x10FFFF)) ||
-      (kod >= 0xD800 && kod <= 0xDFFF) || kod == 0xFFFE || kod == 0xFFFF)
-    return 0;
-  return n;
+// Whether XML 1.0 may carry the character: not the noncharacters U+FFFE and U+FFFF (the control
+// characters are replaced below, one by one).
+bool ZnakZaXml(char32_t c) {
+  return c != 0xFFFE && c != 0xFFFF;
 }
 
 }  // namespace
@@ -68,15 +44,15 @@ std::string XmlTekst(const std::string& tekst) {
   std::string r;
   for (std::size_t i = 0; i < tekst.size();) {
     const char c = tekst[i];
-    const std::size_t n = DuljinaUtf8(tekst, i);
-    if (n == 0) {
-      r += "\xEF\xBF\xBD";
-      ++i;
+    const std::size_t pocetak = i;
+    const std::optional<char32_t> z = SljedeciZnakUtf8(tekst, i);
+    if (!z || !ZnakZaXml(*z)) {
+      // One replacement character for each byte that cannot stand.
+      for (std::size_t k = pocetak; k < i; ++k) r += "\xEF\xBF\xBD";
       continue;
     }
-    if (n > 1) {
-      r.append(tekst, i, n);
-      i += n;
+    if (*z >= 0x80) {
+      r.append(tekst, pocetak, i - pocetak);
       continue;
     }
     switch (c) {
@@ -102,7 +78,6 @@ std::string XmlTekst(const std::string& tekst) {
         else
           r += c;
     }
-    ++i;
   }
   return r;
 }

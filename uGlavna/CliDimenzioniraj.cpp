@@ -10,16 +10,9 @@
 #include "ProjektnaDatoteka.h"
 #include "Sazetak.h"
 #include "TablicaKandidata.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
-
-// The width of a cell in characters (UTF-8 continuation bytes take none).
-std::size_t Sirina(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 void NapisiTablicu(const std::vector<std::vector<std::string>>& redovi, bool csv,
                    std::ostream& out) {
@@ -32,13 +25,14 @@ void NapisiTablicu(const std::vector<std::vector<std::string>>& redovi, bool csv
   }
   std::vector<std::size_t> sirine(redovi.front().size(), 0);
   for (const std::vector<std::string>& red : redovi)
-    for (std::size_t j = 0; j < red.size(); ++j) sirine[j] = std::max(sirine[j], Sirina(red[j]));
+    for (std::size_t j = 0; j < red.size(); ++j)
+      sirine[j] = std::max(sirine[j], BrojZnakovaUtf8(red[j]));
   for (const std::vector<std::string>& red : redovi) {
     std::string redak;
     for (std::size_t j = 0; j < red.size(); ++j) {
       if (j) redak += "  ";
       redak += red[j];
-      if (j + 1 < red.size()) redak.append(sirine[j] - Sirina(red[j]), ' ');
+      if (j + 1 < red.size()) redak.append(sirine[j] - BrojZnakovaUtf8(red[j]), ' ');
     }
     out << redak << '\n';
   }

@@ -27,37 +27,6 @@ constexpr std::array<char16_t, 128> GornjaPolovica = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
 
-// Decodes the character at `poz` and advances `poz` past it; no value when the bytes there are
-// not a valid UTF-8 character.
-std::optional<char32_t> SljedeciZnak(std::string_view t, std::size_t& poz) {
-  const auto b0 = static_cast<unsigned char>(t[poz]);
-  if (b0 < 0x80) {
-    ++poz;
-    return b0;
-  }
-  int duljina;
-  char32_t c;
-  char32_t najmanji;
-  if ((b0 & 0xE0) == 0xC0) {
-    duljina = 2, c = b0 & 0x1F, najmanji = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    duljina = 3, c = b0 & 0x0F, najmanji = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    duljina = 4, c = b0 & 0x07, najmanji = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (t.size() - poz < static_cast<std::size_t>(duljina)) return std::nullopt;
-  for (int k = 1; k < duljina; ++k) {
-    const auto b = static_cast<unsigned char>(t[poz + k]);
-    if ((b & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < najmanji || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  poz += duljina;
-  return c;
-}
-
 }  // namespace
 
 char32_t ZnakCp1250(unsigned char b) {
@@ -85,7 +54,7 @@ std::optional<std::string> Utf8UCp1250(std::string_view tekst, std::size_t* los)
   std::size_t poz = 0;
   while (poz < tekst.size()) {
     const std::size_t pocetak = poz;
-    const std::optional<char32_t> c = SljedeciZnak(tekst, poz);
+    const std::optional<char32_t> c = SljedeciZnakUtf8(tekst, poz);
     bool nasao = false;
     if (c && *c < 0x80) {
       s += static_cast<char>(*c);
@@ -109,15 +78,16 @@ std::optional<std::string> Utf8UCp1250(std::string_view tekst, std::size_t* los)
 
 std::string Utf8ZnakNa(std::string_view tekst, std::size_t poz) {
   if (poz >= tekst.size()) return {};
+  // An invalid byte moves `kraj` by one, so the message shows that byte.
   std::size_t kraj = poz;
-  if (!SljedeciZnak(tekst, kraj)) return std::string(1, tekst[poz]);
+  SljedeciZnakUtf8(tekst, kraj);
   return std::string(tekst.substr(poz, kraj - poz));
 }
 
 bool IspravanUtf8(std::string_view tekst) {
   std::size_t poz = 0;
   while (poz < tekst.size())
-    if (!SljedeciZnak(tekst, poz)) return false;
+    if (!SljedeciZnakUtf8(tekst, poz)) return false;
   return true;
 }
 

@@ -4,32 +4,26 @@
 #include <cstddef>
 
 #include "Brojevi.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
 constexpr std::size_t SirinaNaziva = 34;
 constexpr std::size_t SirinaKombinacije = 12;
 
-// Number of characters of a UTF-8 text (continuation bytes are not counted).
-std::size_t BrojZnakova(const std::string& s) {
-  return static_cast<std::size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // The text padded with spaces on the right to `sirina` characters, or cut to its first
 // `sirina` characters; the cut never splits a multi-byte letter.
 std::string UStupacLijevo(const std::string& s, std::size_t sirina) {
   std::size_t znakova = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((s[i] & 0xC0) == 0x80) continue;
+  for (std::size_t i = 0; i < s.size(); ++znakova) {
     if (znakova == sirina) return s.substr(0, i);
-    ++znakova;
+    SljedeciZnakUtf8(s, i);
   }
   return s + std::string(sirina - znakova, ' ');
 }
 
 // Right-aligned in `sirina` characters; a longer text is kept whole and pushes the line on.
 std::string UStupacDesno(const std::string& s, std::size_t sirina) {
-  const std::size_t znakova = BrojZnakova(s);
+  const std::size_t znakova = BrojZnakovaUtf8(s);
   return znakova >= sirina ? s : std::string(sirina - znakova, ' ') + s;
 }
 

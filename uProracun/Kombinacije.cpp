@@ -11,14 +11,6 @@
 
 namespace {
 
-// Characters of a UTF-8 text: continuation bytes are not counted.
-std::size_t BrojZnakova(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // The lower-case letter of a capital of Latin-1 or Latin Extended-A (U+00C0..U+017F), the
 // blocks that hold every letter of the Central European alphabets; other characters unchanged.
 char32_t MaloSlovo(char32_t c) {
@@ -86,18 +78,15 @@ std::string ZadaniNazivKombinacije(int i) {
 
 std::string ProvjeriNazivKombinacije(std::string_view naziv) {
   if (naziv.empty()) return "naziv je prazan";
-  for (std::size_t i = 0; i < naziv.size(); ++i) {
-    const auto b = static_cast<unsigned char>(naziv[i]);
-    if (b == '\n' || b == '\r') return "naziv sadrži prijelom retka";
-    // C0 controls, DEL, and the C1 controls U+0080..U+009F (C2 80..C2 9F).
-    const bool c1 = b == 0xC2 && i + 1 < naziv.size() &&
-                    static_cast<unsigned char>(naziv[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(naziv[i + 1]) <= 0x9F;
-    if (b < 0x20 || b == 0x7F || c1) return "naziv sadrži kontrolni znak";
+  for (std::size_t i = 0; i < naziv.size();) {
+    const char32_t c = SljedeciZnakUtf8(naziv, i).value_or(ZamjenskiZnak);
+    if (c == '\n' || c == '\r') return "naziv sadrži prijelom retka";
+    // C0 controls, DEL, and the C1 controls U+0080..U+009F.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "naziv sadrži kontrolni znak";
   }
   const std::string tekst(naziv);
   if (naziv.find(';') != std::string_view::npos) return "naziv \"" + tekst + "\" sadrži znak \";\"";
-  if (const std::size_t n = BrojZnakova(naziv); n > NajduljiNazivKombinacije)
+  if (const std::size_t n = BrojZnakovaUtf8(naziv); n > NajduljiNazivKombinacije)
     return "naziv \"" + tekst + "\" ima " + std::to_string(n) + " znakova, a smije najviše " +
            std::to_string(NajduljiNazivKombinacije);
   return {};
@@ -106,17 +95,15 @@ std::string ProvjeriNazivKombinacije(std::string_view naziv) {
 std::string KljucNazivaKombinacije(std::string_view naziv) {
   std::string k;
   k.reserve(naziv.size());
-  for (std::size_t i = 0; i < naziv.size(); ++i) {
-    const auto b0 = static_cast<unsigned char>(naziv[i]);
-    // Only one- and two-byte characters have a case pair in the blocks folded here.
-    if (b0 >= 0xC0 && b0 < 0xE0 && i + 1 < naziv.size() &&
-        (static_cast<unsigned char>(naziv[i + 1]) & 0xC0) == 0x80) {
-      const char32_t c = (char32_t(b0 & 0x1F) << 6) | (naziv[i + 1] & 0x3F);
-      DodajZnakUtf8(k, MaloSlovo(c));
-      ++i;
-    } else {
-      k += static_cast<char>(b0 < 0x80 ? MaloSlovo(b0) : b0);
-    }
+  for (std::size_t i = 0; i < naziv.size();) {
+    const std::size_t pocetak = i;
+    const std::optional<char32_t> c = SljedeciZnakUtf8(naziv, i);
+    // Only characters below U+0800 have a case pair in the blocks folded here; any other
+    // character, and a byte that is not one, stays as it is.
+    if (c && *c < 0x800)
+      DodajZnakUtf8(k, MaloSlovo(*c));
+    else
+      k.append(naziv, pocetak, i - pocetak);
   }
   return k;
 }

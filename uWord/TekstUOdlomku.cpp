@@ -2,22 +2,15 @@
 
 #include <cstddef>
 
+#include "ZnakoviUtf8.h"
+
 namespace {
 // The code point of the UTF-8 character at `i` and its length in bytes; a broken sequence
 // counts as one byte of its own.
 char32_t Znak(const std::string& s, std::size_t i, std::size_t& duljina) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  duljina = 1;
-  if (c < 0x80) return c;
-  std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  if (n == 1 || i + n > s.size()) return 0xFFFD;
-  char32_t z = c & (0x3F >> (n - 1));
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0xFFFD;
-    z = (z << 6) | (b(i + k) & 0x3F);
-  }
-  duljina = n;
+  std::size_t kraj = i;
+  const char32_t z = SljedeciZnakUtf8(s, kraj).value_or(ZamjenskiZnak);
+  duljina = kraj - i;
   return z;
 }
 

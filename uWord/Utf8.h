@@ -1,12 +1,13 @@
-// UTF-8 helpers of the document writer: decoding to code points (a broken byte sequence
-// becomes U+FFFD, so a damaged label never stops a report), encoding back, UTF-16 for the
-// metafile texts and the clean-up of characters that XML 1.0 cannot carry.
+// UTF-8 helpers of the document writer, on top of the shared decoder (Utf8UZnakove): encoding
+// code points back, UTF-16 for the metafile texts and the clean-up of characters that XML 1.0
+// cannot carry.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-std::u32string Utf8UZnakove(std::string_view tekst);
+#include "ZnakoviUtf8.h"
+
 std::string ZnakoviUUtf8(std::u32string_view znakovi);
 std::u16string Utf8UUtf16(std::string_view tekst);
 
