@@ -150,6 +150,52 @@ TEST_F(CliSkica, OdbijeniNaredbeniRetci) {
   }
 }
 
+// The sketch number and the picture width are read by the same whole-number rule as the
+// project file's values: one leading "+" is a sign, a second sign or a sign alone is no number.
+TEST_F(CliSkica, PredznakBrojaKaoUProjektnojDatoteci) {
+  int sirina = 0;
+  auto png = [&](int, const TUlaz&, const TRez&, int s, const std::string&, std::string& greska) {
+    sirina = s;
+    greska.clear();
+    return std::string("P");
+  };
+  const std::string a = (Mapa / "a.png").string();
+  struct {
+    std::vector<std::string> argumenti;
+    std::vector<std::string> kaoDa;  // the same command without the "+"; empty when refused
+    const char* poruka;
+  } redovi[] = {
+      {{"+3", "--format", "zapis"}, {"3", "--format", "zapis"}, ""},
+      {{"1", "-o", a, "--sirina", "+600"}, {"1", "-o", a, "--sirina", "600"}, ""},
+      {{"++3", "--format", "zapis"}, {}, "Broj skice mora biti cijeli broj: ++3\n"},
+      {{"+-3", "--format", "zapis"}, {}, "Broj skice mora biti cijeli broj: +-3\n"},
+      {{"+", "--format", "zapis"}, {}, "Broj skice mora biti cijeli broj: +\n"},
+      {{" 3", "--format", "zapis"}, {}, "Broj skice mora biti cijeli broj:  3\n"},
+      {{"1", "-o", a, "--sirina", "+"},
+       {},
+       "Širina slike mora biti cijeli broj od 12 do 6000 piksela: +\n"},
+      {{"1", "-o", a, "--sirina", "+-600"},
+       {},
+       "Širina slike mora biti cijeli broj od 12 do 6000 piksela: +-600\n"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.argumenti.front() + " " + r.argumenti.back());
+    sirina = 0;
+    const TIshodCli sa = Pokreni(r.argumenti, png);
+    if (r.kaoDa.empty()) {
+      EXPECT_TRUE(Odbijeno(sa, IzlazNaredba, r.poruka));
+      continue;
+    }
+    const int sirinaSa = sirina;
+    sirina = 0;
+    const TIshodCli bez = Pokreni(r.kaoDa, png);
+    EXPECT_EQ(sa.Status, IzlazOk) << sa.Greske;
+    EXPECT_EQ(sa.Status, bez.Status);
+    EXPECT_EQ(sa.Izlaz, bez.Izlaz);
+    EXPECT_EQ(sirinaSa, sirina);
+  }
+}
+
 TEST_F(CliSkica, SpojSGreskamaUlazaSeOdbija) {
   const std::string sid = Datoteka("los.sid", "[Podaci]\r\nHp=0\r\n");
   const fs::path svg = Mapa / "x.svg";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <ostream>
 
 #include "Sazetak.h"
@@ -83,13 +82,6 @@ std::string NastavakDatoteke(const std::string& datoteka) {
   std::transform(n.begin(), n.end(), n.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return n;
-}
-
-std::optional<int> CijeliArgument(const std::string& s) {
-  int v = 0;
-  const auto [kraj, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || kraj != s.data() + s.size()) return std::nullopt;
-  return v;
 }
 
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,

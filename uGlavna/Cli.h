@@ -70,8 +70,5 @@ int PogresnaNaredba(TCliOkolina& o, const std::string& poruka);
 // The extension of a file name in lower case, or an empty text.
 std::string NastavakDatoteke(const std::string& datoteka);
 
-// A whole number that is the entire argument, as std::from_chars reads it (no sign but '-').
-std::optional<int> CijeliArgument(const std::string& s);
-
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

@@ -1,19 +1,15 @@
 // dunvek-cli dijagram PARAM [FILE.sid] [--kombinacije K.csv] -o OUT.svg|OUT.png
 //                   [--sirina PIXELS]
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <ostream>
 
+#include "Brojevi.h"
 #include "Cli.h"
 #include "CrtezDijagrama.h"
 #include "Dijagram.h"
 #include "SigurnoPisanje.h"
 #include "Skice.h"
 #include "SvgPlatno.h"
-
-namespace {}  // namespace
 
 int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
   if (a.empty())
@@ -35,7 +31,7 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
       } else if (arg == "--kombinacije") {
         kombinacije = v;
       } else {
-        const std::optional<int> s = CijeliArgument(v);
+        const std::optional<int> s = TekstUCijeliBroj(v);
         if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
           return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
                                         std::to_string(MinSirinaSlike) + " do " +

@@ -1,22 +1,18 @@
 // dunvek-cli skica N [FILE.sid] [--kombinacije K.csv] [--kombinacija NAME]
 //                   -o OUT.svg|OUT.png [--sirina PIXELS] | --format zapis
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <ostream>
 
+#include "Brojevi.h"
 #include "Cli.h"
 #include "SigurnoPisanje.h"
 #include "Skice.h"
 #include "SvgPlatno.h"
 #include "ZapisPlatno.h"
 
-namespace {}  // namespace
-
 int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (a.empty()) return PogresnaNaredba(o, "Naredba skica traži broj skice (1 do 5).");
-  const std::optional<int> broj = CijeliArgument(a[0]);
+  const std::optional<int> broj = TekstUCijeliBroj(a[0]);
   if (!broj) return PogresnaNaredba(o, "Broj skice mora biti cijeli broj: " + a[0]);
 
   std::optional<std::string> datoteka, izlaz, format, kombinacije, kombinacija;
@@ -37,7 +33,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
       } else if (arg == "--kombinacija") {
         kombinacija = v;
       } else {
-        const std::optional<int> s = CijeliArgument(v);
+        const std::optional<int> s = TekstUCijeliBroj(v);
         if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
           return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
                                         std::to_string(MinSirinaSlike) + " do " +
