@@ -134,7 +134,8 @@ TEST(CanvasPlatno, BojeIspuna) {
                 {bPlava, QColor(0, 64, 192)},
                 {bSrednjeSiva, QColor(176, 176, 176)},
                 {bRuzicasta, QColor(255, 216, 216)},
-                {9, QColor(176, 176, 176)}};
+                {bNarancasta, QColor(224, 112, 0)},
+                {11, QColor(176, 176, 176)}};
   for (const auto& r : redovi) {
     SCOPED_TRACE(static_cast<int>(r.boja));
     QImage slika = BijelaSlika(100, 100);

@@ -110,13 +110,14 @@ TEST(NacrtajProfil, PojaseviPaHrbatCelicnoSivi) {
       Nacrtano([&](TPlatno& p) { NacrtajProfil(p, heb200, 560, 400, 1.8); }), 1e-9);
 }
 
-TEST(BojaRGB, TablicaISivaIznad7) {
+TEST(BojaRGB, TablicaISivaIznad10) {
   struct {
     int indeks;
     int r, g, b;
-  } redovi[] = {{0, 0, 0, 0},       {1, 128, 128, 128},  {2, 255, 255, 255}, {3, 192, 0, 0},
-                {4, 0, 64, 192},    {5, 220, 220, 220},  {6, 176, 176, 176}, {7, 255, 216, 216},
-                {8, 176, 176, 176}, {255, 176, 176, 176}};
+  } redovi[] = {{0, 0, 0, 0},        {1, 128, 128, 128}, {2, 255, 255, 255}, {3, 192, 0, 0},
+                {4, 0, 64, 192},     {5, 220, 220, 220}, {6, 176, 176, 176}, {7, 255, 216, 216},
+                {8, 0, 128, 0},      {9, 224, 112, 0},   {10, 128, 0, 160},  {11, 176, 176, 176},
+                {255, 176, 176, 176}};
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.indeks);
     const TRGB c = BojaRGB(static_cast<TBoja>(r.indeks));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Brojevi.h"
 
@@ -11,8 +12,30 @@ namespace {
 constexpr double X0 = 100, X1 = 730, Y0 = 70, Y1 = 700;
 constexpr double LegendaX = 750;
 
-// Colours and dashes of the lines in turn, so that neighbouring lines differ.
-constexpr TBoja BojeKrivulja[] = {bPlava, bCrvena, bCrna, bSrednjeSiva, bRuzicasta};
+// Colours and dashes of the lines in turn, so that neighbouring lines differ: only colours that
+// stand out on white, the pale ones of the sketches' areas would vanish as lines.
+constexpr TBoja BojeKrivulja[] = {bPlava, bCrvena, bCrna, bZelena, bNarancasta, bLjubicasta};
+
+// A line's number is placed at its highest point inside the plot; where numbers would cover one
+// another (lines that meet, or leave the plot at its top together) the later one moves sideways
+// to the nearest free place inside the plot.
+struct TOznakaKrivulje {
+  double x, y;
+};
+double SlobodniX(const std::vector<TOznakaKrivulje>& zauzete, double x, double y) {
+  constexpr double Korak = 30;  // a two-digit number and a gap
+  const auto slobodno = [&](double xi) {
+    return std::none_of(zauzete.begin(), zauzete.end(), [&](const TOznakaKrivulje& o) {
+      return std::abs(o.x - xi) < Korak && std::abs(o.y - y) < Korak;
+    });
+  };
+  for (int i = 0; i < 12; ++i) {
+    const double pomak = Korak * ((i + 1) / 2) * (i % 2 == 1 ? 1 : -1);
+    const double xi = x + pomak;
+    if (xi >= X0 + Korak / 2 && xi <= X1 && slobodno(xi)) return xi;
+  }
+  return x;
+}
 
 }  // namespace
 
@@ -50,14 +73,25 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
     if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, py(eta), X1, py(eta), false);
     if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, py(eta) - 12, false);
   }
+  // Every value has its tick; a number that would run into the previous one is left out.
+  double zadnjaOznaka = -1e9;
   for (std::size_t i = 0; i < D.X.size(); ++i) {
     p.Linija(bCrna, 1, px(D.X[i]), Y1, px(D.X[i]), Y1 + 6, false);
-    if (!D.Oznake[i].empty()) p.Tekst(D.Oznake[i], bCrna, px(D.X[i]), Y1 + 10, true);
+    const double sirina = 14.0 * static_cast<double>(D.Oznake[i].size()) + 8;
+    if (!D.Oznake[i].empty() && px(D.X[i]) - zadnjaOznaka >= sirina) {
+      p.Tekst(D.Oznake[i], bCrna, px(D.X[i]), Y1 + 10, true);
+      zadnjaOznaka = px(D.X[i]);
+    }
   }
   p.Tekst(D.Os, bCrna, (X0 + X1) / 2, Y1 + 44, true);
   p.Tekst("η", bCrna, X0 - 50, Y0 - 40, false);
 
-  // The limit and the entered value.
+  // The limit and the entered value; their words keep the lines' numbers off.
+  std::vector<TOznakaKrivulje> oznake;
+  const auto zauzmi = [&oznake](double od, double do_, double y) {
+    for (double x = od + 15; x < do_; x += 30) oznake.push_back({x, y});
+  };
+  zauzmi(X0 + 8, X0 + 140, py(1) - 28);
   p.Linija(bCrvena, 2, X0, py(1), X1, py(1), true);
   p.Tekst("granica 1,0", bCrvena, X0 + 8, py(1) - 28, false);
   if (D.Trenutna) {
@@ -65,10 +99,13 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
     p.Linija(bSiva, 2, x, Y0, x, Y1, true);
     // Inside the plot at its top (above it stand the lines of the load factor's reserve), kept
     // off the legend at the right end.
-    p.Tekst("uneseno", bSiva, std::clamp(x, X0 + 50, X1 - 50), Y0 + 4, true);
+    const double xt = std::clamp(x, X0 + 50, X1 - 50);
+    p.Tekst("uneseno", bSiva, xt, Y0 + 4, true);
+    zauzmi(xt - 52, xt + 52, Y0 + 4);
   }
 
-  // One line per check, numbered at its largest point and in the legend.
+  // One line per check, numbered at its largest point (where it leaves the plot, when it does)
+  // and in the legend.
   for (std::size_t k = 0; k < D.Krivulje.size(); ++k) {
     const TKrivuljaDijagrama& c = D.Krivulje[k];
     const TBoja boja = BojeKrivulja[k % std::size(BojeKrivulja)];
@@ -76,14 +113,21 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
     std::size_t vrh = c.Eta.size();
     for (std::size_t i = 0; i < c.Eta.size(); ++i) {
       if (!c.Eta[i]) continue;
-      if (vrh == c.Eta.size() || *c.Eta[i] > *c.Eta[vrh]) vrh = i;
+      const bool izvan = vrh < c.Eta.size() && *c.Eta[vrh] >= etaMax;
+      if (!izvan && (vrh == c.Eta.size() || *c.Eta[i] > *c.Eta[vrh])) vrh = i;
       if (i + 1 < c.Eta.size() && c.Eta[i + 1])
         p.Linija(boja, 2, px(D.X[i]), py(*c.Eta[i]), px(D.X[i + 1]), py(*c.Eta[i + 1]), crtkano);
       else if ((i == 0 || !c.Eta[i - 1]))
         p.Krug(boja, boja, px(D.X[i]), py(*c.Eta[i]), 4);  // a point without neighbours
     }
     const std::string broj = std::to_string(k + 1);
-    if (vrh < c.Eta.size()) p.Tekst(broj, boja, px(D.X[vrh]), py(*c.Eta[vrh]) - 28, true);
+    if (vrh < c.Eta.size()) {
+      // Inside the plot when the line leaves it at the top: above stand the lines of the reserve.
+      const double y = std::max(py(*c.Eta[vrh]) - 28, Y0 + 2);
+      const double x = SlobodniX(oznake, px(D.X[vrh]), y);
+      oznake.push_back({x, y});
+      p.Tekst(broj, boja, x, y, true);
+    }
     const double y = Y0 + 30.0 * static_cast<double>(k);
     p.Linija(boja, 2, LegendaX, y + 12, LegendaX + 30, y + 12, crtkano);
     p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);

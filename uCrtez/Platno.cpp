@@ -1,13 +1,15 @@
 #include "Platno.h"
 
 #include <cmath>
+#include <iterator>
 
 TRGB BojaRGB(TBoja boja) {
-  static constexpr TRGB Boje[8] = {
+  static constexpr TRGB Boje[] = {
       {0, 0, 0},    {128, 128, 128}, {255, 255, 255}, {192, 0, 0},
       {0, 64, 192}, {220, 220, 220}, {176, 176, 176}, {255, 216, 216},
+      {0, 128, 0},  {224, 112, 0},   {128, 0, 160},
   };
-  return boja <= 7 ? Boje[boja] : TRGB{176, 176, 176};
+  return boja < std::size(Boje) ? Boje[boja] : TRGB{176, 176, 176};
 }
 
 bool TKonacnoPlatno::Konacni(std::initializer_list<double> brojevi) {

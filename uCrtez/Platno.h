@@ -21,11 +21,15 @@ constexpr TBoja bPlava = 4;         // loads, compression and reactions
 constexpr TBoja bSvijetloSiva = 5;  // concrete, holes, bearing strip
 constexpr TBoja bSrednjeSiva = 6;   // steel
 constexpr TBoja bRuzicasta = 7;     // projected cone area, failure area
+// Strong colours that tell the lines of a utilisation diagram apart.
+constexpr TBoja bZelena = 8;
+constexpr TBoja bNarancasta = 9;
+constexpr TBoja bLjubicasta = 10;
 
 struct TRGB {
   std::uint8_t r, g, b;
 };
-// The colour of an index; any index above 7 is mid grey.
+// The colour of an index; any index above 10 is mid grey.
 TRGB BojaRGB(TBoja boja);
 
 class TPlatno {
