@@ -86,12 +86,28 @@ TUlaz PlitkiTemelj() {
   return U;
 }
 
+// A foundation small enough for the whole plate grid to be calculated: HEB 160 on 300 x 300.
+TUlaz MaliTemelj() {
+  TUlaz U = PlitkiTemelj();
+  U.Profil = ProfilIzKataloga(20);  // HEB 160
+  U.Lf = U.Bf = 300;
+  U.Hp = 280;
+  U.Bp = 260;
+  U.Ax = 115;
+  U.Ay = 90;
+  U.Hf = 180;
+  U.Hmin = 150;
+  U.Hef = 100;
+  return U;
+}
+
 enum TSvojstvo {
   NajjeftinijiJeUneseni,
   TrebaDeblja,
   TrebaVeceSidro,
   NistaNeProlazi,
-  RazneKombinacije
+  RazneKombinacije,
+  ManjaPloca
 };
 
 struct TSlucaj {
@@ -159,16 +175,7 @@ std::vector<TSlucaj> Slucajevi() {
   }
   {
     // The plate grid on a small foundation.
-    TUlaz U = PlitkiTemelj();
-    U.Profil = ProfilIzKataloga(20);  // HEB 160
-    U.Lf = U.Bf = 300;
-    U.Hp = 280;
-    U.Bp = 260;
-    U.Ax = 115;
-    U.Ay = 90;
-    U.Hf = 180;
-    U.Hmin = 150;
-    U.Hef = 100;
+    TUlaz U = MaliTemelj();
     TPostavkeDimenzioniranja ploca;
     ploca.Ploca = true;
     ploca.Debljine = {20};
@@ -176,6 +183,41 @@ std::vector<TSlucaj> Slucajevi() {
     ploca.Razredi = {2};
     TSlucaj s{"ploca", U, {Kombinacija("K1", "60", "6", "0")}, ploca, TrebaDeblja};
     s.U.Tp = 12;
+    v.push_back(s);
+  }
+  {
+    // The plate grid with tension, negative moments and shear of both signs: the rules of the
+    // search meet the tension side, the compressed side and the anchors in shear in different
+    // combinations; the entered plate is the foundation's own size.
+    TUlaz U = MaliTemelj();
+    U.Hp = U.Bp = 300;
+    U.Ax = 120;
+    U.Ay = 100;
+    TPostavkeDimenzioniranja ploca;
+    ploca.Ploca = true;
+    ploca.Debljine = {20};
+    ploca.Sidra = {1};
+    ploca.Razredi = {0, 2};
+    TSlucaj s{"ploca_kombinacije",
+              U,
+              {Kombinacija("T", "-5", "-1", "2"), Kombinacija("C", "40", "4", "-3"),
+               Kombinacija("M", "15", "-2", "2")},
+              ploca,
+              ManjaPloca};
+    v.push_back(s);
+  }
+  {
+    // Nothing on any plate carries these loads.
+    TPostavkeDimenzioniranja ploca;
+    ploca.Ploca = true;
+    ploca.Debljine = {30};
+    ploca.Sidra = {1};
+    ploca.Razredi = {2};
+    TSlucaj s{"ploca_nista",
+              MaliTemelj(),
+              {Kombinacija("K1", "-150", "40", "60")},
+              ploca,
+              NistaNeProlazi};
     v.push_back(s);
   }
   return v;
@@ -222,6 +264,10 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
                                 "kandidat ("),
                   std::string::npos)
             << D.Poruka;
+        break;
+      case ManjaPloca:
+        // Checked above for every plate grid.
+        ASSERT_FALSE(G.empty());
         break;
       case RazneKombinacije: {
         ASSERT_EQ(G.size(), 5u);

@@ -13,6 +13,7 @@
 
 #include "Brojevi.h"
 #include "Faze.h"
+#include "GranicePretrage.h"
 #include "Katalozi.h"
 #include "Proracun.h"
 
@@ -93,6 +94,8 @@ struct TRadnik {
   TUlaz Uk;
   TRez R;
   std::size_t Prva = 0;
+  std::size_t PrvaPravila = 0;  // the same for the rules of the plate search
+  std::vector<double> Ax, Ay;   // the positions of the group at hand
 };
 
 struct TKontekst {
@@ -134,20 +137,19 @@ TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w) {
   return o;
 }
 
-// Runs f(i, radnik) for i in [0, n) on the threads, each index once.
+// Runs f(i, radnik) for i in [0, n) on the threads, each index once, in pieces of `komad`.
 template <class F>
-void Paralelno(std::size_t n, std::vector<TRadnik>& radnici, F&& f) {
+void Paralelno(std::size_t n, std::vector<TRadnik>& radnici, F&& f, std::size_t komad = 64) {
   std::atomic<std::size_t> sljedeci{0};
-  constexpr std::size_t Komad = 64;
   const auto posao = [&](TRadnik& w) {
     for (;;) {
-      const std::size_t od = sljedeci.fetch_add(Komad);
+      const std::size_t od = sljedeci.fetch_add(komad);
       if (od >= n) return;
-      const std::size_t do_ = std::min(n, od + Komad);
+      const std::size_t do_ = std::min(n, od + komad);
       for (std::size_t i = od; i < do_; ++i) f(i, w);
     }
   };
-  if (radnici.size() == 1 || n <= Komad) {
+  if (radnici.size() == 1 || n <= komad) {
     posao(radnici[0]);
     return;
   }
@@ -257,24 +259,31 @@ std::vector<TPloca> Ploce(const TUlaz& U) {
   return v;
 }
 
+// The largest ax a plate of length Hp takes: ex >= 1.2 d0, inside the foundation.
+double NajveciAx(const TUlaz& U, double Hp, double D0) {
+  return std::min(Hp / 2 - 1.2 * D0, U.Lf / 2);
+}
+
 // The anchor positions on a plate in steps of 5 mm, ax then ay ascending. Only positions that
 // validation accepts and that raise no edge or spacing warning are listed: anchors outside the
 // flange weld (mx > 0), ex >= 1.2 d0, e >= 1.2 d0, w = 2 ay >= 2.2 d0, inside the foundation.
 // The bounds carry a small slack, so that the list only ever holds more than those: the
-// calculation of each candidate decides.
+// calculation of each candidate decides. The ax of every plate are the first ones of one list,
+// that of the largest plate.
+constexpr double Slack = 1e-6;
+
 void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, std::vector<double>& ax,
               std::vector<double>& ay) {
-  constexpr double slack = 1e-6;
   ax.clear();
   ay.clear();
   const double axMin = U.Profil.H / 2 + 0.8 * U.Af * std::numbers::sqrt2;
-  const double axMax = std::min(Hp / 2 - 1.2 * D0, U.Lf / 2);
-  for (double x = 5 * std::floor(axMin / 5); x <= axMax + slack; x += 5)
-    if (x > axMin - slack && x > 0) ax.push_back(x);
+  const double axMax = NajveciAx(U, Hp, D0);
+  for (double x = 5 * std::floor(axMin / 5); x <= axMax + Slack; x += 5)
+    if (x > axMin - Slack && x > 0) ax.push_back(x);
   const double ayMin = std::max(0.0, 1.1 * D0);
   const double ayMax = std::min(Bp / 2 - 1.2 * D0, U.Bf / 2);
-  for (double y = 5 * std::floor(ayMin / 5); y <= ayMax + slack; y += 5)
-    if (y > 0 && y >= ayMin - slack) ay.push_back(y);
+  for (double y = 5 * std::floor(ayMin / 5); y <= ayMax + Slack; y += 5)
+    if (y > 0 && y >= ayMin - Slack) ay.push_back(y);
 }
 
 // The search over the cores in order of cost, in batches calculated on the threads; it stops
@@ -298,16 +307,111 @@ void PretraziJezgre(const TKontekst& C, std::vector<TKandidat> v, std::vector<TR
   }
 }
 
+// Whether the rule fails the candidate in the record w.Uk in some combination; the combination
+// that failed last is tried first, as in Prolazi.
+template <class F>
+bool PadaUNekoj(const TKontekst& C, TRadnik& w, F&& pravilo) {
+  const std::size_t n = C.Opterecenja.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t i = (w.PrvaPravila + j) % n;
+    PostaviOpterecenje(w.Uk, C.Opterecenja[i]);
+    if (pravilo()) {
+      w.PrvaPravila = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// For the plate search: the index of the first ax of a core that the tension rule lets through
+// (the rows before it fail on every plate), or NemaAx when the core fails on every plate and
+// position.
+constexpr std::size_t NemaAx = static_cast<std::size_t>(-1);
+
+std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<double>& ax,
+                   TRadnik& w) {
+  PrimijeniKandidata(w.Uk, C.U, k);
+  if (PadaUNekoj(C, w, [&w] { return SidroPucaUPosmiku(w.Uk, w.R); })) return NemaAx;
+  const TGranicaVlaka G = GranicaVlaka(w.Uk);
+  for (std::size_t i = 0; i < ax.size(); ++i) {
+    w.Uk.Ax = ax[i];
+    if (!PadaUNekoj(C, w, [&] { return VlakPrevelikNaAx(G, w.Uk, w.R); })) return i;
+  }
+  return NemaAx;
+}
+
+// One group: a core on one plate, its ax from the first the core lets through. The compression
+// rule may reject it whole; otherwise its positions are calculated in order until five pass.
+struct TGrupa {
+  TKandidat k;  // the core on the plate, before every position
+  std::size_t PrviAx = 0;
+};
+
+struct TIshodGrupe {
+  std::vector<TKandidat> Prolaze;  // at most five, in their order
+  long long Ispitano = 0;
+};
+
+void ObradiGrupu(const TKontekst& C, const TGrupa& g, TRadnik& w, TIshodGrupe& o) {
+  o.Prolaze.clear();
+  o.Ispitano = 0;
+  Polozaji(C.U, g.k.Hp, g.k.Bp, g.k.D0, w.Ax, w.Ay);
+  if (w.Ax.size() <= g.PrviAx || w.Ay.empty()) return;
+  TKandidat k = g.k;
+  k.Ax = w.Ax.back();
+  k.Ay = w.Ay.front();
+  PrimijeniKandidata(w.Uk, C.U, k);
+  if (PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
+  for (std::size_t i = g.PrviAx; i < w.Ax.size(); ++i)
+    for (double y : w.Ay) {
+      k.Ax = w.Ax[i];
+      k.Ay = y;
+      ++o.Ispitano;
+      if (Prolazi(C, k, w)) {
+        o.Prolaze.push_back(k);
+        if (o.Prolaze.size() == BrojKandidata) return;
+      }
+    }
+}
+
 // With the plate grid: a merge of the cores, each walking the plates by area, so that the
-// candidates come in order of cost without listing the whole grid. A group (a core on one plate)
-// holds every anchor position of that plate, all of one mass.
-constexpr long long NajviseKandidataPloce = 4'000'000;
+// groups come in order of cost without listing the whole grid. A group (a core on one plate)
+// holds every anchor position of that plate, all of one mass. A core walks only the plates long
+// enough for its first ax.
+//
+// The limit of calculated candidates is far above what the rules leave of an ordinary joint: it
+// only keeps a pathological one (a foundation of many square metres, loads that no rule
+// settles) from holding the window for minutes; the result then says that it was cut short.
+constexpr long long NajviseKandidataPloce = 40'000'000;
 
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                    std::vector<TRadnik>& radnici, const TKandidat* granica,
                    std::vector<TKandidat>& prolaze, long long& ispitano) {
   const std::vector<TPloca> ploce = Ploce(C.U);
   if (ploce.empty() || jezgre.empty()) return true;
+
+  // The ax of the largest plate for each core, and the first of them the core lets through.
+  std::vector<std::size_t> prvi(jezgre.size(), NemaAx);
+  std::vector<double> potrebniAx(jezgre.size(), 0);
+  {
+    std::vector<std::vector<double>> osi(jezgre.size());
+    std::vector<double> ay;
+    for (std::size_t j = 0; j < jezgre.size(); ++j)
+      Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, osi[j], ay);
+    Paralelno(
+        jezgre.size(), radnici,
+        [&](std::size_t j, TRadnik& w) { prvi[j] = PrviAx(C, jezgre[j], osi[j], w); }, 8);
+    for (std::size_t j = 0; j < jezgre.size(); ++j)
+      if (prvi[j] != NemaAx) potrebniAx[j] = osi[j][prvi[j]];
+  }
+
+  // The first plate from p on that takes the core's first ax, or ploce.size().
+  const auto sljedecaPloca = [&](std::size_t j, std::size_t p) {
+    while (p < ploce.size() &&
+           !(potrebniAx[j] <= NajveciAx(C.U, ploce[p].Hp, jezgre[j].D0) + Slack))
+      ++p;
+    return p;
+  };
   const auto glava = [&](std::size_t j, std::size_t p) {
     TKandidat k = jezgre[j];
     k.Hp = ploce[p].Hp;
@@ -322,40 +426,39 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
   };
   const auto kasnije = [](const TStavka& a, const TStavka& b) { return JeftinijiOd(b.k, a.k); };
   std::priority_queue<TStavka, std::vector<TStavka>, decltype(kasnije)> red(kasnije);
-  for (std::size_t j = 0; j < jezgre.size(); ++j) red.push({glava(j, 0), j, 0});
+  for (std::size_t j = 0; j < jezgre.size(); ++j) {
+    if (prvi[j] == NemaAx) continue;
+    const std::size_t p = sljedecaPloca(j, 0);
+    if (p < ploce.size()) red.push({glava(j, p), j, p});
+  }
 
-  constexpr std::size_t Serija = 4096;
-  std::vector<TKandidat> serija;
-  std::vector<std::uint8_t> ishod;
-  std::vector<double> ax, ay;
+  constexpr std::size_t Serija = 512;
+  std::vector<TGrupa> serija;
+  std::vector<TIshodGrupe> ishodi;
   while (prolaze.size() < BrojKandidata) {
-    // Whole groups up to a batch; a group is never split, so the batch ends between masses or
-    // between groups of one mass in their order.
+    // Whole groups in their order, so that the batch ends between masses or between groups of
+    // one mass in their order.
     serija.clear();
     while (!red.empty() && serija.size() < Serija) {
       // Nothing from here on can be cheaper than the bound.
       if (granica && !JeftinijiOd(red.top().k, *granica)) break;
       TStavka s = red.top();
       red.pop();
-      Polozaji(C.U, s.k.Hp, s.k.Bp, s.k.D0, ax, ay);
-      for (double x : ax)
-        for (double y : ay) {
-          TKandidat k = s.k;
-          k.Ax = x;
-          k.Ay = y;
-          serija.push_back(k);
-        }
-      if (s.ploca + 1 < ploce.size())
-        red.push({glava(s.jezgra, s.ploca + 1), s.jezgra, s.ploca + 1});
+      serija.push_back({s.k, prvi[s.jezgra]});
+      const std::size_t p = sljedecaPloca(s.jezgra, s.ploca + 1);
+      if (p < ploce.size()) red.push({glava(s.jezgra, p), s.jezgra, p});
     }
     if (serija.empty()) return true;
-    if (ispitano + static_cast<long long>(serija.size()) > NajviseKandidataPloce) return false;
-    ishod.assign(serija.size(), 0);
-    Paralelno(serija.size(), radnici,
-              [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, serija[i], w) ? 1 : 0; });
-    ispitano += static_cast<long long>(serija.size());
-    for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
-      if (ishod[i]) prolaze.push_back(serija[i]);
+    if (ispitano > NajviseKandidataPloce) return false;
+    ishodi.resize(serija.size());
+    Paralelno(
+        serija.size(), radnici,
+        [&](std::size_t i, TRadnik& w) { ObradiGrupu(C, serija[i], w, ishodi[i]); }, 1);
+    for (std::size_t i = 0; i < serija.size(); ++i) {
+      ispitano += ishodi[i].Ispitano;
+      for (const TKandidat& k : ishodi[i].Prolaze)
+        if (prolaze.size() < BrojKandidata) prolaze.push_back(k);
+    }
   }
   return true;
 }

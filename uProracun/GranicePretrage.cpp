@@ -1,0 +1,88 @@
+#include "GranicePretrage.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "Faze.h"
+
+namespace {
+// Whether a check of Ed against Rd certainly fails: eta = Ed / Rd > 1, or Ed > 0 against no
+// resistance (eta = EtaBezNosivosti). A value that is not a number never counts.
+bool Premasuje(double Ed, double Rd) {
+  return Ed > 0 && Ed > Rd * (1 + RezervaPravila);
+}
+
+// The force distribution of U for a compressed T-stub reaching cv and cu beyond the flange
+// faces. The stage writes only the forces of the load case it finds, so the others are cleared.
+void Sile(const TUlaz& U, double cv, double cu, TRez& R) {
+  R.cv = cv;
+  R.cu = cu;
+  R.FTEd = R.FT2 = R.FCEd = R.FC2 = 0;
+  ProracunSila(U, R);
+}
+}  // namespace
+
+// VEds = VEd,sid / nV with VEd,sid = VEd, or max(0; VEd - Cf,d Nc) when friction counts, and
+// nV = 4, or 2 for a hole larger than df: none of these reads the plate or the positions. The
+// steel resistance VRk,s = k6 As fub, or alfaM MRk,s / l with MRk,s = M0Rk,s (1 - NEds / NRds)
+// and l = d/2 + tg + tp/2, is largest at NEds = 0. The bolt interaction
+// VEds / Fvb,Rd + NEds / (1.4 Ft,Rd) is at least VEds / F2vb,Rd since Fvb,Rd <= F2vb,Rd.
+bool SidroPucaUPosmiku(const TUlaz& Uk, TRez& R) {
+  R.gamaMc = Uk.GC * Uk.GInst;
+  Sile(Uk, 0, 0, R);
+  UdaljenostiPloce(Uk, R);
+  R.NEds = 0;
+  ProracunPosmika(Uk, R);
+  return Premasuje(R.VEds, R.VRds) || Premasuje(R.VEds, R.F2vbRd);
+}
+
+TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
+  TUlaz V = Uk;
+  // ar = br = 0: k = 1, the least of any plate of this foundation (k >= 1 always).
+  V.Hp = V.Lf;
+  V.Bp = V.Bf;
+  TRez R;
+  R.gamaMc = V.GC * V.GInst;
+  UdaljenostiPloce(V, R);
+  ProracunTlaka(V, R);
+  ProracunTElementa(V, R);
+  ProracunSidaraVlak(V, R);
+  TGranicaVlaka G;
+  // zC = H/2 + (cv - tf - cu)/2 with cv = min(c; (hp - H)/2) and cu = min(c; hw/2): for c <=
+  // hw/2, cv - cu <= 0; above, cv - cu <= c - hw/2. Both grow with c.
+  const double hw = V.Profil.H - 2 * V.Profil.Tf;
+  G.cv = std::max(0.0, R.c - hw / 2);
+  G.cu = 0;
+  // The rigid plate: MEdp = FTEd mx > Mel = leff1 tp^2 / 6 fy / gamaM0 with leff1 <= leffcp <=
+  // 2 pi mx, so it fails whenever FTEd > pi tp^2 fy / (3 gamaM0), whatever mx.
+  const double Fel = std::numbers::pi * V.Tp * V.Tp * V.FyP / (3 * V.GM0);
+  // The anchor carries NEds = (FTEd + Q) / 2 >= FTEd / 2 (Q >= 0) in steel and pull-out; the
+  // column flange FTEd against FTfcRd; the T-stub FTEd against FTplRd <= FT3Rd = sum Ft,Rd.
+  G.Fmax = std::min({Fel, 2 * R.NRds, 2 * R.NRdp, R.FTfcRd, R.SigmaFtRd});
+  return G;
+}
+
+// FTEd of the stage at zT = ax for N tension positive:
+//   case A (FT >= 0, FC >= 0)  FT = (N zC + M) / (zT + zC),  dFT/dzC = -FC / z <= 0,
+//                                                               dFT/dzT = -FT / z <= 0;
+//   case B (FC < 0, N > 0)     FT = N/2 + M / (2 zT), independent of zC, falling with zT;
+//   case C (FT < 0, N < 0)     no tension.
+// For N > 0 the case follows from the sign of M - N zT alone; for N <= 0 a zC at most the
+// longest is in case A whenever the longest is. So FTEd at the longest zC bounds FTEd from below
+// on every plate, and the bound falls as ax grows.
+bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
+  Sile(Uk, G.cv, G.cu, R);
+  return Premasuje(R.FTEd, G.Fmax);
+}
+
+// FC = max(FCEd; FC2) of the stage at zT = ax:
+//   case A   FC = (M - N zT) / (zT + zC),  dFC/dzT = -FT / z <= 0;
+//   case B   no compression;
+//   case C   FC = -N/2 + M / (2 zC), independent of ax (the case, N zC + M < 0, is as well).
+// For N > 0 a larger ax only moves case A towards B. FCRd = min(FCfcRd; fjd beff leff) reads
+// the core and the plate only.
+bool TlakPrevelikNaPloci(const TUlaz& Uk, TRez& R) {
+  ProracunTlaka(Uk, R);
+  Sile(Uk, R.cv, R.cu, R);
+  return Premasuje(std::max(R.FCEd, R.FC2), R.FCRd);
+}
