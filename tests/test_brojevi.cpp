@@ -130,3 +130,39 @@ TEST(BrojUTekst, Tablica) {
   EXPECT_EQ(BrojUTekst(std::numeric_limits<double>::infinity(), 2), "+Inf");
   EXPECT_EQ(BrojUTekst(-std::numeric_limits<double>::infinity(), 2), "-Inf");
 }
+
+// The number as the user reads it: rounding goes half away from zero on the exact binary value
+// (0.25 is exact, 0.95 lies below), a value that rounds to zero has no sign, and the separator
+// is the one given.
+TEST(BrojZaPrikaz, BezMinusaNuleSaZadanimZnakom) {
+  const struct {
+    double v;
+    int decimala;
+    const char* separator;
+    const char* tekst;
+  } redovi[] = {
+      {-50, 1, ",", "-50,0"},
+      {150, 1, ",", "150,0"},
+      {0.25, 1, ",", "0,3"},
+      {-0.25, 1, ",", "-0,3"},
+      {0.95, 1, ",", "0,9"},
+      {2.25, 1, ",", "2,3"},
+      {99.96, 1, ",", "100,0"},
+      {-0.04, 1, ",", "0,0"},
+      {0, 1, ",", "0,0"},
+      {52.083333, 1, ",", "52,1"},
+      {1e6, 1, ",", "1000000,0"},
+      {-50, 1, ".", "-50.0"},
+      {-0.004, 2, ".", "0.00"},
+      {-0.005, 2, ".", "-0.01"},
+      {1234.565, 2, ".", "1234.57"},
+      {-0.4, 0, ".", "0"},
+      {-0.5, 0, ",", "-1"},
+      {std::numeric_limits<double>::quiet_NaN(), 2, ".", "Nan"},
+      {-std::numeric_limits<double>::infinity(), 2, ".", "-Inf"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(std::to_string(r.v) + " " + r.separator);
+    EXPECT_EQ(BrojZaPrikaz(r.v, r.decimala, r.separator), r.tekst);
+  }
+}

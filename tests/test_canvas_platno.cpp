@@ -36,19 +36,6 @@ QImage BijelaSlika(int sirina, int visina) {
   return s;
 }
 
-TEST(ZaokruziParno, PolovinePrelazeNaParnogSusjeda) {
-  struct {
-    double v;
-    int p;
-  } redovi[] = {{2.5, 2},  {3.5, 4},  {-2.5, -2},         {-3.5, -4},
-                {0.5, 0},  {1.5, 2},  {44.999, 45},       {45.0, 45},
-                {-0.4, 0}, {8.64, 9}, {1e300, 100000000}, {-1e300, -100000000}};
-  for (const auto& r : redovi) {
-    SCOPED_TRACE(r.v);
-    EXPECT_EQ(ZaokruziParno(r.v), r.p);
-  }
-}
-
 TEST(CanvasPlatno, MjeriloPodrucjaSirine432) {
   Aplikacija();
   QImage slika = BijelaSlika(432, 288);

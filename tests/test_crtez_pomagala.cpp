@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platno.h"
 #include "Pomagala.h"
 #include "ZapisSkice.h"
 
 namespace {
 
-TEST(CijeliBroj, PolovineOdNule) {
+TEST(CijeliMm, PolovineOdNule) {
   struct {
     double v;
     const char* tekst;
@@ -24,25 +27,57 @@ TEST(CijeliBroj, PolovineOdNule) {
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.v);
-    EXPECT_EQ(CijeliBroj(r.v), r.tekst);
+    EXPECT_EQ(CijeliMm(r.v), r.tekst);
   }
 }
 
-TEST(JednaDecimala, StalnoSaZadanimZnakom) {
-  // Rounding goes half away from zero on the exact binary value: 0.25 is exact, 0.95 lies below.
-  struct {
+// The coordinates of the written pictures and transcripts: ties to the even neighbour on the
+// exact binary value, trailing zeros dropped, never "-0", and nothing for what is not finite.
+TEST(BrojKoordinate, ParnaPolovinaBezSuvisnihNula) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
     double v;
-    const char* tekst;
+    int decimala;
+    std::optional<std::string> tekst;
   } redovi[] = {
-      {-50, "-50,0"}, {150, "150,0"},      {0.25, "0,3"},      {-0.25, "-0,3"},
-      {0.95, "0,9"},  {2.25, "2,3"},       {99.96, "100,0"},   {-0.04, "0,0"},
-      {0, "0,0"},     {52.083333, "52,1"}, {1e6, "1000000,0"},
+      {182, 3, "182"},
+      {23.4, 3, "23.4"},
+      {-6.2314372, 6, "-6.231437"},
+      {0.0625, 3, "0.062"},  // an exact tie goes to the even neighbour
+      {0.1875, 3, "0.188"},
+      {0.0078125, 6, "0.007812"},
+      {2.5, 0, "2"},
+      {1e-7, 6, "0"},
+      {-1e-7, 6, "0"},
+      {-0.0, 3, "0"},
+      {100, 0, "100"},
+      {1e20, 3, "100000000000000000000"},
+      {nan, 3, std::nullopt},
+      {inf, 6, std::nullopt},
+      {-inf, 6, std::nullopt},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.v);
-    EXPECT_EQ(JednaDecimala(r.v, ","), r.tekst);
+    EXPECT_EQ(BrojKoordinate(r.v, r.decimala), r.tekst);
   }
-  EXPECT_EQ(JednaDecimala(-50, "."), "-50.0");
+}
+
+TEST(ZaokruziParno, PolovinePrelazeNaParnogSusjeda) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct {
+    double v;
+    int p;
+  } redovi[] = {
+      {2.5, 2},         {3.5, 4},           {-2.5, -2},
+      {-3.5, -4},       {0.5, 0},           {1.5, 2},
+      {44.999, 45},     {45.0, 45},         {-0.4, 0},
+      {8.64, 9},        {1e300, 100000000}, {-1e300, -100000000},
+      {inf, 100000000}, {-inf, -100000000}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.v);
+    EXPECT_EQ(ZaokruziParno(r.v), r.p);
+  }
 }
 
 std::vector<std::string> Nacrtano(const std::function<void(TPlatno&)>& crtaj) {

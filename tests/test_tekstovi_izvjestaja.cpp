@@ -35,6 +35,13 @@ TEST(TekstoviIzvjestaja, BrojeviSDecimalnimZarezom) {
       {BrojKN, 1234567.8, "1234,57"},
       {Broj2, -0.001, "0,00"},
       {Broj2, -0.005, "-0,01"},
+      {BrojTocno, 12.5, "12,5"},
+      {BrojTocno, 0.2, "0,2"},
+      {BrojTocno, 1400, "1400"},
+      {BrojTocno, -0.0, "0"},
+      {BrojTocno, -1e-30, "-0,000000000000000000000000000001"},
+      // Longer than the 64 characters the text once had room for.
+      {BrojTocno, 1e70, "10000000000000000725314363815292351261583744096465219555182101554790400"},
   };
   for (const TRedBroja& r : redovi) {
     SCOPED_TRACE(r.Ocekivano);

@@ -1,5 +1,6 @@
 #include "Platno.h"
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -10,6 +11,33 @@ TRGB BojaRGB(TBoja boja) {
       {0, 128, 0},  {224, 112, 0},   {128, 0, 160},
   };
   return boja < std::size(Boje) ? Boje[boja] : TRGB{176, 176, 176};
+}
+
+std::optional<std::string> BrojKoordinate(double v, int decimala) {
+  if (!std::isfinite(v)) return std::nullopt;
+  char buf[400];  // 309 integer digits, a point and the decimals
+  const auto [kraj, ec] =
+      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimala);
+  if (ec != std::errc()) return std::nullopt;
+  std::string s(buf, kraj);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+int ZaokruziParno(double v) {
+  constexpr double Granica = 1e8;
+  if (std::isnan(v)) return 0;
+  if (v > Granica) return static_cast<int>(Granica);
+  if (v < -Granica) return -static_cast<int>(Granica);
+  const double f = std::floor(v);
+  const double d = v - f;
+  if (d > 0.5) return static_cast<int>(f) + 1;
+  if (d < 0.5) return static_cast<int>(f);
+  return std::fmod(f, 2.0) == 0 ? static_cast<int>(f) : static_cast<int>(f) + 1;
 }
 
 bool TKonacnoPlatno::Konacni(std::initializer_list<double> brojevi) {

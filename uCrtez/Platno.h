@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 // The logical drawing space every sketch is drawn in, and the em height of its text.
@@ -31,6 +32,18 @@ struct TRGB {
 };
 // The colour of an index; any index above 10 is mid grey.
 TRGB BojaRGB(TBoja boja);
+
+// A coordinate as a file of drawing calls carries it (the SVG picture, the recorded transcript):
+// a decimal point whatever the user's separator, at most `decimala` decimals without trailing
+// zeros, never "-0". A tie goes to the even neighbour as std::to_chars rounds, unlike the numbers
+// the user reads (BrojZaPrikaz); the written pictures and transcripts keep their bytes by it.
+// No value for a number that is not finite: each file has its own word for it.
+std::optional<std::string> BrojKoordinate(double v, int decimala);
+
+// The device pixel of a coordinate already scaled to the device: the nearest whole number, a
+// half going to the even neighbour, whatever the floating-point rounding mode; NaN is 0 and
+// anything beyond 1e8 (far outside any picture) is 1e8, which also keeps the conversion defined.
+int ZaokruziParno(double v);
 
 class TPlatno {
  public:

@@ -1,56 +1,11 @@
 #include "Pomagala.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "Brojevi.h"
 
-std::string CijeliBroj(double vrijednost) {
-  if (!std::isfinite(vrijednost))
-    return std::isnan(vrijednost) ? "Nan" : (vrijednost > 0 ? "+Inf" : "-Inf");
-  // std::round goes half away from zero; adding 0.0 turns a rounded -0 into 0.
-  const double r = std::round(vrijednost) + 0.0;
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", r);
-  return buf;
-}
-
-std::string JednaDecimala(double vrijednost, const std::string& separator) {
-  if (!std::isfinite(vrijednost))
-    return std::isnan(vrijednost) ? "Nan" : (vrijednost > 0 ? "+Inf" : "-Inf");
-  // The exact decimal expansion of the magnitude, truncated after the second decimal: the
-  // second decimal alone then decides the rounding of the first (half away from zero on the
-  // exact binary value). std::to_chars does not depend on the locale.
-  char buf[1500];
-  const auto [kraj, ec] =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(vrijednost), std::chars_format::fixed, 1100);
-  if (ec != std::errc()) return "?";
-  const std::string s(buf, kraj);
-  const std::size_t tocka = s.find('.');
-  std::string znamenke = s.substr(0, tocka) + s.substr(tocka + 1, 1);
-  if (s[tocka + 2] >= '5') {
-    int j = static_cast<int>(znamenke.size()) - 1;
-    while (j >= 0 && znamenke[j] == '9') znamenke[j--] = '0';
-    if (j >= 0)
-      ++znamenke[j];
-    else
-      znamenke.insert(znamenke.begin(), '1');
-  }
-  const bool nula = znamenke.find_first_not_of('0') == std::string::npos;
-  std::string rez = (vrijednost < 0 && !nula) ? "-" : "";
-  rez += znamenke.substr(0, znamenke.size() - 1);
-  rez += separator;
-  rez += znamenke.back();
-  return rez;
-}
-
-std::string DvijeDecimale(double vrijednost, const std::string& separator) {
-  std::string t = BrojUTekst(vrijednost, 2);
-  if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0,") == std::string::npos) t.erase(0, 1);
-  const std::size_t zarez = t.find(',');
-  if (zarez != std::string::npos) t.replace(zarez, 1, separator);
-  return t;
+std::string CijeliMm(double mm) {
+  return BrojZaPrikaz(mm, 0);
 }
 
 void Strelica(TPlatno& p, TBoja boja, double x1, double y1, double x2, double y2) {

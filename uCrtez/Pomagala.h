@@ -1,5 +1,5 @@
-// The drawing helpers every sketch shares: the number texts of the labels, the arrow, the two
-// dimension lines and the column section in plan. All coordinates are logical units.
+// The drawing helpers every sketch shares: the text of a dimension in whole millimetres, the arrow,
+// the two dimension lines and the column section in plan. All coordinates are logical units.
 #pragma once
 
 #include <string>
@@ -8,18 +8,9 @@
 #include "Platno.h"
 #include "Ulaz.h"
 
-// A millimetre value as a whole number: rounded half away from zero, no separators, a leading
-// minus sign only when the rounded value is negative.
-std::string CijeliBroj(double vrijednost);
-
-// A value with exactly one decimal in fixed notation, rounded half away from zero, with the
-// given decimal separator. A value that rounds to zero carries no minus sign.
-std::string JednaDecimala(double vrijednost, const std::string& separator);
-
-// A force, moment or stress as the labels show it: two decimals as in the program's number text
-// (half away from zero), with the given decimal separator; a value that rounds to zero carries
-// no minus sign.
-std::string DvijeDecimale(double vrijednost, const std::string& separator);
+// A length in millimetres as a dimension label writes it: a whole number (BrojZaPrikaz with no
+// decimals; the drawings never show a fraction of a millimetre in a dimension).
+std::string CijeliMm(double mm);
 
 // An arrow from (x1, y1) to (x2, y2), head at (x2, y2): three solid lines of width 3, the shaft
 // and two barbs 16 units long standing 0.4 rad off the shaft.

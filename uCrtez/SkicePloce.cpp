@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Brojevi.h"
 #include "Konstante.h"
 #include "Pomagala.h"
 #include "SkiceDijelovi.h"
@@ -34,13 +35,13 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
       p.Linija(bCrvena, 1, x, y - 14, x, y + 14, false);
     }
 
-  KotaX(p, "hp = " + CijeliBroj(U.Hp), 560 - hx, 560 + hx, 400 - hy - 70);
-  KotaX(p, "2·ax = " + CijeliBroj(2 * U.Ax), 560 - U.Ax * s, 560 + U.Ax * s, 400 + hy + 50);
+  KotaX(p, "hp = " + CijeliMm(U.Hp), 560 - hx, 560 + hx, 400 - hy - 70);
+  KotaX(p, "2·ax = " + CijeliMm(2 * U.Ax), 560 - U.Ax * s, 560 + U.Ax * s, 400 + hy + 50);
   KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + U.Ax * s, 400 - hy - 18);
-  KotaY(p, "bp = " + CijeliBroj(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
+  KotaY(p, "bp = " + CijeliMm(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
   // The label of w stands left of its line, clear of the plate and of the dashed x axis.
-  KotaY(p, "w = " + CijeliBroj(R.w), 400 - U.Ay * s, 400 + U.Ay * s, 560 - hx - 40, true);
-  p.Tekst(U.Profil.Naziv + ",  ploča t = " + CijeliBroj(U.Tp) + " mm", bCrna, 560, 400 + hy + 90,
+  KotaY(p, "w = " + CijeliMm(R.w), 400 - U.Ay * s, 400 + U.Ay * s, 560 - hx - 40, true);
+  p.Tekst(U.Profil.Naziv + ",  ploča t = " + CijeliMm(U.Tp) + " mm", bCrna, 560, 400 + hy + 90,
           true);
 }
 
@@ -74,8 +75,8 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   const double strana = U.MEd < 0 ? 1.0 : -1.0;
   // hef beside the anchor when its label fits inside the foundation, otherwise outside it in
   // front of Hf.
-  const std::string hef = "hef = " + CijeliBroj(U.Hef);
-  const std::string Hf = "Hf = " + CijeliBroj(U.Hf);
+  const std::string hef = "hef = " + CijeliMm(U.Hef);
+  const std::string Hf = "Hf = " + CijeliMm(U.Hf);
   double xHf = 480 + hL + 22;
   if (480 + xA + 48 + 10 + SirinaTeksta(hef) <= 480 + hL - 6) {
     KotaY(p, hef, Yf, yGlava, 480 + xA + 48);
@@ -84,18 +85,18 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
     xHf += 10 + SirinaTeksta(hef) + 16;
   }
   KotaY(p, Hf, Yf, Yf + hf, xHf);
-  KotaX(p, "Lf = " + CijeliBroj(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
+  KotaX(p, "Lf = " + CijeliMm(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
   KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
   p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
 
   // The loads act on the column in the sense of their signs: NEd (compression positive) down
   // onto its top or up away from it, VEd to the right onto its left face or to the left onto its
   // right face, MEd clockwise when positive. A zero load has no arrow.
-  const std::string nEd = "NEd = " + DvijeDecimale(U.NEd, decimalniZnak) + " kN";
+  const std::string nEd = "NEd = " + BrojZaPrikaz(U.NEd, 2, decimalniZnak) + " kN";
   if (U.NEd > 0) Strelica(p, bPlava, 480, 40, 480, 114);
   if (U.NEd < 0) Strelica(p, bPlava, 480, 114, 480, 40);
   p.Tekst(nEd, bPlava, 492, 40, false);
-  const std::string vEd = "VEd = " + DvijeDecimale(U.VEd, decimalniZnak) + " kN";
+  const std::string vEd = "VEd = " + BrojZaPrikaz(U.VEd, 2, decimalniZnak) + " kN";
   if (U.VEd < 0) {
     Strelica(p, bPlava, 480 + hH + 144, 150, 480 + hH + 4, 150);
     p.Tekst(vEd, bPlava, 480 + hH + 8, 116, false);
@@ -105,7 +106,7 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   }
   const double xM = 480 + hH + 70;
   if (U.MEd != 0) ZakrivljenaStrelica(p, bPlava, xM, 215, 30, U.MEd > 0);
-  p.Tekst("MEd = " + DvijeDecimale(U.MEd, decimalniZnak) + " kNm", bPlava, xM + 44, 202, false);
+  p.Tekst("MEd = " + BrojZaPrikaz(U.MEd, 2, decimalniZnak) + " kNm", bPlava, xM + 44, 202, false);
 
   // Internal forces on the plate: the anchor row's tension down, beside its anchors on the side
   // away from the axis, the compression under a flange up. Short tags under the arrows, their
@@ -121,7 +122,7 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
       Strelica(p, bPlava, x, Yf + 74, x, Yf + 4);
     p.Tekst(oznaka, vlak ? bCrvena : bPlava, x, Yf + 80, true);
     vrijednosti.push_back(
-        {std::string(oznaka) + " = " + DvijeDecimale(F / NuKN, decimalniZnak) + " kN",
+        {std::string(oznaka) + " = " + BrojZaPrikaz(F / NuKN, 2, decimalniZnak) + " kN",
          vlak ? bCrvena : bPlava});
   };
   const double xC = R.zC * s;

@@ -3,6 +3,7 @@
 // per millimetre.
 #include <algorithm>
 
+#include "Brojevi.h"
 #include "Konstante.h"
 #include "Pomagala.h"
 #include "SkiceDijelovi.h"
@@ -38,11 +39,11 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
       p.Krug(bCrvena, bCrna, 560 + (2 * i - 1) * xA, 410 + (2 * j - 1) * yA, 6);
 
   // The label's cell ends 7 units above the line: 48 units keep it clear of the foundation edge.
-  KotaX(p, "cx = " + CijeliBroj(U.Lf / 2 - U.Ax), 560 - hx, 560 - xA, 410 + hy + 48);
-  KotaY(p, "cy = " + CijeliBroj(U.Bf / 2 - U.Ay), 410 - hy, 410 - yA, 560 + hx + 16);
+  KotaX(p, "cx = " + CijeliMm(U.Lf / 2 - U.Ax), 560 - hx, 560 - xA, 410 + hy + 48);
+  KotaY(p, "cy = " + CijeliMm(U.Bf / 2 - U.Ay), 410 - hy, 410 - yA, 560 + hx + 16);
   p.Tekst("Ac,N", bCrvena, X1 + 8, 410 - ly + 6, false);
-  p.Tekst("Lf x Bf = " + CijeliBroj(U.Lf) + " x " + CijeliBroj(U.Bf) + " mm", bCrna, 560,
-          410 - hy - 40, true);
+  p.Tekst("Lf x Bf = " + CijeliMm(U.Lf) + " x " + CijeliMm(U.Bf) + " mm", bCrna, 560, 410 - hy - 40,
+          true);
 }
 
 namespace {
@@ -64,21 +65,21 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // concrete pushes the plate's end up with the prying force.
   if (R.FTEd > 0) {
     Strelica(p, bPlava, 130, 176, 130, 100);
-    p.Tekst("FT,Ed = " + DvijeDecimale(R.FTEd / NuKN, decimalniZnak) + " kN", bPlava, 146, 100,
+    p.Tekst("FT,Ed = " + BrojZaPrikaz(R.FTEd / NuKN, 2, decimalniZnak) + " kN", bPlava, 146, 100,
             false);
   }
   Strelica(p, bCrvena, Xa, 300 + t + 40, Xa, 300 + t + 110);
   const std::string ft =
       "FT,Ed + Q = " +
-      DvijeDecimale((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / NuKN, decimalniZnak) + " kN";
+      BrojZaPrikaz((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / NuKN, 2, decimalniZnak) + " kN";
   p.Tekst(ft, bCrvena, Xa, 300 + t + 116, true);
-  KotaX(p, "mx = " + JednaDecimala(R.mx, decimalniZnak), 140, Xa, 256);
-  KotaX(p, "ex = " + CijeliBroj(R.ex), Xa, Xe, 256);
+  KotaX(p, "mx = " + BrojZaPrikaz(R.mx, 1, decimalniZnak), 140, Xa, 256);
+  KotaX(p, "ex = " + CijeliMm(R.ex), Xa, Xe, 256);
   KotaY(p, "tp", 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
     Strelica(p, bPlava, Xe - 4, 300 + t + 60, Xe - 4, 300 + t + 2);
-    p.Tekst("Q = " + DvijeDecimale(R.Q / NuKN, decimalniZnak) + " kN", bPlava, Xe + 8, 300 + t + 36,
-            false);
+    p.Tekst("Q = " + BrojZaPrikaz(R.Q / NuKN, 2, decimalniZnak) + " kN", bPlava, Xe + 8,
+            300 + t + 36, false);
   }
 }
 
@@ -101,16 +102,16 @@ void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // The flange presses the plate down, the concrete bears on it from below.
   if (R.FCEd > 0) {
     Strelica(p, bPlava, 860, 90, 860, 166);
-    p.Tekst("FC,Ed = " + DvijeDecimale(R.FCEd / NuKN, decimalniZnak) + " kN", bPlava, 872, 90,
+    p.Tekst("FC,Ed = " + BrojZaPrikaz(R.FCEd / NuKN, 2, decimalniZnak) + " kN", bPlava, 872, 90,
             false);
   }
   Strelica(p, bPlava, 860, 330 + t2 + 122, 860, 330 + t2 + 62);
-  p.Tekst("fjd = " + DvijeDecimale(R.fjd, decimalniZnak) + " MPa", bPlava, 870, 330 + t2 + 96,
+  p.Tekst("fjd = " + BrojZaPrikaz(R.fjd, 2, decimalniZnak) + " MPa", bPlava, 870, 330 + t2 + 96,
           false);
   // The label of beff stands right of the flange, which would cross it in the middle.
   KotaXBezOznake(p, xL, xD, 318);
-  p.Tekst("beff = " + CijeliBroj(R.beff), bCrna, 860 + tf / 2 + 8, 318 - 34, false);
-  p.Tekst("c = " + JednaDecimala(R.c, decimalniZnak) + " mm", bCrna, 860, 330 + t2 + 150, true);
+  p.Tekst("beff = " + CijeliMm(R.beff), bCrna, 860 + tf / 2 + 8, 318 - 34, false);
+  p.Tekst("c = " + BrojZaPrikaz(R.c, 1, decimalniZnak) + " mm", bCrna, 860, 330 + t2 + 150, true);
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::strin
   const double hy = U.Bf * s / 2;
 
   p.Tekst("Tlocrt temelja uz rub u smjeru x", bCrna, 600, 40, true);
-  p.Tekst("Visina plohe sloma u presjeku: " + CijeliBroj(hc) + " mm", bCrna, 600, 76, true);
+  p.Tekst("Visina plohe sloma u presjeku: " + CijeliMm(hc) + " mm", bCrna, 600, 76, true);
   p.Pravokutnik(bSvijetloSiva, bCrna, X0, Yc - hy, X0 + U.Lf * s, Yc + hy);
   p.Pravokutnik(bRuzicasta, bCrvena, X0, Yc - b / 2, Xa, Yc + b / 2);
   if (rub.Uski && c1 < c1Zad)
@@ -152,13 +153,13 @@ void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::strin
     for (const double y : {Yc - U.Ay * s, Yc + U.Ay * s}) p.Krug(bCrvena, bCrna, x, y, 7);
   Strelica(p, bPlava, Xa + 100, Yc, Xa + 10, Yc);
   // The label right of the arrow, or right of the foundation where the edge would cross it.
-  const std::string vEd = "VEd = " + DvijeDecimale(rub.VEd / NuKN, decimalniZnak) + " kN";
+  const std::string vEd = "VEd = " + BrojZaPrikaz(rub.VEd / NuKN, 2, decimalniZnak) + " kN";
   const double Xd = X0 + U.Lf * s;
   const double xV = Xa + 108 + SirinaTeksta(vEd) <= Xd - 6 ? Xa + 108 : Xd + 12;
   p.Tekst(vEd, bPlava, xV, Yc - 13, false);
 
-  KotaY(p, "širina = " + CijeliBroj(bMm), Yc - b / 2, Yc + b / 2, X0 - 24, true);
-  KotaX(p, "c1 = " + CijeliBroj(c1Zad), X0, Xa, Yc + hy + 48);
-  if (rub.Uski && c1 < c1Zad) KotaX(p, "c'1 = " + CijeliBroj(c1), Xa - c1 * s, Xa, Yc + hy + 96);
-  KotaX(p, "Lf = " + CijeliBroj(U.Lf), X0, X0 + U.Lf * s, Yc - hy - 14);
+  KotaY(p, "širina = " + CijeliMm(bMm), Yc - b / 2, Yc + b / 2, X0 - 24, true);
+  KotaX(p, "c1 = " + CijeliMm(c1Zad), X0, Xa, Yc + hy + 48);
+  if (rub.Uski && c1 < c1Zad) KotaX(p, "c'1 = " + CijeliMm(c1), Xa - c1 * s, Xa, Yc + hy + 96);
+  KotaX(p, "Lf = " + CijeliMm(U.Lf), X0, X0 + U.Lf * s, Yc - hy - 14);
 }

@@ -1,6 +1,5 @@
 #include "SvgPlatno.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,16 +12,9 @@ namespace {
 // share the ascent of 0.905 em.
 constexpr double UspinjanjeFonta = 0.905;
 
+// Three decimals: a thousandth of a logical unit is far below a pixel at any width.
 std::string Broj(double v) {
-  if (!std::isfinite(v)) v = 0;  // an SVG with "nan" is not a picture; never reached
-  char buf[400];
-  const auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-  if (ec != std::errc()) return "0";
-  std::string s(buf, kraj);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
+  return BrojKoordinate(v, 3).value_or("0");  // an SVG with "nan" is not a picture; never reached
 }
 
 std::string Boja(TBoja b) {

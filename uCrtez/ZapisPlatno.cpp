@@ -1,20 +1,12 @@
 #include "ZapisPlatno.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 std::string BrojZapisa(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-  char buf[400];
-  const auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-  if (ec != std::errc()) return "?";
-  std::string s(buf, kraj);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
+  return BrojKoordinate(v, 6).value_or("?");
 }
 
 namespace {

@@ -28,5 +28,6 @@ class TZapisPlatno : public TPlatno {
   std::vector<std::string> FRedovi;
 };
 
-// A number as the recording writes it: "182", "23.4", "-6.231437".
+// A number as the recording writes it: a coordinate with six decimals (BrojKoordinate), "182",
+// "23.4", "-6.231437", and "nan", "inf", "-inf" for what is not finite.
 std::string BrojZapisa(double v);

@@ -6,24 +6,17 @@
 #include "Brojevi.h"
 #include "Konstante.h"
 
-namespace {
-std::string BezNegativneNule(std::string s) {
-  if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos) s.erase(0, 1);
-  return s;
-}
-}  // namespace
-
 std::string Broj0(double x) {
-  return BezNegativneNule(BrojUTekst(x, 0));
+  return BrojZaPrikaz(x, 0);
 }
 std::string Broj1(double x) {
-  return BezNegativneNule(BrojUTekst(x, 1));
+  return BrojZaPrikaz(x, 1);
 }
 std::string Broj2(double x) {
-  return BezNegativneNule(BrojUTekst(x, 2));
+  return BrojZaPrikaz(x, 2);
 }
 std::string Broj3(double x) {
-  return BezNegativneNule(BrojUTekst(x, 3));
+  return BrojZaPrikaz(x, 3);
 }
 std::string BrojKN(double x) {
   return Broj2(x / NuKN);
@@ -38,7 +31,7 @@ std::string BrojZ(double x, int decimala) {
     const int eksponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
     d = std::max(d, 3 - eksponent);
   }
-  return BezNegativneNule(BrojUTekst(x, std::min(d, std::max(decimala, 6))));
+  return BrojZaPrikaz(x, std::min(d, std::max(decimala, 6)));
 }
 std::string BrojZKN(double x) {
   return BrojZ(x / NuKN, 2);
@@ -53,12 +46,14 @@ std::string UZagradi(const std::string& broj) {
 
 std::string BrojTocno(double x) {
   if (!std::isfinite(x)) return BrojUTekst(x, 0);
-  char t[64];
+  // Room for every double in fixed notation: 309 integer digits, or a fraction of 1e-324.
+  char t[400];
   const auto kraj = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed);
   std::string s(t, kraj.ptr);
   for (char& c : s)
     if (c == '.') c = ',';
-  return BezNegativneNule(s);
+  // The shortest text of -0.0 is "-0".
+  return s == "-0" ? "0" : s;
 }
 
 std::string DaNe(bool x) {
@@ -81,8 +76,7 @@ std::string TekstOmjera(double eta) {
   // A utilisation just above 1 keeps decimals until it reads above 1.
   int d = 3;
   std::string t = Broj3(eta);
-  while (eta > 1 && d < 9 && TekstUBroj(t).value_or(0) <= 1)
-    t = BezNegativneNule(BrojUTekst(eta, ++d));
+  while (eta > 1 && d < 9 && TekstUBroj(t).value_or(0) <= 1) t = BrojZaPrikaz(eta, ++d);
   return t;
 }
 std::string Relacija(double eta) {

@@ -122,3 +122,11 @@ std::string BrojUTekst(double x, int decimala) {
   if (decimala > 0) rez += "," + znamenke.substr(cijelih);
   return rez;
 }
+
+std::string BrojZaPrikaz(double x, int decimala, std::string_view separator) {
+  std::string t = BrojUTekst(x, decimala);
+  if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0,") == std::string::npos) t.erase(0, 1);
+  if (const std::size_t zarez = t.find(','); zarez != std::string::npos && separator != ",")
+    t.replace(zarez, 1, separator);
+  return t;
+}

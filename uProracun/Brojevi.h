@@ -17,3 +17,7 @@ std::optional<int> TekstUCijeliBroj(std::string_view tekst);
 // Fixed-point text with `decimala` decimals and a decimal comma, rounding half away from zero
 // on the exact binary value; "Nan", "+Inf", "-Inf" for the non-finite values.
 std::string BrojUTekst(double x, int decimala);
+
+// BrojUTekst as the user reads it in the report and on the drawings: a value that rounds to zero
+// carries no minus sign ("0,00", never "-0,00"), and the decimal separator is the one given.
+std::string BrojZaPrikaz(double x, int decimala, std::string_view separator = ",");

@@ -21,12 +21,9 @@ constexpr int VisinaTeksta = VisinaTekstaPlatna;  // em height of the labels
 constexpr std::uint32_t StockBijeliKist = 0x80000000, StockCrnaOlovka = 0x80000007,
                         StockFont = 0x8000000D;
 
-// Device coordinate of a logical one at scale 1, halves to the even neighbour.
+// Device coordinate of a logical one at scale 1.
 std::int32_t Piksel(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > 1e8) return 100000000;
-  if (v < -1e8) return -100000000;
-  return static_cast<std::int32_t>(std::nearbyint(v));
+  return ZaokruziParno(v);
 }
 
 U_COLORREF Boja(TBoja b) {

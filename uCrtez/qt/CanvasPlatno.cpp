@@ -16,19 +16,6 @@ QColor Boja(TBoja b) {
 
 }  // namespace
 
-int ZaokruziParno(double v) {
-  // Far outside any picture; also keeps the conversion to int defined.
-  constexpr double Granica = 1e8;
-  if (std::isnan(v)) return 0;
-  if (v > Granica) return static_cast<int>(Granica);
-  if (v < -Granica) return -static_cast<int>(Granica);
-  const double f = std::floor(v);
-  const double d = v - f;
-  if (d > 0.5) return static_cast<int>(f) + 1;
-  if (d < 0.5) return static_cast<int>(f);
-  return std::fmod(f, 2.0) == 0 ? static_cast<int>(f) : static_cast<int>(f) + 1;
-}
-
 TCanvasPlatno::TCanvasPlatno(QPainter& canvas, double mjerilo)
     : FCanvas(canvas), FMjerilo(mjerilo) {
   // fontconfig maps Arial to its metric twin Liberation Sans where Arial is not installed.

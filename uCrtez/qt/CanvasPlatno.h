@@ -20,7 +20,7 @@ class TCanvasPlatno : public TPlatno {
   void Krug(TBoja ispuna, TBoja rub, double x, double y, double r) override;
   void Tekst(const std::string& tekst, TBoja boja, double x, double y, bool centrirano) override;
 
-  // The device coordinate of a logical one: round(v x scale), halves to the even neighbour.
+  // The device coordinate of a logical one: ZaokruziParno(v x scale).
   int Piksel(double v) const;
 
  private:
@@ -32,7 +32,3 @@ class TCanvasPlatno : public TPlatno {
   QPainter& FCanvas;
   double FMjerilo;
 };
-
-// v rounded to the nearest integer with halves going to the even neighbour, clamped to the
-// range a device coordinate can take.
-int ZaokruziParno(double v);
