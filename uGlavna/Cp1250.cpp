@@ -84,6 +84,12 @@ std::string Utf8ZnakNa(std::string_view tekst, std::size_t poz) {
   return std::string(tekst.substr(poz, kraj - poz));
 }
 
+std::string BajtUPoruci(unsigned char b) {
+  char t[8];
+  std::snprintf(t, sizeof t, "0x%02X", b);
+  return t;
+}
+
 bool IspravanUtf8(std::string_view tekst) {
   std::size_t poz = 0;
   while (poz < tekst.size())
@@ -117,9 +123,8 @@ std::optional<std::string> TekstIzBajtova(std::string_view bajtovi, std::string&
     std::size_t redak = 1;
     for (std::size_t i = 0; i < los; ++i)
       if (bajtovi[i] == '\n' || (bajtovi[i] == '\r' && bajtovi[i + 1] != '\n')) ++redak;
-    char bajt[8];
-    std::snprintf(bajt, sizeof bajt, "0x%02X", static_cast<unsigned char>(bajtovi[los]));
-    razlog = "redak " + std::to_string(redak) + " sadrži bajt " + bajt +
+    razlog = "redak " + std::to_string(redak) + " sadrži bajt " +
+             BajtUPoruci(static_cast<unsigned char>(bajtovi[los])) +
              ", koji nije znak kodne stranice 1250";
   }
   return t;

@@ -23,6 +23,9 @@ std::optional<std::string> Utf8UCp1250(std::string_view tekst, std::size_t* los 
 // text is not valid there), for messages.
 std::string Utf8ZnakNa(std::string_view tekst, std::size_t poz);
 
+// A byte as the messages about a file's text name it: "0x9D".
+std::string BajtUPoruci(unsigned char b);
+
 // Whether the text is valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IspravanUtf8(std::string_view tekst);
 

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -101,12 +100,6 @@ TRazbor Razberi(std::string_view redak) {
   return r;
 }
 
-std::string Heksadekadski(unsigned char b) {
-  char t[8];
-  std::snprintf(t, sizeof t, "0x%02X", b);
-  return t;
-}
-
 // The reason text `t`, named `sto`, cannot go into the file as it is (a line break, a character
 // code page 1250 does not have), or an empty text.
 std::string ZapisivTekst(const std::string& t, const std::string& sto) {
@@ -116,7 +109,7 @@ std::string ZapisivTekst(const std::string& t, const std::string& sto) {
   if (Utf8UCp1250(t, &los)) return {};
   if (!IspravanUtf8(t))
     return sto + " sadrži neispravan tekst (bajt " +
-           Heksadekadski(static_cast<unsigned char>(t[los])) + ")";
+           BajtUPoruci(static_cast<unsigned char>(t[los])) + ")";
   return sto + " sadrži znak \"" + Utf8ZnakNa(t, los) +
          "\", koji kodna stranica 1250 ne može zapisati";
 }
