@@ -4,8 +4,11 @@
 // earlier joint gives the same result as a fresh one.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,24 +53,37 @@ TBrojevi Iskoristenosti(const TRez& R) {
   return v;
 }
 
-// Same numbers (NaN equal to NaN) and same texts in every list.
+// Every field of the record that is not among the numbers of the visitor, as text: the flags,
+// the load case, the list lengths, every entry of the lists (also past their lengths, where a
+// fresh record has empty texts and zero rows) and the rows' numbers by their bits.
+std::string OstaloPolja(const TRez& R) {
+  std::ostringstream o;
+  o << "Ok " << R.Ok << " vrste " << R.VrsteUpozorenja << " greske " << R.BrojGresaka
+    << " upozorenja " << R.BrojUpozorenja << " provjere " << R.BrojProvjera << " slucaj "
+    << static_cast<int>(R.Slucaj) << " vlak " << R.Vlak << " odvajanje " << R.Odvajanje
+    << " cijepanje " << R.Cijepanje << " velikaRupa " << R.RupaVecaOdNormalne << " sKrakom "
+    << R.SKrakom << " umanjen " << R.Stozac.Umanjen << R.StozacRed.Umanjen << R.StozacCp.Umanjen
+    << " izboj " << R.Izboj.Potrebna << " '" << R.Izboj.Smjer << "' rubX " << R.RubX.Potrebna
+    << R.RubX.Uski << " rubY " << R.RubY.Potrebna << R.RubY.Uski << "\n";
+  for (int i = 0; i < MaxGresaka; ++i) o << "G" << i << " " << R.Greske[i] << "\n";
+  for (int i = 0; i < MaxUpozorenja; ++i) o << "U" << i << " " << R.Upozorenja[i] << "\n";
+  for (int i = 0; i < MaxProvjera; ++i) {
+    const TProvjera& P = R.Provjere[i];
+    o << "P" << i << " " << P.Naziv << " | " << P.Norma << " | " << P.Jedinica << " | "
+      << P.Mjerodavna << " " << std::bit_cast<std::uint64_t>(P.Ed) << " "
+      << std::bit_cast<std::uint64_t>(P.Rd) << " " << std::bit_cast<std::uint64_t>(P.Eta) << "\n";
+  }
+  return o.str();
+}
+
+// Same numbers, bit for bit, and the same of everything else.
 bool IstiRezultat(const TRez& A, const TRez& B) {
   const TBrojevi a = SviBrojevi(A), b = SviBrojevi(B);
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].second != b[i].second && !(std::isnan(a[i].second) && std::isnan(b[i].second)))
+    if (std::bit_cast<std::uint64_t>(a[i].second) != std::bit_cast<std::uint64_t>(b[i].second))
       return false;
-  if (A.Ok != B.Ok || A.BrojGresaka != B.BrojGresaka || A.BrojUpozorenja != B.BrojUpozorenja)
-    return false;
-  for (int i = 0; i < A.BrojGresaka; ++i)
-    if (A.Greske[i] != B.Greske[i]) return false;
-  for (int i = 0; i < A.BrojUpozorenja; ++i)
-    if (A.Upozorenja[i] != B.Upozorenja[i]) return false;
-  for (int i = 0; i < A.BrojProvjera; ++i)
-    if (A.Provjere[i].Naziv != B.Provjere[i].Naziv ||
-        A.Provjere[i].Mjerodavna != B.Provjere[i].Mjerodavna)
-      return false;
-  return A.Slucaj == B.Slucaj && A.Izboj.Smjer == B.Izboj.Smjer;
+  return OstaloPolja(A) == OstaloPolja(B);
 }
 
 TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
@@ -111,6 +127,52 @@ TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
   EXPECT_GT(smanjenih, Broj / 50);
   EXPECT_GT(uskih, Broj / 50);
   EXPECT_GT(izboja, Broj / 50);
+}
+
+// A record reused for one joint after another ends equal to a fresh record of the last one:
+// pairs that leave behind what the second joint does not write (a blow-out face, a reduced cone,
+// two check rows, warnings, an error list, a result cleared for not being finite).
+TEST(SvojstvaProracuna, PonovljeniZapisJednakJeSvjezem) {
+  const TUlaz Z = ZadaniUlaz();
+  TUlaz B = Z;  // both rows in tension near three faces: blow-out and the reduced cone
+  B.NEd = -200;
+  B.MEd = 10;
+  B.Lf = 700;
+  B.Bf = 600;
+  TUlaz C = Z;  // no tension: 17 rows
+  C.NEd = 500;
+  C.MEd = 0;
+  TUlaz Rupa = Z;  // a hole larger than allowed: another warning, two anchors in shear
+  Rupa.D0 = 40;
+  TUlaz Los = Z;  // refused input
+  Los.Hp = 100;
+  TUlaz Beskonacan = Z;  // valid input whose result is not finite
+  Beskonacan.MEd = 1e308;
+  const struct {
+    const char* naziv;
+    const TUlaz& prvi;
+    const TUlaz& drugi;
+  } parovi[] = {
+      {"case B near the faces, then the default joint", B, Z},
+      {"default joint, then case B", Z, B},
+      {"tension (19 rows), then none (17 rows)", Z, C},
+      {"none, then tension", C, Z},
+      {"large hole, then the default joint", Rupa, Z},
+      {"default joint, then refused input", Z, Los},
+      {"refused input, then the default joint", Los, Z},
+      {"not finite, then case B", Beskonacan, B},
+      {"case B, then not finite", B, Beskonacan},
+  };
+  for (const auto& p : parovi) {
+    SCOPED_TRACE(p.naziv);
+    TRez R;
+    Proracun(p.prvi, R);
+    Proracun(p.drugi, R);
+    TRez Svjez;
+    Proracun(p.drugi, Svjez);
+    EXPECT_TRUE(IstiRezultat(R, Svjez));
+    EXPECT_EQ(OstaloPolja(R), OstaloPolja(Svjez));
+  }
 }
 
 }  // namespace

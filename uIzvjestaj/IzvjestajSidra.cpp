@@ -223,7 +223,7 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   const TIzboj& B = R.Izboj;
   if (B.Potrebna) {
     Izlaz.Odlomak("Provjera je potrebna jer je c \\le  0,5 h_ef (mjerodavan rub u smjeru " +
-                  B.Smjer + ").");
+                  std::string(B.Smjer) + ").");
     const std::string k5 = Broj1(FaktoriBetona(U.Rasp).k5);
     Izlaz.Formula("c_1=" + z1(B.c1) + Jed("mm") + ",   c_2=" + z1(B.c2) + Jed("mm") +
                   ",   N_(Rk,cb)^0=k_5\\cdot c_1\\cdot\\sqrt(A_h)\\cdot\\sqrt(f_ck)=" + k5 +

@@ -205,8 +205,7 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
   }
 
   // The geometry is the same for every combination: its errors are told once, before the cells.
-  static const TRez Prazan{};
-  R = Prazan;
+  R.Isprazni();
   R.Ok = true;
   UdaljenostiPloce(U, R);
   ProvjeriUlaz(U, R);

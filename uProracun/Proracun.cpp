@@ -1,7 +1,7 @@
 #include "Proracun.h"
 
-#include <cmath>
-#include <utility>
+#include <bit>
+#include <cstdint>
 
 #include "Faze.h"
 #include "Konstante.h"
@@ -20,58 +20,38 @@ void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst) {
   DodajUpozorenje(R, tekst);
 }
 
-void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
-                   std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna) {
-  if (R.BrojProvjera >= MaxProvjera) return;
-  TProvjera& P = R.Provjere[R.BrojProvjera++];
-  P.Naziv = Naziv;
-  P.Norma = Norma;
-  P.Jedinica = Jedinica;
-  P.Ed = Ed;
-  P.Rd = Rd;
-  P.Mjerodavna = Mjerodavna;
-  P.Eta = Mjerodavna ? Omjer(Ed, Rd) : 0;
-  if (Mjerodavna && P.Eta > R.MaxEta) R.MaxEta = P.Eta;
-}
-
-double Omjer(double Ed, double Rd) {
-  if (BezNosivosti(Rd)) return Ed > 0 ? EtaBezNosivosti : 0;
-  return Ed / Rd;
-}
-
 double Kvocijent(double a, double b) {
   return b <= 1e-9 ? 1e30 : a / b;
 }
 
 namespace {
-// Every number of the record in one pass, without a branch per number.
+// Whether every number of the record is finite, in one pass without a branch per number:
+// x * 0 is a zero for a finite x and NaN otherwise, and only NaN has exponent bits, so the bits
+// of all the products are gathered with an OR and tested once.
 bool Konacan(const TRez& R) {
-  bool konacan = true;
-  ZaSvakiBroj(R, [&konacan](const TImeBroja&, double x) { konacan &= std::isfinite(x); });
-  return konacan;
+  constexpr std::uint64_t Eksponent = 0x7ffull << 52;
+  std::uint64_t bitovi = 0;
+  ZaSvakiBroj(R, [&bitovi](const TImeBroja&, double x) {
+    bitovi |= std::bit_cast<std::uint64_t>(x * 0.0);
+  });
+  return (bitovi & Eksponent) == 0;
 }
 
 // A result is never shown as valid with NaN or infinity in it.
 // Such a result is treated like refused input: only the error and the plate distances remain.
 void ProvjeriKonacnost(TRez& R) {
   if (Konacan(R)) return;
-  TRez Prazan;
-  Prazan.mx = R.mx;
-  Prazan.ex = R.ex;
-  Prazan.e = R.e;
-  Prazan.w = R.w;
-  R = std::move(Prazan);
+  const double mx = R.mx, ex = R.ex, e = R.e, w = R.w;
+  R.Isprazni();
+  R.mx = mx;
+  R.ex = ex;
+  R.e = e;
+  R.w = w;
   DodajGresku(R, "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.");
 }
-}  // namespace
 
-void Proracun(const TUlaz& U, TRez& R) {
-  // Copying an empty record resets every field and list like a fresh one, but keeps the
-  // storage of the strings, so a repeated calculation does not build and free a whole record.
-  static const TRez Prazan{};
-  R = Prazan;
+void IzracunajSpoj(const TUlaz& U, TRez& R) {
   R.Ok = true;
-
   UdaljenostiPloce(U, R);
   ProvjeriUlaz(U, R);
   if (!R.Ok) return;
@@ -87,4 +67,15 @@ void Proracun(const TUlaz& U, TRez& R) {
   R.MaxEta = 0;
   DodajRedoveProvjera(R);
   ProvjeriKonacnost(R);
+}
+}  // namespace
+
+void Proracun(const TUlaz& U, TRez& R) {
+  // A reused record ends equal to a fresh one. The reset keeps the storage of the texts, so a
+  // repeated calculation builds and frees no string; the check rows are written over the old
+  // ones, and only the old rows past the new ones are cleared.
+  const int stariRedovi = R.BrojProvjera;
+  R.IsprazniOsimRedova();
+  IzracunajSpoj(U, R);
+  R.ObrisiRedove(R.BrojProvjera, stariRedovi);
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "Konstante.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
@@ -14,11 +15,26 @@ void DodajGresku(TRez& R, std::string_view tekst);
 void DodajUpozorenje(TRez& R, std::string_view tekst);
 // A warning of a kind the design search tells apart.
 void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst);
-// A check row; its texts must be constant texts of the program (the row keeps the views).
-void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
-                   std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna);
-
 // Utilisation Ed/Rd; without a resistance (BezNosivosti) EtaBezNosivosti when Ed > 0, else 0.
-double Omjer(double Ed, double Rd);
+inline double Omjer(double Ed, double Rd) {
+  if (BezNosivosti(Rd)) return Ed > 0 ? EtaBezNosivosti : 0;
+  return Ed / Rd;
+}
 // a/b, or 1e30 when b <= 1e-9.
 double Kvocijent(double a, double b);
+
+// A check row; its texts must be constant texts of the program (the row keeps the views).
+// Inline: the rows are written on every calculation, nineteen calls in a row.
+inline void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
+                          std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna) {
+  if (R.BrojProvjera >= MaxProvjera) return;
+  TProvjera& P = R.Provjere[R.BrojProvjera++];
+  P.Naziv = Naziv;
+  P.Norma = Norma;
+  P.Jedinica = Jedinica;
+  P.Ed = Ed;
+  P.Rd = Rd;
+  P.Mjerodavna = Mjerodavna;
+  P.Eta = Mjerodavna ? Omjer(Ed, Rd) : 0;
+  if (Mjerodavna && P.Eta > R.MaxEta) R.MaxEta = P.Eta;
+}

@@ -19,6 +19,7 @@
 
 #include "Faze.h"
 #include "Konstante.h"
+#include "Potencija.h"
 #include "Proracun.h"
 
 void ProracunInterakcija(const TUlaz& U, TRez& R) {
@@ -36,7 +37,8 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
     if (R.Izboj.Potrebna) R.betaN = std::max(R.betaN, R.Izboj.Eta);
   }
   R.betaV = std::max({Omjer(R.VEdsid, R.VRdcp), R.RubX.Eta, R.RubY.Eta});
-  R.InterakcijaBeton = std::min(EtaBezNosivosti, std::pow(R.betaN, 1.5) + std::pow(R.betaV, 1.5));
+  R.InterakcijaBeton =
+      std::min(EtaBezNosivosti, PotencijaJedanIPol(R.betaN) + PotencijaJedanIPol(R.betaV));
 
   // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
   // one anchor and the tension including the prying force.

@@ -15,8 +15,8 @@
 
 #include "Konstante.h"
 
-void ProracunIzboja(const TUlaz& U, int n, const std::string& Smjer, double c1, double c2,
-                    double s2, double NEd, double Ah, double gama, TIzboj& B) {
+void ProracunIzboja(const TUlaz& U, int n, std::string_view Smjer, double c1, double c2, double s2,
+                    double NEd, double Ah, double gama, TIzboj& B) {
   B.Potrebna = true;
   B.Smjer = Smjer;
   B.c1 = c1;

@@ -95,7 +95,7 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   // Pry-out: k8 times the cone of the anchors that take the shear, without eccentricity.
   // gamaInst does not apply to concrete failure in shear.
   R.k8 = U.Hef >= 60 ? 2.0 : 1.0;
-  ProracunStosca(U, R.nV == 4, 0, R.gamaMc, R.StozacCp);
+  ProracunStosca(U, R.nV == 4, 0, R.gamaMc, R.StozacCp, &R.StozacRed);
   R.VRkcp = R.k8 * R.StozacCp.NRkc;
   R.VRdcp = R.VRkcp / U.GC;
 

@@ -16,8 +16,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Konstante.h"
+#include "Potencija.h"
+
+namespace {
+struct TKosinusSinus {
+  double cs, sn;
+};
+// cos alfaV and 0.5 sin alfaV. The shear runs at 0 or at pi/2 to the normal of the edge; their
+// values are constants (the compiler folds them), which spares two library calls per check.
+TKosinusSinus KosinusIPolaSinusa(double alfaV) {
+  constexpr double pi2 = std::numbers::pi / 2;
+  if (alfaV == 0) return {std::cos(0.0), 0.5 * std::sin(0.0)};
+  if (alfaV == pi2) return {std::cos(pi2), 0.5 * std::sin(pi2)};
+  return {std::cos(alfaV), 0.5 * std::sin(alfaV)};
+}
+}  // namespace
 
 void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, double s2,
                   double alfaV, double VEd, double gama, TSlomRuba& B) {
@@ -48,7 +64,7 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
   // V0Rk,c = k9 d^alfa lf^beta sqrt(fck) c1^1.5, k9 = 1.7 cracked, 2.4 uncracked
   const double k9 = FaktoriBetona(U.Rasp).k9;
   B.VRkc0 =
-      k9 * std::pow(d, B.alfa) * std::pow(B.lf, B.beta) * std::sqrt(U.Fck) * std::pow(c1, 1.5);
+      k9 * std::pow(d, B.alfa) * std::pow(B.lf, B.beta) * std::sqrt(U.Fck) * PotencijaJedanIPol(c1);
 
   // Ac,V: depth min(1.5 c1; h) times the width, 1.5 c1 to each side cut by the faces; the
   // second side of a single anchor is not limited.
@@ -61,8 +77,7 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
   // psi_h,V = (1.5 c1 / h)^0.5 >= 1
   B.psihV = std::max(1.0, std::sqrt(1.5 * c1 / h));
   // psi_alfa,V = (1 / (cos^2 alfaV + (0.5 sin alfaV)^2))^0.5 >= 1
-  const double cs = std::cos(alfaV);
-  const double sn = 0.5 * std::sin(alfaV);
+  const auto [cs, sn] = KosinusIPolaSinusa(alfaV);
   B.psialfaV = std::max(1.0, 1 / std::sqrt(cs * cs + sn * sn));
 
   B.VRkc = B.VRkc0 * B.AcV / B.AcV0 * B.psisV * B.psihV * B.psialfaV;

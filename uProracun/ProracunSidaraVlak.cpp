@@ -20,6 +20,16 @@
 #include "ProracunIzboja.h"
 #include "ProracunStosca.h"
 
+namespace {
+// psi_h,sp = min(a^(2/3); max(1; b^(2/3)); 2). The power grows with its base, so the second one
+// is needed only when b is not clearly above a (the margin dwarfs the rounding of either power).
+double PsiHSp(double a, double b) {
+  const double pa = std::pow(a, 2.0 / 3);
+  if (b > a * (1 + 1e-9)) return std::min(pa, 2.0);
+  return std::min({pa, std::max(1.0, std::pow(b, 2.0 / 3)), 2.0});
+}
+}  // namespace
+
 void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   const double cx = RubniRazmakX(U);
   const double cy = RubniRazmakY(U);
@@ -51,7 +61,7 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
       R.nv = 4;
       // eN = (FT,Ed - FT2) / (FT,Ed + FT2) * Ax
       const double eN = (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * U.Ax;
-      ProracunStosca(U, true, eN, R.gamaMc, R.Stozac);
+      ProracunStosca(U, true, eN, R.gamaMc, R.Stozac, &R.StozacRed);
       // The prying force of the more loaded row is taken on the second row too.
       R.NEdg = R.FTEd + R.FT2 + 2 * R.Q;
     } else {
@@ -66,8 +76,7 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   // reinforcement limits the splitting cracks.
   R.Cijepanje = R.Vlak && !U.ArmCij && (1.2 * 1.5 * U.Hef > cmin || U.Hf < U.Hmin);
   // psi_h,sp = (h / hmin)^(2/3) <= max(1; ((hef + 1.5 c1) / hmin)^(2/3)) and <= 2
-  R.psihsp = std::min({std::pow(U.Hf / U.Hmin, 2.0 / 3),
-                       std::max(1.0, std::pow((U.Hef + 1.5 * cmin) / U.Hmin, 2.0 / 3)), 2.0});
+  R.psihsp = PsiHSp(U.Hf / U.Hmin, (U.Hef + 1.5 * cmin) / U.Hmin);
   R.NRksp0 = std::min(R.NRkp, R.Stozac.NRkc0);
   // The areas and factors of the governing cone are reused.
   const TStozac& S = R.Stozac;

@@ -30,8 +30,8 @@ constexpr unsigned Bit(TVrstaUpozorenja v) {
 
 // The texts of a row are the calculation's constant texts, which live as long as the program:
 // a row refers to them instead of copying them, so that a calculation writes no string.
-// A fixed list of texts whose copy assigns only the entries that are not both empty: a result
-// is reset by copying an empty one, and most of its lists' entries are empty on both sides.
+// A fixed list of texts whose copy assigns only the entries that are not both empty: most
+// entries of a result's lists are empty on both sides.
 template <std::size_t N>
 struct TTekstovi : std::array<std::string, N> {
   TTekstovi() = default;
@@ -90,7 +90,7 @@ struct TIzboj {
   double NRdcb = 0;  // [N]
   double NEd = 0;    // tension on the anchors at the side face [N]
   double Eta = 0;
-  std::string Smjer;  // "x" or "y"
+  std::string_view Smjer;  // "x" or "y", a constant text
 };
 
 // Concrete edge failure in shear.
@@ -118,15 +118,15 @@ struct TSlomRuba {
   bool Uski = false;  // narrow thin member: c1 holds c'1
 };
 
-struct TRez {
-  // Status and lists. The lists are 0-based; only the first Broj... entries are used.
+// Every field of the result but its three lists: numbers, flags and the nested blocks. It holds
+// no string of its own, so a fresh one is all zeros and resetting it is one fill.
+struct TRezPolja {
+  // Status and the lengths of the lists of TRez. The lists are 0-based; only the first Broj...
+  // entries are used.
   bool Ok = false;
-  TTekstovi<MaxGresaka> Greske;
   int BrojGresaka = 0;
-  TTekstovi<MaxUpozorenja> Upozorenja;
   int BrojUpozorenja = 0;
   unsigned VrsteUpozorenja = 0;  // a bit per raised warning of TVrstaUpozorenja
-  std::array<TProvjera, MaxProvjera> Provjere;
   int BrojProvjera = 0;
 
   // Compression zone.
@@ -213,11 +213,37 @@ struct TRez {
   double MaxEta = 0;
 };
 
-// Every number of a block, and of the record with its nested blocks and its used check rows:
-// f(name, value) for each, ints as doubles. The one list of the record's numbers, so that no
-// field can escape the finiteness guard of the calculation or the property tests. A block
-// names a number by its field ("hef"), the record by a TImeBroja; the names are literals, so a
-// visitor that ignores them costs nothing.
+struct TRez : TRezPolja {
+  TTekstovi<MaxGresaka> Greske;
+  TTekstovi<MaxUpozorenja> Upozorenja;
+  std::array<TProvjera, MaxProvjera> Provjere;
+
+  // Makes the record equal to a fresh one but keeps the storage of its texts, so that a
+  // repeated calculation neither builds nor frees a string. Only the entries before the counts
+  // are cleared: the lists are filled from the first entry on, so none past them was written.
+  void Isprazni() {
+    const int redova = BrojProvjera;
+    IsprazniOsimRedova();
+    ObrisiRedove(0, redova);
+  }
+  // Isprazni, leaving the old check rows in place with BrojProvjera 0: for a calculation that
+  // writes its rows over them and then clears those it did not reach with ObrisiRedove.
+  void IsprazniOsimRedova() {
+    for (int i = 0; i < BrojGresaka && i < MaxGresaka; ++i) Greske[i].clear();
+    for (int i = 0; i < BrojUpozorenja && i < MaxUpozorenja; ++i) Upozorenja[i].clear();
+    static_cast<TRezPolja&>(*this) = TRezPolja{};
+  }
+  // Clears the check rows od <= i < do_.
+  void ObrisiRedove(int od, int do_) {
+    for (int i = od; i < do_ && i < MaxProvjera; ++i) Provjere[i] = TProvjera{};
+  }
+};
+
+// Every number of the record with its nested blocks and its used check rows: f(name, value)
+// for each, ints as doubles. The one list of the record's numbers, so that no field can escape
+// the finiteness guard of the calculation or the property tests. The names are literals, so a
+// visitor that ignores them costs nothing once it is inlined; the block visitors take the
+// block's name and call f directly, without a wrapping lambda that would stop the inlining.
 struct TImeBroja {
   const char* Blok;   // "" for the record's own numbers, else "Stozac", "RubX", "Provjere", ...
   const char* Polje;  // the field's name in the record
@@ -225,25 +251,25 @@ struct TImeBroja {
 };
 
 // clang-format off
-#define DUNVEK_BROJ(polje) f(#polje, static_cast<double>(b.polje))
+#define DUNVEK_BROJ(polje) f(TImeBroja{blok, #polje}, static_cast<double>(b.polje))
 #define DUNVEK_BROJ_REZ(polje) f(TImeBroja{"", #polje}, static_cast<double>(R.polje))
 
 template <class F>
-void ZaSvakiBroj(const TStozac& b, F&& f) {
+inline void ZaSvakiBroj(const TStozac& b, const char* blok, F& f) {
   DUNVEK_BROJ(hef); DUNVEK_BROJ(ccrN); DUNVEK_BROJ(scrN); DUNVEK_BROJ(lx); DUNVEK_BROJ(ly);
   DUNVEK_BROJ(AcN); DUNVEK_BROJ(AcN0); DUNVEK_BROJ(psisN); DUNVEK_BROJ(psireN);
   DUNVEK_BROJ(psiecN); DUNVEK_BROJ(eN); DUNVEK_BROJ(NRkc0); DUNVEK_BROJ(NRkc); DUNVEK_BROJ(NRdc);
 }
 
 template <class F>
-void ZaSvakiBroj(const TIzboj& b, F&& f) {
+inline void ZaSvakiBroj(const TIzboj& b, const char* blok, F& f) {
   DUNVEK_BROJ(c1); DUNVEK_BROJ(c2); DUNVEK_BROJ(s2); DUNVEK_BROJ(n); DUNVEK_BROJ(NRkcb0);
   DUNVEK_BROJ(AcNb); DUNVEK_BROJ(AcNb0); DUNVEK_BROJ(psisNb); DUNVEK_BROJ(psigNb);
   DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd); DUNVEK_BROJ(Eta);
 }
 
 template <class F>
-void ZaSvakiBroj(const TSlomRuba& b, F&& f) {
+inline void ZaSvakiBroj(const TSlomRuba& b, const char* blok, F& f) {
   DUNVEK_BROJ(c1Zad); DUNVEK_BROJ(c1); DUNVEK_BROJ(c21); DUNVEK_BROJ(c22); DUNVEK_BROJ(s2);
   DUNVEK_BROJ(lf); DUNVEK_BROJ(alfa); DUNVEK_BROJ(beta); DUNVEK_BROJ(VRkc0); DUNVEK_BROJ(AcV);
   DUNVEK_BROJ(AcV0); DUNVEK_BROJ(psisV); DUNVEK_BROJ(psihV); DUNVEK_BROJ(psialfaV);
@@ -282,15 +308,12 @@ void ZaSvakiBroj(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(Lww); DUNVEK_BROJ_REZ(fwf); DUNVEK_BROJ_REZ(fww); DUNVEK_BROJ_REZ(Melp);
   DUNVEK_BROJ_REZ(MEdp); DUNVEK_BROJ_REZ(Apoj); DUNVEK_BROJ_REZ(Astup); DUNVEK_BROJ_REZ(FfEd);
   DUNVEK_BROJ_REZ(MaxEta);
-  const auto Blok = [&f](const char* blok) {
-    return [&f, blok](const char* polje, double x) { f(TImeBroja{blok, polje}, x); };
-  };
-  ZaSvakiBroj(R.Stozac, Blok("Stozac"));
-  ZaSvakiBroj(R.StozacRed, Blok("StozacRed"));
-  ZaSvakiBroj(R.StozacCp, Blok("StozacCp"));
-  ZaSvakiBroj(R.Izboj, Blok("Izboj"));
-  ZaSvakiBroj(R.RubX, Blok("RubX"));
-  ZaSvakiBroj(R.RubY, Blok("RubY"));
+  ZaSvakiBroj(R.Stozac, "Stozac", f);
+  ZaSvakiBroj(R.StozacRed, "StozacRed", f);
+  ZaSvakiBroj(R.StozacCp, "StozacCp", f);
+  ZaSvakiBroj(R.Izboj, "Izboj", f);
+  ZaSvakiBroj(R.RubX, "RubX", f);
+  ZaSvakiBroj(R.RubY, "RubY", f);
   for (int i = 0; i < R.BrojProvjera; ++i) {
     const TProvjera& P = R.Provjere[i];
     f(TImeBroja{"Provjere", "Ed", i}, P.Ed);
