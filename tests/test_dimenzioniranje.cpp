@@ -403,3 +403,50 @@ TEST(Dimenzioniranje, PotrebnaDebljinaBezPretrage) {
     EXPECT_TRUE(T.Kandidati.empty());
   }
 }
+
+// On the default foundation (too large for the brute force above) the plate search with its
+// skip rules gives the same five candidates as the search that calculates every candidate in
+// order of cost, in combinations of tension, compression and moments of both signs.
+TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
+  std::vector<TKombinacija> deset;
+  for (int i = 0; i < 10; ++i)
+    deset.push_back(Kombinacija("K" + std::to_string(i + 1), std::to_string(-100 + 40 * i),
+                                std::to_string(20 + 5 * i), std::to_string(10 + 4 * i)));
+  struct TRed {
+    const char* Naziv;
+    std::vector<TKombinacija> K;
+    double Tp;
+    int Sidro, Razred;
+  };
+  const TRed redovi[] = {
+      {"zadano_opterecenje", {Kombinacija("K1", "150", "60", "40")}, 30, 4, 2},
+      {"deset_kombinacija", deset, 30, 4, 2},
+      {"deset_kombinacija_m30", deset, 40, 5, 2},
+      {"predznaci",
+       {Kombinacija("A", "-50", "-30", "20"), Kombinacija("B", "200", "45", "-35")},
+       30,
+       4,
+       2},
+  };
+  const TUlaz U = ZadaniUlaz();
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TPostavkeDimenzioniranja P;
+    P.Ploca = true;
+    P.Debljine = {r.Tp};
+    P.Sidra = {r.Sidro};
+    P.Razredi = {r.Razred};
+    const TDimenzioniranje D = Dimenzioniraj(U, r.K, P);
+    P.Pravila = false;
+    const TDimenzioniranje B = Dimenzioniraj(U, r.K, P);
+    EXPECT_TRUE(D.Potpuna);
+    EXPECT_TRUE(B.Potpuna);
+    ASSERT_EQ(D.Kandidati.size(), 5u);
+    ASSERT_EQ(B.Kandidati.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Opis(D.Kandidati[i]), Opis(B.Kandidati[i]));
+      EXPECT_EQ(D.Kandidati[i].Masa, B.Kandidati[i].Masa);
+    }
+  }
+}

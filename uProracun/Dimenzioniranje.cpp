@@ -102,6 +102,7 @@ struct TKontekst {
   const TUlaz& U;
   std::span<const TKombinacija> Kombinacije;
   std::vector<TOpterecenje> Opterecenja;
+  bool Pravila = true;  // the skip rules of the plate search
 };
 
 // Whether k passes; stops at the first combination that fails.
@@ -330,6 +331,7 @@ constexpr std::size_t NemaAx = static_cast<std::size_t>(-1);
 
 std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<double>& ax,
                    TRadnik& w) {
+  if (!C.Pravila) return ax.empty() ? NemaAx : 0;
   PrimijeniKandidata(w.Uk, C.U, k);
   if (PadaUNekoj(C, w, [&w] { return SidroPucaUPosmiku(w.Uk, w.R); })) return NemaAx;
   const TGranicaVlaka G = GranicaVlaka(w.Uk);
@@ -340,37 +342,22 @@ std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<dou
   return NemaAx;
 }
 
-// One group: a core on one plate, its ax from the first the core lets through. The compression
-// rule may reject it whole; otherwise its positions are calculated in order until five pass.
-struct TGrupa {
-  TKandidat k;  // the core on the plate, before every position
-  std::size_t PrviAx = 0;
-};
-
-struct TIshodGrupe {
-  std::vector<TKandidat> Prolaze;  // at most five, in their order
-  long long Ispitano = 0;
-};
-
-void ObradiGrupu(const TKontekst& C, const TGrupa& g, TRadnik& w, TIshodGrupe& o) {
-  o.Prolaze.clear();
-  o.Ispitano = 0;
-  Polozaji(C.U, g.k.Hp, g.k.Bp, g.k.D0, w.Ax, w.Ay);
-  if (w.Ax.size() <= g.PrviAx || w.Ay.empty()) return;
-  TKandidat k = g.k;
+// The candidates of one group (a core on one plate) from the first ax the core lets through,
+// ax then ay ascending, appended to v; none when the compression rule rejects the group.
+void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prviAx, TRadnik& w,
+                    std::vector<TKandidat>& v) {
+  Polozaji(C.U, grupa.Hp, grupa.Bp, grupa.D0, w.Ax, w.Ay);
+  if (w.Ax.size() <= prviAx || w.Ay.empty()) return;
+  TKandidat k = grupa;
   k.Ax = w.Ax.back();
   k.Ay = w.Ay.front();
   PrimijeniKandidata(w.Uk, C.U, k);
-  if (PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
-  for (std::size_t i = g.PrviAx; i < w.Ax.size(); ++i)
+  if (C.Pravila && PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
+  for (std::size_t i = prviAx; i < w.Ax.size(); ++i)
     for (double y : w.Ay) {
       k.Ax = w.Ax[i];
       k.Ay = y;
-      ++o.Ispitano;
-      if (Prolazi(C, k, w)) {
-        o.Prolaze.push_back(k);
-        if (o.Prolaze.size() == BrojKandidata) return;
-      }
+      v.push_back(k);
     }
 }
 
@@ -432,33 +419,30 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     if (p < ploce.size()) red.push({glava(j, p), j, p});
   }
 
-  constexpr std::size_t Serija = 512;
-  std::vector<TGrupa> serija;
-  std::vector<TIshodGrupe> ishodi;
+  constexpr std::size_t Serija = 4096;
+  std::vector<TKandidat> serija;
+  std::vector<std::uint8_t> ishod;
   while (prolaze.size() < BrojKandidata) {
-    // Whole groups in their order, so that the batch ends between masses or between groups of
-    // one mass in their order.
+    // Whole groups up to a batch; a group is never split, so the batch ends between masses or
+    // between groups of one mass in their order.
     serija.clear();
     while (!red.empty() && serija.size() < Serija) {
       // Nothing from here on can be cheaper than the bound.
       if (granica && !JeftinijiOd(red.top().k, *granica)) break;
       TStavka s = red.top();
       red.pop();
-      serija.push_back({s.k, prvi[s.jezgra]});
+      KandidatiGrupe(C, s.k, prvi[s.jezgra], radnici[0], serija);
       const std::size_t p = sljedecaPloca(s.jezgra, s.ploca + 1);
       if (p < ploce.size()) red.push({glava(s.jezgra, p), s.jezgra, p});
     }
     if (serija.empty()) return true;
-    if (ispitano > NajviseKandidataPloce) return false;
-    ishodi.resize(serija.size());
-    Paralelno(
-        serija.size(), radnici,
-        [&](std::size_t i, TRadnik& w) { ObradiGrupu(C, serija[i], w, ishodi[i]); }, 1);
-    for (std::size_t i = 0; i < serija.size(); ++i) {
-      ispitano += ishodi[i].Ispitano;
-      for (const TKandidat& k : ishodi[i].Prolaze)
-        if (prolaze.size() < BrojKandidata) prolaze.push_back(k);
-    }
+    if (ispitano + static_cast<long long>(serija.size()) > NajviseKandidataPloce) return false;
+    ishod.assign(serija.size(), 0);
+    Paralelno(serija.size(), radnici,
+              [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, serija[i], w) ? 1 : 0; });
+    ispitano += static_cast<long long>(serija.size());
+    for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
+      if (ishod[i]) prolaze.push_back(serija[i]);
   }
   return true;
 }
@@ -556,7 +540,7 @@ TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P) {
   TDimenzioniranje D;
-  TKontekst C{U, K, {}};
+  TKontekst C{U, K, {}, P.Pravila};
   if (!Pripremi(U, K, C, D)) return D;
 
   std::vector<TRadnik> radnici(static_cast<std::size_t>(std::max(1, P.Niti)));

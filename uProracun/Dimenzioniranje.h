@@ -75,6 +75,9 @@ struct TPostavkeDimenzioniranja {
   std::vector<double> Debljine;
   std::vector<int> Sidra;
   std::vector<int> Razredi;
+  // The plate search skips what its rules prove cannot pass; without them (for tests) it
+  // calculates every candidate in order of cost.
+  bool Pravila = true;
 };
 
 struct TDimenzioniranje {
