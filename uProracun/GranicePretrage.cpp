@@ -59,6 +59,9 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   // The anchor carries NEds = (FTEd + Q) / 2 >= FTEd / 2 (Q >= 0) in steel and pull-out; the
   // column flange FTEd against FTfcRd; the T-stub FTEd against FTplRd <= FT3Rd = sum Ft,Rd.
   G.Fmax = std::min({Fel, 2 * R.NRds, 2 * R.NRdp, R.FTfcRd, R.SigmaFtRd});
+  G.NRds = R.NRds;
+  G.FtRd = R.FtRd;
+  G.gamaMc = R.gamaMc;
   return G;
 }
 
@@ -70,9 +73,29 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
 // For N > 0 the case follows from the sign of M - N zT alone; for N <= 0 a zC at most the
 // longest is in case A whenever the longest is. So FTEd at the longest zC bounds FTEd from below
 // on every plate, and the bound falls as ax grows.
+//
+// With it the anchor carries at least NEds = FTEd / 2 (the prying force only adds), and the
+// anchor in shear only weakens with tension: betaNs = NEds / NRds grows, and with a lever arm
+// MRk,s = M0Rk,s (1 - NEds / NRds) falls, so betaVs = VEds / VRds grows. The steel interaction
+// betaNs^2 + betaVs^2, the anchor in shear and the bolt interaction (with Fvb,Rd <= F2vb,Rd)
+// at that NEds are thus below those of every plate and ay.
 bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   Sile(Uk, G.cv, G.cu, R);
-  return Premasuje(R.FTEd, G.Fmax);
+  if (Premasuje(R.FTEd, G.Fmax)) return true;
+  if (!(R.FTEd > 0)) return false;
+  R.Vlak = true;
+  R.NEds = R.FTEd / 2;
+  R.NRds = G.NRds;
+  R.FtRd = G.FtRd;
+  R.gamaMc = G.gamaMc;
+  // The plate distances enter only the bearing of the plate F1vb,Rd, which is not used.
+  UdaljenostiPloce(Uk, R);
+  ProracunPosmika(Uk, R);
+  R.FvbRd = R.F2vbRd;
+  ProracunInterakcija(Uk, R);
+  const bool posmikSidra = R.VEdsid > 0;
+  return (posmikSidra && (Premasuje(R.VEds, R.VRds) || Premasuje(R.InterakcijaCelik, 1))) ||
+         Premasuje(R.InterakcijaVijak, 1);
 }
 
 // FC = max(FCEd; FC2) of the stage at zT = ax:
