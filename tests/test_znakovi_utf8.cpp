@@ -91,3 +91,25 @@ TEST(SljedeciZnakUtf8, ZnakoviIBroj) {
     EXPECT_EQ(BrojZnakovaUtf8(r.tekst), r.znakovi.size());
   }
 }
+
+// Keys, sections and column headings: only the ASCII letters fold; the characters that differ
+// from a letter by the case bit alone ("[" and "{", "@" and "`") and the letters beyond ASCII
+// stay apart.
+TEST(JednakoBezVelicine, SamoSlovaAscii) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool jednako;
+  } redovi[] = {
+      {"Podaci", "podaci", true}, {"PODACI", "podaci", true},
+      {"NEd", "ned", true},       {"", "", true},
+      {"Podaci", "Podac", false}, {"Č", "č", false},
+      {"[", "{", false},          {"@", "`", false},
+      {"Z", "z", true},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(std::string(r.a) + " " + r.b);
+    EXPECT_EQ(JednakoBezVelicine(r.a, r.b), r.jednako);
+    EXPECT_EQ(JednakoBezVelicine(r.b, r.a), r.jednako);
+  }
+}

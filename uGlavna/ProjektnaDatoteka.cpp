@@ -17,6 +17,7 @@
 #include "Cp1250.h"
 #include "Katalozi.h"
 #include "SigurnoPisanje.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ std::string MalimSlovima(std::string_view s) {
   std::string m(s);
   for (char& c : m) c = MaloSlovo(c);
   return m;
-}
-
-bool JednakoBezVelicine(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (MaloSlovo(a[i]) != MaloSlovo(b[i])) return false;
-  return true;
 }
 
 bool Praznina(char c) {

@@ -8,6 +8,7 @@
 #include "Brojevi.h"
 #include "Cp1250.h"
 #include "ProjektnaDatoteka.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ const std::string TekstNajvise = "16 MiB";
 // The columns a combination is read from; Naziv is optional.
 enum TStupac { cNaziv = 0, cNEd, cMEd, cVEd, BrojStupaca };
 constexpr std::array<std::string_view, BrojStupaca> NaziviStupaca = {"Naziv", "NEd", "MEd", "VEd"};
-
-bool JednakoBezVelicine(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto m = [](char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    if (m(a[i]) != m(b[i])) return false;
-  }
-  return true;
-}
 
 std::string_view Obrezi(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);

@@ -30,3 +30,13 @@ std::size_t BrojZnakovaUtf8(std::string_view t) {
   for (std::size_t poz = 0; poz < t.size(); ++n) SljedeciZnakUtf8(t, poz);
   return n;
 }
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  const auto malo = [](char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (malo(a[i]) != malo(b[i])) return false;
+  return true;
+}

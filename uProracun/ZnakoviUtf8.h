@@ -65,5 +65,10 @@ std::u32string Utf8UZnakove(std::string_view t);
 // that is not part of a valid character counts as one).
 std::size_t BrojZnakovaUtf8(std::string_view t);
 
+// Whether two texts are equal with the case of the ASCII letters aside: the rule of the keys,
+// sections and column headings the program's files and command line are read by. Other bytes
+// compare as they are.
+bool JednakoBezVelicine(std::string_view a, std::string_view b);
+
 // The replacement character U+FFFD.
 constexpr char32_t ZamjenskiZnak = 0xFFFD;
