@@ -4,7 +4,9 @@
 #include <cctype>
 #include <ostream>
 
+#include "Brojevi.h"
 #include "Sazetak.h"
+#include "Skice.h"
 
 const char* const TekstPomoci =
     "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)\n"
@@ -82,6 +84,16 @@ std::string NastavakDatoteke(const std::string& datoteka) {
   std::transform(n.begin(), n.end(), n.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return n;
+}
+
+int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o) {
+  const std::optional<int> s = TekstUCijeliBroj(v);
+  if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
+    return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
+                                  std::to_string(MinSirinaSlike) + " do " +
+                                  std::to_string(MaxSirinaSlike) + " piksela: " + v);
+  sirina = *s;
+  return IzlazOk;
 }
 
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,

@@ -70,5 +70,9 @@ int PogresnaNaredba(TCliOkolina& o, const std::string& poruka);
 // The extension of a file name in lower case, or an empty text.
 std::string NastavakDatoteke(const std::string& datoteka);
 
+// Reads the value of --sirina into `sirina`: a whole number of pixels from MinSirinaSlike to
+// MaxSirinaSlike. IzlazOk, or the status of the wrong command line after its message.
+int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o);
+
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

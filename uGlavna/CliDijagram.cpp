@@ -3,7 +3,6 @@
 #include <optional>
 #include <ostream>
 
-#include "Brojevi.h"
 #include "Cli.h"
 #include "CrtezDijagrama.h"
 #include "Dijagram.h"
@@ -31,12 +30,7 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
       } else if (arg == "--kombinacije") {
         kombinacije = v;
       } else {
-        const std::optional<int> s = TekstUCijeliBroj(v);
-        if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
-          return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
-                                        std::to_string(MinSirinaSlike) + " do " +
-                                        std::to_string(MaxSirinaSlike) + " piksela: " + v);
-        sirina = *s;
+        if (const int s = SirinaSlike(v, sirina, o); s != IzlazOk) return s;
       }
     } else if (arg.size() > 1 && arg.front() == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija naredbe dijagram: " + arg);

@@ -33,12 +33,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
       } else if (arg == "--kombinacija") {
         kombinacija = v;
       } else {
-        const std::optional<int> s = TekstUCijeliBroj(v);
-        if (!s || *s < MinSirinaSlike || *s > MaxSirinaSlike)
-          return PogresnaNaredba(o, "Širina slike mora biti cijeli broj od " +
-                                        std::to_string(MinSirinaSlike) + " do " +
-                                        std::to_string(MaxSirinaSlike) + " piksela: " + v);
-        sirina = *s;
+        if (const int s = SirinaSlike(v, sirina, o); s != IzlazOk) return s;
       }
     } else if (!arg.empty() && arg[0] == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija: " + arg);

@@ -7,18 +7,9 @@
 #include "Katalozi.h"
 #include "Obrazac.h"
 #include "ProjektnaDatoteka.h"
-#include "UvozKombinacija.h"
+#include "ZnakoviUtf8.h"
 
 namespace {
-
-bool JednakoBezVelicine(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto m = [](char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    if (m(a[i]) != m(b[i])) return false;
-  }
-  return true;
-}
 
 // Sets one key of the form; an empty text, or the reason the key or value is refused.
 std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
@@ -94,15 +85,8 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
     o.err << "Naredba spremi traži ime datoteke: dunvek-cli spremi DATOTEKA.sid\n";
     return IzlazNaredba;
   }
-  TObrazac O = ZadaniObrazac();
-  std::string greska;
-  if (izvor) greska = UcitajProjekt(*izvor, O);
-  if (greska.empty() && kombinacije) {
-    std::vector<TKombinacija> K;
-    greska = UveziKombinacije(*kombinacije, K);
-    if (greska.empty()) PostaviKombinacije(O, std::move(K));
-  }
-  if (!greska.empty()) {
+  TObrazac O;
+  if (const std::string greska = UcitajObrazac(izvor, kombinacije, O); !greska.empty()) {
     o.err << greska << '\n';
     return IzlazDatoteka;
   }
@@ -115,7 +99,7 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
     o.err << "Vrijednost se ne može zapisati: " << poruka << ".\n";
     return IzlazNaredba;
   }
-  if (greska = SpremiProjekt(*datoteka, O); !greska.empty()) {
+  if (const std::string greska = SpremiProjekt(*datoteka, O); !greska.empty()) {
     o.err << greska << '\n';
     return IzlazDatoteka;
   }

@@ -53,9 +53,9 @@ int NadjiKombinaciju(const TSpoj& S, std::string_view naziv) {
   return -1;
 }
 
-TSpoj UcitajSpoj(const std::optional<std::string>& datoteka,
-                 const std::optional<std::string>& kombinacije) {
-  TObrazac O = ZadaniObrazac();
+std::string UcitajObrazac(const std::optional<std::string>& datoteka,
+                          const std::optional<std::string>& kombinacije, TObrazac& O) {
+  O = ZadaniObrazac();
   std::string greska;
   if (datoteka) greska = UcitajProjekt(*datoteka, O);
   if (greska.empty() && kombinacije) {
@@ -63,7 +63,13 @@ TSpoj UcitajSpoj(const std::optional<std::string>& datoteka,
     greska = UveziKombinacije(*kombinacije, K);
     if (greska.empty()) PostaviKombinacije(O, std::move(K));
   }
-  if (!greska.empty()) {
+  return greska;
+}
+
+TSpoj UcitajSpoj(const std::optional<std::string>& datoteka,
+                 const std::optional<std::string>& kombinacije) {
+  TObrazac O;
+  if (std::string greska = UcitajObrazac(datoteka, kombinacije, O); !greska.empty()) {
     TSpoj S;
     S.Obrazac = O;
     S.Greska = std::move(greska);

@@ -36,6 +36,12 @@ struct TSpoj {
   TIshod Ishod = TIshod::Zadovoljava;
 };
 
+// The start-up form with the project file `datoteka` loaded when given (with the fall-backs of a
+// load) and its combinations replaced by those of the CSV file `kombinacije` when given; the
+// message of the file that cannot be read, or an empty text. O is the form as far as it came.
+std::string UcitajObrazac(const std::optional<std::string>& datoteka,
+                          const std::optional<std::string>& kombinacije, TObrazac& O);
+
 // Starts from the start-up form, loads `datoteka` when given (with the fall-backs of a load),
 // replaces its combinations by those of the CSV file `kombinacije` when given, gathers the input
 // and calculates.
