@@ -11,6 +11,7 @@ dunvek_test(test_proracun LIBS uProracun SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/test_beton_sidra.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_proracun_spoja.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_svojstva_proracuna.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/test_bez_alokacija.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_kombinacije.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_dimenzioniranje.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_granice_pretrage.cpp)

@@ -22,16 +22,17 @@
 #include "Potencija.h"
 
 namespace {
-struct TKosinusSinus {
-  double cs, sn;
-};
-// cos alfaV and 0.5 sin alfaV. The shear runs at 0 or at pi/2 to the normal of the edge; their
-// values are constants (the compiler folds them), which spares two library calls per check.
-TKosinusSinus KosinusIPolaSinusa(double alfaV) {
+// psi_alfa,V = (1 / (cos^2 alfaV + (0.5 sin alfaV)^2))^0.5 >= 1
+double PsiAlfaV(double alfaV) {
+  const auto psi = [](double cs, double sn) {
+    return std::max(1.0, 1 / std::sqrt(cs * cs + sn * sn));
+  };
+  // The shear runs at 0 or at pi/2 to the normal of the edge: for these the compiler folds the
+  // whole factor, which spares two library calls, a square root and a division per check.
   constexpr double pi2 = std::numbers::pi / 2;
-  if (alfaV == 0) return {std::cos(0.0), 0.5 * std::sin(0.0)};
-  if (alfaV == pi2) return {std::cos(pi2), 0.5 * std::sin(pi2)};
-  return {std::cos(alfaV), 0.5 * std::sin(alfaV)};
+  if (alfaV == 0) return psi(std::cos(0.0), 0.5 * std::sin(0.0));
+  if (alfaV == pi2) return psi(std::cos(pi2), 0.5 * std::sin(pi2));
+  return psi(std::cos(alfaV), 0.5 * std::sin(alfaV));
 }
 }  // namespace
 
@@ -76,9 +77,7 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
   B.psisV = std::min(1.0, 0.7 + 0.3 * std::min(c21, c22) / (1.5 * c1));
   // psi_h,V = (1.5 c1 / h)^0.5 >= 1
   B.psihV = std::max(1.0, std::sqrt(1.5 * c1 / h));
-  // psi_alfa,V = (1 / (cos^2 alfaV + (0.5 sin alfaV)^2))^0.5 >= 1
-  const auto [cs, sn] = KosinusIPolaSinusa(alfaV);
-  B.psialfaV = std::max(1.0, 1 / std::sqrt(cs * cs + sn * sn));
+  B.psialfaV = PsiAlfaV(alfaV);
 
   B.VRkc = B.VRkc0 * B.AcV / B.AcV0 * B.psisV * B.psihV * B.psialfaV;
   B.VRdc = B.VRkc / gama;
