@@ -366,10 +366,13 @@ void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prvi
 // holds every anchor position of that plate, all of one mass. A core walks only the plates long
 // enough for its first ax.
 //
-// The limit of calculated candidates is far above what the rules leave of an ordinary joint: it
-// only keeps a pathological one (a foundation of many square metres, loads that no rule
-// settles) from holding the window for minutes; the result then says that it was cut short.
-constexpr long long NajviseKandidataPloce = 40'000'000;
+// The limit of calculated candidates is far above what the rules leave of an ordinary joint (the
+// default joint against ten combinations calculates some fifteen thousand). It stays for the
+// joint where nothing passes and no rule settles why, e.g. a shallow foundation whose concrete
+// fails in tension with shear on every plate: the search would otherwise walk every plate of a
+// large foundation, billions of candidates, and hold the window for hours. Ten million take some
+// seconds; the result then says that it was cut short.
+constexpr long long NajviseKandidataPloce = 10'000'000;
 
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                    std::vector<TRadnik>& radnici, const TKandidat* granica,

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Faze.h"
+#include "ProracunStosca.h"
 
 namespace {
 // Whether a check of Ed against Rd certainly fails: eta = Ed / Rd > 1, or Ed > 0 against no
@@ -62,6 +63,17 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   G.NRds = R.NRds;
   G.FtRd = R.FtRd;
   G.gamaMc = R.gamaMc;
+  // The cone of the embedment as entered, far from every face and with the anchors at least
+  // scr,N apart: Ac,N / Ac0,N at its largest (2 for a row, 4 for the group), psi_s,N = psi_ec,N
+  // = 1 and no reduced h'ef, which would only lower N0Rk,c and psi_re,N.
+  constexpr double Daleko = 1e7;
+  V.Lf = V.Bf = 4 * Daleko;
+  V.Ax = V.Ay = Daleko;
+  TStozac S;
+  ProracunStosca(V, false, 0, R.gamaMc, S);
+  G.NRdcRed = S.NRdc;
+  ProracunStosca(V, true, 0, R.gamaMc, S);
+  G.NRdcGrupa = S.NRdc;
   return G;
 }
 
@@ -81,8 +93,12 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
 // at that NEds are thus below those of every plate and ay.
 bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   Sile(Uk, G.cv, G.cu, R);
-  if (Premasuje(R.FTEd, G.Fmax)) return true;
   if (!(R.FTEd > 0)) return false;
+  if (Premasuje(R.FTEd, G.Fmax)) return true;
+  // The concrete cone carries NEdg = FTEd + Q of a row in case A, and FTEd + FT2 + 2 Q of the
+  // group in case B (FTEd + FT2 = N there, whatever zC).
+  if (R.Slucaj == 'B' ? Premasuje(R.FTEd + R.FT2, G.NRdcGrupa) : Premasuje(R.FTEd, G.NRdcRed))
+    return true;
   R.Vlak = true;
   R.NEds = R.FTEd / 2;
   R.NRds = G.NRds;
