@@ -31,9 +31,10 @@ TEST(CijeliMm, PolovineOdNule) {
   }
 }
 
-// The coordinates of the written pictures and transcripts: ties to the even neighbour on the
-// exact binary value, trailing zeros dropped, never "-0", and nothing for what is not finite.
-TEST(BrojKoordinate, ParnaPolovinaBezSuvisnihNula) {
+// The coordinates of the written pictures and transcripts: ties away from zero on the exact
+// binary value (as every number of the program), trailing zeros dropped, never "-0", and nothing
+// for what is not finite.
+TEST(BrojKoordinate, PolovinaOdNuleBezSuvisnihNula) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
@@ -44,10 +45,11 @@ TEST(BrojKoordinate, ParnaPolovinaBezSuvisnihNula) {
       {182, 3, "182"},
       {23.4, 3, "23.4"},
       {-6.2314372, 6, "-6.231437"},
-      {0.0625, 3, "0.062"},  // an exact tie goes to the even neighbour
+      {0.0625, 3, "0.063"},  // an exact tie goes away from zero, as the user's numbers
       {0.1875, 3, "0.188"},
-      {0.0078125, 6, "0.007812"},
-      {2.5, 0, "2"},
+      {0.0078125, 6, "0.007813"},
+      {2.5, 0, "3"},
+      {-0.0625, 3, "-0.063"},
       {1e-7, 6, "0"},
       {-1e-7, 6, "0"},
       {-0.0, 3, "0"},

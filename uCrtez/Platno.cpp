@@ -1,8 +1,9 @@
 #include "Platno.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
+
+#include "Brojevi.h"
 
 TRGB BojaRGB(TBoja boja) {
   static constexpr TRGB Boje[] = {
@@ -15,16 +16,11 @@ TRGB BojaRGB(TBoja boja) {
 
 std::optional<std::string> BrojKoordinate(double v, int decimala) {
   if (!std::isfinite(v)) return std::nullopt;
-  char buf[400];  // 309 integer digits, a point and the decimals
-  const auto [kraj, ec] =
-      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimala);
-  if (ec != std::errc()) return std::nullopt;
-  std::string s(buf, kraj);
+  std::string s = BrojZaPrikaz(v, decimala, ".");
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
   }
-  if (s == "-0") s = "0";
   return s;
 }
 

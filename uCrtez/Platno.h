@@ -34,10 +34,9 @@ struct TRGB {
 TRGB BojaRGB(TBoja boja);
 
 // A coordinate as a file of drawing calls carries it (the SVG picture, the recorded transcript):
-// a decimal point whatever the user's separator, at most `decimala` decimals without trailing
-// zeros, never "-0". A tie goes to the even neighbour as std::to_chars rounds, unlike the numbers
-// the user reads (BrojZaPrikaz); the written pictures and transcripts keep their bytes by it.
-// No value for a number that is not finite: each file has its own word for it.
+// the rounding of the numbers the user reads (BrojZaPrikaz, ties away from zero), but a decimal
+// point whatever the user's separator, at most `decimala` decimals without trailing zeros, never
+// "-0". No value for a number that is not finite: each file has its own word for it.
 std::optional<std::string> BrojKoordinate(double v, int decimala);
 
 // The device pixel of a coordinate already scaled to the device: the nearest whole number, a
