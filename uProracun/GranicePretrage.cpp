@@ -72,8 +72,11 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   TStozac S;
   ProracunStosca(V, false, 0, R.gamaMc, S);
   G.NRdcRed = S.NRdc;
+  G.NRkcRed = S.NRkc;
   ProracunStosca(V, true, 0, R.gamaMc, S);
   G.NRdcGrupa = S.NRdc;
+  G.NRkcGrupa = S.NRkc;
+  G.NRdp = R.NRdp;
   return G;
 }
 
@@ -97,8 +100,10 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   if (Premasuje(R.FTEd, G.Fmax)) return true;
   // The concrete cone carries NEdg = FTEd + Q of a row in case A, and FTEd + FT2 + 2 Q of the
   // group in case B (FTEd + FT2 = N there, whatever zC).
-  if (R.Slucaj == 'B' ? Premasuje(R.FTEd + R.FT2, G.NRdcGrupa) : Premasuje(R.FTEd, G.NRdcRed))
-    return true;
+  const bool grupa = R.Slucaj == 'B';
+  const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
+  const double NRdc = grupa ? G.NRdcGrupa : G.NRdcRed;
+  if (Premasuje(NEdg, NRdc)) return true;
   R.Vlak = true;
   R.NEds = R.FTEd / 2;
   R.NRds = G.NRds;
@@ -108,9 +113,20 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   UdaljenostiPloce(Uk, R);
   ProracunPosmika(Uk, R);
   R.FvbRd = R.F2vbRd;
+  // The concrete at its strongest: the largest cones in tension and in pry-out (VRd,cp =
+  // k8 NRk,c / gamaC of the anchors that take shear), no splitting, blow-out or edge failure.
+  // betaN and betaV, and with them betaN^1.5 + betaV^1.5, are then below those of every plate.
+  R.NEdg = NEdg;
+  R.Stozac.NRdc = NRdc;
+  R.NRdp = G.NRdp;
+  R.Cijepanje = false;
+  R.Izboj.Potrebna = false;
+  R.VRdcp = R.k8 * (R.nV == 4 ? G.NRkcGrupa : G.NRkcRed) / Uk.GC;
+  R.RubX.Eta = R.RubY.Eta = 0;
   ProracunInterakcija(Uk, R);
   const bool posmikSidra = R.VEdsid > 0;
-  return (posmikSidra && (Premasuje(R.VEds, R.VRds) || Premasuje(R.InterakcijaCelik, 1))) ||
+  return (posmikSidra && (Premasuje(R.VEds, R.VRds) || Premasuje(R.VEdsid, R.VRdcp) ||
+                          Premasuje(R.InterakcijaCelik, 1) || Premasuje(R.InterakcijaBeton, 1))) ||
          Premasuje(R.InterakcijaVijak, 1);
 }
 

@@ -39,6 +39,8 @@ struct TGranicaVlaka {
   double Fmax = 0;        // [N]
   double NRds = 0, FtRd = 0, gamaMc = 0;  // the anchor's, for the bound of its shear
   double NRdcRed = 0, NRdcGrupa = 0;      // the largest cone of a row and of the group [N]
+  double NRkcRed = 0, NRkcGrupa = 0;      // the same, characteristic [N]
+  double NRdp = 0;                        // pull-out of one anchor [N]
 };
 
 // Over every plate of the core: the bearing strength is least (k = 1) on the plate as large as
@@ -51,7 +53,8 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk);
 // Core and ax rule: with the lever arm zC at most the core's longest, the tension FTEd of a row
 // at Uk.Ax is at least the one the stage gives at that zC. Fails when that already exceeds Fmax
 // or the largest concrete cone, or when the anchors, carrying at least half of it, fail in shear
-// with it, on every plate and every ay. Uk: the core, its Ax and the load applied.
+// with it (the steel, or the concrete at its strongest), on every plate and every ay. Uk: the core,
+// its Ax and the load applied.
 bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R);
 
 // Group rule: the compressed side. FCRd depends on the core and the plate only, and the
