@@ -1,5 +1,8 @@
 #include "Proracun.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "Faze.h"
 #include "Konstante.h"
 
@@ -23,14 +26,16 @@ double Kvocijent(double a, double b) {
 
 namespace {
 // Whether every number of the record is finite, in one pass without a branch per number:
-// x * 0 is a zero for a finite x and NaN otherwise, so the sum of the products is zero exactly
-// when every number is finite. Four sums taken in turn (the turn is known where each number is
-// visited) let the additions run side by side.
+// x * 0 is a zero for a finite x and NaN otherwise, and only NaN has exponent bits, so the bits
+// of all the products are gathered with an OR (which, unlike a sum, the compiler may regroup and
+// which waits on nothing) and tested once.
 bool Konacan(const TRez& R) {
-  double zbroj[4] = {0, 0, 0, 0};
-  unsigned i = 0;
-  ZaSvakiBroj(R, [&zbroj, &i](const TImeBroja&, double x) { zbroj[i++ % 4] += x * 0.0; });
-  return (zbroj[0] + zbroj[1]) + (zbroj[2] + zbroj[3]) == 0;
+  constexpr std::uint64_t Eksponent = 0x7ffull << 52;
+  std::uint64_t bitovi = 0;
+  ZaSvakiBroj(R, [&bitovi](const TImeBroja&, double x) {
+    bitovi |= std::bit_cast<std::uint64_t>(x * 0.0);
+  });
+  return (bitovi & Eksponent) == 0;
 }
 
 // A result is never shown as valid with NaN or infinity in it.
