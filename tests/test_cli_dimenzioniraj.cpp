@@ -67,6 +67,25 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
       << csv.Izlaz;
 }
 
+// The default joint with the plate grid: the search is complete (no note that it was cut
+// short), and its cheapest candidate is a smaller plate than the entered 420 x 300 x 25.
+TEST_F(CliDimenzioniraj, PlocaZadanogSpoja) {
+  const TIshodCli r = PokreniCli({"dimenzioniraj", "--ploca"});
+  EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
+  std::istringstream s(r.Izlaz);
+  std::string red;
+  std::vector<std::string> redovi;
+  while (std::getline(s, red)) redovi.push_back(red);
+  ASSERT_EQ(redovi.size(), 7u) << r.Izlaz;
+  EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  hp   bp   ax   ay", 0), 0u)
+      << redovi[0];
+  EXPECT_EQ(redovi[1].rfind("1  30  M27    8.8     425  68  17  30  320  200  120  60  24,76", 0),
+            0u)
+      << redovi[1];
+  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp = ", 0), 0u) << redovi[6];
+  EXPECT_EQ(r.Izlaz.find("prekinuta"), std::string::npos);
+}
+
 TEST_F(CliDimenzioniraj, NoviSpojMijenjaSamoPoljaDimenzioniranja) {
   const fs::path novi = Mapa / "novi.sid";
   const TIshodCli r = PokreniCli({"dimenzioniraj", Spoj(), "-o", novi});
