@@ -118,8 +118,13 @@ std::string BrojUTekst(double x, int decimala) {
   }
   const std::size_t cijelih = znamenke.size() - decimala;
   std::string rez = std::signbit(x) ? "-" : "";
-  rez += znamenke.substr(0, cijelih);
-  if (decimala > 0) rez += "," + znamenke.substr(cijelih);
+  // Appended piece by piece: a concatenation of temporaries here draws a false -Wrestrict from
+  // GCC 12 at -O3.
+  rez.append(znamenke, 0, cijelih);
+  if (decimala > 0) {
+    rez += ',';
+    rez.append(znamenke, cijelih);
+  }
   return rez;
 }
 

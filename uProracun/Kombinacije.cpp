@@ -73,7 +73,9 @@ std::string& TekstStupca(TKombinacija& K, int s) {
 }
 
 std::string ZadaniNazivKombinacije(int i) {
-  return "K" + std::to_string(i + 1);
+  std::string naziv = "K";  // appended, not "K" + ...: GCC 12 -O3 warns falsely on the latter
+  naziv += std::to_string(i + 1);
+  return naziv;
 }
 
 std::string ProvjeriNazivKombinacije(std::string_view naziv) {
