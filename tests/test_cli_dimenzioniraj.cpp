@@ -49,10 +49,7 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
   const TIshodCli r = PokreniCli({"dimenzioniraj", Spoj()});
   EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
   EXPECT_EQ(r.Greske, "");
-  std::istringstream s(r.Izlaz);
-  std::string red;
-  std::vector<std::string> redovi;
-  while (std::getline(s, red)) redovi.push_back(red);
+  const std::vector<std::string> redovi = RedoviTeksta(r.Izlaz);
   ASSERT_EQ(redovi.size(), 7u) << r.Izlaz;
   EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  masa [kg]  eta", 0), 0u)
       << redovi[0];
@@ -72,10 +69,7 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
 TEST_F(CliDimenzioniraj, PlocaZadanogSpoja) {
   const TIshodCli r = PokreniCli({"dimenzioniraj", "--ploca"});
   EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
-  std::istringstream s(r.Izlaz);
-  std::string red;
-  std::vector<std::string> redovi;
-  while (std::getline(s, red)) redovi.push_back(red);
+  const std::vector<std::string> redovi = RedoviTeksta(r.Izlaz);
   ASSERT_EQ(redovi.size(), 7u) << r.Izlaz;
   EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  hp   bp   ax   ay", 0), 0u)
       << redovi[0];
