@@ -45,6 +45,26 @@ static void BM_DimenzioniranjeSPlocom(benchmark::State& stanje) {
 }
 BENCHMARK(BM_DimenzioniranjeSPlocom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// With the plate grid on a thin foundation in tension, where no candidate passes because of the
+// concrete: the cone at its position settles every core.
+static void BM_DimenzioniranjeBetonPresudjuje(benchmark::State& stanje) {
+  TUlaz U = ZadaniUlaz();
+  U.Hf = 250;
+  U.Hef = 150;
+  const std::vector<TKombinacija> K = {{ZadaniNazivKombinacije(0), "-250", "60", "40"}};
+  TPostavkeDimenzioniranja P;
+  P.Ploca = true;
+  long long ispitano = 0;
+  for (auto _ : stanje) {
+    const TDimenzioniranje D = Dimenzioniraj(U, K, P);
+    if (!D.Potpuna) stanje.SkipWithError("the plate search was cut short");
+    ispitano = D.Ispitano;
+    benchmark::DoNotOptimize(D.Kandidati.data());
+  }
+  stanje.counters["kandidata"] = static_cast<double>(ispitano);
+}
+BENCHMARK(BM_DimenzioniranjeBetonPresudjuje)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The required plate thickness alone, which the window calculates after every change of the
 // form: one combination, and ten.
 static void BM_PotrebnaDebljina(benchmark::State& stanje) {

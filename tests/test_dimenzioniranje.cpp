@@ -116,6 +116,7 @@ struct TSlucaj {
   std::vector<TKombinacija> K;
   TPostavkeDimenzioniranja P;
   TSvojstvo Svojstvo;
+  std::string Razlog = {};  // when nothing passes, the check that stops the strongest candidate
 };
 
 std::vector<TSlucaj> Slucajevi() {
@@ -220,6 +221,22 @@ std::vector<TSlucaj> Slucajevi() {
               NistaNeProlazi};
     v.push_back(s);
   }
+  {
+    // A tension the anchors and the plate carry, but no concrete cone of this small foundation:
+    // the cone at its position settles every core.
+    TPostavkeDimenzioniranja ploca;
+    ploca.Ploca = true;
+    ploca.Debljine = {30};
+    ploca.Sidra = {1};
+    ploca.Razredi = {2};
+    TSlucaj s{"ploca_nista_beton",
+              MaliTemelj(),
+              {Kombinacija("K1", "-40", "1", "0")},
+              ploca,
+              NistaNeProlazi};
+    s.Razlog = "Slom betonskog stosca";
+    v.push_back(s);
+  }
   return v;
 }
 }  // namespace
@@ -264,6 +281,7 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
                                 "kandidat ("),
                   std::string::npos)
             << D.Poruka;
+        EXPECT_NE(D.Poruka.find(s.Razlog), std::string::npos) << D.Poruka;
         break;
       case ManjaPloca:
         // Checked above for every plate grid.
@@ -449,4 +467,21 @@ TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
       EXPECT_EQ(D.Kandidati[i].Masa, B.Kandidati[i].Masa);
     }
   }
+}
+
+// The default joint on a thin foundation in tension: no candidate on any plate carries it, and
+// the concrete is why. The search settles the plate grid instead of stopping at its limit.
+TEST(Dimenzioniranje, BetonPresudjujePretraguPloca) {
+  TUlaz U = ZadaniUlaz();
+  U.Hf = 250;
+  U.Hef = 150;
+  const std::vector<TKombinacija> K = {Kombinacija("K1", "-250", "60", "40")};
+  TPostavkeDimenzioniranja P;
+  P.Ploca = true;
+  const TDimenzioniranje D = Dimenzioniraj(U, K, P);
+  ASSERT_TRUE(D.Greske.empty());
+  EXPECT_TRUE(D.Potpuna) << D.Napomena;
+  EXPECT_TRUE(D.Napomena.empty()) << D.Napomena;
+  EXPECT_TRUE(D.Kandidati.empty());
+  EXPECT_NE(D.Poruka.find("beton"), std::string::npos) << D.Poruka;
 }

@@ -50,6 +50,7 @@ struct TBrojac {
   int Posmik = 0;   // joints the shear rule rejects
   int Vlak = 0;     // the tension rule
   int Tlak = 0;     // the compression rule
+  int Stozac = 0;   // the concrete cone at its position
 };
 }  // namespace
 
@@ -69,6 +70,7 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     n.Posmik += SidroPucaUPosmiku(U, R);
     n.Vlak += VlakPrevelikNaAx(GranicaVlaka(U), U, R);
     n.Tlak += TlakPrevelikNaPloci(U, R);
+    n.Stozac += StozacPreslabNaAx(GranicaVlaka(U), U, R);
 
     TUlaz P;
     if (!NaRubu(U, P)) continue;
@@ -90,6 +92,10 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     EXPECT_FALSE(VlakPrevelikNaAx(GranicaVlaka(P), P, R));
     EXPECT_FALSE(VlakPrevelikNaAx(GranicaVlaka(Q), T, R));
 
+    // The cone rule likewise: every plate and ay at the joint's ax.
+    EXPECT_FALSE(StozacPreslabNaAx(GranicaVlaka(P), P, R));
+    EXPECT_FALSE(StozacPreslabNaAx(GranicaVlaka(Q), T, R));
+
     // The compression rule for every ay and every ax up to the one it is asked at.
     TUlaz C = P;
     C.Ax = P.Ax + dodatak(fg);
@@ -102,4 +108,5 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
   EXPECT_GT(n.Posmik, 1000);
   EXPECT_GT(n.Vlak, 1000);
   EXPECT_GT(n.Tlak, 1000);
+  EXPECT_GT(n.Stozac, 1000);
 }

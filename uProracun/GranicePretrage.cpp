@@ -1,6 +1,8 @@
 #include "GranicePretrage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Faze.h"
@@ -140,4 +142,48 @@ bool TlakPrevelikNaPloci(const TUlaz& Uk, TRez& R) {
   ProracunTlaka(Uk, R);
   Sile(Uk, R.cv, R.cu, R);
   return Premasuje(std::max(R.FCEd, R.FC2), R.FCRd);
+}
+
+// The stage gives NRk,c = k1 sqrt(fck) h^1.5 lx ly / (9 h^2) psi_s,N psi_re,N psi_ec,N at the
+// depth h = h'ef it uses, with, at the row's edge distance cx = lf/2 - ax and cxd = lf - cx,
+//   the row    lx = min(cx; 1.5 h) + min(cxd; 1.5 h),
+//   the group  lx = 2 min(cx; 1.5 h) + min(2 ax; 3 h),
+//   both       ly = 2 min(cy; 1.5 h) + min(2 ay; 3 h) <= min(2 cy + 2 ay; 6 h) = min(bf; 6 h),
+// lx depending on ax alone. For h <= hef: lx and ly grow with h, so they are at most their value
+// at hef; psi_re,N = min(1; 0.5 + h/200) and psi_ec,N = 1 / (1 + 2 eN / (3 h)) grow with h,
+// psi_s,N <= 1; what is left, k1 sqrt(fck) / (9 sqrt(h)), is largest at the least depth.
+// h'ef = min(hef; max(cmax / 1.5; smax / 3)) is used only when three of the four edge
+// distances (cx, cxd or cx, cy, cy) are below 1.5 hef: with cx >= 1.5 hef only the two cy can be
+// (cxd >= cx), so h = hef; else cx is one of them, cmax >= cx, and for the group smax >= 2 ax.
+// Hence h >= hmin, and
+//   NRk,c <= [the stage at hef with ly = 6 hef, far from the y faces] / psi_s,N
+//            * min(bf; 6 hef) / (6 hef) * sqrt(hef / hmin).
+double NajveciStozacNaAx(const TUlaz& Uk, bool Grupa, double eN, double gama) {
+  const double cx = RubniRazmakX(Uk);
+  if (!(cx > 0) || !(Uk.Ax > 0) || !(Uk.Hef > 0) || !(Uk.Bf > 0))
+    return std::numeric_limits<double>::infinity();
+  const double c0 = 1.5 * Uk.Hef;
+  double hmin = Uk.Hef;
+  if (cx < c0) hmin = std::min(Uk.Hef, Grupa ? std::max(cx / 1.5, 2 * Uk.Ax / 3) : cx / 1.5);
+  TUlaz V = Uk;
+  constexpr double Daleko = 1e7;
+  V.Bf = 4 * Daleko;
+  V.Ay = Daleko;
+  TStozac S;
+  ProracunStosca(V, Grupa, eN, gama, S);
+  if (S.Umanjen || !(S.psisN > 0) || !(S.ly > 0)) return std::numeric_limits<double>::infinity();
+  return S.NRdc / S.psisN * (std::min(Uk.Bf, S.ly) / S.ly) * std::sqrt(Uk.Hef / hmin);
+}
+
+// The tension of the row or the group at the longest zC bounds that of every plate from below
+// (see the tension rule), and so does the case: B on one plate is B on all of them. In case B
+// the resultant lies at eN = (FT - FT2) / (FT + FT2) ax = MEd / N of every plate, where the
+// stage takes the group's cone with it; in case A the row's cone has no eccentricity.
+bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
+  Sile(Uk, G.cv, G.cu, R);
+  if (!(R.FTEd > 0)) return false;
+  const bool grupa = R.Slucaj == 'B';
+  const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
+  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Uk.Ax : 0;
+  return Premasuje(NEdg, NajveciStozacNaAx(Uk, grupa, eN, G.gamaMc));
 }

@@ -57,6 +57,18 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk);
 // its Ax and the load applied.
 bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R);
 
+// The largest concrete cone of a row (Grupa false) or of the group at Uk.Ax in the foundation
+// of Uk, over every plate, ay and reduced embedment h'ef, with the tension resultant eN off the
+// centre of the group [mm]; gama divides the characteristic resistance [N]. Unbounded (inf)
+// for an ax outside the foundation.
+double NajveciStozacNaAx(const TUlaz& Uk, bool Grupa, double eN, double gama);
+
+// Core and ax rule: the concrete cone at its position. The row (case A) or the group (case B)
+// carries at least the tension of the longest lever arm zC, as in the tension rule; fails when
+// that exceeds the largest cone the foundation leaves at this ax, on every plate and every ay.
+// Uk: the core, its Ax and the load applied.
+bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R);
+
 // Group rule: the compressed side. FCRd depends on the core and the plate only, and the
 // compression under a flange FC does not grow with ax in any load case, so the group fails
 // when its largest ax (Uk.Ax) already overloads the compressed side. Uk: the core, the plate,
