@@ -237,6 +237,23 @@ std::vector<TSlucaj> Slucajevi() {
     s.Razlog = "Slom betonskog stosca";
     v.push_back(s);
   }
+  {
+    // Shear alone on the small foundation: the edge towards the x face decides, just passing on
+    // smaller plates, and just failing on every plate.
+    TPostavkeDimenzioniranja ploca;
+    ploca.Ploca = true;
+    ploca.Debljine = {30};
+    ploca.Sidra = {1};
+    ploca.Razredi = {2};
+    v.push_back({"ploca_rub", MaliTemelj(), {Kombinacija("K1", "0", "0", "9")}, ploca, ManjaPloca});
+    TSlucaj s{"ploca_nista_rub",
+              MaliTemelj(),
+              {Kombinacija("K1", "0", "0", "9,5")},
+              ploca,
+              NistaNeProlazi};
+    s.Razlog = "Slom ruba betona, smjer x";
+    v.push_back(s);
+  }
   return v;
 }
 }  // namespace
@@ -469,19 +486,39 @@ TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
   }
 }
 
-// The default joint on a thin foundation in tension: no candidate on any plate carries it, and
-// the concrete is why. The search settles the plate grid instead of stopping at its limit.
+// The default joint where no candidate on any plate passes because of the concrete: a thin
+// foundation in tension (the cone), and shear alone on a single core (the edge towards the x
+// face). The search settles the plate grid instead of stopping at its limit.
 TEST(Dimenzioniranje, BetonPresudjujePretraguPloca) {
-  TUlaz U = ZadaniUlaz();
-  U.Hf = 250;
-  U.Hef = 150;
-  const std::vector<TKombinacija> K = {Kombinacija("K1", "-250", "60", "40")};
-  TPostavkeDimenzioniranja P;
-  P.Ploca = true;
-  const TDimenzioniranje D = Dimenzioniraj(U, K, P);
-  ASSERT_TRUE(D.Greske.empty());
-  EXPECT_TRUE(D.Potpuna) << D.Napomena;
-  EXPECT_TRUE(D.Napomena.empty()) << D.Napomena;
-  EXPECT_TRUE(D.Kandidati.empty());
-  EXPECT_NE(D.Poruka.find("beton"), std::string::npos) << D.Poruka;
+  struct TRed {
+    const char* Naziv;
+    double Hf, Hef;
+    TKombinacija K;
+    bool JednaJezgra;
+    const char* Razlog;
+  };
+  const TRed redovi[] = {
+      {"stozac", 250, 150, Kombinacija("K1", "-250", "60", "40"), false, "beton"},
+      {"rub", 400, 200, Kombinacija("K1", "0", "0", "90"), true, "Slom ruba betona, smjer x"},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TUlaz U = ZadaniUlaz();
+    U.Hf = r.Hf;
+    U.Hef = r.Hef;
+    TPostavkeDimenzioniranja P;
+    P.Ploca = true;
+    if (r.JednaJezgra) {
+      P.Debljine = {40};
+      P.Sidra = {4};
+      P.Razredi = {2};
+    }
+    const std::vector<TKombinacija> K = {r.K};
+    const TDimenzioniranje D = Dimenzioniraj(U, K, P);
+    ASSERT_TRUE(D.Greske.empty());
+    EXPECT_TRUE(D.Potpuna) << D.Napomena;
+    EXPECT_TRUE(D.Napomena.empty()) << D.Napomena;
+    EXPECT_TRUE(D.Kandidati.empty());
+    EXPECT_NE(D.Poruka.find(r.Razlog), std::string::npos) << D.Poruka;
+  }
 }

@@ -51,6 +51,7 @@ struct TBrojac {
   int Vlak = 0;     // the tension rule
   int Tlak = 0;     // the compression rule
   int Stozac = 0;   // the concrete cone at its position
+  int Rub = 0;      // concrete edge failure towards the x face at its position
 };
 }  // namespace
 
@@ -71,6 +72,7 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     n.Vlak += VlakPrevelikNaAx(GranicaVlaka(U), U, R);
     n.Tlak += TlakPrevelikNaPloci(U, R);
     n.Stozac += StozacPreslabNaAx(GranicaVlaka(U), U, R);
+    n.Rub += RubPreslabNaAx(U, R);
 
     TUlaz P;
     if (!NaRubu(U, P)) continue;
@@ -96,6 +98,10 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     EXPECT_FALSE(StozacPreslabNaAx(GranicaVlaka(P), P, R));
     EXPECT_FALSE(StozacPreslabNaAx(GranicaVlaka(Q), T, R));
 
+    // The edge rule for every plate and ay at the joint's ax.
+    EXPECT_FALSE(RubPreslabNaAx(P, R));
+    EXPECT_FALSE(RubPreslabNaAx(T, R));
+
     // The compression rule for every ay and every ax up to the one it is asked at.
     TUlaz C = P;
     C.Ax = P.Ax + dodatak(fg);
@@ -109,4 +115,5 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
   EXPECT_GT(n.Vlak, 1000);
   EXPECT_GT(n.Tlak, 1000);
   EXPECT_GT(n.Stozac, 1000);
+  EXPECT_GT(n.Rub, 1000);
 }

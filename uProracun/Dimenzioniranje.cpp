@@ -338,7 +338,8 @@ std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<dou
   for (std::size_t i = 0; i < ax.size(); ++i) {
     w.Uk.Ax = ax[i];
     if (!PadaUNekoj(C, w, [&] {
-          return VlakPrevelikNaAx(G, w.Uk, w.R) || StozacPreslabNaAx(G, w.Uk, w.R);
+          return VlakPrevelikNaAx(G, w.Uk, w.R) || StozacPreslabNaAx(G, w.Uk, w.R) ||
+                 RubPreslabNaAx(w.Uk, w.R);
         }))
       return i;
   }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Faze.h"
+#include "ProracunRuba.h"
 #include "ProracunStosca.h"
 
 namespace {
@@ -186,4 +187,39 @@ bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
   const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Uk.Ax : 0;
   return Premasuje(NEdg, NajveciStozacNaAx(Uk, grupa, eN, G.gamaMc));
+}
+
+// The stage gives VRk,c = k9 d^alfa lf^beta sqrt(fck) c^1.5 AcV / (4.5 c^2) psi_s,V psi_h,V
+// psi_alfa,V at the edge distance c it uses, with alfa = 0.1 (lf / c)^0.5, beta = 0.1 (d / c)^0.2,
+// lf reading d and hef only, and, towards the x face (c21 = c22 = cy, s2 = w = 2 ay),
+//   AcV = min(1.5 c; h) W,  W = 2 min(1.5 c; cy) + min(3 c; 2 ay) <= min(2 cy + 2 ay; 6 c),
+// so W <= min(bf; 6 cx) for c <= cx; psi_s,V <= 1 and psi_alfa,V = 1 (alfaV = 0). What is left,
+// c^-0.5 min(1.5 c; h) max(1; sqrt(1.5 c / h)), is 1.5 sqrt(c) up to 1.5 c = h and sqrt(1.5 h)
+// above: it never falls, so it is at most its value at cx. d^alfa and lf^beta fall as c grows
+// (d, lf > 1 mm), so they are at most their values at the least c. The stage uses c = cx, or in
+// a narrow thin member (only when 1.5 cx > h) c'1 = min(cx; max(c2,max / 1.5; h / 1.5; s2 / 3))
+// >= h / 1.5. Hence, with cmin = h / 1.5 when 1.5 cx > h and cx otherwise,
+//   VRk,c <= [the stage at cx, psi_s,V = 1 and W = 6 cx] * min(bf; 6 cx) / (6 cx)
+//            * d^(alfa(cmin) - alfa(cx)) * lf^(beta(cmin) - beta(cx)).
+double NajveciRubXNaAx(const TUlaz& Uk) {
+  const double cx = RubniRazmakX(Uk);
+  if (!(cx > 0) || !(Uk.Hf > 0) || !(Uk.Bf > 0) || !(Uk.D > 1))
+    return std::numeric_limits<double>::infinity();
+  const double cmin = 1.5 * cx > Uk.Hf ? Uk.Hf / 1.5 : cx;
+  TSlomRuba B, Bmin;
+  ProracunRuba(Uk, true, cx, 1.5 * cx, 1.5 * cx, 3 * cx, 0, 0, Uk.GC, B);
+  ProracunRuba(Uk, true, cmin, 1.5 * cmin, 1.5 * cmin, 3 * cmin, 0, 0, Uk.GC, Bmin);
+  if (B.Uski || !(B.lf > 1) || !(B.VRdc > 0)) return std::numeric_limits<double>::infinity();
+  return B.VRdc * (std::min(Uk.Bf, 6 * cx) / (6 * cx)) * std::pow(Uk.D, Bmin.alfa - B.alfa) *
+         std::pow(B.lf, Bmin.beta - B.beta);
+}
+
+// VEd,sid = VEd, or max(0; VEd - Cf,d Nc) when friction counts, as in the shear rule.
+bool RubPreslabNaAx(const TUlaz& Uk, TRez& R) {
+  R.gamaMc = Uk.GC * Uk.GInst;
+  Sile(Uk, 0, 0, R);
+  UdaljenostiPloce(Uk, R);
+  R.NEds = 0;
+  ProracunPosmika(Uk, R);
+  return Premasuje(R.VEdsid, NajveciRubXNaAx(Uk));
 }

@@ -69,6 +69,15 @@ double NajveciStozacNaAx(const TUlaz& Uk, bool Grupa, double eN, double gama);
 // Uk: the core, its Ax and the load applied.
 bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R);
 
+// The largest resistance to concrete edge failure towards the x face of the row at Uk.Ax, over
+// every plate and ay [N]. Unbounded (inf) for an ax outside the foundation.
+double NajveciRubXNaAx(const TUlaz& Uk);
+
+// Core and ax rule: concrete edge failure towards the x face. The shear on the anchors VEd,sid
+// reads neither the plate nor the positions; fails when it exceeds the largest resistance of the
+// edge at this ax, on every plate and every ay. Uk: the core, its Ax and the load applied.
+bool RubPreslabNaAx(const TUlaz& Uk, TRez& R);
+
 // Group rule: the compressed side. FCRd depends on the core and the plate only, and the
 // compression under a flange FC does not grow with ax in any load case, so the group fails
 // when its largest ax (Uk.Ax) already overloads the compressed side. Uk: the core, the plate,
