@@ -105,7 +105,10 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   // group in case B (FTEd + FT2 = N there, whatever zC).
   const bool grupa = R.Slucaj == 'B';
   const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
-  const double NRdc = grupa ? G.NRdcGrupa : G.NRdcRed;
+  // The cone at this ax bounds it as well (see NajveciStozacNaAx), with eN as the stage takes it.
+  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Uk.Ax : 0;
+  const double NRdc =
+      std::min(grupa ? G.NRdcGrupa : G.NRdcRed, NajveciStozacNaAx(Uk, grupa, eN, G.gamaMc));
   if (Premasuje(NEdg, NRdc)) return true;
   R.Vlak = true;
   R.NEds = R.FTEd / 2;
@@ -117,15 +120,18 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   ProracunPosmika(Uk, R);
   R.FvbRd = R.F2vbRd;
   // The concrete at its strongest: the largest cones in tension and in pry-out (VRd,cp =
-  // k8 NRk,c / gamaC of the anchors that take shear), no splitting, blow-out or edge failure.
-  // betaN and betaV, and with them betaN^1.5 + betaV^1.5, are then below those of every plate.
+  // k8 NRk,c / gamaC of the anchors that take shear), no splitting or blow-out, and the edge
+  // towards the x face at its largest resistance at this ax (see NajveciRubXNaAx), the y face
+  // none. betaN and betaV, and with them betaN^1.5 + betaV^1.5, are then below those of every
+  // plate.
   R.NEdg = NEdg;
   R.Stozac.NRdc = NRdc;
   R.NRdp = G.NRdp;
   R.Cijepanje = false;
   R.Izboj.Potrebna = false;
   R.VRdcp = R.k8 * (R.nV == 4 ? G.NRkcGrupa : G.NRkcRed) / Uk.GC;
-  R.RubX.Eta = R.RubY.Eta = 0;
+  R.RubX.Eta = R.VEdsid / NajveciRubXNaAx(Uk);
+  R.RubY.Eta = 0;
   ProracunInterakcija(Uk, R);
   const bool posmikSidra = R.VEdsid > 0;
   return (posmikSidra && (Premasuje(R.VEds, R.VRds) || Premasuje(R.VEdsid, R.VRdcp) ||
