@@ -101,6 +101,16 @@ TUlaz MaliTemelj() {
   return U;
 }
 
+// The plate grid on one plate thickness, one anchor size and the given classes.
+TPostavkeDimenzioniranja ResetkaPloca(double Tp, int sidro, std::vector<int> razredi) {
+  TPostavkeDimenzioniranja P;
+  P.Ploca = true;
+  P.Debljine = {Tp};
+  P.Sidra = {sidro};
+  P.Razredi = std::move(razredi);
+  return P;
+}
+
 enum TSvojstvo {
   NajjeftinijiJeUneseni,
   TrebaDeblja,
@@ -177,11 +187,7 @@ std::vector<TSlucaj> Slucajevi() {
   {
     // The plate grid on a small foundation.
     TUlaz U = MaliTemelj();
-    TPostavkeDimenzioniranja ploca;
-    ploca.Ploca = true;
-    ploca.Debljine = {20};
-    ploca.Sidra = {1};
-    ploca.Razredi = {2};
+    const TPostavkeDimenzioniranja ploca = ResetkaPloca(20, 1, {2});
     TSlucaj s{"ploca", U, {Kombinacija("K1", "60", "6", "0")}, ploca, TrebaDeblja};
     s.U.Tp = 12;
     v.push_back(s);
@@ -194,11 +200,7 @@ std::vector<TSlucaj> Slucajevi() {
     U.Hp = U.Bp = 300;
     U.Ax = 120;
     U.Ay = 100;
-    TPostavkeDimenzioniranja ploca;
-    ploca.Ploca = true;
-    ploca.Debljine = {20};
-    ploca.Sidra = {1};
-    ploca.Razredi = {0, 2};
+    const TPostavkeDimenzioniranja ploca = ResetkaPloca(20, 1, {0, 2});
     TSlucaj s{"ploca_kombinacije",
               U,
               {Kombinacija("T", "-5", "-1", "2"), Kombinacija("C", "40", "4", "-3"),
@@ -209,11 +211,7 @@ std::vector<TSlucaj> Slucajevi() {
   }
   {
     // Nothing on any plate carries these loads.
-    TPostavkeDimenzioniranja ploca;
-    ploca.Ploca = true;
-    ploca.Debljine = {30};
-    ploca.Sidra = {1};
-    ploca.Razredi = {2};
+    const TPostavkeDimenzioniranja ploca = ResetkaPloca(30, 1, {2});
     TSlucaj s{"ploca_nista",
               MaliTemelj(),
               {Kombinacija("K1", "-150", "40", "60")},
@@ -224,11 +222,7 @@ std::vector<TSlucaj> Slucajevi() {
   {
     // A tension the anchors and the plate carry, but no concrete cone of this small foundation:
     // the cone at its position settles every core.
-    TPostavkeDimenzioniranja ploca;
-    ploca.Ploca = true;
-    ploca.Debljine = {30};
-    ploca.Sidra = {1};
-    ploca.Razredi = {2};
+    const TPostavkeDimenzioniranja ploca = ResetkaPloca(30, 1, {2});
     TSlucaj s{"ploca_nista_beton",
               MaliTemelj(),
               {Kombinacija("K1", "-40", "1", "0")},
@@ -240,11 +234,7 @@ std::vector<TSlucaj> Slucajevi() {
   {
     // Shear alone on the small foundation: the edge towards the x face decides, just passing on
     // smaller plates, and just failing on every plate.
-    TPostavkeDimenzioniranja ploca;
-    ploca.Ploca = true;
-    ploca.Debljine = {30};
-    ploca.Sidra = {1};
-    ploca.Razredi = {2};
+    const TPostavkeDimenzioniranja ploca = ResetkaPloca(30, 1, {2});
     v.push_back({"ploca_rub", MaliTemelj(), {Kombinacija("K1", "0", "0", "9")}, ploca, ManjaPloca});
     TSlucaj s{"ploca_nista_rub",
               MaliTemelj(),

@@ -24,6 +24,16 @@ void Sile(const TUlaz& U, double cv, double cu, TRez& R) {
   R.FTEd = R.FT2 = R.FCEd = R.FC2 = 0;
   ProracunSila(U, R);
 }
+
+// The anchors in shear with no tension on them: the shear per anchor VEds, the shear the edge
+// takes VEd,sid and the steel resistances at their largest (NEds = 0).
+void PosmikBezVlaka(const TUlaz& Uk, TRez& R) {
+  R.gamaMc = Uk.GC * Uk.GInst;
+  Sile(Uk, 0, 0, R);
+  UdaljenostiPloce(Uk, R);
+  R.NEds = 0;
+  ProracunPosmika(Uk, R);
+}
 }  // namespace
 
 // VEds = VEd,sid / nV with VEd,sid = VEd, or max(0; VEd - Cf,d Nc) when friction counts, and
@@ -32,11 +42,7 @@ void Sile(const TUlaz& U, double cv, double cu, TRez& R) {
 // and l = d/2 + tg + tp/2, is largest at NEds = 0. The bolt interaction
 // VEds / Fvb,Rd + NEds / (1.4 Ft,Rd) is at least VEds / F2vb,Rd since Fvb,Rd <= F2vb,Rd.
 bool SidroPucaUPosmiku(const TUlaz& Uk, TRez& R) {
-  R.gamaMc = Uk.GC * Uk.GInst;
-  Sile(Uk, 0, 0, R);
-  UdaljenostiPloce(Uk, R);
-  R.NEds = 0;
-  ProracunPosmika(Uk, R);
+  PosmikBezVlaka(Uk, R);
   return Premasuje(R.VEds, R.VRds) || Premasuje(R.VEds, R.F2vbRd);
 }
 
@@ -222,10 +228,6 @@ double NajveciRubXNaAx(const TUlaz& Uk) {
 
 // VEd,sid = VEd, or max(0; VEd - Cf,d Nc) when friction counts, as in the shear rule.
 bool RubPreslabNaAx(const TUlaz& Uk, TRez& R) {
-  R.gamaMc = Uk.GC * Uk.GInst;
-  Sile(Uk, 0, 0, R);
-  UdaljenostiPloce(Uk, R);
-  R.NEds = 0;
-  ProracunPosmika(Uk, R);
+  PosmikBezVlaka(Uk, R);
   return Premasuje(R.VEdsid, NajveciRubXNaAx(Uk));
 }
