@@ -152,16 +152,6 @@ std::string SazetakObrasca(const TObrazac& O) {
   return Spoji(IspisiSazetak(R));
 }
 
-// True when every pixel of the widget's picture has the same colour: nothing drawn on it.
-bool Prazno(QWidget* w) {
-  const QImage slika = w->grab().toImage();
-  const QRgb pozadina = slika.pixel(0, 0);
-  for (int y = 0; y < slika.height(); ++y)
-    for (int x = 0; x < slika.width(); ++x)
-      if (slika.pixel(x, y) != pozadina) return false;
-  return true;
-}
-
 QByteArray Sadrzaj(const QString& datoteka) {
   QFile f(datoteka);
   if (!f.open(QIODevice::ReadOnly)) return {};

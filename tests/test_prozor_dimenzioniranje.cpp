@@ -66,16 +66,6 @@ class TDijaloziProba : public TDijalozi {
   }
 };
 
-// True when every pixel of the widget's picture has the same colour: nothing drawn on it.
-bool Prazno(QWidget* w) {
-  const QImage slika = w->grab().toImage();
-  const QRgb pozadina = slika.pixel(0, 0);
-  for (int y = 0; y < slika.height(); ++y)
-    for (int x = 0; x < slika.width(); ++x)
-      if (slika.pixel(x, y) != pozadina) return false;
-  return true;
-}
-
 std::vector<std::string> Red(const QTableWidget* t, int red) {
   std::vector<std::string> v;
   for (int j = 0; j < t->columnCount(); ++j) v.push_back(t->item(red, j)->text().toStdString());

@@ -85,17 +85,9 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
                             TParametarDijagrama p) {
   TDijagram D;
   D.Parametar = p;
-  {
-    TOvojnica O;
-    TRez R;
-    ProracunKombinacija(U, K, O, R);
-    if (!O.Greske.empty()) {
-      D.Greske = PorukeGresaka(O);
-      return D;
-    }
-  }
   std::vector<TOpterecenje> L;
-  for (const TKombinacija& k : K) L.push_back(*OpterecenjeKombinacije(k));
+  D.Greske = OpterecenjaKombinacija(U, K, L);
+  if (!D.Greske.empty()) return D;
 
   // The input record of each point and its load factor.
   std::vector<TUlaz> ulazi;

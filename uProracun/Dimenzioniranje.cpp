@@ -494,15 +494,8 @@ void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenz
 // The context of a search: the entered joint's errors in D when it or its combinations are not
 // valid (the user's to mend), else the loads of every combination.
 bool Pripremi(const TUlaz& U, std::span<const TKombinacija> K, TKontekst& C, TDimenzioniranje& D) {
-  TOvojnica O;
-  TRez R;
-  ProracunKombinacija(U, K, O, R);
-  if (!O.Greske.empty()) {
-    D.Greske = PorukeGresaka(O);
-    return false;
-  }
-  for (const TKombinacija& k : K) C.Opterecenja.push_back(*OpterecenjeKombinacije(k));
-  return true;
+  D.Greske = OpterecenjaKombinacija(U, K, C.Opterecenja);
+  return D.Greske.empty();
 }
 }  // namespace
 

@@ -175,6 +175,17 @@ std::vector<std::string> PorukeGresaka(const TOvojnica& O) {
   return poruke;
 }
 
+std::vector<std::string> OpterecenjaKombinacija(const TUlaz& U, std::span<const TKombinacija> K,
+                                                std::vector<TOpterecenje>& L) {
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(U, K, O, R);
+  if (!O.Greske.empty()) return PorukeGresaka(O);
+  L.clear();
+  for (const TKombinacija& k : K) L.push_back(*OpterecenjeKombinacije(k));
+  return {};
+}
+
 bool IzracunajKombinaciju(const TUlaz& U, const TKombinacija& K, TUlaz& Uk, TRez& R,
                           std::string& greska) {
   int s = 0;

@@ -150,6 +150,12 @@ struct TOvojnica {
 // The messages of O's input errors in order.
 std::vector<std::string> PorukeGresaka(const TOvojnica& O);
 
+// For the searches that calculate the joint many times over: the messages of the input errors of
+// U and its combinations K (as the envelope finds them), or, when there are none, the loads of
+// every combination in L.
+std::vector<std::string> OpterecenjaKombinacija(const TUlaz& U, std::span<const TKombinacija> K,
+                                                std::vector<TOpterecenje>& L);
+
 // Called with each combination's index and result as the envelope takes it in; the result is
 // the one record the stage reuses, valid only during the call.
 using TPosjetiteljKombinacija = std::function<void(int, const TRez&)>;

@@ -16,21 +16,13 @@
 
 #include "GlavniProzor.h"
 #include "TablicaKandidata.h"
+#include "Zauzeto.h"
 
 namespace {
 
 QString Tekst(const std::string& s) {
   return QString::fromStdString(s);
 }
-
-// The hourglass for as long as the search runs (with the plate grid up to a few seconds).
-class TZauzeto {
- public:
-  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
-  TZauzeto(const TZauzeto&) = delete;
-  TZauzeto& operator=(const TZauzeto&) = delete;
-};
 
 }  // namespace
 

@@ -27,17 +27,9 @@
 #include "SigurnoPisanje.h"
 #include "UcitajSpoj.h"
 #include "WordIzvjestaj.h"
+#include "Zauzeto.h"
 
 namespace {
-
-// The hourglass for as long as the report is written, restored on every way out.
-class TZauzeto {
- public:
-  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
-  TZauzeto(const TZauzeto&) = delete;
-  TZauzeto& operator=(const TZauzeto&) = delete;
-};
 
 // Colours of the results: dark enough to read on white.
 const QColor Crvena(0xc0, 0x00, 0x00);
