@@ -24,7 +24,7 @@ build: configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  ./$(BUILD)/uGlavna/prozor/dunvek; \
+	  ./$(BUILD)/prozor/dunvek; \
 	else \
 	  echo "No display (DISPLAY/WAYLAND_DISPLAY unset): the window needs one; here is the summary of the default joint from dunvek-cli."; \
 	  ./$(BUILD)/cli/dunvek-cli proracun; \

@@ -7,6 +7,7 @@
 #include "Katalozi.h"
 #include "Kombinacije.h"
 #include "UcitajSpoj.h"
+#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 namespace {

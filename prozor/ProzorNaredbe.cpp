@@ -26,6 +26,7 @@
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
 #include "UcitajSpoj.h"
+#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 #include "Zauzeto.h"
 

@@ -4,7 +4,7 @@
 # built up, every heading present and the sketches as vectors, and python-docx reads back the
 # styles, the picture width and the bold header rows. The PDF is the command's own
 # (--format pdf), with the header and the footer "Dunvek <version> · Stranica N od M" on every
-# page. Also the command's failures: input errors (status 2, no file) and a file that cannot be
+# page. Skipped when the schema folder is absent. Also the command's failures: input errors (status 2, no file) and a file that cannot be
 # written (status 3, no file).
 #
 # provjeri_docx.sh DUNVEK_CLI SCHEMA_DIR [PDF_COPY]
@@ -20,7 +20,12 @@ greska() {
 }
 
 [ -x "$CLI" ] || greska "dunvek-cli not found: $CLI"
-[ -d "$SHEME" ] || greska "schema folder missing: $SHEME (a copy of shared/ must stand beside the source tree)"
+# The schemas are not part of the repository: without them the test reports itself skipped (exit
+# status 77, which CTest counts as a skip) and says why, so that a clean clone alone passes.
+if [ ! -d "$SHEME" ]; then
+  echo "SKIPPED: the OOXML schema folder $SHEME is absent (shared/ooxml-schemas beside the source tree); the report is not validated"
+  exit 77
+fi
 for f in WordprocessingML_Main_Document.rnc WordprocessingML_Style_Definitions.rnc \
          WordprocessingML_Document_Settings.rnc WordprocessingML_Header.rnc WordprocessingML_Footer.rnc; do
   [ -f "$SHEME/$f" ] || greska "schema missing: $SHEME/$f"

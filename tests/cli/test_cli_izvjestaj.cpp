@@ -18,6 +18,7 @@
 #include "Proracun.h"
 #include "TekstIzlaz.h"
 #include "UcitajSpoj.h"
+#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 namespace fs = std::filesystem;

@@ -1,21 +1,14 @@
-// The calculation report of a joint as a Word document: the report's content written on the
-// .docx writer, the sketches of the joint as its EMF pictures, each cropped to its drawing.
+// What the report of a joint takes from the form besides its input record, and the name offered
+// for the report's file.
 #pragma once
 
 #include <span>
 #include <string>
 
 #include "Izvjestaj.h"
+#include "Kombinacije.h"
 #include "Obrazac.h"
-#include "Rez.h"
 #include "UcitajSpoj.h"
-#include "Ulaz.h"
-
-// The whole report of the joint as .docx bytes. `R` is the result of `U` with R.Ok true;
-// `decimalniZnak` separates the decimal of the sketches' one-decimal labels.
-std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
-                                  const std::string& decimalniZnak,
-                                  const TDodatakIzvjestaja& D = {});
 
 // What the report takes from the form besides the input record: the typed texts of the numeric
 // fields, by the name of the input record's field. With the combinations K of the form, their

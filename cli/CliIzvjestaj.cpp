@@ -8,6 +8,7 @@
 
 #include "Cli.h"
 #include "Dijagram.h"
+#include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
 #include "PdfIzvjestaj.h"
 #include "SigurnoPisanje.h"

@@ -6,6 +6,7 @@
 
 #include "Okolina.h"
 #include "Pomoc.h"
+#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 #include <clocale>

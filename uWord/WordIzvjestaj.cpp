@@ -1,0 +1,28 @@
+#include "WordIzvjestaj.h"
+
+#include <string_view>
+
+#include "CrtezDijagrama.h"
+#include "EmfPlatno.h"
+#include "Izvjestaj.h"
+#include "Skice.h"
+#include "WordIzlaz.h"
+
+std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
+                                  const std::string& decimalniZnak, const TDodatakIzvjestaja& D) {
+  TWordIzlaz w(
+      [&](int skica) {
+        if (skica == SlikaDijagrama && D.Dijagram) {
+          TEmfPlatno p;
+          NacrtajDijagram(p, *D.Dijagram);
+          return p.Zavrsi();
+        }
+        // Cropped to the drawing, so that no blank band takes room on the page.
+        TEmfPlatno p(OkvirSkice(skica, U, R, decimalniZnak));
+        NacrtajSkicu(p, skica, U, R, decimalniZnak);
+        return p.Zavrsi();
+      },
+      datum, {U.Grad, U.Ozn});
+  NapisiIzvjestaj(w, U, R, datum, D);
+  return w.Dokument();
+}
