@@ -44,9 +44,9 @@ void NapisiKombinacije(TIzlaz& Izlaz, const TDodatakIzvjestaja& D);
 std::string NormaITocka(const std::string& naziv, const std::string& norma);
 
 // The equations of one concrete cone block, ending with the characteristic resistance named
-// `oznaka`; the design resistance is left to the caller. `grupa`: the cone of the four anchors.
-void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka,
-                  bool grupa);
+// `oznaka`; the design resistance is left to the caller.
+void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R,
+                  const std::string& oznaka);
 // The equations of one concrete edge failure block and its utilisation line; `VEd`: the symbol of
 // the shear the block takes.
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd);

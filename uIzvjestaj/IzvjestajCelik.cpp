@@ -1,7 +1,6 @@
 // The front matter, the input data and the steel side of the report: concrete in compression,
 // the distribution of forces and the T-stub in tension (HRN EN 1993-1-8, 6.2.4 to 6.2.8).
 #include <algorithm>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,17 +128,14 @@ void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
       "i rasprostiranje prema HRN EN 1992-1-1, 6.7; a_r i b_r su prepusti temelja izvan ploče:");
   Izlaz.Formula("f_cd=(\\alpha_cc\\cdot f_ck)/\\gamma_c=(" + t(U.ACC) + "\\cdot" + t(U.Fck) + ")/" +
                 t(U.GC) + "=" + BrojZ(R.fcd, 2) + Jed("MPa"));
-  const double ar = (U.Lf - U.Hp) / 2, br = (U.Bf - U.Bp) / 2;
-  Izlaz.Formula("a_r=(L_f-h_p)/2=(" + t(U.Lf) + "-" + t(U.Hp) + ")/2=" + z1(ar) + Jed("mm") +
-                ",   b_r=(B_f-b_p)/2=(" + t(U.Bf) + "-" + t(U.Bp) + ")/2=" + z1(br) + Jed("mm"));
+  Izlaz.Formula("a_r=(L_f-h_p)/2=(" + t(U.Lf) + "-" + t(U.Hp) + ")/2=" + z1(R.ar) + Jed("mm") +
+                ",   b_r=(B_f-b_p)/2=(" + t(U.Bf) + "-" + t(U.Bp) + ")/2=" + z1(R.br) + Jed("mm"));
   const std::string kMin = "min(1+(2\\cdot a_r)/h_p; 1+(2\\cdot b_r)/b_p; 1+H_f/max(h_p;b_p); 3)";
-  const std::string kBrojevi = "min(1+(2\\cdot" + z1(ar) + ")/" + t(U.Hp) + "; 1+(2\\cdot" +
-                               z1(br) + ")/" + t(U.Bp) + "; 1+" + t(U.Hf) + "/max(" + t(U.Hp) +
+  const std::string kBrojevi = "min(1+(2\\cdot" + z1(R.ar) + ")/" + t(U.Hp) + "; 1+(2\\cdot" +
+                               z1(R.br) + ")/" + t(U.Bp) + "; 1+" + t(U.Hf) + "/max(" + t(U.Hp) +
                                ";" + t(U.Bp) + "); 3)";
   // k is never below 1 (a foundation narrower than the plate).
-  const double kMinV =
-      std::min({1 + 2 * ar / U.Hp, 1 + 2 * br / U.Bp, 1 + U.Hf / std::max(U.Hp, U.Bp), 3.0});
-  if (kMinV < 1)
+  if (R.kNaJedan)
     Izlaz.Formula("k=max(1; " + kMin + ")=max(1; " + kBrojevi + ")=" + BrojZ(R.k, 3));
   else
     Izlaz.Formula("k=" + kMin + "=" + kBrojevi + "=" + BrojZ(R.k, 3));
@@ -163,7 +159,7 @@ void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
       "(HRN EN 1993-1-1, tablica 5.2):");
   Izlaz.Formula("c=(b-t_w-2r)/2=(" + t(P.B) + "-" + t(P.Tw) + "-2\\cdot" + t(P.R) +
                 ")/2=" + z1(R.cPoj) + Jed("mm") + ",   c/t_f=" + z1(R.cPoj) + "/" + t(P.Tf) + "=" +
-                Broj2(R.cPoj / P.Tf) + ",   \\epsilon=\\sqrt(235/f_y)=\\sqrt(235/" + t(U.FyS) +
+                Broj2(R.cPojTf) + ",   \\epsilon=\\sqrt(235/f_y)=\\sqrt(235/" + t(U.FyS) +
                 ")=" + Broj3(R.epsPoj) + ",   razred " + std::to_string(R.RazredPoj));
   if (R.RazredPoj <= 2) {
     Izlaz.Odlomak("Plastični moment otpora izračunat je iz geometrije profila:");
@@ -224,7 +220,7 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
       break;
   }
   // The compressed side: F_(C,Ed) in case A, the more compressed side in case C, none in B.
-  const double FCmax = std::max(R.FCEd, R.FC2);
+  const double FCmax = R.FCmax;
   std::string FC = "F_(C,Ed)";
   if (R.Slucaj == 'C') {
     FC = "F_(C,max)";
@@ -237,7 +233,6 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
 }
 
 void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
-  constexpr double pi = std::numbers::pi;
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
   const std::string mx = z1(R.mx), ex = z1(R.ex), e = z1(R.e), w = z1(R.w);
@@ -250,12 +245,10 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 ",   e=b_p/2-a_y=" + t(U.Bp) + "/2-" + t(U.Ay) + "=" + e + Jed("mm") +
                 ",   w=2\\cdot a_y=2\\cdot" + t(U.Ay) + "=" + w + Jed("mm"));
   // The candidates of each minimum with their values.
-  Izlaz.Formula("l_(eff,cp)=min(2\\pi m_x; \\pi m_x+w; \\pi m_x+2e)=min(" + z1(2 * pi * R.mx) +
-                "; " + z1(pi * R.mx + R.w) + "; " + z1(pi * R.mx + 2 * R.e) + ")=" + z1(R.leffcp) +
-                Jed("mm"));
+  Izlaz.Formula("l_(eff,cp)=min(2\\pi m_x; \\pi m_x+w; \\pi m_x+2e)=min(" + z1(R.leffcp1) + "; " +
+                z1(R.leffcp2) + "; " + z1(R.leffcp3) + ")=" + z1(R.leffcp) + Jed("mm"));
   Izlaz.Formula("l_(eff,nc)=min(4m_x+1,25e_x; e+2m_x+0,625e_x; 0,5b_p; 0,5w+2m_x+0,625e_x)=min(" +
-                z1(4 * R.mx + 1.25 * R.ex) + "; " + z1(R.e + 2 * R.mx + 0.625 * R.ex) + "; " +
-                z1(0.5 * U.Bp) + "; " + z1(0.5 * R.w + 2 * R.mx + 0.625 * R.ex) +
+                z1(R.leffnc1) + "; " + z1(R.leffnc2) + "; " + z1(R.leffnc3) + "; " + z1(R.leffnc4) +
                 ")=" + z1(R.leffnc) + Jed("mm"));
   Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=min(" + z1(R.leffnc) + "; " + z1(R.leffcp) +
                 ")=" + z1(R.leff1) + Jed("mm") + ",   l_(eff,2)=l_(eff,nc)=" + z1(R.leff2) +
@@ -286,7 +279,7 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
     Izlaz.Odlomak(
         "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Mjerodavna je najmanja "
         "nosivost oblika 1, 2 i 3:");
-    Izlaz.Formula("n=min(e_x; 1,25m_x)=min(" + ex + "; " + z1(1.25 * R.mx) + ")=" + z1(R.n) +
+    Izlaz.Formula("n=min(e_x; 1,25m_x)=min(" + ex + "; " + z1(R.mx125) + ")=" + z1(R.n) +
                   Jed("mm"));
     Izlaz.Formula("F_(T,1,Rd)=(4M_(pl,1,Rd))/m_x=4\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
                   BrojKN(R.FT1Rd) + Jed("kN"));

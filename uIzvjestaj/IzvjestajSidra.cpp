@@ -1,13 +1,9 @@
 // The anchors of the report: tension to HRN EN 1992-4 (steel, pull-out, concrete cone,
 // splitting, blow-out), the moment resistance of the joint, and shear (friction and bolts to
 // HRN EN 1993-1-8, then steel, pry-out and concrete edge failure to HRN EN 1992-4).
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "DijeloviIzvjestaja.h"
-#include "Faze.h"
 #include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
 
@@ -24,28 +20,20 @@ void IskoristenostKN(TIzlaz& Izlaz, const std::string& oznaka, double Ed, double
 }
 }  // namespace
 
-void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::string& oznaka,
-                  bool grupa) {
-  const std::string k1 = Broj1(FaktoriStoscaICupanja(U).k1);
-  const double cx = RubniRazmakX(U), cy = RubniRazmakY(U);
+void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R,
+                  const std::string& oznaka) {
+  const std::string k1 = Broj1(S.k1);
   const std::string hef = z1(S.hef), ccr = z1(S.ccrN), scr = z1(S.scrN);
-  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(cx) + Jed("mm") +
-                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(cy) + Jed("mm"));
+  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(R.cx) + Jed("mm") +
+                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(R.cy) + Jed("mm"));
   if (S.Umanjen) {
-    // The edges nearer than c_(cr,N) of the full depth and the largest spacing, as the
-    // calculation takes them.
-    const double c0 = 1.5 * U.Hef;
-    double cmax = 0;
-    for (double c : {cx, grupa ? cx : U.Lf - cx, cy})
-      if (c < c0) cmax = std::max(cmax, c);
-    const double smax = grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
     Izlaz.Odlomak(
         "Sidra su blizu tri ili više rubova (c < c_cr,N), pa se umjesto h_ef koristi umanjena "
         "dubina h'_ef, uz najveći bliski rubni razmak c_max i najveći razmak sidara s_max:");
-    Izlaz.Formula("c_max=" + z1(cmax) + Jed("mm") + ",   s_max=" + z1(smax) + Jed("mm"));
+    Izlaz.Formula("c_max=" + z1(S.cmax) + Jed("mm") + ",   s_max=" + z1(S.smax) + Jed("mm"));
     Izlaz.Formula("h'_ef=min(h_ef; max(c_max/(1,5h_ef)\\cdot h_ef; s_max/(3h_ef)\\cdot h_ef))");
-    Izlaz.Formula("h'_ef=min(" + t(U.Hef) + "; max(" + z1(cmax) + "/(1,5\\cdot" + t(U.Hef) +
-                  ")\\cdot" + t(U.Hef) + "; " + z1(smax) + "/(3\\cdot" + t(U.Hef) + ")\\cdot" +
+    Izlaz.Formula("h'_ef=min(" + t(U.Hef) + "; max(" + z1(S.cmax) + "/(1,5\\cdot" + t(U.Hef) +
+                  ")\\cdot" + t(U.Hef) + "; " + z1(S.smax) + "/(3\\cdot" + t(U.Hef) + ")\\cdot" +
                   t(U.Hef) + "))=" + z1(S.hef) + Jed("mm") + ",   h_ef=h'_ef");
   }
   Izlaz.Formula("N_(Rk,c)^0=k_1\\cdot\\sqrt(f_ck)\\cdot h_ef^(1,5)=" + k1 + "\\cdot\\sqrt(" +
@@ -53,20 +41,20 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::st
   Izlaz.Formula("s_(cr,N)=3\\cdot h_ef=3\\cdot" + hef + "=" + scr + Jed("mm") +
                 ",   c_(cr,N)=1,5\\cdot h_ef=1,5\\cdot" + hef + "=" + ccr + Jed("mm"));
   Izlaz.Formula("A_(c,N)^0=s_(cr,N)^2=" + scr + "^2=" + Broj0(S.AcN0) + Jed("mm") + "^2");
-  if (grupa)
-    Izlaz.Formula("l_x=2\\cdot min(c_x; c_(cr,N))+min(2a_x; s_(cr,N))=2\\cdot min(" + z1(cx) +
-                  "; " + ccr + ")+min(" + z1(2 * U.Ax) + "; " + scr + ")=" + z1(S.lx) + Jed("mm"));
+  if (S.Grupa)
+    Izlaz.Formula("l_x=2\\cdot min(c_x; c_(cr,N))+min(2a_x; s_(cr,N))=2\\cdot min(" + z1(R.cx) +
+                  "; " + ccr + ")+min(" + z1(R.sx) + "; " + scr + ")=" + z1(S.lx) + Jed("mm"));
   else
-    Izlaz.Formula("l_x=min(c_x; c_(cr,N))+min(L_f-c_x; c_(cr,N))=min(" + z1(cx) + "; " + ccr +
-                  ")+min(" + z1(U.Lf - cx) + "; " + ccr + ")=" + z1(S.lx) + Jed("mm"));
-  Izlaz.Formula("l_y=2\\cdot min(c_y; c_(cr,N))+min(2a_y; s_(cr,N))=2\\cdot min(" + z1(cy) + "; " +
-                ccr + ")+min(" + z1(2 * U.Ay) + "; " + scr + ")=" + z1(S.ly) + Jed("mm"));
+    Izlaz.Formula("l_x=min(c_x; c_(cr,N))+min(L_f-c_x; c_(cr,N))=min(" + z1(R.cx) + "; " + ccr +
+                  ")+min(" + z1(R.cxd) + "; " + ccr + ")=" + z1(S.lx) + Jed("mm"));
+  Izlaz.Formula("l_y=2\\cdot min(c_y; c_(cr,N))+min(2a_y; s_(cr,N))=2\\cdot min(" + z1(R.cy) +
+                "; " + ccr + ")+min(" + z1(R.w) + "; " + scr + ")=" + z1(S.ly) + Jed("mm"));
   Izlaz.Formula("A_(c,N)=l_x\\cdot l_y=" + z1(S.lx) + "\\cdot" + z1(S.ly) + "=" + Broj0(S.AcN) +
                 Jed("mm") + "^2");
-  const double c = std::min(cx, cy);
-  Izlaz.Formula("c=min(c_x; c_y)=min(" + z1(cx) + "; " + z1(cy) + ")=" + z1(c) + Jed("mm") +
-                ",   \\psi_(s,N)=min(1; 0,7+0,3\\cdot c/c_(cr,N))=min(1; 0,7+0,3\\cdot" + z1(c) +
-                "/" + ccr + ")=" + BrojZ(S.psisN, 3));
+  Izlaz.Formula("c=min(c_x; c_y)=min(" + z1(R.cx) + "; " + z1(R.cy) + ")=" + z1(R.cmin) +
+                Jed("mm") +
+                ",   \\psi_(s,N)=min(1; 0,7+0,3\\cdot c/c_(cr,N))=min(1; 0,7+0,3\\cdot" +
+                z1(R.cmin) + "/" + ccr + ")=" + BrojZ(S.psisN, 3));
   const std::string psire =
       U.ArmRaz
           ? "\\psi_(re,N)=" + BrojZ(S.psireN, 3) + " (razmak armature \\ge 150 mm)"
@@ -83,20 +71,20 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const std::st
 }
 
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd) {
-  const std::string k9 = Broj1(FaktoriBetona(U.Rasp).k9);
+  const std::string k9 = Broj1(S.k9);
   const std::string c1 = z1(S.c1), d = t(U.D), h = t(U.Hf);
-  const bool par = S.s2 > 0;  // a pair of anchors along the edge
-  Izlaz.Formula("\\alpha_V=" + std::string(S.alfaV > 0 ? "90°" : "0°") + ",   c_1=" + z1(S.c1Zad) +
+  const bool par = S.Par;
+  Izlaz.Formula("\\alpha_V=" + std::string(S.UzRub ? "90°" : "0°") + ",   c_1=" + z1(S.c1Zad) +
                 Jed("mm") + ",   c_(2,1)=" + z1(S.c21) + Jed("mm") + ",   c_(2,2)=" + z1(S.c22) +
                 Jed("mm") + (par ? ",   s_2=" + z1(S.s2) + Jed("mm") : std::string()) +
                 ",   h=" + h + Jed("mm"));
   if (S.Uski) {
     Izlaz.Odlomak("Uski i tanki element: umjesto c_1 koristi se c'_1:");
     Izlaz.Formula("c'_1=min(c_1; max(max(c_(2,1);c_(2,2))/1,5; h/1,5; s_2/3))=min(" + z1(S.c1Zad) +
-                  "; max(" + z1(std::max(S.c21, S.c22)) + "/1,5; " + h + "/1,5; " + z1(S.s2) +
-                  "/3))=" + c1 + Jed("mm"));
+                  "; max(" + z1(S.c2max) + "/1,5; " + h + "/1,5; " + z1(S.s2) + "/3))=" + c1 +
+                  Jed("mm"));
   }
-  if (U.D <= 24)
+  if (S.lf12d)
     Izlaz.Formula("l_f=min(h_ef; 12d)=min(" + t(U.Hef) + "; 12\\cdot" + d + ")=" + z1(S.lf) +
                   Jed("mm"));
   else
@@ -112,29 +100,23 @@ void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std
       t(U.Fck) + ")\\cdot" + c1 + "^(1,5)=" + BrojZKN(S.VRkc0) + Jed("kN"));
   Izlaz.Formula("A_(c,V)^0=4,5\\cdot c_1^2=4,5\\cdot" + c1 + "^2=" + Broj0(S.AcV0) + Jed("mm") +
                 "^2");
-  const double c15 = 1.5 * S.c1;
+  const std::string c15 = z1(S.c15);
   const std::string desno = par ? "min(1,5c_1; c_(2,2))+min(3c_1; s_2)" : std::string("1,5c_1");
   const std::string desnoBrojevi =
-      par ? "min(" + z1(c15) + "; " + z1(S.c22) + ")+min(" + z1(3 * S.c1) + "; " + z1(S.s2) + ")"
-          : z1(c15);
-  const double hcV = std::min(c15, U.Hf);
-  Izlaz.Formula("h_(c,V)=min(1,5c_1; h)=min(" + z1(c15) + "; " + h + ")=" + z1(hcV) + Jed("mm"));
-  Izlaz.Formula("b_(c,V)=min(1,5c_1; c_(2,1))+" + desno + "=min(" + z1(c15) + "; " + z1(S.c21) +
-                ")+" + desnoBrojevi + "=" + z1(S.AcV / hcV) + Jed("mm"));
-  Izlaz.Formula("A_(c,V)=h_(c,V)\\cdot b_(c,V)=" + z1(hcV) + "\\cdot" + z1(S.AcV / hcV) + "=" +
+      par ? "min(" + c15 + "; " + z1(S.c22) + ")+min(" + z1(S.c3) + "; " + z1(S.s2) + ")" : c15;
+  Izlaz.Formula("h_(c,V)=min(1,5c_1; h)=min(" + c15 + "; " + h + ")=" + z1(S.hcV) + Jed("mm"));
+  Izlaz.Formula("b_(c,V)=min(1,5c_1; c_(2,1))+" + desno + "=min(" + c15 + "; " + z1(S.c21) + ")+" +
+                desnoBrojevi + "=" + z1(S.bcV) + Jed("mm"));
+  Izlaz.Formula("A_(c,V)=h_(c,V)\\cdot b_(c,V)=" + z1(S.hcV) + "\\cdot" + z1(S.bcV) + "=" +
                 Broj0(S.AcV) + Jed("mm") + "^2");
-  const double c2 = std::min(S.c21, S.c22);
   Izlaz.Formula(
       "\\psi_(s,V)=min(1; 0,7+0,3\\cdot min(c_(2,1);c_(2,2))/(1,5c_1))=min(1; 0,7+0,3\\cdot" +
-      z1(c2) + "/" + z1(c15) + ")=" + BrojZ(S.psisV, 3) +
-      ",   \\psi_(h,V)=max(1; \\sqrt(1,5c_1/h))=max(1; \\sqrt(" + z1(c15) + "/" + h +
+      z1(S.c2min) + "/" + c15 + ")=" + BrojZ(S.psisV, 3) +
+      ",   \\psi_(h,V)=max(1; \\sqrt(1,5c_1/h))=max(1; \\sqrt(" + c15 + "/" + h +
       "))=" + BrojZ(S.psihV, 3));
-  // The two angles of the report, 0 and 90 degrees, give cos and sin of exactly 0 and 1.
-  const bool uzRub = S.alfaV > 0;
-  const double cs = uzRub ? 0.0 : 1.0, sn = uzRub ? 0.5 : 0.0;
   Izlaz.Formula(
       "\\psi_(\\alpha,V)=max(1; 1/\\sqrt(cos^2\\alpha_V+(0,5sin\\alpha_V)^2))=max(1; 1/\\sqrt(" +
-      BrojZ(cs * cs, 3) + "+" + BrojZ(sn * sn, 3) + "))=" + BrojZ(S.psialfaV, 3) +
+      BrojZ(S.cos2alfaV, 3) + "+" + BrojZ(S.sin2alfaV, 3) + "))=" + BrojZ(S.psialfaV, 3) +
       ",   \\psi_(ec,V)=1,0,   \\psi_(re,V)=1,0");
   Izlaz.Formula(
       "V_(Rk,c)=V_(Rk,c)^0\\cdot(A_(c,V))/(A_(c,V)^0)\\cdot\\psi_(s,V)\\cdot\\psi_(h,V)\\cdot\\psi_"
@@ -177,7 +159,7 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 ",   A_h=\\pi/4\\cdot(d_(h,ef)^2-d^2)=\\pi/4\\cdot(" + z1(R.dhef) + "^2-" + t(U.D) +
                 "^2)=" + z1(R.Ah) + Jed("mm") + "^2,   \\gamma_Mc=\\gamma_c\\cdot\\gamma_inst=" +
                 t(U.GC) + "\\cdot" + t(U.GInst) + "=" + BrojZ(R.gamaMc, 2));
-  const std::string k2 = Broj1(FaktoriStoscaICupanja(U).k2);
+  const std::string k2 = Broj1(R.k2);
   Izlaz.Formula("N_(Rk,p)=k_2\\cdot A_h\\cdot f_ck=" + k2 + "\\cdot" + z1(R.Ah) + "\\cdot" +
                 t(U.Fck) + "=" + BrojZKN(R.NRkp) + Jed("kN"));
   Izlaz.Formula("N_(Rd,p)=N_(Rk,p)/\\gamma_Mc=" + BrojZKN(R.NRkp) + "/" + BrojZ(R.gamaMc, 2) + "=" +
@@ -186,7 +168,7 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
 
   Izlaz.Naslov(2, "6.3 Slom betonskog stošca");
   Izlaz.Slika(3, OpisSlike(4, 3));
-  NapisiStozac(Izlaz, R.Stozac, U, "N_(Rk,c)", R.Slucaj == 'B');
+  NapisiStozac(Izlaz, R.Stozac, U, R, "N_(Rk,c)");
   Izlaz.Formula("N_(Rd,c)=N_(Rk,c)/\\gamma_Mc=" + BrojZKN(R.Stozac.NRkc) + "/" +
                 BrojZ(R.gamaMc, 2) + "=" + BrojKN(R.Stozac.NRdc) + Jed("kN"));
   IskoristenostKN(Izlaz, "N_(Ed,g)/N_(Rd,c)", R.NEdg, R.Stozac.NRdc);
@@ -194,13 +176,12 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Naslov(2, "6.4 Cijepanje betona");
   if (R.Cijepanje) {
     const TStozac& S = R.Stozac;
-    const double c1 = std::min(RubniRazmakX(U), RubniRazmakY(U));
-    Izlaz.Formula("c_1=min(c_x; c_y)=min(" + z1(RubniRazmakX(U)) + "; " + z1(RubniRazmakY(U)) +
-                  ")=" + z1(c1) + Jed("mm") +
+    Izlaz.Formula("c_1=min(c_x; c_y)=min(" + z1(R.cx) + "; " + z1(R.cy) + ")=" + z1(R.cmin) +
+                  Jed("mm") +
                   ",   \\psi_(h,sp)=min((h/h_min)^(2/3); max(1; ((h_ef+1,5c_1)/h_min)^(2/3)); "
                   "2)=min((" +
                   t(U.Hf) + "/" + t(U.Hmin) + ")^(2/3); max(1; ((" + t(U.Hef) + "+1,5\\cdot" +
-                  z1(c1) + ")/" + t(U.Hmin) + ")^(2/3)); 2)=" + BrojZ(R.psihsp, 3));
+                  z1(R.cmin) + ")/" + t(U.Hmin) + ")^(2/3)); 2)=" + BrojZ(R.psihsp, 3));
     Izlaz.Formula(
         "N_(Rk,sp)=min(N_(Rk,p); N_(Rk,c)^0)\\cdot(A_(c,N))/(A_(c,N)^0)\\cdot\\psi_(s,N)\\cdot"
         "\\psi_(re,N)\\cdot\\psi_(ec,N)\\cdot\\psi_(h,sp)=min(" +
@@ -224,7 +205,7 @@ void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   if (B.Potrebna) {
     Izlaz.Odlomak("Provjera je potrebna jer je c \\le  0,5 h_ef (mjerodavan rub u smjeru " +
                   std::string(B.Smjer) + ").");
-    const std::string k5 = Broj1(FaktoriBetona(U.Rasp).k5);
+    const std::string k5 = Broj1(B.k5);
     Izlaz.Formula("c_1=" + z1(B.c1) + Jed("mm") + ",   c_2=" + z1(B.c2) + Jed("mm") +
                   ",   N_(Rk,cb)^0=k_5\\cdot c_1\\cdot\\sqrt(A_h)\\cdot\\sqrt(f_ck)=" + k5 +
                   "\\cdot" + z1(B.c1) + "\\cdot\\sqrt(" + z1(R.Ah) + ")\\cdot\\sqrt(" + t(U.Fck) +
@@ -253,14 +234,12 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
         "Nosivost vlačne strane jednaka je najmanjoj vrijednosti nosivosti ploče i sidara, "
         "pojasnice te betona (stožac, čupanje, cijepanje, izboj; umanjeno za silu odvajanja kada "
         "se pojavljuje):");
-    // The anchors' share F_a, as the calculation takes it: the cone of the row (in case B the
-    // row's part of the group cone), pull-out, splitting, blow-out and steel of two anchors.
+    // The anchors' share F_a and its candidates: the cone of the row (in case B the row's part
+    // of the group cone), pull-out, splitting, blow-out and steel of two anchors.
     std::string oznake = R.Slucaj == 'B' ? "N_(Rd,c)\\cdot F_(T,1)/(F_(T,1)+F_(T,2))" : "N_(Rd,c)";
-    double cone = R.StozacRed.NRdc;
-    if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) cone = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);
-    std::string vrijednosti = BrojKN(cone);
+    std::string vrijednosti = BrojKN(R.FaC);
     oznake += "; 2N_(Rd,p)";
-    vrijednosti += "; " + BrojKN(2 * R.NRdp);
+    vrijednosti += "; " + BrojKN(R.FaP);
     if (R.Cijepanje) {
       oznake += "; N_(Rd,sp)";
       vrijednosti += "; " + BrojKN(R.NRdsp);
@@ -270,19 +249,14 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
       vrijednosti += "; " + BrojKN(R.Izboj.NRdcb);
     }
     oznake += "; 2N_(Rd,s)";
-    vrijednosti += "; " + BrojKN(2 * R.NRds);
-    double Fa = std::min({cone, 2 * R.NRdp, 2 * R.NRds});
-    if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
-    if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);
-    if (R.Odvajanje) {
+    vrijednosti += "; " + BrojKN(R.FaS);
+    if (R.Odvajanje)
       Izlaz.Formula("F_a=min(" + oznake + ")/(1+Q/F_(T,Ed))=min(" + vrijednosti + ")/(1+" +
-                    BrojZ(R.QKoef, 3) + ")=" + BrojKN(Fa / (1 + R.QKoef)) + Jed("kN"));
-      Fa /= 1 + R.QKoef;
-    } else {
-      Izlaz.Formula("F_a=min(" + oznake + ")=min(" + vrijednosti + ")=" + BrojKN(Fa) + Jed("kN"));
-    }
+                    BrojZ(R.QKoef, 3) + ")=" + BrojKN(R.Fa) + Jed("kN"));
+    else
+      Izlaz.Formula("F_a=min(" + oznake + ")=min(" + vrijednosti + ")=" + BrojKN(R.Fa) + Jed("kN"));
     Izlaz.Formula("F_(T,Rd)=min(F_a; \\Sigma F_(t,Rd); F_(C,fc,Rd); F_(T,pl,Rd))=min(" +
-                  BrojKN(Fa) + "; " + BrojKN(R.SigmaFtRd) + "; " + BrojKN(R.FTfcRd) + "; " +
+                  BrojKN(R.Fa) + "; " + BrojKN(R.SigmaFtRd) + "; " + BrojKN(R.FTfcRd) + "; " +
                   BrojKN(R.FTplRd) + ")=" + BrojKN(R.FTRd) + Jed("kN") +
                   ",   F_(C,Rd)=" + BrojKN(R.FCRd) + Jed("kN"));
   } else {
@@ -296,13 +270,12 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
     switch (R.Slucaj) {
       case 'A': {
         // Each side's limit; a denominator at or below zero (the boundary of the load case)
-        // leaves that side without a limit, as in the calculation.
-        const double nT = 1 + R.zC * R.N / R.MEd, nC = 1 - R.zT * R.N / R.MEd;
+        // leaves that side without a limit.
         std::vector<std::string> oznake, vrijednosti;
         const auto strana = [&](const std::string& ozn, const std::string& formula,
                                 const std::string& brojnik, const std::string& nazivnik,
-                                double nazivnikV, double vrijednost) {
-          if (nazivnikV <= 1e-9) {
+                                bool ogranicen, double vrijednost) {
+          if (!ogranicen) {
             Izlaz.Formula(ozn + ": " + nazivnik + "  \\le 0, bez ograničenja");
             return;
           }
@@ -312,9 +285,9 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
           vrijednosti.push_back(BrojZKNm(vrijednost));
         };
         strana("M_(j,T)", "(F_(T,Rd)\\cdot z)/(1+z_C\\cdot N/M_Ed)", FT + "\\cdot" + z,
-               "1+" + zC + "\\cdot" + N + "/(" + M + ")", nT, R.FTRd * R.z / nT);
+               "1+" + zC + "\\cdot" + N + "/(" + M + ")", R.MjTOgranicen, R.MjT);
         strana("M_(j,C)", "(F_(C,Rd)\\cdot z)/(1-z_T\\cdot N/M_Ed)", FC + "\\cdot" + z,
-               "1-" + zT + "\\cdot" + N + "/(" + M + ")", nC, R.FCRd * R.z / nC);
+               "1-" + zT + "\\cdot" + N + "/(" + M + ")", R.MjCOgranicen, R.MjC);
         if (oznake.size() == 2)
           Izlaz.Formula("M_(j,Rd)=min(M_(j,T); M_(j,C))=min(" + vrijednosti[0] + "; " +
                         vrijednosti[1] + ")=" + MjRd);
@@ -328,7 +301,7 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
         break;
       case 'C':
         Izlaz.Formula("M_(j,Rd)=(F_(C,Rd)\\cdot z)/(1+z_C\\cdot|N|/M_Ed)=(" + FC + "\\cdot" + z +
-                      ")/(1+" + zC + "\\cdot" + BrojZKN(std::fabs(R.N)) + "/(" + M + "))=" + MjRd);
+                      ")/(1+" + zC + "\\cdot" + BrojZKN(R.NcEd) + "/(" + M + "))=" + MjRd);
         break;
       default:
         break;
@@ -343,11 +316,10 @@ void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R) {
 void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Naslov(1, "8. Posmik");
   Izlaz.Naslov(2, "8.1 Trenje i sidra (HRN EN 1993-1-8, 6.2.2)");
-  // Friction acts only with a compressive axial force N_c,Ed, a positive zero without one.
-  const double NcEd = R.N < 0 ? -R.N : 0.0;
-  Izlaz.Formula("N_(c,Ed)=max(0; -N)=max(0; " + BrojZKN(-R.N) + ")=" + BrojZKN(NcEd) + Jed("kN") +
-                ",   F_(f,Rd)=C_(f,d)\\cdot N_(c,Ed)=" + t(U.Cfd) + "\\cdot" + BrojZKN(NcEd) + "=" +
-                BrojKN(R.FfRd) + Jed("kN"));
+  // Friction acts only with a compressive axial force N_c,Ed.
+  Izlaz.Formula("N_(c,Ed)=max(0; -N)=max(0; " + BrojZKN(-R.N) + ")=" + BrojZKN(R.NcEd) + Jed("kN") +
+                ",   F_(f,Rd)=C_(f,d)\\cdot N_(c,Ed)=" + t(U.Cfd) + "\\cdot" + BrojZKN(R.NcEd) +
+                "=" + BrojKN(R.FfRd) + Jed("kN"));
   Izlaz.Odlomak(
       "Nosivost ploče na pritisak po omotaču rupe sidra (tablica 3.4), posmik djeluje u smjeru x:");
   const std::string d0 = t(U.D0), alfad = BrojZ(R.alfad, 3), alfab = BrojZ(R.alfab, 3);
@@ -410,7 +382,7 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
 
   Izlaz.Naslov(2, "8.3 Slom čelika");
   const std::string gMsV = BrojZ(R.gamaMsV, 2);
-  if (U.Fub > 800 || U.Fyb > 0.8 * U.Fub + 0.001)
+  if (R.gamaMsVStalan)
     Izlaz.Formula("\\gamma_(Ms,V)=" + gMsV + " (f_ub > 800 MPa ili f_yb/f_ub > 0,8)");
   else
     Izlaz.Formula("\\gamma_(Ms,V)=max(1,25; f_ub/f_yb)=max(1,25; " + t(U.Fub) + "/" + t(U.Fyb) +
@@ -420,12 +392,12 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
         "Podlivka je deblja od d/2 (ili slabija od 30 MPa), pa se računa posmik s krakom sile:");
     Izlaz.Formula("l_a=0,5d+t_g+0,5t_p=0,5\\cdot" + t(U.D) + "+" + t(U.Tg) + "+0,5\\cdot" +
                   t(U.Tp) + "=" + z1(R.la) + Jed("mm"));
-    const double ds = std::sqrt(4 * U.As / std::numbers::pi);
-    Izlaz.Formula("d_s=\\sqrt(4A_s/\\pi)=\\sqrt(4\\cdot" + t(U.As) + "/\\pi)=" + BrojZ(ds, 2) +
-                  Jed("mm") + " (promjer napregnutog presjeka)");
-    Izlaz.Formula("W_el=(\\pi d_s^3)/32=(\\pi\\cdot" + BrojZ(ds, 2) + "^3)/32=" + z1(R.Wel) +
-                  Jed("mm") + "^3,   M_(Rk,s)^0=1,2\\cdot W_el\\cdot f_ub=1,2\\cdot" + z1(R.Wel) +
-                  "\\cdot" + t(U.Fub) + "=" + BrojZKNm(R.MRks0) + Jed("kNm"));
+    const std::string ds = BrojZ(R.ds, 2);
+    Izlaz.Formula("d_s=\\sqrt(4A_s/\\pi)=\\sqrt(4\\cdot" + t(U.As) + "/\\pi)=" + ds + Jed("mm") +
+                  " (promjer napregnutog presjeka)");
+    Izlaz.Formula("W_el=(\\pi d_s^3)/32=(\\pi\\cdot" + ds + "^3)/32=" + z1(R.Wel) + Jed("mm") +
+                  "^3,   M_(Rk,s)^0=1,2\\cdot W_el\\cdot f_ub=1,2\\cdot" + z1(R.Wel) + "\\cdot" +
+                  t(U.Fub) + "=" + BrojZKNm(R.MRks0) + Jed("kNm"));
     Izlaz.Formula("M_(Rk,s)=M_(Rk,s)^0\\cdot max(0; 1-N_(Ed,s)/N_(Rd,s))=" + BrojZKNm(R.MRks0) +
                   "\\cdot max(0; 1-" + BrojZKN(R.NEds) + "/" + BrojZKN(R.NRds) +
                   ")=" + BrojZKNm(R.MRks) + Jed("kNm"));
@@ -436,7 +408,7 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
         "Podlivka nije deblja od d/2 i čvrstoće je barem 30 MPa, pa se računa posmik bez kraka "
         "sile:");
     Izlaz.Formula("k_6=" + Broj1(R.k6) +
-                  (U.Fub <= 500 ? " (f_ub \\le 500 MPa)" : " (f_ub > 500 MPa)") +
+                  (R.k6Do500 ? " (f_ub \\le 500 MPa)" : " (f_ub > 500 MPa)") +
                   ",   V_(Rk,s)=k_6\\cdot A_s\\cdot f_ub=" + Broj1(R.k6) + "\\cdot" + t(U.As) +
                   "\\cdot" + t(U.Fub) + "=" + BrojZKN(R.VRks) + Jed("kN"));
   }
@@ -445,7 +417,7 @@ void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   IskoristenostKN(Izlaz, "V_(Ed,s)/V_(Rd,s)", R.VEds, R.VRds);
 
   Izlaz.Naslov(2, "8.4 Odlom betona iza sidra");
-  NapisiStozac(Izlaz, R.StozacCp, U, "N_(Rk,c)", R.nV == 4);
+  NapisiStozac(Izlaz, R.StozacCp, U, R, "N_(Rk,c)");
   Izlaz.Formula("k_8=" + Broj1(R.k8) + ",   V_(Rk,cp)=k_8\\cdot N_(Rk,c)=" + Broj1(R.k8) +
                 "\\cdot" + BrojZKN(R.StozacCp.NRkc) + "=" + BrojZKN(R.VRkcp) + Jed("kN"));
   // Pry-out, a concrete failure in shear, is divided by gamaC alone.

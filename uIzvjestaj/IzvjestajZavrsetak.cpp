@@ -50,8 +50,8 @@ void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 t(P.Tf) + "+(" + t(P.H) + "-2\\cdot" + t(P.Tf) + ")\\cdot" + t(P.Tw) +
                 "+(4-\\pi)\\cdot" + t(P.R) + "^2=" + Broj0(R.Astup) + Jed("mm") + "^2");
   Izlaz.Formula("F_(f,Ed)=M_Ed/(h-t_f)+N\\cdot A_f/A=" + BrojZKNm(R.MEd) + "\\cdot10^3/" +
-                BrojZ(P.H - P.Tf, 1) + "+" + UZagradi(BrojZKN(R.N)) + "\\cdot" + Broj0(R.Apoj) +
-                "/" + Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
+                BrojZ(R.zPoj, 1) + "+" + UZagradi(BrojZKN(R.N)) + "\\cdot" + Broj0(R.Apoj) + "/" +
+                Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
   if (R.FfEd > 0) {
     Izlaz.Formula("f_(w,f)=max(F_(f,Ed);0)/(a_f\\cdot L_(w,f))=" + BrojZKN(R.FfEd) +
                   "\\cdot10^3/(" + t(U.Af) + "\\cdot" + BrojZ(R.Lwf, 1) + ")=" + Broj2(R.fwf) +
@@ -76,7 +76,7 @@ void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 "/" + BrojTocno(U.GM0) + "=" + BrojKNm(R.Melp) + Jed("kNm"));
   // The relation follows the two values it joins.
   Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojZKN(R.FTEd) + "\\cdot" + BrojZ(R.mx, 1) + "=" +
-                BrojKNm(R.MEdp) + Jed("kNm") + (R.MEdp <= R.Melp ? "  \\le  " : "  >  ") +
+                BrojKNm(R.MEdp) + Jed("kNm") + (R.PlocaElasticna ? "  \\le  " : "  >  ") +
                 "M_(el,p)=" + BrojKNm(R.Melp) + Jed("kNm"));
 }
 

@@ -21,7 +21,7 @@ void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst) {
 }
 
 double Kvocijent(double a, double b) {
-  return b <= 1e-9 ? 1e30 : a / b;
+  return BezNazivnika(b) ? 1e30 : a / b;
 }
 
 namespace {

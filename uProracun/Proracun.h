@@ -20,7 +20,11 @@ inline double Omjer(double Ed, double Rd) {
   if (BezNosivosti(Rd)) return Ed > 0 ? EtaBezNosivosti : 0;
   return Ed / Rd;
 }
-// a/b, or 1e30 when b <= 1e-9.
+// A denominator at or below this is none: the quotient has no limit.
+inline constexpr bool BezNazivnika(double b) {
+  return b <= 1e-9;
+}
+// a/b, or 1e30 when BezNazivnika(b).
 double Kvocijent(double a, double b);
 
 // A check row; its texts must be constant texts of the program (the row keeps the views).

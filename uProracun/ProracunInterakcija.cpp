@@ -59,7 +59,7 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2; only a flange in tension loads its weld.
   R.Apoj = P.B * P.Tf;
   R.Astup = 2 * P.B * P.Tf + (P.H - 2 * P.Tf) * P.Tw + (4 - std::numbers::pi) * P.R * P.R;
-  R.FfEd = R.MEd / (P.H - P.Tf) + R.N * R.Apoj / R.Astup;
+  R.FfEd = R.MEd / R.zPoj + R.N * R.Apoj / R.Astup;
   R.fwf = std::max(R.FfEd, 0.0) / (U.Af * R.Lwf);
   R.fww = R.VEd / (U.Aw * R.Lww);
 
@@ -67,8 +67,9 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // plate over leff,1, Mel = leff,1 tp^2 / 6 * fy / gamaM0.
   R.MEdp = R.FTEd * R.mx;
   R.Melp = R.leff1 * U.Tp * U.Tp / 6 * U.FyP / U.GM0;
+  R.PlocaElasticna = R.MEdp <= R.Melp;
 
-  if (R.Vlak && R.MEdp > R.Melp)
+  if (R.Vlak && !R.PlocaElasticna)
     DodajUpozorenje(R, vuPlocaNijeKruta,
                     "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz "
                     "HRN EN 1992-4 nije zadovoljena - povecati debljinu ploce.");

@@ -2,26 +2,33 @@
 // table 6.7, with the anchors against concrete and steel failure (HRN EN 1992-4) limiting the
 // row.
 //
+//   FaC, FaP, FaS  the row's cone (its share of the group cone in case B), and the pull-out
+//                  and steel of its two anchors                           [N]
+//   FaMin    the smallest of these, of splitting and of blow-out          [N]
 //   Fa       row resistance governed by the anchors, reduced for prying   [N]
 //   FTRd     resistance of the tension side                               [N]
 //   MjRd     moment resistance of the joint                               [Nmm]
+//   MjT, MjC case A: the moment the tension and the compressed side allow [Nmm]
 //   zT, zC, z  lever arms of the anchor row, the compressed T-stub and the joint  [mm]
 #include <algorithm>
-#include <cmath>
 
 #include "Faze.h"
 #include "Proracun.h"
 
 void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
   // In case B the more loaded row takes its share FT,Ed / (FT,Ed + FT2) of the group cone.
-  double Fa = R.StozacRed.NRdc;
-  if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) Fa = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);
-  Fa = std::min(Fa, 2 * R.NRdp);
+  R.FaC = R.StozacRed.NRdc;
+  if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) R.FaC = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);
+  R.FaP = 2 * R.NRdp;
+  R.FaS = 2 * R.NRds;
+  double Fa = std::min(R.FaC, R.FaP);
   if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
   if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);
-  Fa = std::min(Fa, 2 * R.NRds);
+  Fa = std::min(Fa, R.FaS);
+  R.FaMin = Fa;
   // The anchors carry the row force plus the prying force Q = QKoef * FT,Ed.
   if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);
+  R.Fa = Fa;
 
   R.FTRd = std::min({Fa, R.SigmaFtRd, R.FTfcRd, R.FTplRd});
 
@@ -30,16 +37,22 @@ void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
   R.MjRd = 0;
   if (R.MEd == 0) return;
   switch (R.Slucaj) {
-    case 'A':
+    case 'A': {
       // Mj,Rd = min(FT,Rd z / (1 + zC N / MEd); FC,Rd z / (1 - zT N / MEd))
-      R.MjRd = std::min(Kvocijent(R.FTRd * R.z, 1 + R.zC * R.N / R.MEd),
-                        Kvocijent(R.FCRd * R.z, 1 - R.zT * R.N / R.MEd));
+      const double nT = 1 + R.zC * R.N / R.MEd, nC = 1 - R.zT * R.N / R.MEd;
+      R.MjT = Kvocijent(R.FTRd * R.z, nT);
+      R.MjC = Kvocijent(R.FCRd * R.z, nC);
+      R.MjTOgranicen = !BezNazivnika(nT);
+      R.MjCOgranicen = !BezNazivnika(nC);
+      R.MjRd = std::min(R.MjT, R.MjC);
       break;
+    }
     case 'B':
       R.MjRd = Kvocijent(R.FTRd * R.z, 1 + R.zT * R.N / R.MEd);
       break;
     case 'C':
-      R.MjRd = Kvocijent(R.FCRd * R.z, 1 + R.zC * std::fabs(R.N) / R.MEd);
+      // N is compression in this case, so |N| is NcEd.
+      R.MjRd = Kvocijent(R.FCRd * R.z, 1 + R.zC * R.NcEd / R.MEd);
       break;
     default:
       break;

@@ -15,6 +15,8 @@
 //   nV                 anchors that take the shear, 4 or 2                       [-]
 //   VEdsid, VEds       shear on the anchors and on one anchor                    [N]
 //   gamaMsV            partial factor for steel failure in shear                 [-]
+//   gamaMsVStalan      gamaMsV fixed at 1.5 (fub > 800 MPa or fyb / fub > 0.8)   [-]
+//   ds                 diameter of the stressed section of the anchor            [mm]
 //   la                 lever arm of the shear                                    [mm]
 //   Wel                elastic section modulus of the anchor                     [mm3]
 //   MRks0, MRks        bending resistance of the anchor, reduced by the tension  [Nmm]
@@ -33,7 +35,7 @@
 
 void ProracunPosmika(const TUlaz& U, TRez& R) {
   // Friction and bolts.
-  R.FfRd = R.N < 0 ? U.Cfd * -R.N : 0;
+  R.FfRd = R.NcEd > 0 ? U.Cfd * R.NcEd : 0;
 
   // A hole larger than the limit of the table lets only the row nearest the edge take shear.
   R.df = PromjerRupe(U.D);
@@ -67,21 +69,20 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
 
   // gamaMs,V = 1.5 for fub > 800 MPa or fyb / fub > 0.8, else fub / fyb >= 1.25; the 0.001
   // keeps class 8.8 (fyb / fub exactly 0.8) in the second branch.
-  if (U.Fub > 800 || U.Fyb > 0.8 * U.Fub + 0.001)
-    R.gamaMsV = 1.5;
-  else
-    R.gamaMsV = std::max(1.25, U.Fub / U.Fyb);
-  R.k6 = U.Fub <= 500 ? 0.6 : 0.5;
+  R.gamaMsVStalan = U.Fub > 800 || U.Fyb > 0.8 * U.Fub + 0.001;
+  R.gamaMsV = R.gamaMsVStalan ? 1.5 : std::max(1.25, U.Fub / U.Fyb);
+  R.k6Do500 = U.Fub <= 500;
+  R.k6 = R.k6Do500 ? 0.6 : 0.5;
 
   // Without lever arm only on grout at most d/2 thick and at least 30 MPa strong.
   R.SKrakom = U.D / 2 < U.Tg || U.FckG < 30;
-  R.la = R.Wel = R.MRks0 = R.MRks = 0;
+  R.la = R.ds = R.Wel = R.MRks0 = R.MRks = 0;
   if (R.SKrakom) {
     // l = a3 + e1 with a3 = 0.5 d and e1 = tg + tp / 2
     R.la = 0.5 * U.D + U.Tg + 0.5 * U.Tp;
     // ds = sqrt(4 As / pi), Wel = pi ds^3 / 32
-    const double ds = std::sqrt(4 * U.As / std::numbers::pi);
-    R.Wel = std::numbers::pi * ds * ds * ds / 32;
+    R.ds = std::sqrt(4 * U.As / std::numbers::pi);
+    R.Wel = std::numbers::pi * R.ds * R.ds * R.ds / 32;
     R.MRks0 = 1.2 * R.Wel * U.Fub;
     // MRk,s = M0Rk,s (1 - NEd / NRd,s), never negative
     R.MRks = R.MRks0 * std::max(0.0, 1 - Omjer(R.NEds, R.NRds));

@@ -11,6 +11,9 @@
 //   psihsp            member depth factor for splitting                            [-]
 //   NRksp0, NRksp, NRdsp  splitting resistance                                     [N]
 //   cx, cy            edge distances of the anchor rows to the foundation faces    [mm]
+//   cxd, cmin         a row to the far face in x, and the smaller of cx and cy     [mm]
+//   sx                spacing of the two rows in x, 2 ax                           [mm]
+//   k2                factor of the pull-out resistance                            [-]
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -34,6 +37,11 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   const double cx = RubniRazmakX(U);
   const double cy = RubniRazmakY(U);
   const double cmin = std::min(cx, cy);
+  R.cx = cx;
+  R.cy = cy;
+  R.cxd = U.Lf - cx;
+  R.cmin = cmin;
+  R.sx = 2 * U.Ax;
 
   // Steel and pull-out, per anchor.
   // gamaMs,N = 1.2 fub / fyb >= 1.4
@@ -46,7 +54,8 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   R.Ah = std::numbers::pi / 4 * (R.dhef * R.dhef - U.D * U.D);
   // NRk,p = k2 Ah fck, k2 = 7.5 cracked, 10.5 uncracked; with splitting reinforcement always
   // the cracked value.
-  R.NRkp = FaktoriStoscaICupanja(U).k2 * R.Ah * U.Fck;
+  R.k2 = FaktoriStoscaICupanja(U).k2;
+  R.NRkp = R.k2 * R.Ah * U.Fck;
   R.NRdp = R.NRkp / R.gamaMc;
 
   // The loads and the governing cone: one row in case A, the group of four in case B, with

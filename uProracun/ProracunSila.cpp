@@ -13,8 +13,11 @@
 // FT2       tension of the second anchor row, case 'B' only [N]
 // FCEd      compression under the more loaded flange [N]
 // FC2       compression under the second flange, case 'C' only [N]
+// FCmax     compression of the more compressed side, none in case 'B' [N]
+// NcEd      compressive axial force, max(0; -N) [N]
 // Slucaj    'A' one side in tension and one in compression, 'B' both in tension,
 //           'C' both in compression
+#include <algorithm>
 #include <cmath>
 
 #include "Faze.h"
@@ -26,6 +29,7 @@ void ProracunSila(const TUlaz& U, TRez& R) {
   R.N = -NuKN * U.NEd + 0.0;
   R.MEd = NmmUKNm * std::abs(U.MEd);
   R.VEd = NuKN * std::abs(U.VEd);
+  R.NcEd = R.N < 0 ? -R.N : 0.0;
 
   const double H = U.Profil.H;
   const double tf = U.Profil.Tf;
@@ -57,5 +61,6 @@ void ProracunSila(const TUlaz& U, TRez& R) {
     R.FTEd = R.N / 2 + R.MEd / R.z;
     R.FT2 = R.N / 2 - R.MEd / R.z;
   }
+  R.FCmax = std::max(R.FCEd, R.FC2);
   R.Vlak = R.FTEd > 0;
 }

@@ -3,7 +3,9 @@
 //
 //   hef        embedment depth used: hef, or h'ef near three or more edges  [mm]
 //   ccrN, scrN characteristic edge distance 1.5 hef and spacing 3 hef       [mm]
+//   Grupa      the cone of the group of four, else of one row              [-]
 //   cx, cxd    row to the near and to the far face in x                     [mm]
+//   cmax, smax largest close edge distance and largest spacing, for h'ef    [mm]
 //   cy         anchor to its own face in y                                  [mm]
 //   AcN, AcN0  projected area of the cone and of one free anchor            [mm2]
 //   psisN, psireN, psiecN   edge, shell spalling and eccentricity factors   [-]
@@ -36,13 +38,16 @@ void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac&
       cmax = std::max(cmax, c);
     }
   }
+  S.Grupa = Grupa;
   S.Umanjen = blizu >= 3;
+  S.cmax = cmax;
 
   // h'ef = min(hef; max(cmax / ccr,N * hef; smax / scr,N * hef))
   S.hef = U.Hef;
+  S.smax = 0;
   if (S.Umanjen) {
-    const double smax = Grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
-    S.hef = std::min(U.Hef, std::max(cmax / c0 * U.Hef, smax / s0 * U.Hef));
+    S.smax = Grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
+    S.hef = std::min(U.Hef, std::max(cmax / c0 * U.Hef, S.smax / s0 * U.Hef));
   }
   S.ccrN = 1.5 * S.hef;
   S.scrN = 3 * S.hef;
@@ -67,11 +72,11 @@ void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac&
   // N0Rk,c = k1 sqrt(fck) hef^1.5, k1 = 8.9 cracked, 12.7 uncracked; with splitting
   // reinforcement always the cracked value.
   // It depends on hef alone, so a cone of the same depth gives it without another power.
-  const double k1 = FaktoriStoscaICupanja(U).k1;
+  S.k1 = FaktoriStoscaICupanja(U).k1;
   if (Prethodni && Prethodni->hef == S.hef)
     S.NRkc0 = Prethodni->NRkc0;
   else
-    S.NRkc0 = k1 * std::sqrt(U.Fck) * PotencijaJedanIPol(S.hef);
+    S.NRkc0 = S.k1 * std::sqrt(U.Fck) * PotencijaJedanIPol(S.hef);
   S.NRkc = S.NRkc0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN;
   S.NRdc = S.NRkc / gama;
 }

@@ -6,8 +6,9 @@
 // mx              anchor axis to the toe of the flange weld [mm]
 // ex, e           anchor axis to the plate edge in x and in y [mm]
 // w               spacing of the two anchors of a row [mm]
-// n               lever arm of the prying force in mode 2 [mm]
-// leffcp, leffnc  effective lengths, circular and non-circular yield patterns [mm]
+// n               lever arm of the prying force in mode 2, at most mx125 = 1.25 mx [mm]
+// leffcp, leffnc  effective lengths, circular and non-circular yield patterns [mm], the
+//                 smallest of their candidates leffcp1..3 and leffnc1..4
 // leff1, leff2    effective lengths for modes 1 and 2 [mm]
 // Mpl1Rd, Mpl2Rd  plastic moment of the plate over leff1, leff2 [Nmm]
 // Lb, LbStar      anchor elongation length and the limit below which prying develops [mm]
@@ -43,16 +44,23 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   const double tp3 = tp * tp * tp;
 
   // Table 6.6, bolt row outside the tension flange.
-  R.leffcp = std::min({2 * pi * mx, pi * mx + w, pi * mx + 2 * e});
-  R.leffnc = std::min(
-      {4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * U.Bp, 0.5 * w + 2 * mx + 0.625 * ex});
+  R.leffcp1 = 2 * pi * mx;
+  R.leffcp2 = pi * mx + w;
+  R.leffcp3 = pi * mx + 2 * e;
+  R.leffcp = std::min({R.leffcp1, R.leffcp2, R.leffcp3});
+  R.leffnc1 = 4 * mx + 1.25 * ex;
+  R.leffnc2 = e + 2 * mx + 0.625 * ex;
+  R.leffnc3 = 0.5 * U.Bp;
+  R.leffnc4 = 0.5 * w + 2 * mx + 0.625 * ex;
+  R.leffnc = std::min({R.leffnc1, R.leffnc2, R.leffnc3, R.leffnc4});
   R.leff1 = std::min(R.leffnc, R.leffcp);
   R.leff2 = R.leffnc;
 
   // Mpl,Rd = 0.25 leff tp^2 fy / gamaM0
   R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
   R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
-  R.n = std::min(ex, 1.25 * mx);
+  R.mx125 = 1.25 * mx;
+  R.n = std::min(ex, R.mx125);
 
   // Lb = 8 d + tg + tp + tpod + m/2: the anchor length that stretches, 8 d of it in the concrete.
   R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;

@@ -6,13 +6,15 @@
 //
 // fcd     design compressive strength of the concrete [MPa]
 // Wpl     plastic section modulus of the column, strong axis [mm3]
-// cPoj    outstand of the column flange in compression [mm]
+// cPoj    outstand of the column flange in compression [mm]; cPojTf its slenderness c / tf [-]
 // epsPoj  sqrt(235 / fy) of the column steel [-]
 // RazredPoj  class of the flange outstand in compression, 1 to 4 [-]
 // Iy, Wely   second moment of area and elastic modulus of the column, strong axis [mm4, mm3]
 // McRd    moment resistance of the column section: plastic for class 1 and 2 flanges,
 //         elastic for class 3 [Nmm]
-// k       concentration factor, 1 <= k <= 3 [-]
+// ar, br  overhangs of the foundation beyond the plate in x and y [mm]
+// k       concentration factor, 1 <= k <= 3 [-]; kNaJedan when held at 1
+// zPoj    lever arm between the flange centres, h - tf [mm]
 // betaj   joint material coefficient, 2/3 [-]
 // fjd     design bearing strength of the joint [MPa]
 // c       additional bearing width around the flange [mm]
@@ -48,11 +50,11 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
   // limits 9 eps, 10 eps and 14 eps of c / tf for classes 1, 2 and 3.
   R.cPoj = (B - tw - 2 * r) / 2;
   R.epsPoj = std::sqrt(235 / U.FyS);
-  const double vitkost = R.cPoj / tf;
-  R.RazredPoj = vitkost <= 9 * R.epsPoj    ? 1
-                : vitkost <= 10 * R.epsPoj ? 2
-                : vitkost <= 14 * R.epsPoj ? 3
-                                           : 4;
+  R.cPojTf = R.cPoj / tf;
+  R.RazredPoj = R.cPojTf <= 9 * R.epsPoj    ? 1
+                : R.cPojTf <= 10 * R.epsPoj ? 2
+                : R.cPojTf <= 14 * R.epsPoj ? 3
+                                            : 4;
   // Iy = [b h^3 - (b - tw)(h - 2 tf)^3] / 12 + 0.03 r^4 + 0.2146 r^2 (h - 2 tf - 0.4468 r)^2:
   // flanges and web, then the four root fillets about their own centroid and about the axis.
   const double yr = hw - 0.4468 * r;
@@ -65,10 +67,11 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
 
   // k = min(1 + 2 ar/hp; 1 + 2 br/bp; 1 + hf/max(hp, bp); 3) >= 1, with ar, br the overhangs
   // of the foundation beyond the plate.
-  const double ar = (U.Lf - U.Hp) / 2;
-  const double br = (U.Bf - U.Bp) / 2;
-  R.k = std::min({1 + 2 * ar / U.Hp, 1 + 2 * br / U.Bp, 1 + U.Hf / std::max(U.Hp, U.Bp), 3.0});
-  R.k = std::max(R.k, 1.0);
+  R.ar = (U.Lf - U.Hp) / 2;
+  R.br = (U.Bf - U.Bp) / 2;
+  R.k = std::min({1 + 2 * R.ar / U.Hp, 1 + 2 * R.br / U.Bp, 1 + U.Hf / std::max(U.Hp, U.Bp), 3.0});
+  R.kNaJedan = R.k < 1;
+  if (R.kNaJedan) R.k = 1;
 
   // betaj stays 2/3 also when the grout warnings were raised: they ask for a separate check.
   R.betaj = 2.0 / 3.0;
@@ -84,6 +87,7 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
   R.FCplRd = R.fjd * R.beff * R.leff;
   // FCfcRd = McRd / (H - tf): the flange force of the plastic moment, lever arm between the
   // flange centres.
-  R.FCfcRd = R.McRd / (H - tf);
+  R.zPoj = H - tf;
+  R.FCfcRd = R.McRd / R.zPoj;
   R.FCRd = std::min(R.FCfcRd, R.FCplRd);
 }

@@ -71,7 +71,11 @@ struct TStozac {
   double NRkc0 = 0;      // [N]
   double NRkc = 0;       // [N]
   double NRdc = 0;       // [N]
+  double k1 = 0;         // factor of NRkc0: cracked, or uncracked concrete [-]
+  double cmax = 0;       // largest edge distance closer than 1.5 hef, 0 without one [mm]
+  double smax = 0;       // largest spacing of the anchors of the cone, when Umanjen [mm]
   bool Umanjen = false;  // three or more edges closer than ccrN: hef holds h'ef
+  bool Grupa = false;    // the cone of the four anchors, else of one row
 };
 
 // Blow-out at a side face.
@@ -90,6 +94,7 @@ struct TIzboj {
   double NRdcb = 0;  // [N]
   double NEd = 0;    // tension on the anchors at the side face [N]
   double Eta = 0;
+  double k5 = 0;           // factor of NRkcb0: cracked, or uncracked concrete [-]
   std::string_view Smjer;  // "x" or "y", a constant text
 };
 
@@ -114,8 +119,20 @@ struct TSlomRuba {
   double VRdc = 0;  // [N]
   double VEd = 0;   // shear on the anchors of this check [N]
   double Eta = 0;
-  double alfaV = 0;   // angle of the shear to the normal of the edge [rad]: 0 or pi/2
-  bool Uski = false;  // narrow thin member: c1 holds c'1
+  double alfaV = 0;      // angle of the shear to the normal of the edge [rad]: 0 or pi/2
+  double k9 = 0;         // factor of VRkc0: cracked, or uncracked concrete [-]
+  double c2max = 0;      // max(c21; c22) [mm]
+  double c2min = 0;      // min(c21; c22) [mm]
+  double c15 = 0;        // 1.5 c1, the reach of the failure area from an anchor [mm]
+  double c3 = 0;         // 3 c1, the largest spacing that widens the area [mm]
+  double hcV = 0;        // depth of Ac,V, min(1.5 c1; h) [mm]
+  double bcV = 0;        // width of Ac,V [mm]
+  double cos2alfaV = 0;  // cos^2 alfaV [-]
+  double sin2alfaV = 0;  // (0.5 sin alfaV)^2 [-]
+  bool Uski = false;     // narrow thin member: c1 holds c'1
+  bool Par = false;      // a pair of anchors along the edge, s2 apart
+  bool UzRub = false;    // the shear runs along the edge, alfaV = 90 degrees
+  bool lf12d = false;  // lf = min(hef; 12 d) of an anchor up to 24 mm, else min(hef; max(8 d; 300))
 };
 
 // Every field of the result but its three lists: numbers, flags and the nested blocks. It holds
@@ -131,8 +148,12 @@ struct TRezPolja {
 
   // Compression zone.
   double fcd = 0, k = 0, betaj = 0, fjd = 0, Wpl = 0, McRd = 0;
+  double ar = 0, br = 0;  // overhangs of the foundation beyond the plate in x and y [mm]
+  bool kNaJedan = false;  // k held at its lower limit 1 (a foundation narrower than the plate)
+  double zPoj = 0;        // h - tf, the lever arm between the column flanges [mm]
   // Class of the column flange in compression and the modulus of a class 3 section.
   double cPoj = 0;    // outstand of the flange (b - tw - 2 r) / 2 [mm]
+  double cPojTf = 0;  // its slenderness c / tf [-]
   double epsPoj = 0;  // sqrt(235 / fy) of the column steel
   int RazredPoj = 0;  // class of the flange outstand, 1 to 4
   double Iy = 0;      // second moment of area of the column, strong axis [mm4]
@@ -148,6 +169,8 @@ struct TRezPolja {
   char Slucaj = 0;  // load case 'A', 'B' or 'C'
   double zT = 0, zC = 0, z = 0;
   double FTEd = 0, FT2 = 0, FCEd = 0, FC2 = 0;
+  double FCmax = 0;  // compression of the more compressed side, max(FCEd; FC2) [N]
+  double NcEd = 0;   // compressive axial force max(0; -N) [N]
 
   // Compression zone, continued.
   double c = 0, cv = 0, cu = 0, beff = 0, leff = 0;
@@ -156,6 +179,11 @@ struct TRezPolja {
   // T-stub in tension.
   double mx = 0, ex = 0, e = 0, w = 0, n = 0;
   double leffcp = 0, leffnc = 0, leff1 = 0, leff2 = 0;
+  // The candidates of leffcp (2 pi mx; pi mx + w; pi mx + 2 e) and of leffnc (4 mx + 1.25 ex;
+  // e + 2 mx + 0.625 ex; 0.5 bp; 0.5 w + 2 mx + 0.625 ex) [mm].
+  double leffcp1 = 0, leffcp2 = 0, leffcp3 = 0;
+  double leffnc1 = 0, leffnc2 = 0, leffnc3 = 0, leffnc4 = 0;
+  double mx125 = 0;  // 1.25 mx, the limit of n [mm]
   double Mpl1Rd = 0, Mpl2Rd = 0;
   double Lb = 0, LbStar = 0;
   int nb = 0;              // anchor rows in the prying limit LbStar
@@ -168,10 +196,22 @@ struct TRezPolja {
 
   // Joint resistance.
   double FTRd = 0, MjRd = 0;
+  // The row resistance of the anchors and its candidates [N]: the cone of the row (in case B
+  // the row's share of the group cone), the pull-out and the steel of its two anchors; FaMin
+  // the smallest of these with splitting and blow-out when checked, Fa that reduced for prying.
+  double FaC = 0, FaP = 0, FaS = 0, FaMin = 0, Fa = 0;
+  // Case A: the moment resistances of the tension and of the compressed side [Nmm], each
+  // limiting only when its denominator is above zero.
+  double MjT = 0, MjC = 0;
+  bool MjTOgranicen = false, MjCOgranicen = false;
 
   // Anchors in tension.
   bool Vlak = false;  // a side of the joint is in tension
   int nv = 0;         // anchors in tension: 0, 2 or 4
+  // Edge distances of the anchor rows to the foundation faces in x and y, to the far face in x,
+  // the smaller of cx and cy, and the spacing of the rows in x [mm].
+  double cx = 0, cy = 0, cxd = 0, cmin = 0, sx = 0;
+  double k2 = 0;  // factor of NRkp: cracked, or uncracked concrete [-]
   double NEds = 0, NEdg = 0;
   double gamaMsN = 0, NRks = 0, NRds = 0;
   double dhef = 0;  // head diameter that bears, min(dh; 6 th + d) [mm]
@@ -192,7 +232,10 @@ struct TRezPolja {
   int nV = 0;                       // anchors that take shear: 2 or 4
   double df = 0;
   double VEds = 0, gamaMsV = 0;
-  bool SKrakom = false;  // shear with lever arm
+  bool gamaMsVStalan = false;  // fub > 800 MPa or fyb / fub > 0.8: gamaMsV is 1.5
+  bool k6Do500 = false;        // fub <= 500 MPa: k6 = 0.6, else 0.5
+  double ds = 0;               // diameter of the stressed section sqrt(4 As / pi) [mm]
+  bool SKrakom = false;        // shear with lever arm
   double la = 0, Wel = 0, MRks0 = 0, MRks = 0, VRks = 0, VRds = 0;
   double k6 = 0, k8 = 0;
   TStozac StozacCp;  // cone for pry-out
@@ -205,9 +248,10 @@ struct TRezPolja {
   double betaNs = 0, betaVs = 0, InterakcijaCelik = 0;
   double betaN = 0, betaV = 0, InterakcijaBeton = 0, InterakcijaVijak = 0;
   double Lwf = 0, Lww = 0, fwf = 0, fww = 0, Melp = 0, MEdp = 0;
-  double Apoj = 0;   // area of one column flange b tf [mm2]
-  double Astup = 0;  // area of the column section [mm2]
-  double FfEd = 0;   // force in the column flange, tension positive [N]
+  bool PlocaElasticna = false;  // MEdp <= Melp
+  double Apoj = 0;              // area of one column flange b tf [mm2]
+  double Astup = 0;             // area of the column section [mm2]
+  double FfEd = 0;              // force in the column flange, tension positive [N]
 
   // The largest Eta among the relevant check rows.
   double MaxEta = 0;
@@ -259,6 +303,7 @@ inline void ZaSvakiBroj(const TStozac& b, const char* blok, F& f) {
   DUNVEK_BROJ(hef); DUNVEK_BROJ(ccrN); DUNVEK_BROJ(scrN); DUNVEK_BROJ(lx); DUNVEK_BROJ(ly);
   DUNVEK_BROJ(AcN); DUNVEK_BROJ(AcN0); DUNVEK_BROJ(psisN); DUNVEK_BROJ(psireN);
   DUNVEK_BROJ(psiecN); DUNVEK_BROJ(eN); DUNVEK_BROJ(NRkc0); DUNVEK_BROJ(NRkc); DUNVEK_BROJ(NRdc);
+  DUNVEK_BROJ(k1); DUNVEK_BROJ(cmax); DUNVEK_BROJ(smax);
 }
 
 template <class F>
@@ -266,6 +311,7 @@ inline void ZaSvakiBroj(const TIzboj& b, const char* blok, F& f) {
   DUNVEK_BROJ(c1); DUNVEK_BROJ(c2); DUNVEK_BROJ(s2); DUNVEK_BROJ(n); DUNVEK_BROJ(NRkcb0);
   DUNVEK_BROJ(AcNb); DUNVEK_BROJ(AcNb0); DUNVEK_BROJ(psisNb); DUNVEK_BROJ(psigNb);
   DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd); DUNVEK_BROJ(Eta);
+  DUNVEK_BROJ(k5);
 }
 
 template <class F>
@@ -274,6 +320,8 @@ inline void ZaSvakiBroj(const TSlomRuba& b, const char* blok, F& f) {
   DUNVEK_BROJ(lf); DUNVEK_BROJ(alfa); DUNVEK_BROJ(beta); DUNVEK_BROJ(VRkc0); DUNVEK_BROJ(AcV);
   DUNVEK_BROJ(AcV0); DUNVEK_BROJ(psisV); DUNVEK_BROJ(psihV); DUNVEK_BROJ(psialfaV);
   DUNVEK_BROJ(VRkc); DUNVEK_BROJ(VRdc); DUNVEK_BROJ(VEd); DUNVEK_BROJ(Eta); DUNVEK_BROJ(alfaV);
+  DUNVEK_BROJ(k9); DUNVEK_BROJ(c2max); DUNVEK_BROJ(c2min); DUNVEK_BROJ(c15); DUNVEK_BROJ(c3);
+  DUNVEK_BROJ(hcV); DUNVEK_BROJ(bcV); DUNVEK_BROJ(cos2alfaV); DUNVEK_BROJ(sin2alfaV);
 }
 
 template <class F>
@@ -308,6 +356,14 @@ void ZaSvakiBroj(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(Lww); DUNVEK_BROJ_REZ(fwf); DUNVEK_BROJ_REZ(fww); DUNVEK_BROJ_REZ(Melp);
   DUNVEK_BROJ_REZ(MEdp); DUNVEK_BROJ_REZ(Apoj); DUNVEK_BROJ_REZ(Astup); DUNVEK_BROJ_REZ(FfEd);
   DUNVEK_BROJ_REZ(MaxEta);
+  DUNVEK_BROJ_REZ(ar); DUNVEK_BROJ_REZ(br); DUNVEK_BROJ_REZ(zPoj); DUNVEK_BROJ_REZ(cPojTf);
+  DUNVEK_BROJ_REZ(FCmax); DUNVEK_BROJ_REZ(NcEd); DUNVEK_BROJ_REZ(leffcp1); DUNVEK_BROJ_REZ(leffcp2);
+  DUNVEK_BROJ_REZ(leffcp3); DUNVEK_BROJ_REZ(leffnc1); DUNVEK_BROJ_REZ(leffnc2);
+  DUNVEK_BROJ_REZ(leffnc3); DUNVEK_BROJ_REZ(leffnc4); DUNVEK_BROJ_REZ(mx125); DUNVEK_BROJ_REZ(FaC);
+  DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(FaMin); DUNVEK_BROJ_REZ(Fa);
+  DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cx); DUNVEK_BROJ_REZ(cy);
+  DUNVEK_BROJ_REZ(cxd); DUNVEK_BROJ_REZ(cmin); DUNVEK_BROJ_REZ(sx); DUNVEK_BROJ_REZ(k2);
+  DUNVEK_BROJ_REZ(ds);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);
   ZaSvakiBroj(R.StozacCp, "StozacCp", f);

@@ -288,6 +288,7 @@ TEST(Izvjestaj, VrijednostiBezRezanja) {
   R.Slucaj = 'C';
   R.FCEd = 250000;
   R.FC2 = -12345;
+  R.FCmax = 250000;
   R.FCRd = 1000000;
   const std::string t = Zapis([&](TIzlaz& i) {
     NapisiUlaznePodatke(i, U, {});
