@@ -1,10 +1,12 @@
 // The section writers of the calculation report, in report order, and the two block writers
-// they share. Each writes its items directly after the previous section's last item.
+// they share. Each writes its items directly after the previous section's last item; the
+// numbers of the sections (given here in comments) and of the figures are counted by the output
+// as they are written.
 #pragma once
 
 #include <string>
 
-#include "Izlaz.h"
+#include "IzlazIzvjestaja.h"
 #include "Izvjestaj.h"
 #include "Rez.h"
 #include "Ulaz.h"
@@ -12,33 +14,32 @@
 // A unit after a number inside an equation, as upright text: quote, space, unit, quote.
 std::string Jed(const std::string& jedinica);
 
-// The caption "Slika N. " and the title of sketch `skica` (1..5).
-std::string OpisSlike(int brojSlike, int skica);
-
-void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum);  // title block
+void NapisiUvod(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const std::string& datum);  // title block
 // The table of every relevant check (from the envelope when D holds one) with the governing
 // row in bold, failing rows shaded, and the verdict line.
-void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D);
-void NapisiOpseg(TIzlaz& Izlaz);                                                             // 1
-void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D);        // 2
-void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                               // 3
-void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                     // 4
-void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                           // 5
-void NapisiSidraUVlaku(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                        // 6
-void NapisiMomentSpoja(TIzlaz& Izlaz, const TRez& R);                                        // 7
-void NapisiPosmik(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                             // 8
-void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R);                                        // 9
-void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                             // 10
-void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R);                         // 11
-void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D = {});  // 12
-void NapisiDijagram(TIzlaz& Izlaz, const TRez& R, const TDijagram& D);  // after 12, when asked
-void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R,
+void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D);
+void NapisiOpseg(TIzlazIzvjestaja& Izlaz);  // 1
+void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U,
+                         const TDodatakIzvjestaja& D);                              // 2
+void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);            // 3
+void NapisiRaspodjeluSila(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);  // 4
+void NapisiTElement(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);        // 5
+void NapisiSidraUVlaku(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);     // 6
+void NapisiMomentSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 7
+void NapisiPosmik(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 8
+void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 9
+void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 10
+void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);      // 11
+void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R,
+                           const TDodatakIzvjestaja& D = {});      // 12
+void NapisiDijagram(TIzlazIzvjestaja& Izlaz, const TDijagram& D);  // after 12, when asked
+void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
                                const TDodatakIzvjestaja& D = {});  // 13, notes
-void NapisiOvjeru(TIzlaz& Izlaz);  // the sign-off block, the report's last items
+void NapisiOvjeru(TIzlazIzvjestaja& Izlaz);  // the sign-off block, the report's last items
 
 // The combinations in section 2 when D.Vise(): the governing one named, and a table of every
 // combination with its loads, its largest utilisation and the check that gives it.
-void NapisiKombinacije(TIzlaz& Izlaz, const TDodatakIzvjestaja& D);
+void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D);
 
 // The standard of a check row with the clause of the check, by the row's name.
 std::string NormaITocka(const std::string& naziv, const std::string& norma);

@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "DijeloviIzvjestaja.h"
-#include "NaziviSkica.h"
 
 namespace {
 // The locale name that governs dates, looked up in the environment the way setlocale(LC_TIME,
@@ -117,10 +116,6 @@ std::string Jed(const std::string& jedinica) {
   return "\" " + jedinica + "\"";
 }
 
-std::string OpisSlike(int brojSlike, int skica) {
-  return "Slika " + std::to_string(brojSlike) + ". " + std::string(NaziviSkica[skica - 1]);
-}
-
 std::string DanasnjiDatum() {
   const std::time_t sada = std::time(nullptr);
   std::tm t{};
@@ -142,7 +137,8 @@ std::string DanasnjiDatum() {
 
 void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const std::string& datum,
                      const TDodatakIzvjestaja& D) {
-  TIzlazUSirini Izlaz(IzlazStranice);
+  TIzlazUSirini sirina(IzlazStranice);
+  TIzlazIzvjestaja Izlaz(sirina);
   NapisiUvod(Izlaz, U, datum);
   NapisiPregledProvjera(Izlaz, R, D);
   NapisiOpseg(Izlaz);
@@ -157,7 +153,7 @@ void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const
   NapisiVarove(Izlaz, U, R);
   NapisiKrutuPlocu(Izlaz, U, R);
   NapisiSazetakProvjera(Izlaz, R, D);
-  if (D.Dijagram) NapisiDijagram(Izlaz, R, *D.Dijagram);
+  if (D.Dijagram) NapisiDijagram(Izlaz, *D.Dijagram);
   NapisiUpozorenjaINapomene(Izlaz, R, D);
   NapisiOvjeru(Izlaz);
 }

@@ -10,7 +10,7 @@
 #include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
 
-void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
+void NapisiUvod(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const std::string& datum) {
   Izlaz.Naslov(0, "Proračun sidrenja čeličnog stupa u betonski temelj");
   Izlaz.Odlomak("Građevina: " + Doslovno(U.Grad));
   Izlaz.Odlomak("Oznaka spoja: " + Doslovno(U.Ozn));
@@ -18,8 +18,8 @@ void NapisiUvod(TIzlaz& Izlaz, const TUlaz& U, const std::string& datum) {
   Izlaz.Odlomak("Izrađeno programom Dunvek.");
 }
 
-void NapisiOpseg(TIzlaz& Izlaz) {
-  Izlaz.Naslov(1, "1. Opseg i model proračuna");
+void NapisiOpseg(TIzlazIzvjestaja& Izlaz) {
+  Izlaz.Poglavlje("Opseg i model proračuna");
   Izlaz.Odlomak(
       "Proračun obuhvaća spoj čeličnog I-stupa s pravokutnom pločom i četiri sidra s glavom "
       "(2 + 2) izvan pojasnica, ugrađena u betonski temelj. Djeluju uzdužna sila NEd, moment MEd "
@@ -50,11 +50,11 @@ std::string Unos(const TDodatakIzvjestaja& D, std::string_view kljuc, double x) 
 }
 }  // namespace
 
-void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D) {
+void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatakIzvjestaja& D) {
   const std::string k = " / ";
   const TProfil& P = U.Profil;
   const auto u = [&](std::string_view kljuc, double x) { return Unos(D, kljuc, x); };
-  Izlaz.Naslov(1, "2. Ulazni podaci");
+  Izlaz.Poglavlje("Ulazni podaci");
   Izlaz.PocetakTablice(3);
   Izlaz.DesniStupci({1});
   Izlaz.RedTablice({"Veličina", "Vrijednost", "Jedinica"});
@@ -114,15 +114,15 @@ void NapisiUlaznePodatke(TIzlaz& Izlaz, const TUlaz& U, const TDodatakIzvjestaja
                     "-"});
   Izlaz.KrajTablice();
   if (D.Vise()) NapisiKombinacije(Izlaz, D);
-  Izlaz.Slika(1, OpisSlike(1, 1));
-  Izlaz.Slika(2, OpisSlike(2, 2));
+  Izlaz.Skica(1);
+  Izlaz.Skica(2);
 }
 
-void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const TProfil& P = U.Profil;
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
-  Izlaz.Naslov(1, "3. Nosivost betona i tlačne zone (HRN EN 1993-1-8, 6.2.5 i 6.2.6.9)");
+  Izlaz.Poglavlje("Nosivost betona i tlačne zone (HRN EN 1993-1-8, 6.2.5 i 6.2.6.9)");
   Izlaz.Odlomak(
       "Računska čvrstoća betona i koeficijent koncentracije naprezanja, uz površinu Ac0 = hp·bp "
       "i rasprostiranje prema HRN EN 1992-1-1, 6.7; a_r i b_r su prepusti temelja izvan ploče:");
@@ -181,8 +181,8 @@ void NapisiTlak(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 BrojKN(R.FCfcRd) + ")=" + BrojKN(R.FCRd) + Jed("kN"));
 }
 
-void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
-  Izlaz.Naslov(1, "4. Raspodjela sila u spoju (HRN EN 1993-1-8, 6.2.8.3)");
+void NapisiRaspodjeluSila(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Poglavlje("Raspodjela sila u spoju (HRN EN 1993-1-8, 6.2.8.3)");
   Izlaz.Odlomak(
       "Krakovi: z_T je udaljenost reda sidara od osi stupa, a z_C udaljenost težišta tlačne zone "
       "od osi stupa:");
@@ -232,12 +232,13 @@ void NapisiRaspodjeluSila(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   NapisiIskoristenost(Izlaz, FC + "/F_(C,Rd)", BrojKN(FCmax) + "/" + BrojKN(R.FCRd), FCmax, R.FCRd);
 }
 
-void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+namespace {
+// The effective lengths of the anchor row outside the flange (table 6.6) and the plastic moments
+// of the plate over them.
+void NapisiDuljineTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
   const std::string mx = z1(R.mx), ex = z1(R.ex), e = z1(R.e), w = z1(R.w);
-  Izlaz.Naslov(1, "5. T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
-  Izlaz.Slika(4, OpisSlike(3, 4));
   Izlaz.Odlomak("Red sidara izvan pojasnice, efektivne duljine prema tablici 6.6:");
   Izlaz.Formula("m_x=a_x-h/2-0,8\\cdot a_f\\cdot\\sqrt(2)=" + t(U.Ax) + "-" + t(U.Profil.H) +
                 "/2-0,8\\cdot" + t(U.Af) + "\\cdot\\sqrt(2)=" + mx + Jed("mm"));
@@ -259,6 +260,13 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("M_(pl,2,Rd)=0,25\\cdot l_(eff,2)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
                 z1(R.leff2) + "\\cdot" + t(U.Tp) + "^2\\cdot" + t(U.FyP) + "/" + t(U.GM0) + "=" +
                 BrojZKNm(R.Mpl2Rd) + Jed("kNm"));
+}
+
+// The tension resistance of one anchor and whether prying forces can develop.
+void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const auto t = [](double x) { return BrojTocno(x); };
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
+  const std::string mx = z1(R.mx);
   Izlaz.Odlomak(
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
       "prema 6.2.6.12, s debljinom podloške t_pod i visinom matice m_n):");
@@ -274,6 +282,35 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 "n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
                 mx + "^3\\cdot" + t(U.As) + "\\cdot" + nb + ")/(" + z1(R.leff1) + "\\cdot" +
                 t(U.Tp) + "^3)=" + z1(R.LbStar) + Jed("mm"));
+}
+
+// The prying force of the row from the elastic T-stub.
+void NapisiSiluOdvajanja(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const auto t = [](double x) { return BrojTocno(x); };
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
+  const std::string mx = z1(R.mx);
+  Izlaz.Odlomak(
+      "Sila odvajanja reda sidara procijenjena je elastičnim modelom T-elementa (InFaSo "
+      "Design Manual II), s momentom tromosti trake ploče jednog sidra:");
+  const std::string I = Broj0(R.I), n = z1(R.n), Lb = z1(R.Lb), As = t(U.As);
+  Izlaz.Formula("I=(l_(eff,1)/2)\\cdot t_p^3/12=(" + z1(R.leff1) + "/2)\\cdot" + t(U.Tp) +
+                "^3/12=" + I + Jed("mm") + "^4");
+  const std::string omjer = "(3\\cdot(" + mx + "^2\\cdot" + n + "\\cdot" + As + "-2\\cdot" + Lb +
+                            "\\cdot" + I + "))/(2\\cdot" + n + "^2\\cdot" + As + "\\cdot(3\\cdot" +
+                            mx + "+" + n + ")+3\\cdot" + Lb + "\\cdot" + I + ")";
+  // A negative ratio means an anchor stiff enough to keep the plate edge from bearing.
+  Izlaz.Formula(
+      "Q/F_(T,Ed)=max(0; (3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
+      "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I))=max(0; " +
+      omjer + ")=" + BrojZ(R.QKoef, 3));
+  Izlaz.Formula("Q=F_(T,Ed)\\cdot Q/F_(T,Ed)=" + BrojZKN(R.FTEd) + "\\cdot" + BrojZ(R.QKoef, 3) +
+                "=" + BrojKN(R.Q) + Jed("kN"));
+}
+
+// The failure modes of the T-stub, with prying or without it, and the prying force of the row.
+void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
+  const std::string mx = z1(R.mx), ex = z1(R.ex);
   const std::string M1 = BrojZKNm(R.Mpl1Rd), M2 = BrojZKNm(R.Mpl2Rd);
   if (R.Odvajanje) {
     Izlaz.Odlomak(
@@ -290,25 +327,7 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
     Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1,Rd); F_(T,2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT1Rd) +
                   "; " + BrojKN(R.FT2Rd) + "; " + BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) +
                   Jed("kN"));
-    if (R.Vlak) {
-      Izlaz.Odlomak(
-          "Sila odvajanja reda sidara procijenjena je elastičnim modelom T-elementa (InFaSo "
-          "Design Manual II), s momentom tromosti trake ploče jednog sidra:");
-      const std::string I = Broj0(R.I), n = z1(R.n), Lb = z1(R.Lb), As = t(U.As);
-      Izlaz.Formula("I=(l_(eff,1)/2)\\cdot t_p^3/12=(" + z1(R.leff1) + "/2)\\cdot" + t(U.Tp) +
-                    "^3/12=" + I + Jed("mm") + "^4");
-      const std::string omjer = "(3\\cdot(" + mx + "^2\\cdot" + n + "\\cdot" + As + "-2\\cdot" +
-                                Lb + "\\cdot" + I + "))/(2\\cdot" + n + "^2\\cdot" + As +
-                                "\\cdot(3\\cdot" + mx + "+" + n + ")+3\\cdot" + Lb + "\\cdot" + I +
-                                ")";
-      // A negative ratio means an anchor stiff enough to keep the plate edge from bearing.
-      Izlaz.Formula(
-          "Q/F_(T,Ed)=max(0; (3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
-          "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I))=max(0; " +
-          omjer + ")=" + BrojZ(R.QKoef, 3));
-      Izlaz.Formula("Q=F_(T,Ed)\\cdot Q/F_(T,Ed)=" + BrojZKN(R.FTEd) + "\\cdot" +
-                    BrojZ(R.QKoef, 3) + "=" + BrojKN(R.Q) + Jed("kN"));
-    }
+    if (R.Vlak) NapisiSiluOdvajanja(Izlaz, U, R);
   } else {
     Izlaz.Odlomak(
         "Budući da je L_b > L_b*, sile odvajanja se ne pojavljuju. Mjerodavni su oblik 1-2 (bez "
@@ -319,6 +338,15 @@ void NapisiTElement(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
     Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) + "; " +
                   BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) + Jed("kN"));
   }
+}
+}  // namespace
+
+void NapisiTElement(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Poglavlje("T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
+  Izlaz.Skica(4);
+  NapisiDuljineTElementa(Izlaz, U, R);
+  NapisiSidroIOdvajanje(Izlaz, U, R);
+  NapisiOblikeSloma(Izlaz, U, R);
   if (R.Vlak)
     NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
                         R.FTEd, R.FTplRd);

@@ -6,7 +6,7 @@
 #include "DijeloviIzvjestaja.h"
 #include "TekstoviIzvjestaja.h"
 
-void NapisiKombinacije(TIzlaz& Izlaz, const TDodatakIzvjestaja& D) {
+void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D) {
   const TOvojnica& O = *D.Ovojnica;
   Izlaz.Naslov(2, "Kombinacije opterećenja");
   Izlaz.Odlomak("Spoj je proračunat za svaku kombinaciju opterećenja (ukupno " +

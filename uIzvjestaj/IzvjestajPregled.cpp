@@ -48,7 +48,7 @@ std::string NormaITocka(const std::string& naziv, const std::string& norma) {
   return norma;
 }
 
-void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
+void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
   std::vector<TRedPregleda> redovi;
   std::size_t mjerodavni = 0;  // the row of the verdict, when there is one
   double maxEta = 0;
@@ -110,7 +110,7 @@ void NapisiPregledProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
                 " - spoj " + StatusProvjere(maxEta) + ".");
 }
 
-void NapisiOvjeru(TIzlaz& Izlaz) {
+void NapisiOvjeru(TIzlazIzvjestaja& Izlaz) {
   Izlaz.Naslov(1, "Ovjera proračuna");
   const std::string crta = "______________________";
   Izlaz.Odlomak("Izradio: " + crta + "   Datum: ______________   Potpis: " + crta);

@@ -3,8 +3,8 @@
 #include "DijeloviIzvjestaja.h"
 #include "TekstoviIzvjestaja.h"
 
-void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R) {
-  Izlaz.Naslov(1, "9. Interakcija vlaka i posmika (HRN EN 1992-4, tablica 7.3)");
+void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R) {
+  Izlaz.Poglavlje("Interakcija vlaka i posmika (HRN EN 1992-4, tablica 7.3)");
   if (!(R.Vlak && R.VEdsid > 0)) {
     Izlaz.Odlomak(
         "Sidra nisu istodobno opterećena vlakom i posmikom, pa interakcija nije mjerodavna.");
@@ -32,10 +32,10 @@ void NapisiInterakciju(TIzlaz& Izlaz, const TRez& R) {
                 "oblicima sloma betona.");
 }
 
-void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
+void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const auto t = [](double x) { return BrojTocno(x); };
   const TProfil& P = U.Profil;
-  Izlaz.Naslov(1, "10. Varovi stupa na ploču (HRN EN 1993-1-8, 4.5.3.3)");
+  Izlaz.Poglavlje("Varovi stupa na ploču (HRN EN 1993-1-8, 4.5.3.3)");
   Izlaz.Formula("f_u=min(f_(u,P); f_(u,S))=min(" + t(U.FuP) + "; " + t(U.FuS) + ")=" + t(R.fu) +
                 Jed("MPa") + ",   \\beta_w=" + Broj2(R.betaw));
   Izlaz.Formula("f_(vw,d)=f_u/(\\sqrt(3)\\cdot\\beta_w\\cdot\\gamma_M2)=" + t(R.fu) +
@@ -66,8 +66,8 @@ void NapisiVarove(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
   NapisiIskoristenost(Izlaz, "f_(w,w)/f_(vw,d)", Broj2(R.fww) + "/" + Broj2(R.fvwd), R.fww, R.fvwd);
 }
 
-void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
-  Izlaz.Naslov(1, "11. Pretpostavka krute ploče");
+void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  Izlaz.Poglavlje("Pretpostavka krute ploče");
   Izlaz.Odlomak(
       "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "
       "norme): moment u ploči na pregibnoj liniji uz pojasnicu ostaje u elastičnom području.");
@@ -80,8 +80,8 @@ void NapisiKrutuPlocu(TIzlaz& Izlaz, const TUlaz& U, const TRez& R) {
                 "M_(el,p)=" + BrojKNm(R.Melp) + Jed("kNm"));
 }
 
-void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
-  Izlaz.Naslov(1, "12. Sažetak provjera");
+void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
+  Izlaz.Poglavlje("Sažetak provjera");
   if (D.Vise()) {
     // Each check with the combination that governs it.
     const TOvojnica& O = *D.Ovojnica;
@@ -114,14 +114,15 @@ void NapisiSazetakProvjera(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaj
                 StatusProvjere(R.MaxEta) + ".");
 }
 
-void NapisiUpozorenjaINapomene(TIzlaz& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
+void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
+                               const TDodatakIzvjestaja& D) {
   if (D.Vise() && !D.Ovojnica->Upozorenja.empty()) {
-    Izlaz.Naslov(1, "13. Upozorenja");
+    Izlaz.Poglavlje("Upozorenja");
     for (const TUpozorenjeOvojnice& u : D.Ovojnica->Upozorenja)
       Izlaz.Odlomak("- " + u.Tekst + " (kombinacije: " +
                     Doslovno(PopisKombinacija(D.Kombinacije, u.Kombinacije)) + ")");
   } else if (!D.Vise() && R.BrojUpozorenja > 0) {
-    Izlaz.Naslov(1, "13. Upozorenja");
+    Izlaz.Poglavlje("Upozorenja");
     for (int i = 0; i < R.BrojUpozorenja && i < MaxUpozorenja; ++i)
       Izlaz.Odlomak("- " + R.Upozorenja[i]);
   }

@@ -246,7 +246,11 @@ TEST(Izvjestaj, SazetakProvjera) {
   R.Provjere[2] = Red("Interakcija N-V, beton", 0.95, 1, 0.95, "-", true);
   R.BrojProvjera = 3;
   R.MaxEta = 1;
-  EXPECT_EQ(Zapis([&](TIzlaz& i) { NapisiSazetakProvjera(i, R); }),
+  // The summary is the twelfth section: eleven before it.
+  EXPECT_EQ(Zapis([&](TIzlaz& i) {
+              TIzlazIzvjestaja izvjestaj(i, 11);
+              NapisiSazetakProvjera(izvjestaj, R);
+            }),
             "Naslov 1: 12. Sažetak provjera\n"
             "Tablica 5\n"
             "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
@@ -259,7 +263,10 @@ TEST(Izvjestaj, SazetakProvjera) {
   bez.Provjere[0] = Red("Var hrpta", 0, 200, 0, "MPa", false);
   bez.BrojProvjera = 1;
   bez.MaxEta = 1.2;
-  EXPECT_EQ(Zapis([&](TIzlaz& i) { NapisiSazetakProvjera(i, bez); }),
+  EXPECT_EQ(Zapis([&](TIzlaz& i) {
+              TIzlazIzvjestaja izvjestaj(i, 11);
+              NapisiSazetakProvjera(izvjestaj, bez);
+            }),
             "Naslov 1: 12. Sažetak provjera\n"
             "Tablica 5\n"
             "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
@@ -271,7 +278,10 @@ TEST(Izvjestaj, TridesetUpozorenjaUPohranjenomRedu) {
   TRez R;
   for (int i = 0; i < MaxUpozorenja; ++i) R.Upozorenja[i] = "U" + std::to_string(i + 1);
   R.BrojUpozorenja = MaxUpozorenja;
-  const auto redovi = RedoviTeksta(Zapis([&](TIzlaz& i) { NapisiUpozorenjaINapomene(i, R); }));
+  const auto redovi = RedoviTeksta(Zapis([&](TIzlaz& i) {
+    TIzlazIzvjestaja izvjestaj(i, 12);
+    NapisiUpozorenjaINapomene(izvjestaj, R);
+  }));
   ASSERT_EQ(redovi.size(), 1u + MaxUpozorenja + 2u);
   EXPECT_EQ(redovi.front(), "Naslov 1: 13. Upozorenja");
   for (int i = 0; i < MaxUpozorenja; ++i)
@@ -291,12 +301,38 @@ TEST(Izvjestaj, VrijednostiBezRezanja) {
   R.FCmax = 250000;
   R.FCRd = 1000000;
   const std::string t = Zapis([&](TIzlaz& i) {
-    NapisiUlaznePodatke(i, U, {});
-    NapisiRaspodjeluSila(i, U, R);
+    TIzlazIzvjestaja izvjestaj(i, 1);
+    NapisiUlaznePodatke(izvjestaj, U, {});
+    NapisiRaspodjeluSila(izvjestaj, U, R);
   });
   EXPECT_TRUE(Sadrzi(t, "Red: Ploča hp / bp / tp | 1000 / 300 / 25 | mm\n"));
   EXPECT_TRUE(Sadrzi(t, ",   F_(C,2)=-N/2-M_Ed/z="));
   EXPECT_TRUE(Sadrzi(t, "=-12,35\" kN\"\n"));
   EXPECT_TRUE(Sadrzi(t, "=250,00/1000,00=0,250  \\le 1,0\n"));
+}
+// The numbers of the headings and figures are counted as they are written: a section restarts
+// the count of its subsections, a heading written directly stays without a number, and the
+// count starts after the sections and figures the output is told come before.
+TEST(Izvjestaj, BrojeviNaslovaISlikaSeBroje) {
+  const std::string zapis = Zapis([](TIzlaz& i) {
+    TIzlazIzvjestaja izvjestaj(i, 2, 1);
+    izvjestaj.Poglavlje("A");
+    izvjestaj.Potpoglavlje("A1");
+    izvjestaj.Skica(4);
+    izvjestaj.Potpoglavlje("A2");
+    izvjestaj.Naslov(1, "Bez broja");
+    izvjestaj.Poglavlje("B");
+    izvjestaj.Potpoglavlje("B1");
+    izvjestaj.NumeriranaSlika(SlikaDijagrama, "Dijagram");
+  });
+  EXPECT_EQ(zapis,
+            "Naslov 1: 3. A\n"
+            "Naslov 2: 3.1 A1\n"
+            "Slika 4: Slika 2. T-element u vlaku i T-element u tlaku\n"
+            "Naslov 2: 3.2 A2\n"
+            "Naslov 1: Bez broja\n"
+            "Naslov 1: 4. B\n"
+            "Naslov 2: 4.1 B1\n"
+            "Slika 6: Slika 3. Dijagram\n");
 }
 }  // namespace
