@@ -160,7 +160,7 @@ void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("c=(b-t_w-2r)/2=(" + t(P.B) + "-" + t(P.Tw) + "-2\\cdot" + t(P.R) +
                 ")/2=" + z1(R.cPoj) + Jed("mm") + ",   c/t_f=" + z1(R.cPoj) + "/" + t(P.Tf) + "=" +
                 Broj2(R.cPojTf) + ",   \\epsilon=\\sqrt(235/f_y)=\\sqrt(235/" + t(U.FyS) +
-                ")=" + Broj3(R.epsPoj) + ",   razred " + std::to_string(R.RazredPoj));
+                ")=" + Broj3(R.epsPoj) + ",   \"razred \"" + std::to_string(R.RazredPoj));
   if (R.RazredPoj <= 2) {
     Izlaz.Odlomak("Plastični moment otpora izračunat je iz geometrije profila:");
     Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +

@@ -203,7 +203,8 @@ void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std
       ",   \\psi_(h,V)=max(1; \\sqrt(1,5c_1/h))=max(1; \\sqrt(" + c15 + "/" + h +
       "))=" + BrojZ(S.psihV, 3));
   Izlaz.Formula(
-      "\\psi_(\\alpha,V)=max(1; 1/\\sqrt(cos^2\\alpha_V+(0,5sin\\alpha_V)^2))=max(1; 1/\\sqrt(" +
+      "\\psi_(\\alpha,V)=max(1; 1/\\sqrt(cos^2\\alpha_V+0,25\\cdot sin^2\\alpha_V))=max(1; "
+      "1/\\sqrt(" +
       BrojZ(S.cos2alfaV, 3) + "+" + BrojZ(S.sin2alfaV, 3) + "))=" + BrojZ(S.psialfaV, 3) +
       ",   \\psi_(ec,V)=1,0,   \\psi_(re,V)=1,0");
   Izlaz.Formula(

@@ -20,6 +20,9 @@ bool JeZnamenka(char32_t c) {
 bool JeSlovoIliZnamenka(char32_t c) {
   return JeSlovo(c) || JeZnamenka(c);
 }
+bool JeAsciiSlovo(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
 bool GradiStrukturu(char32_t c) {
   return c == U'_' || c == U'^' || c == U'/' || c == Korijen || c == U'(' || c == U')' ||
          c == U'|' || c == U'"';
@@ -180,6 +183,8 @@ class TParser {
     TCvor baza;
     if (JeZnamenka(c)) {
       baza = Run(TCvor::Znak, Broj());
+    } else if (KutnaFunkcija()) {
+      baza = KutnaFunkcijaIArgument();
     } else if (JeSlovo(c)) {
       const size_t poc = I;
       while (!Kraj() && JeSlovo(Sad())) ++I;
@@ -229,6 +234,41 @@ class TParser {
     }
     ispred.push_back(Indeksi(std::move(baza)));
     return ispred;
+  }
+
+  // cos and sin are functions, upright, where the standard's angle follows them directly:
+  // "cos^2α_V", "sinα_V", "cos(x)". Followed by a Latin letter they are letters of a longer
+  // word, and a lone "cos" or "sin" stays three letters.
+  bool KutnaFunkcija() const {
+    if (S.compare(I, 3, U"cos") != 0 && S.compare(I, 3, U"sin") != 0) return false;
+    if (I + 3 >= S.size()) return false;
+    const char32_t iza = S[I + 3];
+    return iza == U'^' || iza == U'(' || (JeSlovo(iza) && !JeAsciiSlovo(iza));
+  }
+
+  // name ['^' (digits | group)] factor: the power belongs to the name (cos²α), the factor with
+  // its scripts is the argument. The power is digits only, so that the angle after it is not
+  // read into it.
+  TCvor KutnaFunkcijaIArgument() {
+    std::string ime = ZnakoviUUtf8(S.substr(I, 3));
+    I += 3;
+    TNiz eksponent;
+    if (Sad() == U'^') {
+      ++I;
+      if (Sad() == U'(') {
+        eksponent = Argument();
+      } else {
+        const size_t poc = I;
+        while (!Kraj() && JeZnamenka(Sad())) ++I;
+        if (I == poc) throw TNeide{};
+        eksponent.push_back(Run(TCvor::Znak, S.substr(poc, I - poc)));
+      }
+    }
+    if (Kraj() || Sad() == U' ' || Sad() == U'/' || Sad() == U')' || Sad() == U'|' ||
+        Sad() == U'_' || Sad() == U'^' || JeOperator(Sad()))
+      throw TNeide{};
+    TNiz argument = Faktor();
+    return Slozen(TCvor::Funkcija, {std::move(argument), std::move(eksponent)}, std::move(ime));
   }
 
   // number := digits ([,.] digits)*: the separator belongs to the number only between digits.
@@ -340,7 +380,13 @@ void Zapisi(std::string& s, const TCvor& c) {
       dio(c.Tekst == "||" ? "abs" : "par", {0});
       break;
     case TCvor::Funkcija:
-      dio(c.Tekst.c_str(), {0});
+      s += c.Tekst;
+      if (c.Dijelovi.size() > 1 && !c.Dijelovi[1].empty()) {
+        s += "^{";
+        Zapisi(s, c.Dijelovi[1]);
+        s += '}';
+      }
+      dio("", {0});
       break;
   }
 }
@@ -459,7 +505,17 @@ void Omml(TXmlPisac& x, const TCvor& c) {
       const auto func = x.Element("m:func");
       {
         const auto fName = x.Element("m:fName");
-        UspravniRun(x, c.Tekst);
+        if (c.Dijelovi.size() > 1 && !c.Dijelovi[1].empty()) {
+          // The power of the function stands on its name: cos²α, not cos α².
+          const auto sup = x.Element("m:sSup");
+          {
+            const auto e = x.Element("m:e");
+            UspravniRun(x, c.Tekst);
+          }
+          OmmlDio(x, "m:sup", c.Dijelovi[1]);
+        } else {
+          UspravniRun(x, c.Tekst);
+        }
       }
       OmmlDio(x, "m:e", c.Dijelovi[0]);
       break;

@@ -6,6 +6,8 @@
 // bracket; a script argument in parentheses (parentheses dropped) or a run of letters and
 // digits; "/" between the operands next to it, left to right; an operand that is just one
 // parenthesised group loses the parentheses; "√(...)" a root; min(...) and max(...) functions;
+// cos and sin functions of the factor right after them, with an optional power on the name
+// ("cos^2α_V");
 // "|...|" bars; "..." upright text; spaces visible only between two letters or digits, or
 // when doubled. A text it cannot place (an unclosed bracket or quote, a script without its
 // base, brackets nested more than 64 deep) stays whole as linear text, so the report always
@@ -28,7 +30,8 @@ struct TCvor {
     Indeksi,   // Dijelovi: base, subscript, superscript (either script may be empty)
     Korijen,   // Dijelovi: radicand
     Zagrade,   // Tekst: the two bracket characters; Dijelovi: content
-    Funkcija   // Tekst: the name; Dijelovi: the argument (its bracket node)
+    Funkcija   // Tekst: the name; Dijelovi: the argument (for min and max its bracket node)
+               // and, for cos and sin, the power of the name (may be empty)
   };
   TVrsta Vrsta = Znak;
   std::string Tekst;  // UTF-8
@@ -47,7 +50,8 @@ TJednadzba RazloziJednadzbu(const std::string& tekst);
 // The tree in a compact notation, for tests and diagnostics:
 //   a plain run as its text; upright text in double quotes; frac{num}{den}; sub{base}{s},
 //   sup{base}{s}, subsup{base}{s}{s}; sqrt{...}; par{...} for visible parentheses, abs{...}
-//   for bars; min{par{...}}; lin{"text"} for a text left linear. Items are separated by one
+//   for bars; min{par{...}}, cos{...} and cos^{2}{...} for functions; lin{"text"} for a text
+//   left linear. Items are separated by one
 //   space.
 std::string ZapisStabla(const TJednadzba& j);
 

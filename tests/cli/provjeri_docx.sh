@@ -120,7 +120,8 @@ T = sys.argv[1]
 def fail(msg):
     print("FAIL: " + msg, file=sys.stderr); sys.exit(1)
 esc = [("\\gamma","γ"),("\\alpha","α"),("\\beta","β"),("\\psi","ψ"),("\\eta","η"),("\\pi","π"),
-       ("\\Sigma","Σ"),("\\sqrt","√"),("\\cdot","⋅"),("\\le","≤"),("\\ge","≥")]
+       ("\\Sigma","Σ"),("\\sqrt","√"),("\\cdot","⋅"),("\\le","≤"),("\\ge","≥"),
+       ("\\epsilon","ε")]
 def word(t):
     for a, b in esc: t = t.replace(a, b)
     # Word shows the scripts of the symbols as subscripts and superscripts, without the marks.

@@ -61,6 +61,16 @@ const TRed Redovi[] = {
     // fractions chain to the left; a unary minus is not part of the numerator
     {R"(a/b/c)", R"(frac{frac{a}{b}}{c})"},
     {R"(-N/2)", R"(− frac{N}{2})"},
+    // cos and sin upright, the power on the name, the angle with its script the argument;
+    // the flange class's epsilon is a letter like the others
+    {R"(\psi_(\alpha,V)=max(1; 1/\sqrt(cos^2\alpha_V+0,25\cdot sin^2\alpha_V)))",
+     R"(sub{ψ}{α , V} = max{par{1 ; frac{1}{sqrt{cos^{2}{sub{α}{V}} + 0,25 ⋅ sin^{2}{sub{α}{V}}}}}})"},
+    {R"(sin\alpha+cos(x))", R"(sin{α} + cos{par{x}})"},
+    {R"(\epsilon=\sqrt(235/f_y)=\sqrt(235/355)=0,814)",
+     R"(ε = sqrt{frac{235}{sub{f}{y}}} = sqrt{frac{235}{355}} = 0,814)"},
+    // a word that only begins with the letters, and the letters alone, are not functions
+    {R"(cosh+sinus+cos)", R"(cosh + sinus + cos)"},
+    {R"(co\sqrt(x))", R"(co sqrt{x})"},
     // a function application is a whole denominator
     {R"(1+H_f/max(h_p;b_p))", R"(1 + frac{sub{H}{f}}{max{par{sub{h}{p} ; sub{b}{p}}}})"},
     // a whole number is a base
@@ -81,6 +91,10 @@ const TRed Redovi[] = {
     {R"(1" kN)", R"(lin{"1" kN"})"},
     {R"(f()=1)", R"(lin{"f()=1"})"},
     {R"(|N)", R"(lin{"|N"})"},
+    // a function without its angle, or with a power that is no number
+    {R"(cos^2)", R"(lin{"cos^2"})"},
+    {R"(sin^x\alpha)", R"(lin{"sin^xα"})"},
+    {R"(cos\alpha_V^2_x)", R"(lin{"cosα_V^2_x"})"},
     {"", ""},
 };
 
@@ -164,6 +178,15 @@ TEST(Jednadzba, Omml) {
        "<m:func><m:fName><m:r><m:rPr><m:nor/></m:rPr><w:rPr><w:rFonts w:ascii=\"Cambria Math\" "
        "w:hAnsi=\"Cambria Math\"/></w:rPr><m:t>min</m:t></m:r></m:fName><m:e><m:d>"},
       {"N_(Rk,c)^0", "<m:sSubSup><m:e><m:r><m:t>N</m:t></m:r></m:e><m:sub>"},
+      // the power on the upright name of the function, the angle its argument
+      {R"(cos^2\alpha_V)",
+       "<m:func><m:fName><m:sSup><m:e><m:r><m:rPr><m:nor/></m:rPr><w:rPr><w:rFonts "
+       "w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr><m:t>cos</m:t></m:r></m:e>"
+       "<m:sup><m:r><m:t>2</m:t></m:r></m:sup></m:sSup></m:fName><m:e><m:sSub><m:e><m:r><m:t>"
+       "\u03B1</m:t>"},
+      {R"(sin\alpha)",
+       "<m:fName><m:r><m:rPr><m:nor/></m:rPr><w:rPr><w:rFonts w:ascii=\"Cambria Math\" "
+       "w:hAnsi=\"Cambria Math\"/></w:rPr><m:t>sin</m:t></m:r></m:fName><m:e><m:r><m:t>\u03B1"},
       {"a/b",
        "<m:f><m:num><m:r><m:t>a</m:t></m:r></m:num><m:den><m:r><m:t>b</m:t></m:r></m:den></m:f>"},
       // escaped by the XML writer, not by hand

@@ -20,6 +20,7 @@ TEST(TekstZaWord, KljucneRijeci) {
       {"\\beta_w\\eta", "\u03B2_w\u03B7"},
       {"\\gamma\\alpha\\pi\\sqrt(3)", "\u03B3\u03B1\u03C0\u221A(3)"},
       {"\\alpha_V = 90°", "\u03B1_V = 90°"},
+      {"\\epsilon=\\sqrt(235/f_y)", "\u03B5=\u221A(235/f_y)"},
       {"x  \\le 1,0", "x  \u2264 1,0"},
       {"(\\ge 0)", "(\u2265 0)"},
       // Replaced whatever follows; an unknown keyword passes through unchanged.
