@@ -178,7 +178,7 @@ QCheckBox* TMainForm::DodajKvacicu(int kartica, const QString& natpis, bool ozna
 
 void TMainForm::IzgradiPopise() {
   QStringList profili;
-  for (const auto& red : KatalogProfila) profili << QString::fromStdString(PoljeKataloga(red, 0));
+  for (const auto& red : KatalogProfila) profili << Tekst(red.Naziv);
   QStringList celici;
   for (const auto& c : NaziviCelika) celici << Tekst(c);
   QStringList sidra;

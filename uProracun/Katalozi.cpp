@@ -2,58 +2,6 @@
 
 #include <utility>
 
-#include "Brojevi.h"
-
-// One section a line, in the order the window lists them.
-// clang-format off
-const std::array<std::string_view, BrojProfila> KatalogProfila = {
-    "HEA 100|96|100|5|8|12",
-    "HEA 120|114|120|5|8|12",
-    "HEA 140|133|140|5.5|8.5|12",
-    "HEA 160|152|160|6|9|15",
-    "HEA 180|171|180|6|9.5|15",
-    "HEA 200|190|200|6.5|10|18",
-    "HEA 220|210|220|7|11|18",
-    "HEA 240|230|240|7.5|12|21",
-    "HEA 260|250|260|7.5|12.5|24",
-    "HEA 280|270|280|8|13|24",
-    "HEA 300|290|300|8.5|14|27",
-    "HEA 320|310|300|9|15.5|27",
-    "HEA 340|330|300|9.5|16.5|27",
-    "HEA 360|350|300|10|17.5|27",
-    "HEA 400|390|300|11|19|27",
-    "HEA 450|440|300|11.5|21|27",
-    "HEA 500|490|300|12|23|27",
-    "HEB 100|100|100|6|10|12",
-    "HEB 120|120|120|6.5|11|12",
-    "HEB 140|140|140|7|12|12",
-    "HEB 160|160|160|8|13|15",
-    "HEB 180|180|180|8.5|14|15",
-    "HEB 200|200|200|9|15|18",
-    "HEB 220|220|220|9.5|16|18",
-    "HEB 240|240|240|10|17|21",
-    "HEB 260|260|260|10|17.5|24",
-    "HEB 280|280|280|10.5|18|24",
-    "HEB 300|300|300|11|19|27",
-    "HEB 320|320|300|11.5|20.5|27",
-    "HEB 340|340|300|12|21.5|27",
-    "HEB 360|360|300|12.5|22.5|27",
-    "HEB 400|400|300|13.5|24|27",
-    "HEB 450|450|300|14|26|27",
-    "HEB 500|500|300|14.5|28|27",
-    "IPE 200|200|100|5.6|8.5|12",
-    "IPE 220|220|110|5.9|9.2|12",
-    "IPE 240|240|120|6.2|9.8|15",
-    "IPE 270|270|135|6.6|10.2|15",
-    "IPE 300|300|150|7.1|10.7|15",
-    "IPE 330|330|160|7.5|11.5|18",
-    "IPE 360|360|170|8|12.7|18",
-    "IPE 400|400|180|8.6|13.5|21",
-    "IPE 450|450|190|9.4|14.6|21",
-    "IPE 500|500|200|10.2|16|21",
-};
-// clang-format on
-
 const std::array<TSidro, BrojSidara> TablicaSidara = {{
     {"M12", 12, 84.3, 10.8, 2.5},
     {"M16", 16, 157, 14.8, 3},
@@ -84,21 +32,13 @@ const std::array<TRazredBetona, BrojRazredaBetona> RazrediBetona = {{
 
 const std::array<std::string_view, BrojCelika> NaziviCelika = {"S235", "S275", "S355"};
 
-std::string PoljeKataloga(std::string_view red, int k) {
-  for (int i = 0; i < k; ++i) {
-    const auto poz = red.find('|');
-    if (poz == std::string_view::npos) return {};
-    red.remove_prefix(poz + 1);
-  }
-  return std::string(red.substr(0, red.find('|')));
-}
+// The defaults name their rows in comments; the build holds them to it.
+static_assert(KatalogProfila[ZadaniProfil].Naziv == "HEB 200");
 
 TProfil ProfilIzKataloga(int indeks) {
   if (indeks < 0 || indeks >= BrojProfila) indeks = ZadaniProfil;
-  const std::string_view red = KatalogProfila[indeks];
-  // The catalogue texts are always valid numbers.
-  auto broj = [&](int k) { return TekstUBroj(PoljeKataloga(red, k)).value_or(0); };
-  return TProfil{PoljeKataloga(red, 0), broj(1), broj(2), broj(3), broj(4), broj(5)};
+  const TRedProfila& r = KatalogProfila[indeks];
+  return TProfil{std::string(r.Naziv), r.H, r.B, r.Tw, r.Tf, r.R};
 }
 
 TCelik SvojstvaCelika(int indeks, double t) {

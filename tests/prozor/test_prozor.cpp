@@ -320,7 +320,7 @@ TEST_F(Prozor, RedoviKartica) {
       }
     EXPECT_TRUE(nadena);
   }
-  EXPECT_EQ(K().Popisi[pProfil]->itemText(0).toStdString(), PoljeKataloga(KatalogProfila[0], 0));
+  EXPECT_EQ(K().Popisi[pProfil]->itemText(0).toStdString(), KatalogProfila[0].Naziv);
 
   struct TKvacicaRed {
     int Kvacica, Kartica, Vrh;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Brojevi.h"
+
 TEST(Katalozi, SvojstvaCelika) {
   struct {
     int indeks;
@@ -20,12 +26,43 @@ TEST(Katalozi, SvojstvaCelika) {
   }
 }
 
-TEST(Katalozi, PoljeKataloga) {
-  const char* red = "HEA 140|133|140|5.5|8.5|12";
-  EXPECT_EQ(PoljeKataloga(red, 0), "HEA 140");
-  EXPECT_EQ(PoljeKataloga(red, 3), "5.5");
-  EXPECT_EQ(PoljeKataloga(red, 5), "12");
-  EXPECT_EQ(PoljeKataloga(red, 6), "");
+// The sections were once a text table "designation|h|b|tw|tf|r" read by the number reader.
+// The typed table must give the very bits that reading gave, row by row, in the same order:
+// rows from each family (the first and last, and those with decimals) in their old text form.
+TEST(Katalozi, TipiziranaTablicaProfilaJednakaTekstualnoj) {
+  struct {
+    int indeks;
+    const char* tekst;
+  } redovi[] = {
+      {0, "HEA 100|96|100|5|8|12"},       {2, "HEA 140|133|140|5.5|8.5|12"},
+      {11, "HEA 320|310|300|9|15.5|27"},  {16, "HEA 500|490|300|12|23|27"},
+      {17, "HEB 100|100|100|6|10|12"},    {22, "HEB 200|200|200|9|15|18"},
+      {25, "HEB 260|260|260|10|17.5|24"}, {33, "HEB 500|500|300|14.5|28|27"},
+      {34, "IPE 200|200|100|5.6|8.5|12"}, {35, "IPE 220|220|110|5.9|9.2|12"},
+      {40, "IPE 360|360|170|8|12.7|18"},  {43, "IPE 500|500|200|10.2|16|21"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    std::vector<std::string> polja;
+    std::stringstream ss(r.tekst);
+    for (std::string p; std::getline(ss, p, '|');) polja.push_back(p);
+    ASSERT_EQ(polja.size(), 6u);
+    const TRedProfila& k = KatalogProfila[r.indeks];
+    EXPECT_EQ(k.Naziv, polja[0]);
+    const double dimenzije[] = {k.H, k.B, k.Tw, k.Tf, k.R};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dimenzije[i], TekstUBroj(polja[i + 1]).value());
+  }
+
+  // The order: 17 HEA, 17 HEB, 10 IPE, each family by its nominal depth, no row twice.
+  ASSERT_EQ(KatalogProfila.size(), 44u);
+  for (int i = 0; i < BrojProfila; ++i) {
+    SCOPED_TRACE(i);
+    const std::string_view porodica = i < 17 ? "HEA " : i < 34 ? "HEB " : "IPE ";
+    EXPECT_EQ(KatalogProfila[i].Naziv.substr(0, 4), porodica);
+    if (i == 0 || i == 17 || i == 34) continue;
+    const auto dubina = [](std::string_view n) { return TekstUBroj(n.substr(4)).value(); };
+    EXPECT_LT(dubina(KatalogProfila[i - 1].Naziv), dubina(KatalogProfila[i].Naziv));
+  }
 }
 
 TEST(Katalozi, ProfiliCitajuSvaPolja) {
