@@ -45,19 +45,29 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
           true);
 }
 
-void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
-  // Column axis at X = 480, top of the plate at Y = 300; the column stub is a fixed 180 units
-  // high whatever the scale.
-  const double s = std::min(620 / U.Lf, 430 / (U.Hf + 300));
-  const double t = std::max(U.Tp * s, 6.0);  // plate, at least 6 units
-  const double g = std::max(U.Tg * s, 5.0);  // grout, at least 5 units (also without grout)
-  const double Yf = 300 + t + g;             // top of the foundation
-  const double hf = U.Hf * s;
-  const double hL = U.Lf * s / 2;
-  const double hP = U.Hp * s / 2;
-  const double hH = U.Profil.H * s / 2;
-  const double xA = U.Ax * s;
+namespace {
 
+// The scale and the heights and half-widths of the section's parts [logical units]: column axis
+// at X = 480, top of the plate at Y = 300; the column stub is a fixed 180 units high whatever the
+// scale.
+struct TMjerePresjeka {
+  double s;
+  double t;   // plate, at least 6 units
+  double g;   // grout, at least 5 units (also without grout)
+  double Yf;  // top of the foundation
+  double hf, hL, hP, hH, xA;
+};
+
+TMjerePresjeka MjerePresjeka(const TUlaz& U) {
+  const double s = std::min(620 / U.Lf, 430 / (U.Hf + 300));
+  const double t = std::max(U.Tp * s, 6.0);
+  const double g = std::max(U.Tg * s, 5.0);
+  return {s, t, g, 300 + t + g, U.Hf * s, U.Lf * s / 2, U.Hp * s / 2, U.Profil.H * s / 2, U.Ax * s};
+}
+
+// The foundation, the grout, the plate, the column stub and the anchors with their heads.
+void NacrtajDijelovePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M) {
+  const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   p.Pravokutnik(bSvijetloSiva, bCrna, 480 - hL, Yf, 480 + hL, Yf + hf);
   p.Pravokutnik(bBijela, bSiva, 480 - hP, 300 + t, 480 + hP, Yf);
   p.Pravokutnik(bSrednjeSiva, bCrna, 480 - hP, 300, 480 + hP, 300 + t);
@@ -69,10 +79,13 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
     p.Linija(bCrvena, 3, x, 282, x, yGlava, false);
     p.Linija(bCrvena, 4, x - U.Dh * s / 2, yGlava, x + U.Dh * s / 2, yGlava, false);
   }
+}
 
-  // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
-  // and on the right otherwise; strana is the X direction from the axis to it.
-  const double strana = U.MEd < 0 ? 1.0 : -1.0;
+// The dimensions hef, Hf, Lf and zT and the plate's label; gives the X of the Hf dimension,
+// right of which the values of the internal forces stand.
+double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M, double strana) {
+  const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
+  const double yGlava = Yf + U.Hef * s;
   // hef beside the anchor when its label fits inside the foundation, otherwise outside it in
   // front of Hf.
   const std::string hef = "hef = " + CijeliMm(U.Hef);
@@ -88,10 +101,15 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   KotaX(p, "Lf = " + CijeliMm(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
   KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
   p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
+  return xHf;
+}
 
-  // The loads act on the column in the sense of their signs: NEd (compression positive) down
-  // onto its top or up away from it, VEd to the right onto its left face or to the left onto its
-  // right face, MEd clockwise when positive. A zero load has no arrow.
+// The loads act on the column in the sense of their signs: NEd (compression positive) down onto
+// its top or up away from it, VEd to the right onto its left face or to the left onto its right
+// face, MEd clockwise when positive. A zero load has no arrow.
+void NacrtajOpterecenjaPresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M,
+                                const std::string& decimalniZnak) {
+  const double hH = M.hH;
   const std::string nEd = "NEd = " + BrojZaPrikaz(U.NEd, 2, decimalniZnak) + " kN";
   if (U.NEd > 0) Strelica(p, bPlava, 480, 40, 480, 114);
   if (U.NEd < 0) Strelica(p, bPlava, 480, 114, 480, 40);
@@ -107,10 +125,14 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   const double xM = 480 + hH + 70;
   if (U.MEd != 0) ZakrivljenaStrelica(p, bPlava, xM, 215, 30, U.MEd > 0);
   p.Tekst("MEd = " + BrojZaPrikaz(U.MEd, 2, decimalniZnak) + " kNm", bPlava, xM + 44, 202, false);
+}
 
-  // Internal forces on the plate: the anchor row's tension down, beside its anchors on the side
-  // away from the axis, the compression under a flange up. Short tags under the arrows, their
-  // values listed right of the foundation.
+// Internal forces on the plate: the anchor row's tension down, beside its anchors on the side
+// away from the axis, the compression under a flange up. Short tags under the arrows, their
+// values listed from xV right of the foundation.
+void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, double strana,
+                         double xV, const std::string& decimalniZnak) {
+  const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   std::vector<std::pair<std::string, TBoja>> vrijednosti;
   auto sila = [&](const char* oznaka, double F, double x, bool vlak) {
     if (!(F > 0)) return;
@@ -130,8 +152,21 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   sila("FT2", R.FT2, 480 - strana * xA, true);
   sila("FC", R.FCEd, 480 - strana * xC, false);
   sila("FC2", R.FC2, 480 + strana * xC, false);
-  const double xV = xHf + 10 + SirinaTeksta(Hf) + 40;
   for (std::size_t i = 0; i < vrijednosti.size(); ++i)
     p.Tekst(vrijednosti[i].first, vrijednosti[i].second, xV, Yf + 4 + 30.0 * static_cast<double>(i),
             false);
+}
+
+}  // namespace
+
+void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+  const TMjerePresjeka M = MjerePresjeka(U);
+  NacrtajDijelovePresjeka(p, U, M);
+  // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
+  // and on the right otherwise; strana is the X direction from the axis to it.
+  const double strana = U.MEd < 0 ? 1.0 : -1.0;
+  const double xHf = NacrtajKotePresjeka(p, U, M, strana);
+  NacrtajOpterecenjaPresjeka(p, U, M, decimalniZnak);
+  const double xV = xHf + 10 + SirinaTeksta("Hf = " + CijeliMm(U.Hf)) + 40;
+  NacrtajSilePresjeka(p, R, M, strana, xV, decimalniZnak);
 }

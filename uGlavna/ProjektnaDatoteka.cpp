@@ -408,47 +408,45 @@ std::string UcitajProjekt(const std::string& datoteka, TObrazac& O) {
   return UcitajProjektIzTeksta(datoteka, bajtovi, O);
 }
 
-std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::string& poruka) {
-  poruka.clear();
-  // Every field must go into the file as typed, or not at all.
-  for (int i = 0; i < BrojPolja; ++i) {
-    poruka = ZapisivTekst(O.Polja[i], "polje \"" + std::string(OpisiPolja[i].Opis) + "\"");
-    if (!poruka.empty()) return {};
-  }
-  // So must every combination, when there is more than one; the first is its fields.
-  const bool viseKombinacija = BrojKombinacija(O) > 1;
-  std::vector<TKombinacija> K;
-  if (viseKombinacija) {
-    K = KombinacijeObrasca(O);
-    if (std::string razlog = ProvjeriKombinacije(K); !razlog.empty()) {
-      // The message is a sentence of its own; here it follows a colon.
-      razlog[0] = razlog[0] == 'K' ? 'k' : razlog[0];
-      if (razlog.back() == '.') razlog.pop_back();
-      poruka = razlog;
-      return {};
-    }
-    for (std::size_t k = 0; k < K.size(); ++k) {
-      const std::string kombinacija = "kombinacija " + std::to_string(k + 1);
-      poruka = ZapisivTekst(K[k].Naziv, kombinacija + ", naziv");
-      for (int s = sNEd; s <= sVEd && poruka.empty(); ++s) {
-        const std::string stupac =
-            kombinacija + ", stupac " + std::string(NaziviStupacaKombinacije[s]);
-        poruka = ZapisivTekst(TekstStupca(K[k], s), stupac);
-        if (poruka.empty() && TekstStupca(K[k], s).find(';') != std::string::npos)
-          poruka = stupac + " sadrži znak \";\", koji se u datoteku ne može zapisati";
-      }
-      if (!poruka.empty()) return {};
-    }
-  }
+namespace {
 
-  std::vector<std::string> redci;
-  if (!stari.empty()) {
-    if (std::string razlog = RedciIzBajtova(stari, redci); !razlog.empty()) {
-      poruka = "postojeća datoteka " + razlog + ", pa se preko nje ne sprema";
-      return {};
-    }
-  }
+// Every field must go into the file as typed, or not at all: why one cannot, or an empty text.
+std::string RazlogNezapisivogPolja(const TObrazac& O) {
+  for (int i = 0; i < BrojPolja; ++i)
+    if (std::string poruka =
+            ZapisivTekst(O.Polja[i], "polje \"" + std::string(OpisiPolja[i].Opis) + "\"");
+        !poruka.empty())
+      return poruka;
+  return {};
+}
 
+// So must every combination, when there is more than one: why one cannot, or an empty text.
+std::string RazlogNezapisiveKombinacije(const std::vector<TKombinacija>& K) {
+  if (std::string razlog = ProvjeriKombinacije(K); !razlog.empty()) {
+    // The message is a sentence of its own; here it follows a colon.
+    razlog[0] = razlog[0] == 'K' ? 'k' : razlog[0];
+    if (razlog.back() == '.') razlog.pop_back();
+    return razlog;
+  }
+  for (std::size_t k = 0; k < K.size(); ++k) {
+    const std::string kombinacija = "kombinacija " + std::to_string(k + 1);
+    std::string poruka = ZapisivTekst(K[k].Naziv, kombinacija + ", naziv");
+    for (int s = sNEd; s <= sVEd && poruka.empty(); ++s) {
+      const std::string stupac =
+          kombinacija + ", stupac " + std::string(NaziviStupacaKombinacije[s]);
+      poruka = ZapisivTekst(TekstStupca(K[k], s), stupac);
+      if (poruka.empty() && TekstStupca(K[k], s).find(';') != std::string::npos)
+        poruka = stupac + " sadrži znak \";\", koji se u datoteku ne može zapisati";
+    }
+    if (!poruka.empty()) return poruka;
+  }
+  return {};
+}
+
+// The form's sections written into the lines of the file, the lines of other sections kept. K
+// holds the combinations when there is more than one, else nothing.
+void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
+                  std::vector<std::string>& redci) {
   std::vector<std::pair<std::string_view, std::string>> podaci, odabir;
   for (int i = 0; i < BrojPolja; ++i)
     podaci.emplace_back(KljuceviPolja[i], ZapisanaVrijednost(O.Polja[i]));
@@ -462,25 +460,28 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
   Upisi(redci, OdjeljakPodaci, podaci);
   Upisi(redci, OdjeljakOdabir, odabir);
   const std::optional<std::size_t> zaglavlje = RedakOdjeljka(redci, OdjeljakKombinacije);
-  if (!viseKombinacija) {
+  if (K.empty()) {
     // One combination is written as the fields alone; a section left behind would bring back
     // combinations the joint no longer has.
     if (zaglavlje) redci.erase(redci.begin() + static_cast<std::ptrdiff_t>(*zaglavlje));
-  } else {
-    std::vector<std::string> odjeljak;
-    odjeljak.reserve(K.size() + 2);
-    if (!zaglavlje) odjeljak.push_back("[" + std::string(OdjeljakKombinacije) + "]");
-    odjeljak.push_back(std::string(KljucBroja) + "=" + std::to_string(K.size()));
-    for (std::size_t k = 0; k < K.size(); ++k)
-      odjeljak.push_back(
-          std::to_string(k + 1) + "=" +
-          ZapisanaVrijednost(K[k].Naziv + ";" + K[k].NEd + ";" + K[k].MEd + ";" + K[k].VEd));
-    const std::size_t gdje = zaglavlje ? *zaglavlje + 1 : redci.size();
-    redci.insert(redci.begin() + static_cast<std::ptrdiff_t>(gdje),
-                 std::make_move_iterator(odjeljak.begin()),
-                 std::make_move_iterator(odjeljak.end()));
+    return;
   }
+  std::vector<std::string> odjeljak;
+  odjeljak.reserve(K.size() + 2);
+  if (!zaglavlje) odjeljak.push_back("[" + std::string(OdjeljakKombinacije) + "]");
+  odjeljak.push_back(std::string(KljucBroja) + "=" + std::to_string(K.size()));
+  for (std::size_t k = 0; k < K.size(); ++k)
+    odjeljak.push_back(
+        std::to_string(k + 1) + "=" +
+        ZapisanaVrijednost(K[k].Naziv + ";" + K[k].NEd + ";" + K[k].MEd + ";" + K[k].VEd));
+  const std::size_t gdje = zaglavlje ? *zaglavlje + 1 : redci.size();
+  redci.insert(redci.begin() + static_cast<std::ptrdiff_t>(gdje),
+               std::make_move_iterator(odjeljak.begin()), std::make_move_iterator(odjeljak.end()));
+}
 
+// The bytes of the lines in code page 1250 with CR LF endings (or as UTF-8, see below); empty
+// with the reason in `poruka` when they cannot be written so that they read back.
+std::string BajtoviDatoteke(const std::vector<std::string>& redci, std::string& poruka) {
   std::string izlaz, kaoUtf8;
   for (std::size_t i = 0; i < redci.size(); ++i) {
     std::size_t los = 0;
@@ -505,6 +506,29 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
     return {};
   }
   return izlaz;
+}
+
+}  // namespace
+
+std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::string& poruka) {
+  poruka = RazlogNezapisivogPolja(O);
+  if (!poruka.empty()) return {};
+  // The first combination is the form's fields; a section only when there are more.
+  std::vector<TKombinacija> K;
+  if (BrojKombinacija(O) > 1) {
+    K = KombinacijeObrasca(O);
+    poruka = RazlogNezapisiveKombinacije(K);
+    if (!poruka.empty()) return {};
+  }
+  std::vector<std::string> redci;
+  if (!stari.empty()) {
+    if (std::string razlog = RedciIzBajtova(stari, redci); !razlog.empty()) {
+      poruka = "postojeća datoteka " + razlog + ", pa se preko nje ne sprema";
+      return {};
+    }
+  }
+  UpisiObrazac(O, K, redci);
+  return BajtoviDatoteke(redci, poruka);
 }
 
 std::string SpremiProjekt(const std::string& datoteka, const TObrazac& O) {

@@ -145,18 +145,16 @@ bool ImenujeStupce(const std::vector<std::string>& celije) {
   return false;
 }
 
-// Rows pasted from a spreadsheet: the header may be left out, and a name left empty stays empty
-// for the caller to choose.
-std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K,
-                               bool zalijepljeno = false) {
-  const char razdjelnik = Razdjelnik(tekst);
-  TCitac citac(tekst, razdjelnik);
-  std::vector<std::string> celije;
-  std::size_t redak = 0;
+// The columns of the record: the index of the cell of each column, -1 for a column not there.
+using TIndeksStupaca = std::array<int, BrojStupaca>;
 
-  // The header.
-  std::array<int, BrojStupaca> indeks;
+// The header: the first record that is not empty names the columns. Rows pasted from a
+// spreadsheet may leave it out; that record is then the first row (prviJePodatak).
+std::optional<TGreska> ProcitajZaglavlje(TCitac& citac, std::vector<std::string>& celije,
+                                         std::size_t& redak, bool zalijepljeno,
+                                         TIndeksStupaca& indeks, bool& prviJePodatak) {
   indeks.fill(-1);
+  prviJePodatak = false;
   while (true) {
     if (citac.Kraj())
       return TGreska{0, zalijepljeno ? "nema nijednog retka"
@@ -166,7 +164,6 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
   }
   // Rows without a header: three cells are NEd, MEd and VEd, four or more the name and the three
   // loads, as a spreadsheet's columns usually stand.
-  bool prviJePodatak = false;
   if (zalijepljeno && !ImenujeStupce(celije)) {
     if (celije.size() < 3)
       return TGreska{redak,
@@ -176,8 +173,9 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
     if (pomak) indeks[cNaziv] = 0;
     for (int k = cNEd; k <= cVEd; ++k) indeks[k] = k - 1 + pomak;
     prviJePodatak = true;
+    return std::nullopt;
   }
-  for (int i = 0; !prviJePodatak && i < static_cast<int>(celije.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
     int s = -1;
     if (JednakoBezVelicine(celije[i], "Naziv") || JednakoBezVelicine(celije[i], "Kombinacija"))
       s = cNaziv;
@@ -194,11 +192,44 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
     if (indeks[s] < 0)
       return TGreska{redak, "zaglavlje nema stupca " + std::string(NaziviStupaca[s]) +
                                 " (traže se stupci NEd, MEd i VEd)"};
+  return std::nullopt;
+}
+
+// The three loads of one row into k, each a number.
+std::optional<TGreska> OpterecenjaRetka(const std::vector<std::string>& celije,
+                                        const TIndeksStupaca& indeks, std::size_t redak,
+                                        char razdjelnik, TKombinacija& k) {
+  for (int s = cNEd; s <= cVEd; ++s) {
+    if (indeks[s] >= static_cast<int>(celije.size()))
+      return TGreska{redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
+    std::string& t = TekstStupca(k, s - cNEd);
+    t = celije[indeks[s]];
+    const std::string mjesto = Mjesto(redak, static_cast<TStupac>(s));
+    if (razdjelnik == ',' && t.find(',') != std::string::npos)
+      return TGreska{0, mjesto + ": \"" + t +
+                            "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je "
+                            "znak točka)"};
+    if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + t + "\" nije broj"};
+  }
+  return std::nullopt;
+}
+
+// Rows pasted from a spreadsheet: the header may be left out, and a name left empty stays empty
+// for the caller to choose.
+std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K,
+                               bool zalijepljeno = false) {
+  const char razdjelnik = Razdjelnik(tekst);
+  TCitac citac(tekst, razdjelnik);
+  std::vector<std::string> celije;
+  std::size_t redak = 0;
+  TIndeksStupaca indeks;
+  bool prviJePodatak = false;
+  if (auto g = ProcitajZaglavlje(citac, celije, redak, zalijepljeno, indeks, prviJePodatak))
+    return g;
 
   // The combinations.
   std::vector<TKombinacija> novi;
-  std::vector<std::size_t> redci;  // the line of each combination, for the messages
-  std::unordered_map<std::string, std::size_t> nazivi;
+  std::unordered_map<std::string, std::size_t> nazivi;  // the line of each name, for the messages
   while (prviJePodatak || !citac.Kraj()) {
     if (prviJePodatak)
       prviJePodatak = false;
@@ -209,18 +240,7 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
       return TGreska{redak,
                      "datoteka ima više od " + std::to_string(NajviseKombinacija) + " kombinacija"};
     TKombinacija k;
-    for (int s = cNEd; s <= cVEd; ++s) {
-      if (indeks[s] >= static_cast<int>(celije.size()))
-        return TGreska{redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
-      std::string& t = TekstStupca(k, s - cNEd);
-      t = celije[indeks[s]];
-      const std::string mjesto = Mjesto(redak, static_cast<TStupac>(s));
-      if (razdjelnik == ',' && t.find(',') != std::string::npos)
-        return TGreska{0, mjesto + ": \"" + t +
-                              "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je "
-                              "znak točka)"};
-      if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + t + "\" nije broj"};
-    }
+    if (auto g = OpterecenjaRetka(celije, indeks, redak, razdjelnik, k)) return g;
     if (indeks[cNaziv] >= 0 && indeks[cNaziv] < static_cast<int>(celije.size()))
       k.Naziv = celije[indeks[cNaziv]];
     if (k.Naziv.empty()) {

@@ -201,8 +201,9 @@ bool IzracunajKombinaciju(const TUlaz& U, const TKombinacija& K, TUlaz& Uk, TRez
   return true;
 }
 
-void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
-                         const TPosjetiteljKombinacija& posjeti) {
+namespace {
+
+void IsprazniOvojnicu(TOvojnica& O) {
   O.Ok = false;
   O.Greske.clear();
   O.Redovi.clear();
@@ -210,21 +211,20 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
   O.Kombinacije.clear();
   O.Mjerodavna = -1;
   O.MaxEta = 0;
-  TGreskeOvojnice greske{O.Greske};
-  const int n = static_cast<int>(std::min<std::size_t>(K.size(), NajviseKombinacija));
-  if (n == 0) {
-    greske.Dodaj("Spoj mora imati barem jednu kombinaciju opterećenja.");
-    return;
-  }
+}
 
-  // The geometry is the same for every combination: its errors are told once, before the cells.
+// The geometry is the same for every combination: its errors are told once, before the cells.
+// Then the loads of each combination, or the error of the cell that is no number.
+void ProvjeriGeometrijuIOpterecenja(const TUlaz& U, std::span<const TKombinacija> K, TRez& R,
+                                    TGreskeOvojnice& greske,
+                                    std::vector<TOpterecenje>& opterecenja) {
   R.Isprazni();
   R.Ok = true;
   UdaljenostiPloce(U, R);
   ProvjeriUlaz(U, R);
   for (int i = 0; i < R.BrojGresaka; ++i) greske.Dodaj(R.Greske[i]);
 
-  std::vector<TOpterecenje> opterecenja(static_cast<std::size_t>(n));
+  const int n = static_cast<int>(opterecenja.size());
   for (int k = 0; k < n; ++k) {
     int s = 0;
     if (const std::optional<TOpterecenje> L = OpterecenjeKombinacije(K[k], &s))
@@ -232,6 +232,82 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     else
       greske.Dodaj(PorukaCelije(K[k], s), k);
   }
+}
+
+// The check rows of combination k into the envelope. The rows come in the calculation's order,
+// some left out; a row not seen before goes after the row before it, so that the envelope keeps
+// that order.
+void DodajRedove(const TRez& R, int k, TOvojnica& O) {
+  std::size_t poz = 0;
+  TStanjeKombinacije& stanje = O.Kombinacije[k];
+  stanje.MaxEta = R.MaxEta;
+  double najveca = 0;
+  for (int i = 0; i < R.BrojProvjera; ++i) {
+    const TProvjera& P = R.Provjere[i];
+    std::size_t j = poz;
+    while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
+    if (j == O.Redovi.size()) {
+      j = 0;
+      while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
+    }
+    if (j == O.Redovi.size()) {
+      j = poz;
+      TRedOvojnice novi;
+      novi.Naziv = P.Naziv;
+      novi.Norma = P.Norma;
+      novi.Jedinica = P.Jedinica;
+      O.Redovi.insert(O.Redovi.begin() + static_cast<std::ptrdiff_t>(j), std::move(novi));
+      // Rare (a row first seen): the rows the earlier combinations point at move on by one.
+      for (int m = 0; m < k; ++m)
+        if (O.Kombinacije[m].Red >= static_cast<int>(j)) ++O.Kombinacije[m].Red;
+      if (stanje.Red >= static_cast<int>(j)) ++stanje.Red;
+    }
+    poz = j + 1;
+    if (!P.Mjerodavna) continue;
+    TRedOvojnice& red = O.Redovi[j];
+    if (red.Kombinacija < 0 || P.Eta > red.Eta) {
+      red.Kombinacija = k;
+      red.Ed = P.Ed;
+      red.Rd = P.Rd;
+      red.Eta = P.Eta;
+    }
+    if (stanje.Red < 0 || P.Eta > najveca) {
+      stanje.Red = static_cast<int>(j);
+      najveca = P.Eta;
+    }
+  }
+}
+
+// The warnings of combination k (of n) into the envelope, each with the combinations that raise
+// it.
+void DodajUpozorenja(const TRez& R, int k, int n, TOvojnica& O) {
+  for (int i = 0; i < R.BrojUpozorenja; ++i) {
+    const std::string& tekst = R.Upozorenja[i];
+    std::size_t j = 0;
+    while (j < O.Upozorenja.size() && O.Upozorenja[j].Tekst != tekst) ++j;
+    if (j == O.Upozorenja.size()) {
+      O.Upozorenja.push_back({tekst, {}});
+      // Room for every later combination at once: the list never grows while the
+      // combinations are taken in.
+      O.Upozorenja.back().Kombinacije.reserve(static_cast<std::size_t>(n - k));
+    }
+    O.Upozorenja[j].Kombinacije.push_back(k);
+  }
+}
+
+}  // namespace
+
+void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
+                         const TPosjetiteljKombinacija& posjeti) {
+  IsprazniOvojnicu(O);
+  TGreskeOvojnice greske{O.Greske};
+  const int n = static_cast<int>(std::min<std::size_t>(K.size(), NajviseKombinacija));
+  if (n == 0) {
+    greske.Dodaj("Spoj mora imati barem jednu kombinaciju opterećenja.");
+    return;
+  }
+  std::vector<TOpterecenje> opterecenja(static_cast<std::size_t>(n));
+  ProvjeriGeometrijuIOpterecenja(U, K, R, greske, opterecenja);
   if (!O.Greske.empty()) {
     greske.Zakljuci();
     return;
@@ -252,61 +328,8 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
                      k);
       continue;
     }
-
-    // The rows come in the calculation's order, some left out; a row not seen before goes after
-    // the row before it, so that the envelope keeps that order.
-    std::size_t poz = 0;
-    TStanjeKombinacije& stanje = O.Kombinacije[k];
-    stanje.MaxEta = R.MaxEta;
-    double najveca = 0;
-    for (int i = 0; i < R.BrojProvjera; ++i) {
-      const TProvjera& P = R.Provjere[i];
-      std::size_t j = poz;
-      while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
-      if (j == O.Redovi.size()) {
-        j = 0;
-        while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
-      }
-      if (j == O.Redovi.size()) {
-        j = poz;
-        TRedOvojnice novi;
-        novi.Naziv = P.Naziv;
-        novi.Norma = P.Norma;
-        novi.Jedinica = P.Jedinica;
-        O.Redovi.insert(O.Redovi.begin() + static_cast<std::ptrdiff_t>(j), std::move(novi));
-        // Rare (a row first seen): the rows the earlier combinations point at move on by one.
-        for (int m = 0; m < k; ++m)
-          if (O.Kombinacije[m].Red >= static_cast<int>(j)) ++O.Kombinacije[m].Red;
-        if (stanje.Red >= static_cast<int>(j)) ++stanje.Red;
-      }
-      poz = j + 1;
-      if (!P.Mjerodavna) continue;
-      TRedOvojnice& red = O.Redovi[j];
-      if (red.Kombinacija < 0 || P.Eta > red.Eta) {
-        red.Kombinacija = k;
-        red.Ed = P.Ed;
-        red.Rd = P.Rd;
-        red.Eta = P.Eta;
-      }
-      if (stanje.Red < 0 || P.Eta > najveca) {
-        stanje.Red = static_cast<int>(j);
-        najveca = P.Eta;
-      }
-    }
-
-    for (int i = 0; i < R.BrojUpozorenja; ++i) {
-      const std::string& tekst = R.Upozorenja[i];
-      std::size_t j = 0;
-      while (j < O.Upozorenja.size() && O.Upozorenja[j].Tekst != tekst) ++j;
-      if (j == O.Upozorenja.size()) {
-        O.Upozorenja.push_back({tekst, {}});
-        // Room for every later combination at once: the list never grows while the
-        // combinations are taken in.
-        O.Upozorenja.back().Kombinacije.reserve(static_cast<std::size_t>(n - k));
-      }
-      O.Upozorenja[j].Kombinacije.push_back(k);
-    }
-
+    DodajRedove(R, k, O);
+    DodajUpozorenja(R, k, n, O);
     if (O.Mjerodavna < 0 || R.MaxEta > O.MaxEta) {
       O.Mjerodavna = k;
       O.MaxEta = R.MaxEta;
