@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "Katalozi.h"
 
 namespace {
 
@@ -37,7 +38,136 @@ double SlobodniX(const std::vector<TOznakaKrivulje>& zauzete, double x, double y
   return x;
 }
 
+// The scale of the plot: the eta axis from 0 to the largest value rounded up to 0.5, at least
+// 1.5 and at most 3 (larger values are cut at the top); the points spread over the width.
+struct TMjerilo {
+  double EtaMax, XMin, XMax;
+  double Px(double x) const {
+    return XMax > XMin ? X0 + (x - XMin) / (XMax - XMin) * (X1 - X0) : (X0 + X1) / 2;
+  }
+  double Py(double eta) const { return Y1 - std::min(eta, EtaMax) / EtaMax * (Y1 - Y0); }
+};
+
+TMjerilo MjeriloDijagrama(const TDijagram& D) {
+  double najveca = 1;
+  for (const TKrivuljaDijagrama& k : D.Krivulje)
+    for (const std::optional<double>& e : k.Eta)
+      if (e) najveca = std::max(najveca, *e);
+  return {std::clamp(std::ceil(najveca * 2) / 2, 1.5, 3.0), D.X.front(), D.X.back()};
+}
+
+// Axes, the grid of eta and its numbers, a tick at every point with its label (a label that
+// would run into the previous one is left out), and the axis titles.
+void NacrtajOsi(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M) {
+  p.Linija(bCrna, 2, X0, Y1, X1, Y1, false);
+  p.Linija(bCrna, 2, X0, Y0, X0, Y1, false);
+  for (double eta = 0; eta <= M.EtaMax + 1e-9; eta += 0.25) {
+    const bool cijeli = std::fmod(eta, 0.5) < 1e-9;
+    if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, M.Py(eta), X1, M.Py(eta), false);
+    if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, M.Py(eta) - 12, false);
+  }
+  double zadnjaOznaka = -1e9;
+  for (std::size_t i = 0; i < D.X.size(); ++i) {
+    const double x = M.Px(D.X[i]);
+    p.Linija(bCrna, 1, x, Y1, x, Y1 + 6, false);
+    const std::string oznaka = OznakaTocke(D, i);
+    const double sirina = 14.0 * static_cast<double>(oznaka.size()) + 8;
+    if (!oznaka.empty() && x - zadnjaOznaka >= sirina) {
+      p.Tekst(oznaka, bCrna, x, Y1 + 10, true);
+      zadnjaOznaka = x;
+    }
+  }
+  p.Tekst(std::string(NaslovOsi(D.Parametar)), bCrna, (X0 + X1) / 2, Y1 + 44, true);
+  p.Tekst("η", bCrna, X0 - 50, Y0 - 40, false);
+}
+
+// Marks the places from od to do_ at height y as taken by words, so that no line's number is
+// put over them.
+void Zauzmi(std::vector<TOznakaKrivulje>& oznake, double od, double do_, double y) {
+  for (double x = od + 15; x < do_; x += 30) oznake.push_back({x, y});
+}
+
+// The limit 1.0 and the entered value; their words keep the lines' numbers off.
+void NacrtajGranicuITrenutnu(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M,
+                             std::vector<TOznakaKrivulje>& oznake) {
+  Zauzmi(oznake, X0 + 8, X0 + 140, M.Py(1) - 28);
+  p.Linija(bCrvena, 2, X0, M.Py(1), X1, M.Py(1), true);
+  p.Tekst("granica 1,0", bCrvena, X0 + 8, M.Py(1) - 28, false);
+  if (!D.Trenutna) return;
+  const double x = M.Px(*D.Trenutna);
+  p.Linija(bSiva, 2, x, Y0, x, Y1, true);
+  // Inside the plot at its top (above it stand the lines of the load factor's reserve), kept
+  // off the legend at the right end.
+  const double xt = std::clamp(x, X0 + 50, X1 - 50);
+  p.Tekst("uneseno", bSiva, xt, Y0 + 4, true);
+  Zauzmi(oznake, xt - 52, xt + 52, Y0 + 4);
+}
+
+// Line k, numbered at its largest point (where it leaves the plot, when it does) and in the
+// legend.
+void NacrtajKrivulju(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M, std::size_t k,
+                     std::vector<TOznakaKrivulje>& oznake) {
+  const TKrivuljaDijagrama& c = D.Krivulje[k];
+  const TBoja boja = BojeKrivulja[k % std::size(BojeKrivulja)];
+  const bool crtkano = (k / std::size(BojeKrivulja)) % 2 == 1;
+  std::size_t vrh = c.Eta.size();
+  for (std::size_t i = 0; i < c.Eta.size(); ++i) {
+    if (!c.Eta[i]) continue;
+    const bool izvan = vrh < c.Eta.size() && *c.Eta[vrh] >= M.EtaMax;
+    if (!izvan && (vrh == c.Eta.size() || *c.Eta[i] > *c.Eta[vrh])) vrh = i;
+    if (i + 1 < c.Eta.size() && c.Eta[i + 1])
+      p.Linija(boja, 2, M.Px(D.X[i]), M.Py(*c.Eta[i]), M.Px(D.X[i + 1]), M.Py(*c.Eta[i + 1]),
+               crtkano);
+    else if ((i == 0 || !c.Eta[i - 1]))
+      p.Krug(boja, boja, M.Px(D.X[i]), M.Py(*c.Eta[i]), 4);  // a point without neighbours
+  }
+  const std::string broj = std::to_string(k + 1);
+  if (vrh < c.Eta.size()) {
+    // Inside the plot when the line leaves it at the top: above stand the lines of the reserve.
+    const double y = std::max(M.Py(*c.Eta[vrh]) - 28, Y0 + 2);
+    const double x = SlobodniX(oznake, M.Px(D.X[vrh]), y);
+    oznake.push_back({x, y});
+    p.Tekst(broj, boja, x, y, true);
+  }
+  const double y = Y0 + 30.0 * static_cast<double>(k);
+  p.Linija(boja, 2, LegendaX, y + 12, LegendaX + 30, y + 12, crtkano);
+  p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);
+}
+
 }  // namespace
+
+std::string_view NaslovOsi(TParametarDijagrama p) {
+  switch (p) {
+    case TParametarDijagrama::Tp:
+      return "tp [mm]";
+    case TParametarDijagrama::Hef:
+      return "hef [mm]";
+    case TParametarDijagrama::Sidro:
+      return "sidro";
+    case TParametarDijagrama::Razred:
+      return "razred sidra";
+    case TParametarDijagrama::Lambda:
+      break;
+  }
+  return "faktor opterećenja λ";
+}
+
+std::string OznakaTocke(const TDijagram& D, std::size_t i) {
+  const double x = D.X[i];
+  switch (D.Parametar) {
+    case TParametarDijagrama::Tp:
+    case TParametarDijagrama::Hef:
+      return BrojUTekst(x, 0);
+    case TParametarDijagrama::Sidro:
+      return std::string(TablicaSidara[static_cast<std::size_t>(x)].Naziv);
+    case TParametarDijagrama::Razred:
+      return std::string(RazrediSidara[static_cast<std::size_t>(x)].Naziv);
+    case TParametarDijagrama::Lambda:
+      break;
+  }
+  // Every fifth factor, 0,00, 0,25, ..., 2,00.
+  return i % 5 == 0 ? BrojUTekst(x, 2) : std::string();
+}
 
 void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
   TKonacnoPlatno p(cilj);
@@ -51,87 +181,11 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
             VisinaPlatna / 2.0, true);
     return;
   }
-
-  // The eta axis from 0 to the largest value rounded up to 0.5, at least 1.5 and at most 3;
-  // larger values are cut at the top.
-  double najveca = 1;
-  for (const TKrivuljaDijagrama& k : D.Krivulje)
-    for (const std::optional<double>& e : k.Eta)
-      if (e) najveca = std::max(najveca, *e);
-  const double etaMax = std::clamp(std::ceil(najveca * 2) / 2, 1.5, 3.0);
-  const double xMin = D.X.front(), xMax = D.X.back();
-  const auto px = [&](double x) {
-    return xMax > xMin ? X0 + (x - xMin) / (xMax - xMin) * (X1 - X0) : (X0 + X1) / 2;
-  };
-  const auto py = [&](double eta) { return Y1 - std::min(eta, etaMax) / etaMax * (Y1 - Y0); };
-
-  // Axes, the grid of eta and its numbers.
-  p.Linija(bCrna, 2, X0, Y1, X1, Y1, false);
-  p.Linija(bCrna, 2, X0, Y0, X0, Y1, false);
-  for (double eta = 0; eta <= etaMax + 1e-9; eta += 0.25) {
-    const bool cijeli = std::fmod(eta, 0.5) < 1e-9;
-    if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, py(eta), X1, py(eta), false);
-    if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, py(eta) - 12, false);
-  }
-  // Every value has its tick; a number that would run into the previous one is left out.
-  double zadnjaOznaka = -1e9;
-  for (std::size_t i = 0; i < D.X.size(); ++i) {
-    p.Linija(bCrna, 1, px(D.X[i]), Y1, px(D.X[i]), Y1 + 6, false);
-    const double sirina = 14.0 * static_cast<double>(D.Oznake[i].size()) + 8;
-    if (!D.Oznake[i].empty() && px(D.X[i]) - zadnjaOznaka >= sirina) {
-      p.Tekst(D.Oznake[i], bCrna, px(D.X[i]), Y1 + 10, true);
-      zadnjaOznaka = px(D.X[i]);
-    }
-  }
-  p.Tekst(D.Os, bCrna, (X0 + X1) / 2, Y1 + 44, true);
-  p.Tekst("η", bCrna, X0 - 50, Y0 - 40, false);
-
-  // The limit and the entered value; their words keep the lines' numbers off.
+  const TMjerilo M = MjeriloDijagrama(D);
+  NacrtajOsi(p, D, M);
   std::vector<TOznakaKrivulje> oznake;
-  const auto zauzmi = [&oznake](double od, double do_, double y) {
-    for (double x = od + 15; x < do_; x += 30) oznake.push_back({x, y});
-  };
-  zauzmi(X0 + 8, X0 + 140, py(1) - 28);
-  p.Linija(bCrvena, 2, X0, py(1), X1, py(1), true);
-  p.Tekst("granica 1,0", bCrvena, X0 + 8, py(1) - 28, false);
-  if (D.Trenutna) {
-    const double x = px(*D.Trenutna);
-    p.Linija(bSiva, 2, x, Y0, x, Y1, true);
-    // Inside the plot at its top (above it stand the lines of the load factor's reserve), kept
-    // off the legend at the right end.
-    const double xt = std::clamp(x, X0 + 50, X1 - 50);
-    p.Tekst("uneseno", bSiva, xt, Y0 + 4, true);
-    zauzmi(xt - 52, xt + 52, Y0 + 4);
-  }
-
-  // One line per check, numbered at its largest point (where it leaves the plot, when it does)
-  // and in the legend.
-  for (std::size_t k = 0; k < D.Krivulje.size(); ++k) {
-    const TKrivuljaDijagrama& c = D.Krivulje[k];
-    const TBoja boja = BojeKrivulja[k % std::size(BojeKrivulja)];
-    const bool crtkano = (k / std::size(BojeKrivulja)) % 2 == 1;
-    std::size_t vrh = c.Eta.size();
-    for (std::size_t i = 0; i < c.Eta.size(); ++i) {
-      if (!c.Eta[i]) continue;
-      const bool izvan = vrh < c.Eta.size() && *c.Eta[vrh] >= etaMax;
-      if (!izvan && (vrh == c.Eta.size() || *c.Eta[i] > *c.Eta[vrh])) vrh = i;
-      if (i + 1 < c.Eta.size() && c.Eta[i + 1])
-        p.Linija(boja, 2, px(D.X[i]), py(*c.Eta[i]), px(D.X[i + 1]), py(*c.Eta[i + 1]), crtkano);
-      else if ((i == 0 || !c.Eta[i - 1]))
-        p.Krug(boja, boja, px(D.X[i]), py(*c.Eta[i]), 4);  // a point without neighbours
-    }
-    const std::string broj = std::to_string(k + 1);
-    if (vrh < c.Eta.size()) {
-      // Inside the plot when the line leaves it at the top: above stand the lines of the reserve.
-      const double y = std::max(py(*c.Eta[vrh]) - 28, Y0 + 2);
-      const double x = SlobodniX(oznake, px(D.X[vrh]), y);
-      oznake.push_back({x, y});
-      p.Tekst(broj, boja, x, y, true);
-    }
-    const double y = Y0 + 30.0 * static_cast<double>(k);
-    p.Linija(boja, 2, LegendaX, y + 12, LegendaX + 30, y + 12, crtkano);
-    p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);
-  }
+  NacrtajGranicuITrenutnu(p, D, M, oznake);
+  for (std::size_t k = 0; k < D.Krivulje.size(); ++k) NacrtajKrivulju(p, D, M, k, oznake);
 
   const std::vector<std::string> rezerva = TekstRezerve(D);
   for (std::size_t i = 0; i < rezerva.size(); ++i)

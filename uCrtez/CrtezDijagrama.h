@@ -2,7 +2,9 @@
 // that it looks the same in the window, as SVG or PNG and in the Word report.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "Dijagram.h"
 #include "Platno.h"
@@ -11,3 +13,11 @@
 // numbered line per check with its legend, and for the load factor the largest factor that
 // passes. A diagram with errors draws only the background and the first error.
 void NacrtajDijagram(TPlatno& p, const TDijagram& D);
+
+// The axis title of a parameter: "tp [mm]", "hef [mm]", "sidro", "razred sidra" or
+// "faktor opterećenja λ".
+std::string_view NaslovOsi(TParametarDijagrama p);
+
+// The label under point i: the value in mm, the anchor or class designation, and for the load
+// factor every fifth factor (0,00, 0,25, ...), the others none.
+std::string OznakaTocke(const TDijagram& D, std::size_t i);

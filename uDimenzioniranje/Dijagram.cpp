@@ -6,6 +6,7 @@
 #include "Brojevi.h"
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
+#include "Paralelno.h"
 #include "Proracun.h"
 
 const std::vector<std::string_view> NaziviParametaraDijagrama = {"tp", "hef", "sidro", "razred",
@@ -75,86 +76,83 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
   return t;
 }
 
-std::string Oznaka(double x, int decimala) {
-  return BrojUTekst(x, decimala);
-}
-
-}  // namespace
-
-TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
-                            TParametarDijagrama p) {
-  TDijagram D;
-  D.Parametar = p;
-  std::vector<TOpterecenje> L;
-  D.Greske = OpterecenjaKombinacija(U, K, L);
-  if (!D.Greske.empty()) return D;
-
-  // The input record of each point and its load factor.
-  std::vector<TUlaz> ulazi;
-  std::vector<double> faktori;
+// The candidates along the axis of p, every parameter but the load factor: the entered joint
+// with the parameter at each point. Their axis values go to D.X, and the entered value to
+// D.Trenutna when it lies on the axis.
+std::vector<TKandidat> KandidatiOsi(const TUlaz& U, TParametarDijagrama p, TDijagram& D) {
   const TKandidat uneseni = KandidatUlaza(U);
+  std::vector<TKandidat> v;
+  const auto dodaj = [&](double x, const TKandidat& k) {
+    D.X.push_back(x);
+    v.push_back(k);
+  };
   switch (p) {
     case TParametarDijagrama::Tp:
-      D.Os = "tp [mm]";
       for (double Tp : DebljinePloce) {
         TKandidat k = uneseni;
         k.Tp = Tp;
-        D.X.push_back(Tp);
-        D.Oznake.push_back(Oznaka(Tp, 0));
-        ulazi.push_back(UlazKandidata(U, k));
+        dodaj(Tp, k);
         if (Tp == U.Tp) D.Trenutna = Tp;
       }
       break;
     case TParametarDijagrama::Hef:
-      D.Os = "hef [mm]";
+      // The grid of the design search: the cover below the head stays.
       for (double Hef = 100; Hef + U.Th + 40 <= U.Hf; Hef += 25) {
         TKandidat k = uneseni;
         k.Hef = Hef;
-        D.X.push_back(Hef);
-        D.Oznake.push_back(Oznaka(Hef, 0));
-        ulazi.push_back(UlazKandidata(U, k));
+        dodaj(Hef, k);
       }
       if (!D.X.empty() && U.Hef >= D.X.front() && U.Hef <= D.X.back()) D.Trenutna = U.Hef;
       break;
     case TParametarDijagrama::Sidro:
-      D.Os = "sidro";
       for (int s = 0; s < BrojSidara; ++s) {
         TKandidat k = uneseni;
         k.Sidro = s;
         IzvediGlavuIRupu(U, TablicaSidara[s].D, k.Dh, k.Th, k.D0);
-        D.X.push_back(s);
-        D.Oznake.emplace_back(TablicaSidara[s].Naziv);
-        ulazi.push_back(UlazKandidata(U, k));
+        dodaj(s, k);
         if (uneseni.Sidro == s) D.Trenutna = s;
       }
       break;
     case TParametarDijagrama::Razred:
-      D.Os = "razred sidra";
       for (int r = 0; r < BrojRazredaSidara; ++r) {
         TKandidat k = uneseni;
         k.Razred = r;
-        D.X.push_back(r);
-        D.Oznake.emplace_back(RazrediSidara[r].Naziv);
-        ulazi.push_back(UlazKandidata(U, k));
+        dodaj(r, k);
         if (uneseni.Razred == r) D.Trenutna = r;
       }
       break;
     case TParametarDijagrama::Lambda:
-      D.Os = "faktor opterećenja λ";
-      for (int i = 0; i <= 40; ++i) {
-        const double lambda = i * 0.05;
-        D.X.push_back(lambda);
-        D.Oznake.push_back(i % 5 == 0 ? Oznaka(lambda, 2) : std::string());
-        faktori.push_back(lambda);
-      }
-      D.Trenutna = 1;
       break;
   }
+  return v;
+}
 
-  const std::size_t n = D.X.size();
-  std::vector<TTocka> tocke(n);
-  for (std::size_t i = 0; i < n; ++i)
-    tocke[i] = faktori.empty() ? Izracunaj(ulazi[i], L, 1) : Izracunaj(U, L, faktori[i]);
+// The load factors 0, 0.05, ..., 2 on the axis; the entered loads are the factor 1.
+void FaktoriOsi(TDijagram& D) {
+  for (int i = 0; i <= BrojKorakaFaktora; ++i) D.X.push_back(i * KorakFaktora);
+  D.Trenutna = 1;
+}
+
+// Every point on the workers: the candidate's record, or for the load factor the entered joint
+// with its loads scaled by the point's factor. A point writes only its own slot.
+std::vector<TTocka> IzracunajTocke(const TUlaz& U, const std::vector<TOpterecenje>& L,
+                                   const std::vector<double>& X,
+                                   const std::vector<TKandidat>& kandidati, int niti) {
+  std::vector<TTocka> tocke(X.size());
+  ZaSvakiParalelno(
+      X.size(), niti,
+      [&](std::size_t i, std::size_t) {
+        tocke[i] = kandidati.empty() ? Izracunaj(U, L, X[i])
+                                     : Izracunaj(UlazKandidata(U, kandidati[i]), L, 1);
+      },
+      1);
+  return tocke;
+}
+
+// One line per check row, in the order the rows first appear along the axis; a row that is not
+// relevant at a point has no value there.
+void SloziKrivulje(const std::vector<TTocka>& tocke, TDijagram& D) {
+  const std::size_t n = tocke.size();
   for (std::size_t i = 0; i < n; ++i)
     for (const auto& [naziv, eta] : tocke[i].Redovi) {
       auto k = std::find_if(D.Krivulje.begin(), D.Krivulje.end(),
@@ -165,36 +163,58 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K,
       }
       k->Eta[i] = eta;
     }
+}
 
-  if (p == TParametarDijagrama::Lambda) {
-    // The passing factors from 0 up, judged as the design search judges a candidate (so a
-    // warning that voids the model ends them as a check over 1 does); the edge between the last
-    // passing point and the next is found in thousandths by halving, so the stated factor is
-    // the largest thousandth that passes.
-    std::size_t i = 0;
-    while (i < n && tocke[i].Prolazi) ++i;
-    if (i == n) {
-      D.NajveciFaktor = D.X.back();
-      D.IznadDva = true;
-    } else {
-      std::string razlog = tocke[i].Razlog;
-      if (i > 0) {
-        long a = std::lround(D.X[i - 1] * 1000), b = std::lround(D.X[i] * 1000);
-        while (b - a > 1) {
-          const long m = (a + b) / 2;
-          TTocka t = Izracunaj(U, L, static_cast<double>(m) / 1000);
-          if (t.Prolazi) {
-            a = m;
-          } else {
-            b = m;
-            razlog = std::move(t.Razlog);
-          }
-        }
-        D.NajveciFaktor = static_cast<double>(a) / 1000;
-      }
-      D.Ogranicenje = std::move(razlog);
-    }
+// The passing factors from 0 up, judged as the design search judges a candidate (so a warning
+// that voids the model ends them as a check over 1 does); the edge between the last passing
+// point and the next is found in thousandths by halving, so the stated factor is the largest
+// thousandth that passes.
+void NadjiNajveciFaktor(const TUlaz& U, const std::vector<TOpterecenje>& L,
+                        const std::vector<TTocka>& tocke, TDijagram& D) {
+  const std::size_t n = tocke.size();
+  std::size_t i = 0;
+  while (i < n && tocke[i].Prolazi) ++i;
+  if (i == n) {
+    D.NajveciFaktor = D.X.back();
+    D.IznadDva = true;
+    return;
   }
+  std::string razlog = tocke[i].Razlog;
+  if (i > 0) {
+    long a = std::lround(D.X[i - 1] * 1000), b = std::lround(D.X[i] * 1000);
+    while (b - a > 1) {
+      const long m = (a + b) / 2;
+      TTocka t = Izracunaj(U, L, static_cast<double>(m) / 1000);
+      if (t.Prolazi) {
+        a = m;
+      } else {
+        b = m;
+        razlog = std::move(t.Razlog);
+      }
+    }
+    D.NajveciFaktor = static_cast<double>(a) / 1000;
+  }
+  D.Ogranicenje = std::move(razlog);
+}
+
+}  // namespace
+
+TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p,
+                            int niti) {
+  TDijagram D;
+  D.Parametar = p;
+  std::vector<TOpterecenje> L;
+  D.Greske = OpterecenjaKombinacija(U, K, L);
+  if (!D.Greske.empty()) return D;
+
+  std::vector<TKandidat> kandidati;
+  if (p == TParametarDijagrama::Lambda)
+    FaktoriOsi(D);
+  else
+    kandidati = KandidatiOsi(U, p, D);
+  const std::vector<TTocka> tocke = IzracunajTocke(U, L, D.X, kandidati, niti);
+  SloziKrivulje(tocke, D);
+  if (p == TParametarDijagrama::Lambda) NadjiNajveciFaktor(U, L, tocke, D);
   return D;
 }
 

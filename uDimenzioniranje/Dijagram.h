@@ -19,6 +19,10 @@
 
 enum class TParametarDijagrama { Tp, Hef, Sidro, Razred, Lambda };
 
+// The load factor's points: 0 to 2 in steps of 0.05.
+constexpr int BrojKorakaFaktora = 40;
+constexpr double KorakFaktora = 0.05;
+
 // The parameter named on the command line ("tp", "hef", "sidro", "razred", "lambda").
 std::optional<TParametarDijagrama> ParametarDijagrama(std::string_view naziv);
 // The names in that order, for lists and messages.
@@ -35,9 +39,8 @@ struct TKrivuljaDijagrama {
 
 struct TDijagram {
   TParametarDijagrama Parametar = TParametarDijagrama::Tp;
-  std::string Os;                   // the axis title: "tp [mm]", "sidro", "λ", ...
-  std::vector<double> X;            // the points; for sidro and razred the row numbers 0, 1, ...
-  std::vector<std::string> Oznake;  // the label of each point on the axis
+  // The points: the value in mm, the row of the anchor or class catalogue, or the load factor.
+  std::vector<double> X;
   std::vector<TKrivuljaDijagrama> Krivulje;  // in the row order of the calculation
   std::optional<double> Trenutna;            // the entered value on the axis, when it lies on it
   // lambda only: the largest load factor with which the joint still passes (none when even
@@ -50,7 +53,9 @@ struct TDijagram {
   std::vector<std::string> Greske;  // input errors of the entered joint: nothing to draw
 };
 
-TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p);
+// The points are calculated on `niti` threads; the diagram is the same whatever their number.
+TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p,
+                            int niti = 2);
 
 // lambda only: the lines that state the reserve of the joint, the largest factor that passes
 // and what stops it beyond that; no lines for the other parameters.

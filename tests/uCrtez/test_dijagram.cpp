@@ -42,20 +42,22 @@ TEST(Dijagram, TockeParametara) {
     std::size_t tocaka;
     std::string prva, zadnja;
     double trenutna;
+    std::string naslov;
   } redovi[] = {
-      {TParametarDijagrama::Tp, DebljinePloce.size(), "10", "60", 25},
-      {TParametarDijagrama::Hef, 26, "100", "725", 400},
-      {TParametarDijagrama::Sidro, BrojSidara, "M12", "M48", 3},
-      {TParametarDijagrama::Razred, BrojRazredaSidara, "4.6", "8.8", 2},
-      {TParametarDijagrama::Lambda, 41, "0,00", "2,00", 1},
+      {TParametarDijagrama::Tp, DebljinePloce.size(), "10", "60", 25, "tp [mm]"},
+      {TParametarDijagrama::Hef, 26, "100", "725", 400, "hef [mm]"},
+      {TParametarDijagrama::Sidro, BrojSidara, "M12", "M48", 3, "sidro"},
+      {TParametarDijagrama::Razred, BrojRazredaSidara, "4.6", "8.8", 2, "razred sidra"},
+      {TParametarDijagrama::Lambda, 41, "0,00", "2,00", 1, "faktor opterećenja λ"},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(static_cast<int>(r.p));
     const TDijagram D = IzracunajDijagram(U, DvijeKombinacije, r.p);
     ASSERT_TRUE(D.Greske.empty());
     ASSERT_EQ(D.X.size(), r.tocaka);
-    EXPECT_EQ(D.Oznake.front(), r.prva);
-    EXPECT_EQ(D.Oznake.back(), r.zadnja);
+    EXPECT_EQ(OznakaTocke(D, 0), r.prva);
+    EXPECT_EQ(OznakaTocke(D, D.X.size() - 1), r.zadnja);
+    EXPECT_EQ(NaslovOsi(r.p), r.naslov);
     ASSERT_TRUE(D.Trenutna.has_value());
     EXPECT_EQ(*D.Trenutna, r.trenutna);
     ASSERT_FALSE(D.Krivulje.empty());
@@ -104,4 +106,28 @@ TEST(Dijagram, ZapisCrteza) {
   std::string zapis;
   for (const std::string& red : p.Redovi()) zapis += red + "\n";
   EXPECT_TRUE(KaoDatoteka(zapis, "dijagram/razred.txt"));
+}
+
+// The points run on the worker pool: every parameter's diagram is the same whatever the number
+// of threads, the load factor's reserve included.
+TEST(Dijagram, IstoUzSvakiBrojNiti) {
+  const TUlaz U = ZadaniUlaz();
+  for (int p = 0; p <= static_cast<int>(TParametarDijagrama::Lambda); ++p) {
+    SCOPED_TRACE(p);
+    const auto parametar = static_cast<TParametarDijagrama>(p);
+    const TDijagram A = IzracunajDijagram(U, DvijeKombinacije, parametar, 1);
+    for (int niti : {2, 4}) {
+      SCOPED_TRACE(niti);
+      const TDijagram B = IzracunajDijagram(U, DvijeKombinacije, parametar, niti);
+      EXPECT_EQ(B.X, A.X);
+      EXPECT_EQ(B.Trenutna, A.Trenutna);
+      EXPECT_EQ(B.NajveciFaktor, A.NajveciFaktor);
+      EXPECT_EQ(B.Ogranicenje, A.Ogranicenje);
+      ASSERT_EQ(B.Krivulje.size(), A.Krivulje.size());
+      for (std::size_t k = 0; k < A.Krivulje.size(); ++k) {
+        EXPECT_EQ(B.Krivulje[k].Naziv, A.Krivulje[k].Naziv);
+        EXPECT_EQ(B.Krivulje[k].Eta, A.Krivulje[k].Eta);
+      }
+    }
+  }
 }

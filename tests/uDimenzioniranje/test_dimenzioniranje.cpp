@@ -512,3 +512,45 @@ TEST(Dimenzioniranje, BetonPresudjujePretraguPloca) {
     EXPECT_NE(D.Poruka.find(r.Razlog), std::string::npos) << D.Poruka;
   }
 }
+
+// The search runs on the one worker pool: the candidates, their envelopes, the count of
+// calculated candidates and the messages are the same whatever the number of threads, with and
+// without the plate grid.
+TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
+  const std::vector<TKombinacija> K = {Kombinacija("A", "-50", "-30", "20"),
+                                       Kombinacija("B", "200", "45", "-35")};
+  struct TRed {
+    const char* Naziv;
+    TUlaz U;
+    TPostavkeDimenzioniranja P;
+  };
+  TPostavkeDimenzioniranja jezgre;
+  jezgre.Debljine = {20, 30};
+  const TRed redovi[] = {
+      {"jezgre", PlitkiTemelj(), jezgre},
+      {"ploce", ZadaniUlaz(), ResetkaPloca(30, 4, {2})},
+      {"nista_ne_prolazi", MaliTemelj(), ResetkaPloca(10, 0, {0})},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TPostavkeDimenzioniranja P = r.P;
+    P.Niti = 1;
+    const TDimenzioniranje A = Dimenzioniraj(r.U, K, P);
+    for (int niti : {2, 3, 5}) {
+      SCOPED_TRACE(niti);
+      P.Niti = niti;
+      const TDimenzioniranje B = Dimenzioniraj(r.U, K, P);
+      EXPECT_EQ(B.Ispitano, A.Ispitano);
+      EXPECT_EQ(B.Poruka, A.Poruka);
+      EXPECT_EQ(B.PotrebnaTp, A.PotrebnaTp);
+      EXPECT_EQ(B.PorukaTp, A.PorukaTp);
+      EXPECT_EQ(B.Potpuna, A.Potpuna);
+      ASSERT_EQ(B.Kandidati.size(), A.Kandidati.size());
+      for (std::size_t i = 0; i < A.Kandidati.size(); ++i) {
+        EXPECT_EQ(Opis(B.Kandidati[i]), Opis(A.Kandidati[i]));
+        EXPECT_EQ(B.Kandidati[i].MaxEta, A.Kandidati[i].MaxEta);
+        EXPECT_EQ(B.Kandidati[i].Mjerodavna, A.Kandidati[i].Mjerodavna);
+      }
+    }
+  }
+}
