@@ -86,9 +86,10 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
       redovi.push_back(CelijeKandidata(static_cast<int>(i) + 1, D.Kandidati[i], ploca));
     NapisiTablicu(redovi, csv, o.out);
   } else {
-    o.out << D.Poruka << '\n';
+    o.out << PorukaDimenzioniranja(D) << '\n';
   }
-  if (!D.Napomena.empty()) o.out << D.Napomena << '\n';
+  if (const std::string napomena = NapomenaDimenzioniranja(D); !napomena.empty())
+    o.out << napomena << '\n';
   o.out << TekstPotrebneDebljine(D) << '\n';
   o.out.flush();
   if (D.Kandidati.empty()) return IzlazNeZadovoljava;

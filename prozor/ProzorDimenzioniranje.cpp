@@ -99,8 +99,8 @@ void TDijalogDimenzioniranja::Pretrazi() {
 
   QStringList poruka;
   for (const std::string& g : FRezultat.Greske) poruka << Tekst(g);
-  if (FRezultat.Kandidati.empty() && FRezultat.Greske.empty()) poruka << Tekst(FRezultat.Poruka);
-  if (!FRezultat.Napomena.empty()) poruka << Tekst(FRezultat.Napomena);
+  if (const std::string p = PorukaDimenzioniranja(FRezultat); !p.empty()) poruka << Tekst(p);
+  if (const std::string n = NapomenaDimenzioniranja(FRezultat); !n.empty()) poruka << Tekst(n);
   FPoruka->setText(poruka.join(QLatin1Char('\n')));
   FPoruka->setVisible(!poruka.isEmpty());
   FPotrebnaDebljina->setText(FRezultat.Greske.empty() ? Tekst(TekstPotrebneDebljine(FRezultat))

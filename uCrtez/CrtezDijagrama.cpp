@@ -6,6 +6,7 @@
 
 #include "Brojevi.h"
 #include "Katalozi.h"
+#include "TekstPrepreke.h"
 
 namespace {
 
@@ -167,6 +168,15 @@ std::string OznakaTocke(const TDijagram& D, std::size_t i) {
   }
   // Every fifth factor, 0,00, 0,25, ..., 2,00.
   return i % 5 == 0 ? BrojUTekst(x, 2) : std::string();
+}
+
+std::vector<std::string> TekstRezerve(const TDijagram& D) {
+  if (D.Parametar != TParametarDijagrama::Lambda) return {};
+  if (D.IznadDva) return {"Spoj zadovoljava i uz λ = 2,00"};
+  const std::string razlog = TekstPrepreke(D.Ogranicenje);
+  if (!D.NajveciFaktor) return {"Spoj ne zadovoljava ni bez opterećenja: " + razlog};
+  return {"Najveći faktor koji zadovoljava: λ = " + BrojUTekst(*D.NajveciFaktor, 3),
+          "Iznad njega: " + razlog};
 }
 
 void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Dijagram.h"
 #include "Platno.h"
@@ -21,3 +22,7 @@ std::string_view NaslovOsi(TParametarDijagrama p);
 // The label under point i: the value in mm, the anchor or class designation, and for the load
 // factor every fifth factor (0,00, 0,25, ...), the others none.
 std::string OznakaTocke(const TDijagram& D, std::size_t i);
+
+// lambda only: the lines that state the reserve of the joint, the largest factor that passes
+// and what stops it beyond that; no lines for the other parameters.
+std::vector<std::string> TekstRezerve(const TDijagram& D);

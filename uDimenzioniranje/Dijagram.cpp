@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Brojevi.h"
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
 #include "Paralelno.h"
@@ -33,7 +32,7 @@ struct TTocka {
   bool Greska = false;
   bool Prolazi = false;
   std::vector<std::pair<std::string, double>> Redovi;  // relevant rows, largest eta
-  std::string Razlog;  // when it fails: the check over 1 and the disqualifying warnings
+  TPrepreka Prepreka;  // when it fails: the check over 1 and the disqualifying warnings
 };
 
 TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lambda) {
@@ -48,7 +47,8 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
     if (!R.Ok) {
       t.Greska = true;
       t.Redovi.clear();
-      t.Razlog = R.BrojGresaka > 0 ? R.Greske[0] : std::string("pogreška u ulaznim podacima");
+      t.Prepreka.Greska = true;
+      if (R.BrojGresaka > 0) t.Prepreka.TekstGreske = R.Greske[0];
       return t;
     }
     najveca = std::max(najveca, R.MaxEta);
@@ -70,9 +70,13 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
     const auto r =
         std::max_element(t.Redovi.begin(), t.Redovi.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (r != t.Redovi.end()) t.Razlog = r->first + " (eta = " + BrojUTekst(r->second, 2) + ")";
+    if (r != t.Redovi.end()) {
+      t.Prepreka.Prekoracenje = true;
+      t.Prepreka.Provjera = r->first;
+      t.Prepreka.Eta = r->second;
+    }
   }
-  if (upozorenja != 0) t.Razlog += (t.Razlog.empty() ? "" : "; ") + OpisUpozorenja(upozorenja);
+  t.Prepreka.Upozorenja = upozorenja;
   return t;
 }
 
@@ -179,7 +183,7 @@ void NadjiNajveciFaktor(const TUlaz& U, const std::vector<TOpterecenje>& L,
     D.IznadDva = true;
     return;
   }
-  std::string razlog = tocke[i].Razlog;
+  TPrepreka razlog = tocke[i].Prepreka;
   if (i > 0) {
     long a = std::lround(D.X[i - 1] * 1000), b = std::lround(D.X[i] * 1000);
     while (b - a > 1) {
@@ -189,7 +193,7 @@ void NadjiNajveciFaktor(const TUlaz& U, const std::vector<TOpterecenje>& L,
         a = m;
       } else {
         b = m;
-        razlog = std::move(t.Razlog);
+        razlog = std::move(t.Prepreka);
       }
     }
     D.NajveciFaktor = static_cast<double>(a) / 1000;
@@ -216,12 +220,4 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TPa
   SloziKrivulje(tocke, D);
   if (p == TParametarDijagrama::Lambda) NadjiNajveciFaktor(U, L, tocke, D);
   return D;
-}
-
-std::vector<std::string> TekstRezerve(const TDijagram& D) {
-  if (D.Parametar != TParametarDijagrama::Lambda) return {};
-  if (D.IznadDva) return {"Spoj zadovoljava i uz λ = 2,00"};
-  if (!D.NajveciFaktor) return {"Spoj ne zadovoljava ni bez opterećenja: " + D.Ogranicenje};
-  return {"Najveći faktor koji zadovoljava: λ = " + BrojUTekst(*D.NajveciFaktor, 3),
-          "Iznad njega: " + D.Ogranicenje};
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Kombinacije.h"
+#include "Prepreka.h"
 #include "Ulaz.h"
 
 enum class TParametarDijagrama { Tp, Hef, Sidro, Razred, Lambda };
@@ -49,14 +50,10 @@ struct TDijagram {
   bool IznadDva = false;  // the joint still passes at lambda = 2
   // lambda only: what fails just above the largest factor (at lambda = 0 when even that fails):
   // the governing check over 1 and the disqualifying warnings.
-  std::string Ogranicenje;
+  TPrepreka Ogranicenje;
   std::vector<std::string> Greske;  // input errors of the entered joint: nothing to draw
 };
 
 // The points are calculated on `niti` threads; the diagram is the same whatever their number.
 TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p,
                             int niti = 2);
-
-// lambda only: the lines that state the reserve of the joint, the largest factor that passes
-// and what stops it beyond that; no lines for the other parameters.
-std::vector<std::string> TekstRezerve(const TDijagram& D);

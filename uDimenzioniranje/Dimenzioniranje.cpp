@@ -6,7 +6,6 @@
 #include <tuple>
 #include <utility>
 
-#include "Brojevi.h"
 #include "Katalozi.h"
 #include "Pretraga.h"
 
@@ -26,32 +25,12 @@ double CijeliMmNavise(double x) {
   return std::ceil(x - 1e-9);
 }
 
-// Short names of the disqualifying warnings, for the message that tells what stops a candidate.
-constexpr std::pair<TVrstaUpozorenja, const char*> NaziviUpozorenja[] = {
-    {vuRubEx, "razmak sidra od ruba ploče ex < 1,2 d0"},
-    {vuRubE, "razmak sidra od ruba ploče e < 1,2 d0"},
-    {vuRazmakW, "razmak sidara w < 2,2 d0"},
-    {vuZastitniSloj, "premalo betona ispod glave sidra"},
-    {vuTankaGlava, "pretanka glava sidra"},
-    {vuVelikaRupa, "rupa u ploči veća od dopuštene"},
-    {vuPlocaNijeKruta, "ploča se ne ponaša elastično (pretpostavka krute ploče)"},
-};
-
-std::string OpisKandidata(const TKandidat& k) {
-  std::string s = "tp = " + BrojUTekst(k.Tp, 0) + " mm, ";
-  s += k.Sidro >= 0 ? std::string(TablicaSidara[k.Sidro].Naziv) : "sidro";
-  s += ", ";
-  s += k.Razred >= 0 ? std::string(RazrediSidara[k.Razred].Naziv) : "razred";
-  s += ", hef = " + BrojUTekst(k.Hef, 0) + " mm";
-  return s;
-}
-
 // The envelope of U over the combinations: what the result shows of a candidate, and what
 // stops it.
 struct TSazetakKandidata {
   double MaxEta = 0;
   std::string Mjerodavna;
-  std::string Razlog;  // empty when it passes
+  TPrepreka Prepreka;  // nothing when it passes
 };
 
 TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
@@ -63,21 +42,20 @@ TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
     upozorenja |= r.VrsteUpozorenja & UpozorenjaKojaIskljucuju;
   });
   if (!O.Ok) {
-    s.Razlog =
-        O.Greske.empty() ? std::string("pogreška u ulaznim podacima") : O.Greske.front().Poruka;
+    s.Prepreka.Greska = true;
+    if (!O.Greske.empty()) s.Prepreka.TekstGreske = O.Greske.front().Poruka;
     return s;
   }
   s.MaxEta = O.MaxEta;
   const int red = O.Mjerodavna >= 0 ? O.Kombinacije[O.Mjerodavna].Red : -1;
   if (red >= 0) s.Mjerodavna = O.Redovi[red].Naziv;
-  std::vector<std::string> razlozi;
   if (O.MaxEta > 1) {
-    std::string t = s.Mjerodavna + " (eta = " + BrojUTekst(O.MaxEta, 2);
-    if (K.size() > 1) t += ", kombinacija " + K[O.Mjerodavna].Naziv;
-    razlozi.push_back(t + ")");
+    s.Prepreka.Prekoracenje = true;
+    s.Prepreka.Provjera = s.Mjerodavna;
+    s.Prepreka.Eta = O.MaxEta;
+    if (K.size() > 1) s.Prepreka.Kombinacija = K[O.Mjerodavna].Naziv;
   }
-  if (upozorenja != 0) razlozi.push_back(OpisUpozorenja(upozorenja));
-  for (std::size_t i = 0; i < razlozi.size(); ++i) s.Razlog += (i ? "; " : "") + razlozi[i];
+  s.Prepreka.Upozorenja = upozorenja;
   return s;
 }
 
@@ -99,8 +77,8 @@ void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenz
     }
   }
   const TKandidat& k = debljine[Najjaci(C, debljine, radnici)];
-  D.PorukaTp = "nijedna debljina iz popisa ne zadovoljava (tp = " + BrojUTekst(k.Tp, 0) +
-               " mm: " + Sazmi(UlazKandidata(U, k), K).Razlog + ")";
+  D.NajjacaTp = k.Tp;
+  D.PreprekaTp = Sazmi(UlazKandidata(U, k), K).Prepreka;
 }
 
 // The context of a search: the entered joint's errors in D when it or its combinations are not
@@ -110,13 +88,6 @@ bool Pripremi(const TUlaz& U, std::span<const TKombinacija> K, TKontekst& C, TDi
   return D.Greske.empty();
 }
 }  // namespace
-
-std::string OpisUpozorenja(unsigned upozorenja) {
-  std::string s;
-  for (const auto& [vrsta, naziv] : NaziviUpozorenja)
-    if (upozorenja & Bit(vrsta)) s += (s.empty() ? "" : "; ") + std::string(naziv);
-  return s;
-}
 
 void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0) {
   // The entered head's proportions; an entered anchor without a diameter keeps the head as is.
@@ -186,19 +157,9 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
   }
   D.Kandidati = std::move(prolaze);
 
-  if (!potpuna)
-    D.Napomena = "Pretraga ploča prekinuta je nakon " + std::to_string(D.Ispitano) +
-                 " kandidata: jeftiniji kandidat s drugom pločom nije isključen.";
-  if (D.Kandidati.empty()) {
-    const std::string uvod = "Nijedan kandidat ne zadovoljava sve kombinacije.";
-    if (jezgre.empty()) {
-      D.Poruka = uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + 40 mm > hf).";
-    } else {
-      const TKandidat& k = jezgre[Najjaci(C, jezgre, radnici)];
-      const TSazetakKandidata s = Sazmi(UlazKandidata(U, k), K);
-      D.Poruka =
-          uvod + " Najjači kandidat (" + OpisKandidata(k) + ") ne zadovoljava: " + s.Razlog + ".";
-    }
+  if (D.Kandidati.empty() && !jezgre.empty()) {
+    D.Najjaci = jezgre[Najjaci(C, jezgre, radnici)];
+    D.Prepreka = Sazmi(UlazKandidata(U, *D.Najjaci), K).Prepreka;
   }
 
   PotrebnaDebljina(C, radnici, D);
@@ -213,10 +174,4 @@ TDimenzioniranje PotrebnaDebljinaPloce(const TUlaz& U, std::span<const TKombinac
   radnici[0].Uk = U;
   PotrebnaDebljina(C, radnici, D);
   return D;
-}
-
-std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
-  if (D.PotrebnaTp > 0)
-    return "Potrebna debljina ploče: tp = " + BrojUTekst(D.PotrebnaTp, 0) + " mm";
-  return "Potrebna debljina ploče: " + D.PorukaTp;
 }

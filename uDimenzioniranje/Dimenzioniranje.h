@@ -12,11 +12,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Kombinacije.h"
+#include "Prepreka.h"
 #include "Ulaz.h"
 
 // The plate thicknesses of the search [mm].
@@ -29,10 +31,6 @@ constexpr std::array<double, 11> DebljinePloce = {10, 12, 15, 20, 25, 30, 35, 40
 constexpr unsigned UpozorenjaKojaIskljucuju = Bit(vuRubEx) | Bit(vuRubE) | Bit(vuRazmakW) |
                                               Bit(vuZastitniSloj) | Bit(vuTankaGlava) |
                                               Bit(vuVelikaRupa) | Bit(vuPlocaNijeKruta);
-
-// The short names of the disqualifying warnings among `upozorenja`, joined by "; ", for the
-// messages that tell what stops a joint.
-std::string OpisUpozorenja(unsigned upozorenja);
 
 // m = 7.85e-6 (hp bp tp + 4 pi/4 d^2 (hef + tg + tp + 2 d)) [kg]: the plate and four anchors
 // with an allowance of 2 d for the nut and the washer.
@@ -84,23 +82,25 @@ struct TDimenzioniranje {
   // Input errors of the entered joint or of its combinations: no search ran.
   std::vector<std::string> Greske;
   std::vector<TKandidat> Kandidati;  // the cheapest passing candidate first, at most five
-  std::string Poruka;                // when none passes: what stops the strongest candidate
-  double PotrebnaTp = 0;             // the thinnest plate of the list that passes; 0 when none
-  std::string PorukaTp;              // when none: the reason
-  long long Ispitano = 0;            // candidates calculated
+  // When none passes: the strongest candidate of the grid and what stops it; no candidate when
+  // the foundation is too shallow for every anchor of the catalogue (hef + th + 40 mm > hf).
+  std::optional<TKandidat> Najjaci;
+  TPrepreka Prepreka;
+  double PotrebnaTp = 0;  // the thinnest plate of the list that passes; 0 when none
+  // When none: the plate of the list that comes closest and what stops it.
+  double NajjacaTp = 0;
+  TPrepreka PreprekaTp;
+  long long Ispitano = 0;  // candidates calculated
   // False when the plate grid was cut short after its limit of candidates: the candidates then
-  // pass but a cheaper one on another plate is not ruled out, and Napomena says so.
+  // pass but a cheaper one on another plate is not ruled out.
   bool Potpuna = true;
-  std::string Napomena;
 };
 
 // The search. Never throws for bad input.
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P = {});
 
-// Only the required plate thickness (PotrebnaTp or PorukaTp, or Greske), without the search: 11
-// calculations per combination, cheap enough for every recalculation of the window. One thread.
+// Only the required plate thickness (PotrebnaTp, or NajjacaTp and PreprekaTp, or Greske), without
+// the search: 11 calculations per combination, cheap enough for every recalculation of the
+// window. One thread.
 TDimenzioniranje PotrebnaDebljinaPloce(const TUlaz& U, std::span<const TKombinacija> K);
-
-// The text the window and the command line show for the required plate thickness.
-std::string TekstPotrebneDebljine(const TDimenzioniranje& D);

@@ -2,6 +2,7 @@
 
 #include "Brojevi.h"
 #include "Katalozi.h"
+#include "TekstPrepreke.h"
 
 std::vector<std::string> ZaglavljeKandidata(bool ploca) {
   std::vector<std::string> z = {"#", "tp", "sidro", "razred", "hef", "dh", "th", "d0"};
@@ -41,4 +42,41 @@ TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca) {
   O.Odabir[pSidro] = k.Sidro;
   O.Odabir[pRazredSidra] = k.Razred;
   return O;
+}
+
+namespace {
+
+std::string OpisKandidata(const TKandidat& k) {
+  std::string s = "tp = " + BrojUTekst(k.Tp, 0) + " mm, ";
+  s += k.Sidro >= 0 ? std::string(TablicaSidara[k.Sidro].Naziv) : "sidro";
+  s += ", ";
+  s += k.Razred >= 0 ? std::string(RazrediSidara[k.Razred].Naziv) : "razred";
+  s += ", hef = " + BrojUTekst(k.Hef, 0) + " mm";
+  return s;
+}
+
+}  // namespace
+
+std::string PorukaDimenzioniranja(const TDimenzioniranje& D) {
+  if (!D.Greske.empty() || !D.Kandidati.empty()) return {};
+  const std::string uvod = "Nijedan kandidat ne zadovoljava sve kombinacije.";
+  if (!D.Najjaci)
+    return uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + 40 mm > hf).";
+  return uvod + " Najjači kandidat (" + OpisKandidata(*D.Najjaci) +
+         ") ne zadovoljava: " + TekstPrepreke(D.Prepreka) + ".";
+}
+
+std::string NapomenaDimenzioniranja(const TDimenzioniranje& D) {
+  if (D.Potpuna) return {};
+  return "Pretraga ploča prekinuta je nakon " + std::to_string(D.Ispitano) +
+         " kandidata: jeftiniji kandidat s drugom pločom nije isključen.";
+}
+
+std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
+  if (D.PotrebnaTp > 0)
+    return "Potrebna debljina ploče: tp = " + BrojUTekst(D.PotrebnaTp, 0) + " mm";
+  // No reason when the joint has input errors: no thickness was tried.
+  if (!D.Greske.empty()) return "Potrebna debljina ploče: ";
+  return "Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (tp = " +
+         BrojUTekst(D.NajjacaTp, 0) + " mm: " + TekstPrepreke(D.PreprekaTp) + ")";
 }

@@ -1,5 +1,5 @@
-// The candidates of the design search as the command line and the window show them, and the form
-// of a chosen candidate.
+// The candidates of the design search as the command line and the window show them, the
+// messages of the search, and the form of a chosen candidate.
 #pragma once
 
 #include <string>
@@ -17,3 +17,14 @@ std::vector<std::string> CelijeKandidata(int i, const TKandidat& k, bool ploca);
 // The form with the design fields of k: only tp, hef, dh, th, d0, the anchor and its class
 // change (with the plate also hp, bp, ax, ay); the combinations stay.
 TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca);
+
+// When the search ran and no candidate passes: what stops the strongest candidate, or that the
+// foundation is too shallow for every anchor; else an empty text.
+std::string PorukaDimenzioniranja(const TDimenzioniranje& D);
+
+// When the plate grid was cut short: that a cheaper candidate on another plate is not ruled
+// out; else an empty text.
+std::string NapomenaDimenzioniranja(const TDimenzioniranje& D);
+
+// The required plate thickness, or why none of the list passes.
+std::string TekstPotrebneDebljine(const TDimenzioniranje& D);

@@ -13,12 +13,13 @@
 #include "Brojevi.h"
 #include "Cli.h"
 #include "Dijagram.h"
+#include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
 #include "Katalozi.h"
 #include "Proracun.h"
 #include "TekstIzlaz.h"
+#include "TekstPrepreke.h"
 #include "UcitajSpoj.h"
-#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 namespace fs = std::filesystem;
@@ -174,7 +175,8 @@ TEST(CliIzvjestaj, DijagramNakonSazetka) {
       std::string(S.Rez.Vlak ? "6" : "5") +
       ". Dijagram iskorištenosti provjera: faktor opterećenja λ\n"
       "Odlomak: Najveći faktor koji zadovoljava: λ = " +
-      BrojUTekst(*D.NajveciFaktor, 3) + ".\nOdlomak: Iznad njega: " + D.Ogranicenje + ".\n";
+      BrojUTekst(*D.NajveciFaktor, 3) + ".\nOdlomak: Iznad njega: " + TekstPrepreke(D.Ogranicenje) +
+      ".\n";
   EXPECT_EQ(p.Izlaz.substr(iza, ocekivano.size()), ocekivano);
 
   // Without the option the report has no diagram.

@@ -224,12 +224,14 @@ TEST_F(ProzorDimenzioniranjeTest, NistaNeProlazi) {
   const TSpoj S = IzracunajObrazac(prije);
   const TDimenzioniranje ocekivano = Dimenzioniraj(S.Ulaz, S.Kombinacije);
   ASSERT_TRUE(ocekivano.Kandidati.empty());
-  ASSERT_EQ(ocekivano.Poruka.rfind("Nijedan kandidat ne zadovoljava sve kombinacije.", 0), 0u);
+  ASSERT_EQ(
+      PorukaDimenzioniranja(ocekivano).rfind("Nijedan kandidat ne zadovoljava sve kombinacije.", 0),
+      0u);
   D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
     EXPECT_EQ(d.Tablica()->rowCount(), 0);
     EXPECT_FALSE(d.Primijeni()->isEnabled());
     EXPECT_FALSE(d.Poruka()->isHidden());
-    EXPECT_EQ(d.Poruka()->text().toStdString(), ocekivano.Poruka);
+    EXPECT_EQ(d.Poruka()->text().toStdString(), PorukaDimenzioniranja(ocekivano));
     EXPECT_EQ(d.PotrebnaDebljina()->text().toStdString(), TekstPotrebneDebljine(ocekivano));
     return true;
   };

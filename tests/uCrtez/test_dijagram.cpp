@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CrtezDijagrama.h"
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
 #include "Pomoc.h"
+#include "TekstPrepreke.h"
 #include "ZapisPlatno.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +74,7 @@ TEST(Dijagram, NajveciFaktorOpterecenja) {
   ASSERT_FALSE(D.IznadDva);
   EXPECT_TRUE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor));
   EXPECT_FALSE(Prolazi(U, DvijeKombinacije, *D.NajveciFaktor + 0.001));
-  EXPECT_FALSE(D.Ogranicenje.empty());
+  EXPECT_FALSE(TekstPrepreke(D.Ogranicenje).empty());
 }
 
 // The reserve is the largest factor that passes as the design search judges a candidate: the
@@ -83,7 +85,8 @@ TEST(Dijagram, RezervuOgranicavaKrutaPloca) {
   const std::vector<TKombinacija> K = {{"K1", "150", "60", "40"}};
   const TDijagram D = IzracunajDijagram(U, K, TParametarDijagrama::Lambda);
   ASSERT_TRUE(D.NajveciFaktor.has_value());
-  EXPECT_EQ(D.Ogranicenje, "ploča se ne ponaša elastično (pretpostavka krute ploče)");
+  EXPECT_EQ(TekstPrepreke(D.Ogranicenje),
+            "ploča se ne ponaša elastično (pretpostavka krute ploče)");
   for (const TKrivuljaDijagrama& k : D.Krivulje) {
     SCOPED_TRACE(k.Naziv);
     const std::size_t i = static_cast<std::size_t>(*D.NajveciFaktor / 0.05) + 1;
@@ -94,7 +97,7 @@ TEST(Dijagram, RezervuOgranicavaKrutaPloca) {
   EXPECT_FALSE(Prolazi(U, K, *D.NajveciFaktor + 0.001));
   const std::vector<std::string> t = TekstRezerve(D);
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1], "Iznad njega: " + D.Ogranicenje);
+  EXPECT_EQ(t[1], "Iznad njega: " + TekstPrepreke(D.Ogranicenje));
 }
 
 // The class diagram of the default joint under one combination, call by call.
@@ -129,5 +132,42 @@ TEST(Dijagram, IstoUzSvakiBrojNiti) {
         EXPECT_EQ(B.Krivulje[k].Eta, A.Krivulje[k].Eta);
       }
     }
+  }
+}
+
+// What stops a joint, in the words of the diagram, the report and the design search's messages.
+TEST(Dijagram, TekstPrepreke) {
+  const auto prepreka = [](bool greska, std::string tekstGreske, bool prekoracenje, double eta,
+                           std::string kombinacija, unsigned upozorenja) {
+    TPrepreka P;
+    P.Greska = greska;
+    P.TekstGreske = std::move(tekstGreske);
+    P.Prekoracenje = prekoracenje;
+    P.Provjera = prekoracenje ? "Slom betonskog stošca" : "";
+    P.Eta = eta;
+    P.Kombinacija = std::move(kombinacija);
+    P.Upozorenja = upozorenja;
+    return P;
+  };
+  const struct {
+    TPrepreka P;
+    std::string tekst;
+  } redovi[] = {
+      {prepreka(true, "", false, 0, "", 0), "pogreška u ulaznim podacima"},
+      {prepreka(true, "Rezultat nije konačan broj.", true, 2, "K1", Bit(vuTankaGlava)),
+       "Rezultat nije konačan broj."},
+      {prepreka(false, "", true, 1.234, "", 0), "Slom betonskog stošca (eta = 1,23)"},
+      {prepreka(false, "", true, 1.5, "K2", 0),
+       "Slom betonskog stošca (eta = 1,50, kombinacija K2)"},
+      {prepreka(false, "", false, 0, "", Bit(vuRubEx) | Bit(vuPlocaNijeKruta)),
+       "razmak sidra od ruba ploče ex < 1,2 d0; ploča se ne ponaša elastično (pretpostavka krute "
+       "ploče)"},
+      {prepreka(false, "", true, 1.5, "", Bit(vuTankaGlava)),
+       "Slom betonskog stošca (eta = 1,50); pretanka glava sidra"},
+      {prepreka(false, "", false, 0, "", 0), ""},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    EXPECT_EQ(TekstPrepreke(r.P), r.tekst);
   }
 }

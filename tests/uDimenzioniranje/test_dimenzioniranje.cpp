@@ -274,7 +274,7 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
         EXPECT_EQ(Opis(G[0]), Opis(uneseni));
         break;
       case TrebaDeblja:
-        ASSERT_FALSE(G.empty()) << D.Poruka;
+        ASSERT_FALSE(G.empty());
         EXPECT_GT(G[0].Tp, s.U.Tp);
         EXPECT_FALSE(ProlaziSve(s.U, s.K));
         break;
@@ -284,11 +284,11 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
         break;
       case NistaNeProlazi:
         EXPECT_TRUE(G.empty());
-        EXPECT_NE(D.Poruka.find("Nijedan kandidat ne zadovoljava sve kombinacije. Najjači "
-                                "kandidat ("),
-                  std::string::npos)
-            << D.Poruka;
-        EXPECT_NE(D.Poruka.find(s.Razlog), std::string::npos) << D.Poruka;
+        // The strongest candidate is told, with the check that stops it.
+        ASSERT_TRUE(D.Najjaci.has_value());
+        EXPECT_TRUE(D.Prepreka.Prekoracenje);
+        EXPECT_GT(D.Prepreka.Eta, 1);
+        EXPECT_NE(D.Prepreka.Provjera.find(s.Razlog), std::string::npos) << D.Prepreka.Provjera;
         break;
       case ManjaPloca:
         // Checked above for every plate grid.
@@ -404,8 +404,10 @@ TEST(Dimenzioniranje, PotrebnaDebljina) {
   const std::vector<TKombinacija> Teski = {Kombinacija("K1", "-2000", "900", "900")};
   const TDimenzioniranje N = Dimenzioniraj(U, Teski);
   EXPECT_EQ(N.PotrebnaTp, 0);
-  EXPECT_EQ(N.PorukaTp.rfind("nijedna debljina iz popisa ne zadovoljava (tp = ", 0), 0u)
-      << N.PorukaTp;
+  // The plate of the list that comes closest, and what stops it.
+  EXPECT_NE(std::find(DebljinePloce.begin(), DebljinePloce.end(), N.NajjacaTp),
+            DebljinePloce.end());
+  EXPECT_TRUE(N.PreprekaTp.Prekoracenje || N.PreprekaTp.Upozorenja != 0);
 }
 
 // The thickness alone, as the window asks after every calculation, is the search's own: the
@@ -423,7 +425,8 @@ TEST(Dimenzioniranje, PotrebnaDebljinaBezPretrage) {
     const TDimenzioniranje D = Dimenzioniraj(U, K);
     const TDimenzioniranje T = PotrebnaDebljinaPloce(U, K);
     EXPECT_EQ(T.PotrebnaTp, D.PotrebnaTp);
-    EXPECT_EQ(T.PorukaTp, D.PorukaTp);
+    EXPECT_EQ(T.NajjacaTp, D.NajjacaTp);
+    EXPECT_EQ(T.PreprekaTp, D.PreprekaTp);
     EXPECT_EQ(T.Greske, D.Greske);
     EXPECT_TRUE(T.Kandidati.empty());
   }
@@ -506,10 +509,9 @@ TEST(Dimenzioniranje, BetonPresudjujePretraguPloca) {
     const std::vector<TKombinacija> K = {r.K};
     const TDimenzioniranje D = Dimenzioniraj(U, K, P);
     ASSERT_TRUE(D.Greske.empty());
-    EXPECT_TRUE(D.Potpuna) << D.Napomena;
-    EXPECT_TRUE(D.Napomena.empty()) << D.Napomena;
+    EXPECT_TRUE(D.Potpuna);
     EXPECT_TRUE(D.Kandidati.empty());
-    EXPECT_NE(D.Poruka.find(r.Razlog), std::string::npos) << D.Poruka;
+    EXPECT_NE(D.Prepreka.Provjera.find(r.Razlog), std::string::npos) << D.Prepreka.Provjera;
   }
 }
 
@@ -522,28 +524,40 @@ TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
   struct TRed {
     const char* Naziv;
     TUlaz U;
+    std::vector<TKombinacija> K;
     TPostavkeDimenzioniranja P;
   };
   TPostavkeDimenzioniranja jezgre;
   jezgre.Debljine = {20, 30};
   const TRed redovi[] = {
-      {"jezgre", PlitkiTemelj(), jezgre},
-      {"ploce", ZadaniUlaz(), ResetkaPloca(30, 4, {2})},
-      {"nista_ne_prolazi", MaliTemelj(), ResetkaPloca(10, 0, {0})},
+      {"jezgre", PlitkiTemelj(), K, jezgre},
+      {"ploce", ZadaniUlaz(), K, ResetkaPloca(30, 4, {2})},
+      // The cone of the small foundation stops every candidate: the strongest one is told.
+      {"nista_ne_prolazi",
+       MaliTemelj(),
+       {Kombinacija("K1", "-40", "1", "0")},
+       ResetkaPloca(30, 1, {2})},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Naziv);
     TPostavkeDimenzioniranja P = r.P;
     P.Niti = 1;
-    const TDimenzioniranje A = Dimenzioniraj(r.U, K, P);
+    const TDimenzioniranje A = Dimenzioniraj(r.U, r.K, P);
+    // The strongest candidate is told exactly when none passes.
+    EXPECT_EQ(A.Najjaci.has_value(), A.Kandidati.empty());
     for (int niti : {2, 3, 5}) {
       SCOPED_TRACE(niti);
       P.Niti = niti;
-      const TDimenzioniranje B = Dimenzioniraj(r.U, K, P);
+      const TDimenzioniranje B = Dimenzioniraj(r.U, r.K, P);
       EXPECT_EQ(B.Ispitano, A.Ispitano);
-      EXPECT_EQ(B.Poruka, A.Poruka);
+      EXPECT_EQ(B.Najjaci.has_value(), A.Najjaci.has_value());
+      if (A.Najjaci && B.Najjaci) {
+        EXPECT_EQ(Opis(*B.Najjaci), Opis(*A.Najjaci));
+      }
+      EXPECT_EQ(B.Prepreka, A.Prepreka);
       EXPECT_EQ(B.PotrebnaTp, A.PotrebnaTp);
-      EXPECT_EQ(B.PorukaTp, A.PorukaTp);
+      EXPECT_EQ(B.NajjacaTp, A.NajjacaTp);
+      EXPECT_EQ(B.PreprekaTp, A.PreprekaTp);
       EXPECT_EQ(B.Potpuna, A.Potpuna);
       ASSERT_EQ(B.Kandidati.size(), A.Kandidati.size());
       for (std::size_t i = 0; i < A.Kandidati.size(); ++i) {
