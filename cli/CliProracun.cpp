@@ -5,6 +5,7 @@
 
 #include "Brojevi.h"
 #include "Cli.h"
+#include "Iskoristenost.h"
 #include "Sazetak.h"
 #include "UcitajSpoj.h"
 
@@ -20,8 +21,8 @@ void NapisiCsv(const TSpoj& S, std::ostream& out) {
     for (int i = 0; i < Rk.BrojProvjera; ++i) {
       const TProvjera& P = Rk.Provjere[i];
       if (!P.Mjerodavna) continue;
-      out << S.Kombinacije[k].Naziv << ';' << P.Naziv << ';' << BrojUTekst(P.Ed, 2) << ';'
-          << BrojUTekst(P.Rd, 2) << ';' << BrojUTekst(P.Eta, 3) << '\n';
+      out << S.Kombinacije[k].Naziv << ';' << P.Naziv << ';' << TekstDjelovanja(P.Ed, P.Jedinica)
+          << ';' << BrojUTekst(P.Rd, 2) << ';' << TekstIskoristenosti(P.Eta) << '\n';
     }
   });
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Brojevi.h"
+#include "Iskoristenost.h"
 #include "Rez.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string TekstPrepreke(const TPrepreka& P) {
   if (P.Greska) return P.TekstGreske.empty() ? "pogreška u ulaznim podacima" : P.TekstGreske;
   std::string s;
   if (P.Prekoracenje) {
-    s = P.Provjera + " (eta = " + BrojUTekst(P.Eta, 2);
+    s = P.Provjera + " (" + EtaURazlogu(P.Eta);
     if (!P.Kombinacija.empty()) s += ", kombinacija " + P.Kombinacija;
     s += ")";
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "Brojevi.h"
+#include "Iskoristenost.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -43,17 +44,25 @@ std::string StupacKombinacije(const std::string& naziv) {
   const std::string s = UStupacLijevo(naziv, SirinaKombinacije);
   return s.substr(0, s.find_last_not_of(' ') + 1);
 }
-// The governing check: the first relevant row that reaches the largest utilisation, as the
-// calculation takes the first of equal ones; -1 when no row carries any.
-int MjerodavnaProvjera(const TRez& R) {
-  const int np = std::clamp(R.BrojProvjera, 0, MaxProvjera);
-  for (int i = 0; i < np; ++i)
-    if (R.Provjere[i].Mjerodavna && R.Provjere[i].Eta == R.MaxEta && R.MaxEta > 0) return i;
-  return -1;
+// The verdict line: the largest utilisation, and for an exhausted resistance the check that
+// has none, then the verdict.
+std::string RedPresude(double MaxEta, std::string_view mjerodavna, const std::string& kombinacija) {
+  return "Najveća iskorištenost: " + TekstNajveceIskoristenosti(MaxEta, mjerodavna) +
+         (kombinacija.empty() ? "" : " (" + kombinacija + ")") + "  -  " + Presuda(MaxEta);
 }
-
+std::string_view NazivMjerodavne(const TRez& R) {
+  const int i = MjerodavnaProvjera(R);
+  return i >= 0 ? R.Provjere[i].Naziv : std::string_view();
+}
+// The governing check of the envelope: the first relevant row that reaches its largest
+// utilisation; empty when none does.
+std::string NazivMjerodavne(const TOvojnica& O) {
+  for (const TRedOvojnice& P : O.Redovi)
+    if (P.Mjerodavna() && O.MaxEta > 0 && P.Eta == O.MaxEta) return P.Naziv;
+  return "";
+}
 std::string RedPresude(const TRez& R) {
-  return "Najveća iskorištenost: " + BrojUTekst(R.MaxEta, 3) + "  -  " + Presuda(R.MaxEta);
+  return RedPresude(R.MaxEta, NazivMjerodavne(R), "");
 }
 
 const std::string NaslovGresaka = "POGREŠKE U ULAZNIM PODACIMA";
@@ -83,13 +92,13 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
     if (!P.Mjerodavna()) continue;
     const bool ovaj = !mjerodavan && O.MaxEta > 0 && P.Eta == O.MaxEta;
     mjerodavan = mjerodavan || ovaj;
-    redovi.push_back({Red(P.Naziv, BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)) +
+    redovi.push_back({Red(P.Naziv, TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
+                          TekstIskoristenosti(P.Eta)) +
                           "  " + StupacKombinacije(naziv(P.Kombinacija)),
                       P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, ovaj});
   }
   redovi.push_back({""});
-  redovi.push_back({"Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
-                        naziv(O.Mjerodavna) + ")  -  " + Presuda(O.MaxEta),
+  redovi.push_back({RedPresude(O.MaxEta, NazivMjerodavne(O), naziv(O.Mjerodavna)),
                     O.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
     redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
@@ -118,9 +127,9 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
   for (int i = 0; i < np; ++i) {
     const TProvjera& P = R.Provjere[i];
     if (!P.Mjerodavna) continue;
-    redovi.push_back(
-        {Red(std::string(P.Naziv), BrojUTekst(P.Ed, 2), BrojUTekst(P.Rd, 2), BrojUTekst(P.Eta, 3)),
-         P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
+    redovi.push_back({Red(std::string(P.Naziv), TekstDjelovanja(P.Ed, P.Jedinica),
+                          BrojUTekst(P.Rd, 2), TekstIskoristenosti(P.Eta)),
+                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
   }
   redovi.push_back({""});
   redovi.push_back(
@@ -145,8 +154,10 @@ std::vector<TRedSazetka> RedoviBezRezultata(const std::vector<std::string>& poru
 std::string PresudaSazetka(const TRez& R) {
   if (!R.Ok) return NaslovGresaka;
   std::string s = RedPresude(R);
-  const int i = MjerodavnaProvjera(R);
-  if (i >= 0) s += " (mjerodavno: " + std::string(R.Provjere[i].Naziv) + ")";
+  // An exhausted resistance already names its check.
+  const std::string_view mjerodavna = NazivMjerodavne(R);
+  if (!mjerodavna.empty() && !NosivostIscrpljena(R.MaxEta))
+    s += " (mjerodavno: " + std::string(mjerodavna) + ")";
   return s;
 }
 
@@ -154,10 +165,8 @@ std::string PresudaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, 
   if (K.size() == 1) return PresudaSazetka(R);
   if (!O.Ok) return NaslovGresaka;
   if (O.Mjerodavna < 0 || O.Mjerodavna >= static_cast<int>(K.size())) return Presuda(O.MaxEta);
-  std::string s = "Najveća iskorištenost: " + BrojUTekst(O.MaxEta, 3) + " (" +
-                  K[O.Mjerodavna].Naziv + ")  -  " + Presuda(O.MaxEta);
-  for (const TRedOvojnice& P : O.Redovi)
-    if (P.Mjerodavna() && O.MaxEta > 0 && P.Eta == O.MaxEta)
-      return s + " (mjerodavno: " + P.Naziv + ")";
-  return s;
+  const std::string mjerodavna = NazivMjerodavne(O);
+  const std::string s = RedPresude(O.MaxEta, mjerodavna, K[O.Mjerodavna].Naziv);
+  if (mjerodavna.empty() || NosivostIscrpljena(O.MaxEta)) return s;
+  return s + " (mjerodavno: " + mjerodavna + ")";
 }

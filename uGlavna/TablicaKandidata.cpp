@@ -1,6 +1,7 @@
 #include "TablicaKandidata.h"
 
 #include "Brojevi.h"
+#include "Iskoristenost.h"
 #include "Katalozi.h"
 #include "TekstPrepreke.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> CelijeKandidata(int i, const TKandidat& k, bool ploca) 
                                 mm(k.Th),
                                 mm(k.D0)};
   if (ploca) c.insert(c.end(), {mm(k.Hp), mm(k.Bp), mm(k.Ax), mm(k.Ay)});
-  c.insert(c.end(), {BrojUTekst(k.Masa, 2), BrojUTekst(k.MaxEta, 3), k.Mjerodavna});
+  c.insert(c.end(), {BrojUTekst(k.Masa, 2), TekstIskoristenosti(k.MaxEta), k.Mjerodavna});
   return c;
 }
 

@@ -12,7 +12,7 @@ void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D) {
   Izlaz.Odlomak("Spoj je proračunat za svaku kombinaciju opterećenja (ukupno " +
                 std::to_string(D.Kombinacije.size()) + "). Mjerodavna je kombinacija " +
                 Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + " s najvećom iskorištenošću " +
-                TekstEta(O.MaxEta) +
+                TekstIskoristenosti(O.MaxEta) +
                 "; za nju su napisana poglavlja 3 do 11 i prikazana su opterećenja u tablici "
                 "ulaznih podataka i na slikama.");
   Izlaz.PocetakTablice(6);
@@ -27,7 +27,7 @@ void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D) {
                                              Broj2(L.NEd),
                                              Broj2(L.MEd),
                                              Broj2(L.VEd),
-                                             TekstEta(s.MaxEta),
+                                             TekstIskoristenosti(s.MaxEta),
                                              s.Red >= 0 ? O.Redovi[s.Red].Naziv : "-"};
     // The governing combination stands out as the governing row of the table of checks does.
     Izlaz.IstaknutiRed(celije, TOblikReda{static_cast<int>(k) == O.Mjerodavna, s.MaxEta > 1});

@@ -91,8 +91,8 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
     const TRedPregleda& r = redovi[i];
     std::vector<std::string> c = {r.Naziv, NormaITocka(r.Naziv, r.Norma)};
     if (kombinacije) c.push_back(r.Kombinacija);
-    for (const std::string& t : {TekstEd(r.Ed, r.Jedinica), Broj2(r.Rd), r.Jedinica,
-                                 TekstEta(r.Eta), StatusProvjere(r.Eta)})
+    for (const std::string& t : {TekstDjelovanja(r.Ed, r.Jedinica), Broj2(r.Rd), r.Jedinica,
+                                 TekstIskoristenosti(r.Eta), StatusProvjere(r.Eta)})
       c.push_back(t);
     Izlaz.IstaknutiRed(c, TOblikReda{i + 1 == mjerodavni, r.Eta > 1});
   }
@@ -103,7 +103,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
     return;
   }
   const TRedPregleda& g = redovi[mjerodavni - 1];
-  const std::string eta = EtaBezNosivostiIli(g.Eta) ? "\\eta > 1 (nosivost iscrpljena)"
+  const std::string eta = NosivostIscrpljena(g.Eta) ? "\\eta > 1 (nosivost iscrpljena)"
                                                     : "\\eta = " + TekstOmjera(g.Eta);
   Izlaz.Odlomak("Mjerodavna provjera: " + g.Naziv + " (" + NormaITocka(g.Naziv, g.Norma) + ")" +
                 (kombinacije ? ", kombinacija " + g.Kombinacija : std::string()) + ", " + eta +

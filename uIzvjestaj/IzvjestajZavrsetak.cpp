@@ -12,17 +12,17 @@ void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   }
   // A part without a resistance gives the capped utilisation, which is no sum to show.
   const std::string celik = "(N_(Ed,s)/N_(Rd,s))^2+(V_(Ed,s)/V_(Rd,s))^2";
-  if (EtaBezNosivostiIli(R.betaNs) || EtaBezNosivostiIli(R.betaVs))
-    Izlaz.Formula(celik + ": " + (EtaBezNosivostiIli(R.betaNs) ? "N_(Rd,s)" : "V_(Rd,s)") +
+  if (NosivostIscrpljena(R.betaNs) || NosivostIscrpljena(R.betaVs))
+    Izlaz.Formula(celik + ": " + (NosivostIscrpljena(R.betaNs) ? "N_(Rd,s)" : "V_(Rd,s)") +
                   "=0: nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(celik + "=" + Broj3(R.betaNs) + "^2+" + Broj3(R.betaVs) +
                   "^2=" + TekstOmjera(R.InterakcijaCelik) + Relacija(R.InterakcijaCelik));
   Izlaz.Odlomak("Slom čelika: " + StatusProvjere(R.InterakcijaCelik) + ".");
   const std::string beton = "(\\beta_N)^(1,5)+(\\beta_V)^(1,5)";
-  if (EtaBezNosivostiIli(R.betaN) || EtaBezNosivostiIli(R.betaV))
+  if (NosivostIscrpljena(R.betaN) || NosivostIscrpljena(R.betaV))
     Izlaz.Formula(beton + ": nosivost betona pri " +
-                  (EtaBezNosivostiIli(R.betaN) ? "vlaku" : "posmiku") +
+                  (NosivostIscrpljena(R.betaN) ? "vlaku" : "posmiku") +
                   " jednaka je nuli, nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(beton + "=" + Broj3(R.betaN) + "^(1,5)+" + Broj3(R.betaV) +
@@ -90,12 +90,15 @@ void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
     for (const TRedOvojnice& p : O.Redovi) {
       if (!p.Mjerodavna()) continue;
       Izlaz.RedTablice({p.Naziv, Doslovno(D.Kombinacije[p.Kombinacija].Naziv),
-                        TekstEd(p.Ed, p.Jedinica) + " " + p.Jedinica,
-                        Broj2(p.Rd) + " " + p.Jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
+                        TekstDjelovanja(p.Ed, p.Jedinica) + " " + p.Jedinica,
+                        Broj2(p.Rd) + " " + p.Jedinica, TekstIskoristenosti(p.Eta),
+                        StatusProvjere(p.Eta)});
     }
     Izlaz.KrajTablice();
-    Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(O.MaxEta) + " (kombinacija " +
-                  Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + ") - spoj " +
+    const int red = O.Kombinacije[O.Mjerodavna].Red;
+    Izlaz.Odlomak("Najveća iskorištenost: " +
+                  TekstNajveceIskoristenosti(O.MaxEta, red >= 0 ? O.Redovi[red].Naziv : "") +
+                  " (kombinacija " + Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + ") - spoj " +
                   StatusProvjere(O.MaxEta) + ".");
     return;
   }
@@ -106,12 +109,16 @@ void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
     if (!p.Mjerodavna) continue;
     // The stored eta of the row, not one recomputed from the rounded Ed and Rd.
     const std::string jedinica(p.Jedinica);
-    Izlaz.RedTablice({std::string(p.Naziv), TekstEd(p.Ed, jedinica) + " " + jedinica,
-                      Broj2(p.Rd) + " " + jedinica, TekstEta(p.Eta), StatusProvjere(p.Eta)});
+    Izlaz.RedTablice({std::string(p.Naziv), TekstDjelovanja(p.Ed, jedinica) + " " + jedinica,
+                      Broj2(p.Rd) + " " + jedinica, TekstIskoristenosti(p.Eta),
+                      StatusProvjere(p.Eta)});
   }
   Izlaz.KrajTablice();
-  Izlaz.Odlomak("Najveća iskorištenost: " + TekstEta(R.MaxEta) + " - spoj " +
-                StatusProvjere(R.MaxEta) + ".");
+  const int mjerodavna = MjerodavnaProvjera(R);
+  Izlaz.Odlomak(
+      "Najveća iskorištenost: " +
+      TekstNajveceIskoristenosti(R.MaxEta, mjerodavna >= 0 ? R.Provjere[mjerodavna].Naziv : "") +
+      " - spoj " + StatusProvjere(R.MaxEta) + ".");
 }
 
 void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,

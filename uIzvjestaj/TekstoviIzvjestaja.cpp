@@ -63,15 +63,6 @@ std::string StatusProvjere(double eta) {
   return eta > 1 ? "NE ZADOVOLJAVA" : "zadovoljava";
 }
 
-bool EtaBezNosivostiIli(double eta) {
-  return eta >= EtaBezNosivosti;
-}
-std::string TekstEta(double eta) {
-  return EtaBezNosivostiIli(eta) ? "> 1" : Broj3(eta);
-}
-std::string TekstEd(double Ed, const std::string& jedinica) {
-  return jedinica == "-" && EtaBezNosivostiIli(Ed) ? "> 1" : Broj2(Ed);
-}
 std::string TekstOmjera(double eta) {
   // A utilisation just above 1 keeps decimals until it reads above 1.
   int d = 3;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Iskoristenost.h"  // a utilisation and an interaction sum as every output writes them
 #include "Izlaz.h"
 
 // Fixed decimals; a value that rounds to zero is written without a sign ("0,00", never "-0,00").
@@ -30,14 +31,6 @@ std::string DaNe(bool x);
 // "NE ZADOVOLJAVA" above 1, otherwise (1 included) "zadovoljava".
 std::string StatusProvjere(double eta);
 
-// The utilisation that stands for a check without a resistance (or an interaction sum at its
-// cap): never the result of arithmetic.
-bool EtaBezNosivostiIli(double eta);
-// The utilisation of a table cell: three decimals, or "> 1" for a check without a resistance.
-std::string TekstEta(double eta);
-// The action of a table row: two decimals, or "> 1" for an interaction sum at its cap (a part
-// without a resistance), which is no number to read.
-std::string TekstEd(double Ed, const std::string& jedinica);
 // A utilisation or an interaction sum with three decimals, more when it is above 1 but three
 // would show 1,000.
 std::string TekstOmjera(double eta);

@@ -1070,16 +1070,16 @@ TEST_F(Prozor, BojeMemoa) {
       } else {
         EXPECT_FALSE(b.Podebljano);
       }
-      // A check row is red exactly when its utilisation, as printed, is above 1.
+      // A check row is red exactly when its utilisation, as printed, is above 1 (a number, or
+      // "> 1" for an exhausted resistance).
       const bool red = t.size() > 7 && t.find("  ") != std::string::npos && i > 0 &&
                        t.rfind("Najveća", 0) != 0 && t.rfind("UPOZORENJE", 0) != 0;
       if (red) {
-        const double eta = std::stod(QString::fromStdString(t.substr(t.size() - 7))
-                                         .trimmed()
-                                         .replace(',', '.')
-                                         .toStdString());
-        if (eta > 1) ++padaju;
-        EXPECT_EQ(b.Boja, eta > 1 ? QColor(0xc0, 0x00, 0x00) : crna) << eta;
+        const QString eta = QString::fromStdString(t.substr(t.size() - 7)).trimmed();
+        const bool iznad = eta == QStringLiteral("> 1") ||
+                           std::stod(QString(eta).replace(',', '.').toStdString()) > 1;
+        if (iznad) ++padaju;
+        EXPECT_EQ(b.Boja, iznad ? QColor(0xc0, 0x00, 0x00) : crna) << eta.toStdString();
       }
     }
     EXPECT_EQ(mjerodavnih, 1);

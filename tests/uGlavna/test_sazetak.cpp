@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,9 @@ TEST(Sazetak, RedoviProvjera) {
           Red("Cijepanje betona", 500, 100, 5, false),
           Red("Naziv od cetrdeset znakova, predug za 34", 1, 2, 0.5, true),
           Red("Kratk", 0, 1, 0, true),
-          // a number wider than its column is kept whole and pushes the line on
-          Red("Velik broj", 12345678.9, -3.5, 99, true),
+          // a number wider than its column is kept whole and pushes the line on; the cap of an
+          // exhausted resistance is no number
+          Red("Velik broj", 12345678.9, -3.5, EtaBezNosivosti, true),
       },
       0.5, {"Prvo upozorenje.", "Drugo upozorenje."});
   EXPECT_EQ(IspisiSazetak(R),
@@ -83,7 +85,7 @@ TEST(Sazetak, RedoviProvjera) {
                 "Beton i ploca u tlaku                   12,35     141,20   0,087",
                 "Naziv od cetrdeset znakova, predug       1,00       2,00   0,500",
                 "Kratk                                    0,00       1,00   0,000",
-                "Velik broj                         12345678,90      -3,50  99,000",
+                "Velik broj                         12345678,90      -3,50     > 1",
                 "",
                 "Najveća iskorištenost: 0,500  -  ZADOVOLJAVA",
                 "UPOZORENJE: Prvo upozorenje.",
@@ -122,12 +124,58 @@ TEST(Sazetak, Ocjena) {
       // the verdict uses the exact value, the text shows it to three decimals
       {1.0004, "Najveća iskorištenost: 1,000  -  NE ZADOVOLJAVA"},
       {0.8724, "Najveća iskorištenost: 0,872  -  ZADOVOLJAVA"},
-      {99, "Najveća iskorištenost: 99,000  -  NE ZADOVOLJAVA"},
+      {EtaBezNosivosti, "Najveća iskorištenost: > 1 (nosivost iscrpljena)  -  NE ZADOVOLJAVA"},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.redak);
     const TRedovi L = IspisiSazetak(Rezultat({}, r.MaxEta));
     EXPECT_EQ(L, (TRedovi{Zaglavlje, "", r.redak}));
+  }
+}
+
+// The default joint with MEd = 150 kNm: the anchor keeps no steel shear resistance under its
+// tension. The row, the capped interaction sum and the verdict say "> 1", never the cap, in the
+// summary of one joint and of the envelope, and in the status line.
+TEST(Sazetak, IscrpljenaNosivost) {
+  TUlaz U = ZadaniUlaz();
+  U.MEd = 150;
+  TRez R;
+  Proracun(U, R);
+  ASSERT_TRUE(R.Ok);
+  const TKombinacija K[] = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "150", "150", "40"}};
+  TOvojnica O;
+  TRez Rk;
+  ProracunKombinacija(U, K, O, Rk);
+  ASSERT_TRUE(O.Ok);
+  const std::string presuda =
+      "Najveća iskorištenost: > 1 (nosivost iscrpljena: Sidro: slom celika, posmik)";
+  const struct {
+    const char* Opis;
+    TRedovi Redovi;
+    const char* Red;
+    std::string Ocekivano;
+  } redovi[] = {
+      {"one joint", IspisiSazetak(R), "Sidro: slom celika, posmik",
+       "Sidro: slom celika, posmik              10,00       0,00     > 1"},
+      {"one joint", IspisiSazetak(R), "Interakcija N-V, celik",
+       "Interakcija N-V, celik                    > 1       1,00     > 1"},
+      {"one joint", IspisiSazetak(R), "Najveća", presuda + "  -  NE ZADOVOLJAVA"},
+      {"envelope", IspisiSazetak(O, K, Rk), "Sidro: slom celika, posmik",
+       "Sidro: slom celika, posmik              10,00       0,00     > 1  GSN 2"},
+      {"envelope", IspisiSazetak(O, K, Rk), "Najveća", presuda + " (GSN 2)  -  NE ZADOVOLJAVA"},
+      {"status line", {PresudaSazetka(R)}, "Najveća", presuda + "  -  NE ZADOVOLJAVA"},
+      {"status line of the envelope",
+       {PresudaSazetka(O, K, Rk)},
+       "Najveća",
+       presuda + " (GSN 2)  -  NE ZADOVOLJAVA"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(std::string(r.Opis) + ": " + r.Red);
+    const auto red = std::find_if(r.Redovi.begin(), r.Redovi.end(),
+                                  [&](const std::string& t) { return t.rfind(r.Red, 0) == 0; });
+    ASSERT_NE(red, r.Redovi.end());
+    EXPECT_EQ(*red, r.Ocekivano);
+    for (const std::string& t : r.Redovi) EXPECT_EQ(t.find("99,0"), std::string::npos) << t;
   }
 }
 
