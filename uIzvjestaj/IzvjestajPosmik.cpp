@@ -60,8 +60,8 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
       "Interakcija vlaka i posmika u sidru (tablica 3.4), uz F_(v,Ed)=V_(Ed,s) i "
       "F_(t,Ed)=N_(Ed,s):");
   const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot F_(t,Rd))";
-  if ((R.VEds > 0 && BezNosivosti(R.FvbRd)) || (R.NEds > 0 && BezNosivosti(R.FtRd)))
-    Izlaz.Formula(vijak + ": " + (R.VEds > 0 && BezNosivosti(R.FvbRd) ? "F_(vb,Rd)" : "F_(t,Rd)") +
+  if (R.VijakBezFvbRd || R.VijakBezFtRd)
+    Izlaz.Formula(vijak + ": " + (R.VijakBezFvbRd ? "F_(vb,Rd)" : "F_(t,Rd)") +
                   "=0: nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(vijak + "=" + BrojKN(R.VEds) + "/" + BrojKN(R.FvbRd) + "+" + BrojKN(R.NEds) +
@@ -159,7 +159,7 @@ void NapisiSlomRubaY(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }  // namespace
 
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd) {
-  const std::string k9 = Broj1(S.k9);
+  const std::string k9 = Broj1(FaktoriBetona(U.Rasp).k9);
   const std::string c1 = z1(S.c1), d = t(U.D), h = t(U.Hf);
   const bool par = S.Par;
   Izlaz.Formula("\\alpha_V=" + std::string(S.UzRub ? "90°" : "0°") + ",   c_1=" + z1(S.c1Zad) +

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DijeloviIzvjestaja.h"
+#include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
 
 namespace {
@@ -35,7 +36,7 @@ void NapisiCupanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
                 ",   A_h=\\pi/4\\cdot(d_(h,ef)^2-d^2)=\\pi/4\\cdot(" + z1(R.dhef) + "^2-" + t(U.D) +
                 "^2)=" + z1(R.Ah) + Jed("mm") + "^2,   \\gamma_Mc=\\gamma_c\\cdot\\gamma_inst=" +
                 t(U.GC) + "\\cdot" + t(U.GInst) + "=" + BrojZ(R.gamaMc, 2));
-  const std::string k2 = Broj1(R.k2);
+  const std::string k2 = Broj1(FaktoriStoscaICupanja(U).k2);
   Izlaz.Formula("N_(Rk,p)=k_2\\cdot A_h\\cdot f_ck=" + k2 + "\\cdot" + z1(R.Ah) + "\\cdot" +
                 t(U.Fck) + "=" + BrojZKN(R.NRkp) + Jed("kN"));
   Izlaz.Formula("N_(Rd,p)=N_(Rk,p)/\\gamma_Mc=" + BrojZKN(R.NRkp) + "/" + BrojZ(R.gamaMc, 2) + "=" +
@@ -90,7 +91,7 @@ void NapisiIzboj(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   if (B.Potrebna) {
     Izlaz.Odlomak("Provjera je potrebna jer je c \\le  0,5 h_ef (mjerodavan rub u smjeru " +
                   std::string(B.Smjer) + ").");
-    const std::string k5 = Broj1(B.k5);
+    const std::string k5 = Broj1(FaktoriBetona(U.Rasp).k5);
     Izlaz.Formula("c_1=" + z1(B.c1) + Jed("mm") + ",   c_2=" + z1(B.c2) + Jed("mm") +
                   ",   N_(Rk,cb)^0=k_5\\cdot c_1\\cdot\\sqrt(A_h)\\cdot\\sqrt(f_ck)=" + k5 +
                   "\\cdot" + z1(B.c1) + "\\cdot\\sqrt(" + z1(R.Ah) + ")\\cdot\\sqrt(" + t(U.Fck) +
@@ -212,7 +213,7 @@ void NapisiMomentNosivosti(TIzlazIzvjestaja& Izlaz, const TRez& R) {
 
 void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R,
                   const std::string& oznaka) {
-  const std::string k1 = Broj1(S.k1);
+  const std::string k1 = Broj1(FaktoriStoscaICupanja(U).k1);
   const std::string hef = z1(S.hef), ccr = z1(S.ccrN), scr = z1(S.scrN);
   Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(R.cx) + Jed("mm") +
                 ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(R.cy) + Jed("mm"));

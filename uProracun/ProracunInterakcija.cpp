@@ -6,6 +6,7 @@
 //
 //   betaNs, betaVs  utilisations of the anchor steel in tension and shear       [-]
 //   betaN, betaV    largest utilisations of the concrete in tension and shear   [-]
+//   VijakBezFvbRd, VijakBezFtRd  the bolt's shear or tension meets no resistance [-]
 //   fu, fvwd        ultimate strength and design shear strength of the welds    [MPa]
 //   betaw           correlation factor of the welds                             [-]
 //   Lwf, Lww        weld length around one flange and along the web             [mm]
@@ -42,7 +43,10 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
 
   // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
   // one anchor and the tension including the prying force.
-  R.InterakcijaVijak = Omjer(R.VEds, R.FvbRd) + Omjer(R.NEds, 1.4 * R.FtRd);
+  const double FtRd14 = 1.4 * R.FtRd;
+  R.VijakBezFvbRd = R.VEds > 0 && BezNosivosti(R.FvbRd);
+  R.VijakBezFtRd = R.NEds > 0 && BezNosivosti(FtRd14);
+  R.InterakcijaVijak = Omjer(R.VEds, R.FvbRd) + Omjer(R.NEds, FtRd14);
 
   // Welds: the weaker of plate and column steel.
   R.fu = U.FuP < U.FuS ? U.FuP : U.FuS;

@@ -26,8 +26,8 @@ void ProracunIzboja(const TUlaz& U, int n, std::string_view Smjer, double c1, do
   B.NEd = NEd;
 
   // N0Rk,cb = k5 c1 sqrt(Ah) sqrt(fck), k5 = 8.7 cracked, 12.2 uncracked
-  B.k5 = FaktoriBetona(U.Rasp).k5;
-  B.NRkcb0 = B.k5 * c1 * std::sqrt(Ah) * std::sqrt(U.Fck);
+  const double k5 = FaktoriBetona(U.Rasp).k5;
+  B.NRkcb0 = k5 * c1 * std::sqrt(Ah) * std::sqrt(U.Fck);
   B.AcNb0 = (4 * c1) * (4 * c1);
 
   // The failure area reaches 2 c1 above the head and at most 2 c1 below it, within the

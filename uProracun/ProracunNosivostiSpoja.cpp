@@ -4,8 +4,8 @@
 //
 //   FaC, FaP, FaS  the row's cone (its share of the group cone in case B), and the pull-out
 //                  and steel of its two anchors                           [N]
-//   FaMin    the smallest of these, of splitting and of blow-out          [N]
-//   Fa       row resistance governed by the anchors, reduced for prying   [N]
+//   Fa       row resistance governed by the anchors: the smallest of these, of
+//            splitting and of blow-out, reduced for prying                [N]
 //   FTRd     resistance of the tension side                               [N]
 //   MjRd     moment resistance of the joint                               [Nmm]
 //   MjT, MjC case A: the moment the tension and the compressed side allow [Nmm]
@@ -25,7 +25,6 @@ void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
   if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
   if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);
   Fa = std::min(Fa, R.FaS);
-  R.FaMin = Fa;
   // The anchors carry the row force plus the prying force Q = QKoef * FT,Ed.
   if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);
   R.Fa = Fa;

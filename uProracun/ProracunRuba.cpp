@@ -72,9 +72,9 @@ void ProracunRuba(const TUlaz& U, bool Par, double c1, double c21, double c22, d
   B.beta = 0.1 * std::pow(d / c1, 0.2);
 
   // V0Rk,c = k9 d^alfa lf^beta sqrt(fck) c1^1.5, k9 = 1.7 cracked, 2.4 uncracked
-  B.k9 = FaktoriBetona(U.Rasp).k9;
-  B.VRkc0 = B.k9 * std::pow(d, B.alfa) * std::pow(B.lf, B.beta) * std::sqrt(U.Fck) *
-            PotencijaJedanIPol(c1);
+  const double k9 = FaktoriBetona(U.Rasp).k9;
+  B.VRkc0 =
+      k9 * std::pow(d, B.alfa) * std::pow(B.lf, B.beta) * std::sqrt(U.Fck) * PotencijaJedanIPol(c1);
 
   // Ac,V: depth min(1.5 c1; h) times the width, 1.5 c1 to each side cut by the faces; the
   // second side of a single anchor is not limited.

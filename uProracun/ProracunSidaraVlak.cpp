@@ -13,7 +13,6 @@
 //   cx, cy            edge distances of the anchor rows to the foundation faces    [mm]
 //   cxd, cmin         a row to the far face in x, and the smaller of cx and cy     [mm]
 //   sx                spacing of the two rows in x, 2 ax                           [mm]
-//   k2                factor of the pull-out resistance                            [-]
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -54,8 +53,7 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   R.Ah = std::numbers::pi / 4 * (R.dhef * R.dhef - U.D * U.D);
   // NRk,p = k2 Ah fck, k2 = 7.5 cracked, 10.5 uncracked; with splitting reinforcement always
   // the cracked value.
-  R.k2 = FaktoriStoscaICupanja(U).k2;
-  R.NRkp = R.k2 * R.Ah * U.Fck;
+  R.NRkp = FaktoriStoscaICupanja(U).k2 * R.Ah * U.Fck;
   R.NRdp = R.NRkp / R.gamaMc;
 
   // The loads and the governing cone: one row in case A, the group of four in case B, with

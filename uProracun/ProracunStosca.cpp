@@ -72,11 +72,11 @@ void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac&
   // N0Rk,c = k1 sqrt(fck) hef^1.5, k1 = 8.9 cracked, 12.7 uncracked; with splitting
   // reinforcement always the cracked value.
   // It depends on hef alone, so a cone of the same depth gives it without another power.
-  S.k1 = FaktoriStoscaICupanja(U).k1;
+  const double k1 = FaktoriStoscaICupanja(U).k1;
   if (Prethodni && Prethodni->hef == S.hef)
     S.NRkc0 = Prethodni->NRkc0;
   else
-    S.NRkc0 = S.k1 * std::sqrt(U.Fck) * PotencijaJedanIPol(S.hef);
+    S.NRkc0 = k1 * std::sqrt(U.Fck) * PotencijaJedanIPol(S.hef);
   S.NRkc = S.NRkc0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN;
   S.NRdc = S.NRkc / gama;
 }

@@ -71,7 +71,6 @@ struct TStozac {
   double NRkc0 = 0;      // [N]
   double NRkc = 0;       // [N]
   double NRdc = 0;       // [N]
-  double k1 = 0;         // factor of NRkc0: cracked, or uncracked concrete [-]
   double cmax = 0;       // largest edge distance closer than 1.5 hef, 0 without one [mm]
   double smax = 0;       // largest spacing of the anchors of the cone, when Umanjen [mm]
   bool Umanjen = false;  // three or more edges closer than ccrN: hef holds h'ef
@@ -94,7 +93,6 @@ struct TIzboj {
   double NRdcb = 0;  // [N]
   double NEd = 0;    // tension on the anchors at the side face [N]
   double Eta = 0;
-  double k5 = 0;           // factor of NRkcb0: cracked, or uncracked concrete [-]
   std::string_view Smjer;  // "x" or "y", a constant text
 };
 
@@ -120,7 +118,6 @@ struct TSlomRuba {
   double VEd = 0;   // shear on the anchors of this check [N]
   double Eta = 0;
   double alfaV = 0;      // angle of the shear to the normal of the edge [rad]: 0 or pi/2
-  double k9 = 0;         // factor of VRkc0: cracked, or uncracked concrete [-]
   double c2max = 0;      // max(c21; c22) [mm]
   double c2min = 0;      // min(c21; c22) [mm]
   double c15 = 0;        // 1.5 c1, the reach of the failure area from an anchor [mm]
@@ -197,9 +194,9 @@ struct TRezPolja {
   // Joint resistance.
   double FTRd = 0, MjRd = 0;
   // The row resistance of the anchors and its candidates [N]: the cone of the row (in case B
-  // the row's share of the group cone), the pull-out and the steel of its two anchors; FaMin
-  // the smallest of these with splitting and blow-out when checked, Fa that reduced for prying.
-  double FaC = 0, FaP = 0, FaS = 0, FaMin = 0, Fa = 0;
+  // the row's share of the group cone), the pull-out and the steel of its two anchors; Fa the
+  // smallest of these with splitting and blow-out when checked, reduced for prying.
+  double FaC = 0, FaP = 0, FaS = 0, Fa = 0;
   // Case A: the moment resistances of the tension and of the compressed side [Nmm], each
   // limiting only when its denominator is above zero.
   double MjT = 0, MjC = 0;
@@ -211,7 +208,6 @@ struct TRezPolja {
   // Edge distances of the anchor rows to the foundation faces in x and y, to the far face in x,
   // the smaller of cx and cy, and the spacing of the rows in x [mm].
   double cx = 0, cy = 0, cxd = 0, cmin = 0, sx = 0;
-  double k2 = 0;  // factor of NRkp: cracked, or uncracked concrete [-]
   double NEds = 0, NEdg = 0;
   double gamaMsN = 0, NRks = 0, NRds = 0;
   double dhef = 0;  // head diameter that bears, min(dh; 6 th + d) [mm]
@@ -247,6 +243,9 @@ struct TRezPolja {
   // Interactions, welds and plate.
   double betaNs = 0, betaVs = 0, InterakcijaCelik = 0;
   double betaN = 0, betaV = 0, InterakcijaBeton = 0, InterakcijaVijak = 0;
+  // The bolt interaction meets a load without a resistance: shear without Fvb,Rd, tension
+  // without 1.4 Ft,Rd. Its sum is then the cap, not a sum of ratios.
+  bool VijakBezFvbRd = false, VijakBezFtRd = false;
   double Lwf = 0, Lww = 0, fwf = 0, fww = 0, Melp = 0, MEdp = 0;
   bool PlocaElasticna = false;  // MEdp <= Melp
   double Apoj = 0;              // area of one column flange b tf [mm2]
@@ -303,7 +302,7 @@ inline void ZaSvakiBroj(const TStozac& b, const char* blok, F& f) {
   DUNVEK_BROJ(hef); DUNVEK_BROJ(ccrN); DUNVEK_BROJ(scrN); DUNVEK_BROJ(lx); DUNVEK_BROJ(ly);
   DUNVEK_BROJ(AcN); DUNVEK_BROJ(AcN0); DUNVEK_BROJ(psisN); DUNVEK_BROJ(psireN);
   DUNVEK_BROJ(psiecN); DUNVEK_BROJ(eN); DUNVEK_BROJ(NRkc0); DUNVEK_BROJ(NRkc); DUNVEK_BROJ(NRdc);
-  DUNVEK_BROJ(k1); DUNVEK_BROJ(cmax); DUNVEK_BROJ(smax);
+  DUNVEK_BROJ(cmax); DUNVEK_BROJ(smax);
 }
 
 template <class F>
@@ -311,7 +310,6 @@ inline void ZaSvakiBroj(const TIzboj& b, const char* blok, F& f) {
   DUNVEK_BROJ(c1); DUNVEK_BROJ(c2); DUNVEK_BROJ(s2); DUNVEK_BROJ(n); DUNVEK_BROJ(NRkcb0);
   DUNVEK_BROJ(AcNb); DUNVEK_BROJ(AcNb0); DUNVEK_BROJ(psisNb); DUNVEK_BROJ(psigNb);
   DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd); DUNVEK_BROJ(Eta);
-  DUNVEK_BROJ(k5);
 }
 
 template <class F>
@@ -320,7 +318,7 @@ inline void ZaSvakiBroj(const TSlomRuba& b, const char* blok, F& f) {
   DUNVEK_BROJ(lf); DUNVEK_BROJ(alfa); DUNVEK_BROJ(beta); DUNVEK_BROJ(VRkc0); DUNVEK_BROJ(AcV);
   DUNVEK_BROJ(AcV0); DUNVEK_BROJ(psisV); DUNVEK_BROJ(psihV); DUNVEK_BROJ(psialfaV);
   DUNVEK_BROJ(VRkc); DUNVEK_BROJ(VRdc); DUNVEK_BROJ(VEd); DUNVEK_BROJ(Eta); DUNVEK_BROJ(alfaV);
-  DUNVEK_BROJ(k9); DUNVEK_BROJ(c2max); DUNVEK_BROJ(c2min); DUNVEK_BROJ(c15); DUNVEK_BROJ(c3);
+  DUNVEK_BROJ(c2max); DUNVEK_BROJ(c2min); DUNVEK_BROJ(c15); DUNVEK_BROJ(c3);
   DUNVEK_BROJ(hcV); DUNVEK_BROJ(bcV); DUNVEK_BROJ(cos2alfaV); DUNVEK_BROJ(sin2alfaV);
 }
 
@@ -360,9 +358,9 @@ void ZaSvakiBroj(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(FCmax); DUNVEK_BROJ_REZ(NcEd); DUNVEK_BROJ_REZ(leffcp1); DUNVEK_BROJ_REZ(leffcp2);
   DUNVEK_BROJ_REZ(leffcp3); DUNVEK_BROJ_REZ(leffnc1); DUNVEK_BROJ_REZ(leffnc2);
   DUNVEK_BROJ_REZ(leffnc3); DUNVEK_BROJ_REZ(leffnc4); DUNVEK_BROJ_REZ(mx125); DUNVEK_BROJ_REZ(FaC);
-  DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(FaMin); DUNVEK_BROJ_REZ(Fa);
+  DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(Fa);
   DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cx); DUNVEK_BROJ_REZ(cy);
-  DUNVEK_BROJ_REZ(cxd); DUNVEK_BROJ_REZ(cmin); DUNVEK_BROJ_REZ(sx); DUNVEK_BROJ_REZ(k2);
+  DUNVEK_BROJ_REZ(cxd); DUNVEK_BROJ_REZ(cmin); DUNVEK_BROJ_REZ(sx);
   DUNVEK_BROJ_REZ(ds);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);

@@ -72,6 +72,12 @@ const TPrimjer Primjeri[] = {
      },
      [](const TRez& R) { return R.SKrakom && R.VRds == 0 && R.VEds > 0; },
      {}},
+    // A plate edge so close to the anchors that the plate bears nothing (k_1 = 0): the anchor as
+    // a bolt has no shear resistance, and its interaction with tension is exhausted.
+    {"bez_lezanja_ploce",
+     [](TUlaz& U) { U.Bp = 230; },
+     [](const TRez& R) { return R.FvbRd == 0 && R.VijakBezFvbRd && !R.VijakBezFtRd; },
+     {}},
     {"bez_vlaka",
      [](TUlaz& U) {
        U.NEd = 600;
@@ -535,6 +541,9 @@ TEST(IzvjestajProvjerljiv, LazneTvrdnjeSuIspravljene) {
         "Red (masno, sjena): Sidro: slom celika, posmik"},
        {"99,0", "/0,00="}},
       {"bez_osne_sile", {"N_(c,Ed)=max(0; -N)=max(0; 0,00)=0,00\" kN\""}, {"; -0,00"}},
+      {"bez_lezanja_ploce",
+       {"F_(t,Rd)): F_(vb,Rd)=0: nosivost iscrpljena, \\eta>1"},
+       {"/0,00+", "99,0"}},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Primjer);
