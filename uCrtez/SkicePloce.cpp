@@ -24,23 +24,23 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   p.Tekst("x", bCrna, 560 + hx + 34, 388, false);
   p.Tekst("y", bCrna, 566, 400 - hy - 44, false);
 
-  // Anchors left-top, left-bottom, right-top, right-bottom; a tiny hole still shows (r >= 5).
+  // Every anchor at its place, row by row; a tiny hole still shows (r >= 5).
+  const TRaspored& Rs = R.Raspored;
   const double r = std::max(U.D0 * s / 2, 5.0);
-  for (int i = 0; i <= 1; ++i)
-    for (int j = 0; j <= 1; ++j) {
-      const double x = 560 + (2 * i - 1) * U.Ax * s;
-      const double y = 400 + (2 * j - 1) * U.Ay * s;
-      p.Krug(bSvijetloSiva, bCrna, x, y, r);
-      p.Linija(bCrvena, 1, x - 14, y, x + 14, y, false);
-      p.Linija(bCrvena, 1, x, y - 14, x, y + 14, false);
-    }
+  for (int i = 0; i < Rs.nS; ++i) {
+    const double x = 560 + Rs.Sidra[static_cast<std::size_t>(i)].x * s;
+    const double y = 400 + Rs.Sidra[static_cast<std::size_t>(i)].y * s;
+    p.Krug(bSvijetloSiva, bCrna, x, y, r);
+    p.Linija(bCrvena, 1, x - 14, y, x + 14, y, false);
+    p.Linija(bCrvena, 1, x, y - 14, x, y + 14, false);
+  }
 
   KotaX(p, "hp = " + CijeliMm(U.Hp), 560 - hx, 560 + hx, 400 - hy - 70);
-  KotaX(p, "2·ax = " + CijeliMm(2 * U.Ax), 560 - U.Ax * s, 560 + U.Ax * s, 400 + hy + 50);
-  KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + U.Ax * s, 400 - hy - 18);
+  KotaX(p, "2·ax = " + CijeliMm(Rs.sx), 560 - Rs.ax * s, 560 + Rs.ax * s, 400 + hy + 50);
+  KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + Rs.ax * s, 400 - hy - 18);
   KotaY(p, "bp = " + CijeliMm(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
   // The label of w stands left of its line, clear of the plate and of the dashed x axis.
-  KotaY(p, "w = " + CijeliMm(R.w), 400 - U.Ay * s, 400 + U.Ay * s, 560 - hx - 40, true);
+  KotaY(p, "w = " + CijeliMm(R.w), 400 - Rs.ay * s, 400 + Rs.ay * s, 560 - hx - 40, true);
   p.Tekst(U.Profil.Naziv + ",  ploča t = " + CijeliMm(U.Tp) + " mm", bCrna, 560, 400 + hy + 90,
           true);
 }
@@ -58,15 +58,17 @@ struct TMjerePresjeka {
   double hf, hL, hP, hH, xA;
 };
 
-TMjerePresjeka MjerePresjeka(const TUlaz& U) {
+TMjerePresjeka MjerePresjeka(const TUlaz& U, const TRaspored& Rs) {
   const double s = std::min(620 / U.Lf, 430 / (U.Hf + 300));
   const double t = std::max(U.Tp * s, 6.0);
   const double g = std::max(U.Tg * s, 5.0);
-  return {s, t, g, 300 + t + g, U.Hf * s, U.Lf * s / 2, U.Hp * s / 2, U.Profil.H * s / 2, U.Ax * s};
+  return {s,        t, g, 300 + t + g, U.Hf * s, U.Lf * s / 2, U.Hp * s / 2, U.Profil.H * s / 2,
+          Rs.ax * s};
 }
 
-// The foundation, the grout, the plate, the column stub and the anchors with their heads.
-void NacrtajDijelovePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M) {
+// The foundation, the grout, the plate, the column stub and the anchor rows with their heads.
+void NacrtajDijelovePresjeka(TPlatno& p, const TUlaz& U, const TRaspored& Rs,
+                             const TMjerePresjeka& M) {
   const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   p.Pravokutnik(bSvijetloSiva, bCrna, 480 - hL, Yf, 480 + hL, Yf + hf);
   p.Pravokutnik(bBijela, bSiva, 480 - hP, 300 + t, 480 + hP, Yf);
@@ -74,8 +76,8 @@ void NacrtajDijelovePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M
   p.Pravokutnik(bBijela, bCrna, 480 - hH, 120, 480 + hH, 300);
 
   const double yGlava = Yf + U.Hef * s;
-  for (int i = 0; i <= 1; ++i) {
-    const double x = 480 + (2 * i - 1) * xA;
+  for (int i = 0; i < Rs.nRedova; ++i) {
+    const double x = 480 + Rs.xReda(i) * s;
     p.Linija(bCrvena, 3, x, 282, x, yGlava, false);
     p.Linija(bCrvena, 4, x - U.Dh * s / 2, yGlava, x + U.Dh * s / 2, yGlava, false);
   }
@@ -160,8 +162,8 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
 }  // namespace
 
 void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
-  const TMjerePresjeka M = MjerePresjeka(U);
-  NacrtajDijelovePresjeka(p, U, M);
+  const TMjerePresjeka M = MjerePresjeka(U, R.Raspored);
+  NacrtajDijelovePresjeka(p, U, R.Raspored, M);
   // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
   // and on the right otherwise; strana is the X direction from the axis to it.
   const double strana = U.MEd < 0 ? 1.0 : -1.0;

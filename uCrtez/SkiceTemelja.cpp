@@ -13,8 +13,9 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
   const double s = std::min(860 / U.Lf, 600 / U.Bf);
   const double hx = U.Lf * s / 2;
   const double hy = U.Bf * s / 2;
-  const double xA = U.Ax * s;
-  const double yA = U.Ay * s;
+  const TRaspored& Rs = R.Raspored;
+  const double xA = Rs.ax * s;
+  const double yA = Rs.ay * s;
 
   p.Pravokutnik(bSvijetloSiva, bCrna, 560 - hx, 410 - hy, 560 + hx, 410 + hy);
 
@@ -27,20 +28,20 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
     X1 = 560 - R.Stozac.lx * s / 2;
     X2 = 560 + R.Stozac.lx * s / 2;
   } else {
-    X1 = (560 - xA) - std::min(R.Stozac.ccrN, U.Lf / 2 - U.Ax) * s;
+    X1 = (560 - xA) - std::min(R.Stozac.ccrN, Rs.cx) * s;
     X2 = X1 + R.Stozac.lx * s;
   }
   p.Pravokutnik(bRuzicasta, bCrvena, X1, 410 - ly, X2, 410 + ly);
 
   p.Pravokutnik(bSrednjeSiva, bCrna, 560 - U.Hp * s / 2, 410 - U.Bp * s / 2, 560 + U.Hp * s / 2,
                 410 + U.Bp * s / 2);
-  for (int i = 0; i <= 1; ++i)
-    for (int j = 0; j <= 1; ++j)
-      p.Krug(bCrvena, bCrna, 560 + (2 * i - 1) * xA, 410 + (2 * j - 1) * yA, 6);
+  for (int i = 0; i < Rs.nS; ++i)
+    p.Krug(bCrvena, bCrna, 560 + Rs.Sidra[static_cast<std::size_t>(i)].x * s,
+           410 + Rs.Sidra[static_cast<std::size_t>(i)].y * s, 6);
 
   // The label's cell ends 7 units above the line: 48 units keep it clear of the foundation edge.
-  KotaX(p, "cx = " + CijeliMm(U.Lf / 2 - U.Ax), 560 - hx, 560 - xA, 410 + hy + 48);
-  KotaY(p, "cy = " + CijeliMm(U.Bf / 2 - U.Ay), 410 - hy, 410 - yA, 560 + hx + 16);
+  KotaX(p, "cx = " + CijeliMm(Rs.cx), 560 - hx, 560 - xA, 410 + hy + 48);
+  KotaY(p, "cy = " + CijeliMm(Rs.cy), 410 - hy, 410 - yA, 560 + hx + 16);
   p.Tekst("Ac,N", bCrvena, X1 + 8, 410 - ly + 6, false);
   p.Tekst("Lf x Bf = " + CijeliMm(U.Lf) + " x " + CijeliMm(U.Bf) + " mm", bCrna, 560, 410 - hy - 40,
           true);
@@ -139,8 +140,8 @@ void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::strin
   const double hc = std::min(1.5 * c1, U.Hf);  // height of the failure surface [mm]
   const double bMm = rub.AcV / hc;             // its width along the edge, Ac,V / hc [mm]
   const double b = std::min(bMm, U.Bf) * s;
-  const double Xa = X0 + c1Zad * s;      // the anchor row at the edge
-  const double Xa2 = Xa + 2 * U.Ax * s;  // the row away from it
+  const TRaspored& Rs = R.Raspored;
+  const double Xa = X0 + c1Zad * s;  // the anchor row at the edge
   const double hy = U.Bf * s / 2;
 
   p.Tekst("Tlocrt temelja uz rub u smjeru x", bCrna, 600, 40, true);
@@ -149,8 +150,12 @@ void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::strin
   p.Pravokutnik(bRuzicasta, bCrvena, X0, Yc - b / 2, Xa, Yc + b / 2);
   if (rub.Uski && c1 < c1Zad)
     p.Linija(bCrvena, 1, Xa - c1 * s, Yc - b / 2, Xa - c1 * s, Yc + b / 2, true);
-  for (const double x : {Xa, Xa2})
-    for (const double y : {Yc - U.Ay * s, Yc + U.Ay * s}) p.Krug(bCrvena, bCrna, x, y, 7);
+  // Every anchor, the row at the edge first: its place from that row.
+  const double x0 = Rs.xReda(0);
+  for (int i = 0; i < Rs.nS; ++i) {
+    const TTockaSidra& a = Rs.Sidra[static_cast<std::size_t>(i)];
+    p.Krug(bCrvena, bCrna, Xa + (a.x - x0) * s, Yc + a.y * s, 7);
+  }
   Strelica(p, bPlava, Xa + 100, Yc, Xa + 10, Yc);
   // The label right of the arrow, or right of the foundation where the edge would cross it.
   const std::string vEd = "VEd = " + BrojZaPrikaz(rub.VEd / NuKN, 2, decimalniZnak) + " kN";

@@ -100,12 +100,12 @@ std::vector<TKandidat> KandidatiOsi(const TUlaz& U, TParametarDijagrama p, TDija
       }
       break;
     case TParametarDijagrama::Hef:
-      // The grid of the design search: the cover below the head stays.
-      for (double Hef = 100; Hef + U.Th + 40 <= U.Hf; Hef += 25) {
+      // The grid of the design search.
+      ZaSvakiHef(U.Th, U.Hf, [&](double Hef) {
         TKandidat k = uneseni;
         k.Hef = Hef;
         dodaj(Hef, k);
-      }
+      });
       if (!D.X.empty() && U.Hef >= D.X.front() && U.Hef <= D.X.back()) D.Trenutna = U.Hef;
       break;
     case TParametarDijagrama::Sidro:

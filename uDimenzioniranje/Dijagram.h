@@ -2,7 +2,7 @@
 // one parameter over its range, with everything else as entered.
 //
 //   tp      plate thickness over the list of the design search [mm]
-//   hef     embedment from 100 mm in steps of 25 mm while hef + th + 40 <= hf [mm]
+//   hef     the embedments of the design search (ZaSvakiHef) [mm]
 //   sidro   the rows of the anchor catalogue, with the head and hole of the design search
 //   razred  the rows of the class catalogue
 //   lambda  a load factor from 0 to 2 that scales the actions of every combination

@@ -8,6 +8,7 @@
 
 #include "Katalozi.h"
 #include "Pretraga.h"
+#include "PromjerRupe.h"
 
 double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double Tg) {
   // 4 pi/4 d^2 = pi d^2
@@ -94,7 +95,7 @@ void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& 
   const double omjer = U.D > 0 ? d / U.D : 1;
   Dh = CijeliMmNavise(U.Dh * omjer);
   Th = CijeliMmNavise(U.Th * omjer);
-  D0 = d <= 24 ? d + 2 : d + 3;
+  D0 = NormalnaRupa(d);
 }
 
 TKandidat KandidatUlaza(const TUlaz& U) {

@@ -18,11 +18,21 @@
 #include <vector>
 
 #include "Kombinacije.h"
+#include "Pravila.h"
 #include "Prepreka.h"
 #include "Ulaz.h"
 
 // The plate thicknesses of the search [mm].
 constexpr std::array<double, 11> DebljinePloce = {10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 60};
+
+// The embedments of the search and of the hef diagram: f(hef) for hef from 100 mm in steps of
+// 25 mm while the cover below a head th thick stays in a foundation hf high [mm].
+constexpr double PrviHef = 100;
+constexpr double KorakHef = 25;
+template <class F>
+void ZaSvakiHef(double Th, double Hf, F&& f) {
+  for (double Hef = PrviHef; DovoljnoBetonaIspodGlave(Hef, Th, Hf); Hef += KorakHef) f(Hef);
+}
 
 // The warnings that disqualify a candidate: the edge and spacing rules, the cover below the head,
 // the thin head, the hole larger than allowed and the plate that does not stay elastic. The grout
@@ -58,7 +68,7 @@ bool JeftinijiOd(const TKandidat& a, const TKandidat& b);
 TKandidat KandidatUlaza(const TUlaz& U);
 
 // Dh = ceil(d dh0 / d0), Th = ceil(d th0 / d0) with the entered anchor's d0, dh0, th0, and the
-// normal clearance hole D0 = d + 2 for d <= 24 mm, d + 3 above.
+// normal clearance hole D0 (NormalnaRupa).
 void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0);
 
 // U with the design fields of the candidate, applied as the form applies a selection: the plate
@@ -83,7 +93,7 @@ struct TDimenzioniranje {
   std::vector<std::string> Greske;
   std::vector<TKandidat> Kandidati;  // the cheapest passing candidate first, at most five
   // When none passes: the strongest candidate of the grid and what stops it; no candidate when
-  // the foundation is too shallow for every anchor of the catalogue (hef + th + 40 mm > hf).
+  // the foundation is too shallow for every anchor of the catalogue (DovoljnoBetonaIspodGlave).
   std::optional<TKandidat> Najjaci;
   TPrepreka Prepreka;
   double PotrebnaTp = 0;  // the thinnest plate of the list that passes; 0 when none

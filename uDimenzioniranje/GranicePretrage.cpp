@@ -17,8 +17,10 @@ bool Premasuje(double Ed, double Rd) {
 }
 
 // The force distribution of U for a compressed T-stub reaching cv and cu beyond the flange
-// faces. The stage writes only the forces of the load case it finds, so the others are cleared.
+// faces. The stage writes only the forces of the load case it finds, so the others are cleared;
+// the layout is built here, as the calculation builds it before its first stage.
 void Sile(const TUlaz& U, double cv, double cu, TRez& R) {
+  R.Raspored = RasporedSidara(U);
   R.cv = cv;
   R.cu = cu;
   R.FTEd = R.FT2 = R.FCEd = R.FC2 = 0;
@@ -53,6 +55,7 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   V.Bp = V.Bf;
   TRez R;
   R.gamaMc = V.GC * V.GInst;
+  R.Raspored = RasporedSidara(V);
   UdaljenostiPloce(V, R);
   ProracunTlaka(V, R);
   ProracunTElementa(V, R);
@@ -66,9 +69,11 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   // The rigid plate: MEdp = FTEd mx > Mel = leff1 tp^2 / 6 fy / gamaM0 with leff1 <= leffcp <=
   // 2 pi mx, so it fails whenever FTEd > pi tp^2 fy / (3 gamaM0), whatever mx.
   const double Fel = std::numbers::pi * V.Tp * V.Tp * V.FyP / (3 * V.GM0);
-  // The anchor carries NEds = (FTEd + Q) / 2 >= FTEd / 2 (Q >= 0) in steel and pull-out; the
-  // column flange FTEd against FTfcRd; the T-stub FTEd against FTplRd <= FT3Rd = sum Ft,Rd.
-  G.Fmax = std::min({Fel, 2 * R.NRds, 2 * R.NRdp, R.FTfcRd, R.SigmaFtRd});
+  // The anchor carries NEds = (FTEd + Q) / n >= FTEd / n (Q >= 0) in steel and pull-out, n the
+  // anchors of the row; the column flange FTEd against FTfcRd; the T-stub FTEd against FTplRd
+  // <= FT3Rd = sum Ft,Rd.
+  const int n = R.Raspored.nURedu;
+  G.Fmax = std::min({Fel, n * R.NRds, n * R.NRdp, R.FTfcRd, R.SigmaFtRd});
   G.NRds = R.NRds;
   G.FtRd = R.FtRd;
   G.gamaMc = R.gamaMc;
@@ -78,11 +83,12 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   constexpr double Daleko = 1e7;
   V.Lf = V.Bf = 4 * Daleko;
   V.Ax = V.Ay = Daleko;
+  const TRaspored Rs = RasporedSidara(V);
   TStozac S;
-  ProracunStosca(V, false, 0, R.gamaMc, S);
+  ProracunStosca(V, Rs, false, 0, R.gamaMc, S);
   G.NRdcRed = S.NRdc;
   G.NRkcRed = S.NRkc;
-  ProracunStosca(V, true, 0, R.gamaMc, S);
+  ProracunStosca(V, Rs, true, 0, R.gamaMc, S);
   G.NRdcGrupa = S.NRdc;
   G.NRkcGrupa = S.NRkc;
   G.NRdp = R.NRdp;
@@ -98,11 +104,11 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
 // longest is in case A whenever the longest is. So FTEd at the longest zC bounds FTEd from below
 // on every plate, and the bound falls as ax grows.
 //
-// With it the anchor carries at least NEds = FTEd / 2 (the prying force only adds), and the
-// anchor in shear only weakens with tension: betaNs = NEds / NRds grows, and with a lever arm
-// MRk,s = M0Rk,s (1 - NEds / NRds) falls, so betaVs = VEds / VRds grows. The steel interaction
-// betaNs^2 + betaVs^2, the anchor in shear and the bolt interaction (with Fvb,Rd <= F2vb,Rd)
-// at that NEds are thus below those of every plate and ay.
+// With it the anchor carries at least NEds = FTEd / 2, its share of the row (the prying force
+// only adds), and the anchor in shear only weakens with tension: betaNs = NEds / NRds grows, and
+// with a lever arm MRk,s = M0Rk,s (1 - NEds / NRds) falls, so betaVs = VEds / VRds grows. The
+// steel interaction betaNs^2 + betaVs^2, the anchor in shear and the bolt interaction (with
+// Fvb,Rd <= F2vb,Rd) at that NEds are thus below those of every plate and ay.
 bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   Sile(Uk, G.cv, G.cu, R);
   if (!(R.FTEd > 0)) return false;
@@ -112,12 +118,12 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   const bool grupa = R.Slucaj == 'B';
   const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
   // The cone at this ax bounds it as well (see NajveciStozacNaAx), with eN as the stage takes it.
-  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Uk.Ax : 0;
+  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * R.Raspored.zT : 0;
   const double NRdc =
       std::min(grupa ? G.NRdcGrupa : G.NRdcRed, NajveciStozacNaAx(Uk, grupa, eN, G.gamaMc));
   if (Premasuje(NEdg, NRdc)) return true;
   R.Vlak = true;
-  R.NEds = R.FTEd / 2;
+  R.NEds = R.FTEd / R.Raspored.nURedu;
   R.NRds = G.NRds;
   R.FtRd = G.FtRd;
   R.gamaMc = G.gamaMc;
@@ -135,7 +141,7 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   R.NRdp = G.NRdp;
   R.Cijepanje = false;
   R.Izboj.Potrebna = false;
-  R.VRdcp = R.k8 * (R.nV == 4 ? G.NRkcGrupa : G.NRkcRed) / Uk.GC;
+  R.VRdcp = R.k8 * (R.nV == R.Raspored.nS ? G.NRkcGrupa : G.NRkcRed) / Uk.GC;
   R.RubX.Eta = R.VEdsid / NajveciRubXNaAx(Uk);
   R.RubY.Eta = 0;
   ProracunInterakcija(Uk, R);
@@ -172,18 +178,19 @@ bool TlakPrevelikNaPloci(const TUlaz& Uk, TRez& R) {
 //   NRk,c <= [the stage at hef with ly = 6 hef, far from the y faces] / psi_s,N
 //            * min(bf; 6 hef) / (6 hef) * sqrt(hef / hmin).
 double NajveciStozacNaAx(const TUlaz& Uk, bool Grupa, double eN, double gama) {
-  const double cx = RubniRazmakX(Uk);
-  if (!(cx > 0) || !(Uk.Ax > 0) || !(Uk.Hef > 0) || !(Uk.Bf > 0))
+  const TRaspored Rs = RasporedSidara(Uk);
+  const double cx = Rs.cx;
+  if (!(cx > 0) || !(Rs.ax > 0) || !(Uk.Hef > 0) || !(Uk.Bf > 0))
     return std::numeric_limits<double>::infinity();
   const double c0 = 1.5 * Uk.Hef;
   double hmin = Uk.Hef;
-  if (cx < c0) hmin = std::min(Uk.Hef, Grupa ? std::max(cx / 1.5, 2 * Uk.Ax / 3) : cx / 1.5);
+  if (cx < c0) hmin = std::min(Uk.Hef, Grupa ? std::max(cx / 1.5, Rs.sx / 3) : cx / 1.5);
   TUlaz V = Uk;
   constexpr double Daleko = 1e7;
   V.Bf = 4 * Daleko;
   V.Ay = Daleko;
   TStozac S;
-  ProracunStosca(V, Grupa, eN, gama, S);
+  ProracunStosca(V, RasporedSidara(V), Grupa, eN, gama, S);
   if (S.Umanjen || !(S.psisN > 0) || !(S.ly > 0)) return std::numeric_limits<double>::infinity();
   return S.NRdc / S.psisN * (std::min(Uk.Bf, S.ly) / S.ly) * std::sqrt(Uk.Hef / hmin);
 }
@@ -197,7 +204,7 @@ bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   if (!(R.FTEd > 0)) return false;
   const bool grupa = R.Slucaj == 'B';
   const double NEdg = grupa ? R.FTEd + R.FT2 : R.FTEd;
-  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Uk.Ax : 0;
+  const double eN = grupa ? (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * R.Raspored.zT : 0;
   return Premasuje(NEdg, NajveciStozacNaAx(Uk, grupa, eN, G.gamaMc));
 }
 
@@ -214,7 +221,7 @@ bool StozacPreslabNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
 //   VRk,c <= [the stage at cx, psi_s,V = 1 and W = 6 cx] * min(bf; 6 cx) / (6 cx)
 //            * d^(alfa(cmin) - alfa(cx)) * lf^(beta(cmin) - beta(cx)).
 double NajveciRubXNaAx(const TUlaz& Uk) {
-  const double cx = RubniRazmakX(Uk);
+  const double cx = RasporedSidara(Uk).cx;
   if (!(cx > 0) || !(Uk.Hf > 0) || !(Uk.Bf > 0) || !(Uk.D > 1))
     return std::numeric_limits<double>::infinity();
   const double cmin = 1.5 * cx > Uk.Hf ? Uk.Hf / 1.5 : cx;

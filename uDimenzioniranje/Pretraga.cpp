@@ -91,12 +91,11 @@ std::vector<TKandidat> Jezgre(const TUlaz& U, const TPostavkeDimenzioniranja& P)
       for (int r : razredi) {
         if (r < 0 || r >= BrojRazredaSidara) continue;
         k.Razred = r;
-        // The cover below the head stays: hef + th + 40 <= hf.
-        for (double Hef = 100; Hef + k.Th + 40 <= U.Hf; Hef += 25) {
+        ZaSvakiHef(k.Th, U.Hf, [&](double Hef) {
           k.Hef = Hef;
           k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[s].D, Hef, U.Tg);
           v.push_back(k);
-        }
+        });
       }
     }
   return v;

@@ -53,7 +53,7 @@ std::vector<TPloca> Ploce(const TUlaz& U) {
 
 // The largest ax a plate of length Hp takes: ex >= 1.2 d0, inside the foundation.
 double NajveciAx(const TUlaz& U, double Hp, double D0) {
-  return std::min(Hp / 2 - 1.2 * D0, U.Lf / 2);
+  return std::min(Hp / 2 - NajmanjiRubniRazmak(D0), U.Lf / 2);
 }
 
 // The anchor positions on a plate in steps of 5 mm, ax then ay ascending. Only positions that
@@ -68,12 +68,12 @@ void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, std::vector<doubl
               std::vector<double>& ay) {
   ax.clear();
   ay.clear();
-  const double axMin = U.Profil.H / 2 + 0.8 * U.Af * std::numbers::sqrt2;
+  const double axMin = U.Profil.H / 2 + UdaljenostNoziceVara(U.Af);
   const double axMax = NajveciAx(U, Hp, D0);
   for (double x = 5 * std::floor(axMin / 5); x <= axMax + Slack; x += 5)
     if (x > axMin - Slack && x > 0) ax.push_back(x);
-  const double ayMin = std::max(0.0, 1.1 * D0);
-  const double ayMax = std::min(Bp / 2 - 1.2 * D0, U.Bf / 2);
+  const double ayMin = std::max(0.0, NajmanjiRazmak(D0) / 2);
+  const double ayMax = std::min(Bp / 2 - NajmanjiRubniRazmak(D0), U.Bf / 2);
   for (double y = 5 * std::floor(ayMin / 5); y <= ayMax + Slack; y += 5)
     if (y > 0 && y >= ayMin - Slack) ay.push_back(y);
 }

@@ -62,7 +62,8 @@ std::string PorukaDimenzioniranja(const TDimenzioniranje& D) {
   if (!D.Greske.empty() || !D.Kandidati.empty()) return {};
   const std::string uvod = "Nijedan kandidat ne zadovoljava sve kombinacije.";
   if (!D.Najjaci)
-    return uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + 40 mm > hf).";
+    return uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + " +
+           BrojUTekst(ZastitniSlojIspodGlave, 0) + " mm > hf).";
   return uvod + " Najjači kandidat (" + OpisKandidata(*D.Najjaci) +
          ") ne zadovoljava: " + TekstPrepreke(D.Prepreka) + ".";
 }

@@ -59,8 +59,8 @@ void NapisiCijepanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Potpoglavlje("Cijepanje betona");
   if (R.Cijepanje) {
     const TStozac& S = R.Stozac;
-    Izlaz.Formula("c_1=min(c_x; c_y)=min(" + z1(R.cx) + "; " + z1(R.cy) + ")=" + z1(R.cmin) +
-                  Jed("mm") +
+    Izlaz.Formula("c_1=min(c_x; c_y)=min(" + z1(R.Raspored.cx) + "; " + z1(R.Raspored.cy) +
+                  ")=" + z1(R.cmin) + Jed("mm") +
                   ",   \\psi_(h,sp)=min((h/h_min)^(2/3); max(1; ((h_ef+1,5c_1)/h_min)^(2/3)); "
                   "2)=min((" +
                   t(U.Hf) + "/" + t(U.Hmin) + ")^(2/3); max(1; ((" + t(U.Hef) + "+1,5\\cdot" +
@@ -215,8 +215,9 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R
                   const std::string& oznaka) {
   const std::string k1 = Broj1(FaktoriStoscaICupanja(U).k1);
   const std::string hef = z1(S.hef), ccr = z1(S.ccrN), scr = z1(S.scrN);
-  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(R.cx) + Jed("mm") +
-                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(R.cy) + Jed("mm"));
+  Izlaz.Formula("c_x=L_f/2-a_x=" + t(U.Lf) + "/2-" + t(U.Ax) + "=" + z1(R.Raspored.cx) + Jed("mm") +
+                ",   c_y=B_f/2-a_y=" + t(U.Bf) + "/2-" + t(U.Ay) + "=" + z1(R.Raspored.cy) +
+                Jed("mm"));
   if (S.Umanjen) {
     Izlaz.Odlomak(
         "Sidra su blizu tri ili više rubova (c < c_cr,N), pa se umjesto h_ef koristi umanjena "
@@ -233,17 +234,19 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R
                 ",   c_(cr,N)=1,5\\cdot h_ef=1,5\\cdot" + hef + "=" + ccr + Jed("mm"));
   Izlaz.Formula("A_(c,N)^0=s_(cr,N)^2=" + scr + "^2=" + Broj0(S.AcN0) + Jed("mm") + "^2");
   if (S.Grupa)
-    Izlaz.Formula("l_x=2\\cdot min(c_x; c_(cr,N))+min(2a_x; s_(cr,N))=2\\cdot min(" + z1(R.cx) +
-                  "; " + ccr + ")+min(" + z1(R.sx) + "; " + scr + ")=" + z1(S.lx) + Jed("mm"));
+    Izlaz.Formula("l_x=2\\cdot min(c_x; c_(cr,N))+min(2a_x; s_(cr,N))=2\\cdot min(" +
+                  z1(R.Raspored.cx) + "; " + ccr + ")+min(" + z1(R.Raspored.sx) + "; " + scr +
+                  ")=" + z1(S.lx) + Jed("mm"));
   else
-    Izlaz.Formula("l_x=min(c_x; c_(cr,N))+min(L_f-c_x; c_(cr,N))=min(" + z1(R.cx) + "; " + ccr +
-                  ")+min(" + z1(R.cxd) + "; " + ccr + ")=" + z1(S.lx) + Jed("mm"));
-  Izlaz.Formula("l_y=2\\cdot min(c_y; c_(cr,N))+min(2a_y; s_(cr,N))=2\\cdot min(" + z1(R.cy) +
-                "; " + ccr + ")+min(" + z1(R.w) + "; " + scr + ")=" + z1(S.ly) + Jed("mm"));
+    Izlaz.Formula("l_x=min(c_x; c_(cr,N))+min(L_f-c_x; c_(cr,N))=min(" + z1(R.Raspored.cx) + "; " +
+                  ccr + ")+min(" + z1(R.Raspored.cxd) + "; " + ccr + ")=" + z1(S.lx) + Jed("mm"));
+  Izlaz.Formula("l_y=2\\cdot min(c_y; c_(cr,N))+min(2a_y; s_(cr,N))=2\\cdot min(" +
+                z1(R.Raspored.cy) + "; " + ccr + ")+min(" + z1(R.w) + "; " + scr + ")=" + z1(S.ly) +
+                Jed("mm"));
   Izlaz.Formula("A_(c,N)=l_x\\cdot l_y=" + z1(S.lx) + "\\cdot" + z1(S.ly) + "=" + Broj0(S.AcN) +
                 Jed("mm") + "^2");
-  Izlaz.Formula("c=min(c_x; c_y)=min(" + z1(R.cx) + "; " + z1(R.cy) + ")=" + z1(R.cmin) +
-                Jed("mm") +
+  Izlaz.Formula("c=min(c_x; c_y)=min(" + z1(R.Raspored.cx) + "; " + z1(R.Raspored.cy) +
+                ")=" + z1(R.cmin) + Jed("mm") +
                 ",   \\psi_(s,N)=min(1; 0,7+0,3\\cdot c/c_(cr,N))=min(1; 0,7+0,3\\cdot" +
                 z1(R.cmin) + "/" + ccr + ")=" + BrojZ(S.psisN, 3));
   const std::string psire =

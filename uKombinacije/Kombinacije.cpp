@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "Brojevi.h"
-#include "Faze.h"
 #include "Proracun.h"
 #include "ZnakoviUtf8.h"
 
@@ -219,9 +218,7 @@ void ProvjeriGeometrijuIOpterecenja(const TUlaz& U, std::span<const TKombinacija
                                     TGreskeOvojnice& greske,
                                     std::vector<TOpterecenje>& opterecenja) {
   R.Isprazni();
-  R.Ok = true;
-  UdaljenostiPloce(U, R);
-  ProvjeriUlaz(U, R);
+  PocetakProracuna(U, R);
   for (int i = 0; i < R.BrojGresaka; ++i) greske.Dodaj(R.Greske[i]);
 
   const int n = static_cast<int>(opterecenja.size());

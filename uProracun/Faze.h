@@ -5,13 +5,9 @@
 #include "Rez.h"
 #include "Ulaz.h"
 
-// Edge distances of the anchor rows to the foundation faces [mm].
-inline double RubniRazmakX(const TUlaz& U) {
-  return U.Lf / 2 - U.Ax;
-}
-inline double RubniRazmakY(const TUlaz& U) {
-  return U.Bf / 2 - U.Ay;
-}
+// The stages read where the anchors stand from R.Raspored, which the driver builds from U
+// before the first of them (RasporedSidara); a caller that runs a stage on its own builds it
+// first as well.
 
 // Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
 void UdaljenostiPloce(const TUlaz& U, TRez& R);

@@ -13,10 +13,14 @@ inline constexpr double NmmUKNm = 1e6;
 // the check reads as failing. It also caps the interaction sums.
 inline constexpr double EtaBezNosivosti = 99;
 
-// A resistance at or below this counts as none. A value that is not a number does not count as
-// none, so it reaches the check for non-finite results instead of being hidden by the cap.
+// A resistance or a denominator at or below this counts as none: far below any force in N or
+// length in mm of a joint, far above the rounding left where a difference should be zero.
+inline constexpr double Zanemarivo = 1e-9;
+
+// A resistance that counts as none. A value that is not a number does not count as none, so it
+// reaches the check for non-finite results instead of being hidden by the cap.
 inline constexpr bool BezNosivosti(double Rd) {
-  return Rd <= 1e-9;
+  return Rd <= Zanemarivo;
 }
 
 // The factors of the concrete failure modes of headed anchors:

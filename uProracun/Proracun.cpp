@@ -39,11 +39,14 @@ bool Konacan(const TRez& R) {
 }
 
 // A result is never shown as valid with NaN or infinity in it.
-// Such a result is treated like refused input: only the error and the plate distances remain.
+// Such a result is treated like refused input: only the error, the layout and the plate
+// distances remain.
 void ProvjeriKonacnost(TRez& R) {
   if (Konacan(R)) return;
+  const TRaspored Rs = R.Raspored;
   const double mx = R.mx, ex = R.ex, e = R.e, w = R.w;
   R.Isprazni();
+  R.Raspored = Rs;
   R.mx = mx;
   R.ex = ex;
   R.e = e;
@@ -52,9 +55,7 @@ void ProvjeriKonacnost(TRez& R) {
 }
 
 void IzracunajSpoj(const TUlaz& U, TRez& R) {
-  R.Ok = true;
-  UdaljenostiPloce(U, R);
-  ProvjeriUlaz(U, R);
+  PocetakProracuna(U, R);
   if (!R.Ok) return;
   UpozorenjaUlaza(U, R);
   R.gamaMc = U.GC * U.GInst;
@@ -70,6 +71,13 @@ void IzracunajSpoj(const TUlaz& U, TRez& R) {
   ProvjeriKonacnost(R);
 }
 }  // namespace
+
+void PocetakProracuna(const TUlaz& U, TRez& R) {
+  R.Ok = true;
+  R.Raspored = RasporedSidara(U);
+  UdaljenostiPloce(U, R);
+  ProvjeriUlaz(U, R);
+}
 
 void Proracun(const TUlaz& U, TRez& R) {
   // A reused record ends equal to a fresh one. The reset keeps the storage of the texts, so a

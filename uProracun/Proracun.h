@@ -10,6 +10,11 @@
 // Fills R from U; never throws. Success is R.Ok.
 void Proracun(const TUlaz& U, TRez& R);
 
+// The first steps of Proracun, for a caller that needs the input's errors only: into a fresh R,
+// the layout of the anchors (built here, once), the plate distances and the input errors. R.Ok
+// tells whether U is accepted.
+void PocetakProracuna(const TUlaz& U, TRez& R);
+
 // The texts are copied into the record; a view avoids building a string for each literal.
 void DodajGresku(TRez& R, std::string_view tekst);
 void DodajUpozorenje(TRez& R, std::string_view tekst);
@@ -20,9 +25,9 @@ inline double Omjer(double Ed, double Rd) {
   if (BezNosivosti(Rd)) return Ed > 0 ? EtaBezNosivosti : 0;
   return Ed / Rd;
 }
-// A denominator at or below this is none: the quotient has no limit.
+// A denominator that counts as none (Zanemarivo): the quotient has no limit.
 inline constexpr bool BezNazivnika(double b) {
-  return b <= 1e-9;
+  return b <= Zanemarivo;
 }
 // a/b, or 1e30 when BezNazivnika(b).
 double Kvocijent(double a, double b);

@@ -19,8 +19,10 @@ void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
   // In case B the more loaded row takes its share FT,Ed / (FT,Ed + FT2) of the group cone.
   R.FaC = R.StozacRed.NRdc;
   if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) R.FaC = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);
-  R.FaP = 2 * R.NRdp;
-  R.FaS = 2 * R.NRds;
+  // Pull-out and steel of the anchors of the row.
+  const int n = R.Raspored.nURedu;
+  R.FaP = n * R.NRdp;
+  R.FaS = n * R.NRds;
   double Fa = std::min(R.FaC, R.FaP);
   if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
   if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);

@@ -34,28 +34,30 @@
 #include "ProracunStosca.h"
 
 void ProracunPosmika(const TUlaz& U, TRez& R) {
+  const TRaspored& Rs = R.Raspored;
   // Friction and bolts.
   R.FfRd = R.NcEd > 0 ? U.Cfd * R.NcEd : 0;
 
   // A hole larger than the limit of the table lets only the row nearest the edge take shear.
   R.df = PromjerRupe(U.D);
-  R.nV = U.D0 > R.df ? 2 : 4;
-  if (R.nV == 2)
+  const bool velikaRupa = U.D0 > R.df;
+  R.nV = velikaRupa ? Rs.nURedu : Rs.nS;
+  if (velikaRupa)
     DodajUpozorenje(R, vuVelikaRupa,
                     "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik "
                     "preuzima samo red od 2 sidra.");
 
   // F1,vb,Rd is the bearing of the plate at the anchor, Fb,Rd = k1 alfab fu,P d tp / gamaM2
-  // (table 3.4). The shear acts along x: end distance ex, spacing along x 2 ax; across it the
-  // edge distance e and the spacing w.
+  // (table 3.4). The shear acts along x: end distance ex, spacing along x of the rows; across it
+  // the edge distance e and the spacing w.
   const double d0 = U.D0;
   // alfad = min(ex / (3 d0); 2 ax / (3 d0) - 1/4), alfab = min(alfad; fub / fu,P; 1)
-  R.alfad = std::min(R.ex / (3 * d0), 2 * U.Ax / (3 * d0) - 0.25);
+  R.alfad = std::min(R.ex / (3 * d0), Rs.sx / (3 * d0) - 0.25);
   R.alfab = std::min({R.alfad, U.Fub / U.FuP, 1.0});
   // k1 = min(2.8 e / d0 - 1.7; 1.4 w / d0 - 1.7; 2.5) >= 0, times 0.8 for a hole larger than
-  // the normal clearance hole (d + 2 mm up to M24, d + 3 mm above).
+  // the normal clearance hole.
   R.k1b = std::max(0.0, std::min({2.8 * R.e / d0 - 1.7, 1.4 * R.w / d0 - 1.7, 2.5}));
-  R.RupaVecaOdNormalne = d0 > U.D + (U.D <= 24 ? 2 : 3);
+  R.RupaVecaOdNormalne = d0 > NormalnaRupa(U.D);
   if (R.RupaVecaOdNormalne) R.k1b *= 0.8;
   R.F1vbRd = R.k1b * R.alfab * U.FuP * U.D * U.Tp / U.GM2;
   // alfa_bc = 0.44 - 0.0003 fyb
@@ -96,17 +98,19 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   // Pry-out: k8 times the cone of the anchors that take the shear, without eccentricity.
   // gamaInst does not apply to concrete failure in shear.
   R.k8 = U.Hef >= 60 ? 2.0 : 1.0;
-  ProracunStosca(U, R.nV == 4, 0, R.gamaMc, R.StozacCp, &R.StozacRed);
+  ProracunStosca(U, Rs, R.nV == Rs.nS, 0, R.gamaMc, R.StozacCp, &R.StozacRed);
   R.VRkcp = R.k8 * R.StozacCp.NRkc;
   R.VRdcp = R.VRkcp / U.GC;
 
   // Concrete edge failure. Towards the x face the row nearest it takes the whole shear; at the
-  // y face the shear runs along the edge and the anchors there take half of it.
-  const double cx = RubniRazmakX(U);
-  const double cy = RubniRazmakY(U);
-  ProracunRuba(U, true, cx, cy, cy, R.w, 0, R.VEdsid, U.GC, R.RubX);
-  if (R.nV == 4)
-    ProracunRuba(U, true, cy, cx, cx, 2 * U.Ax, std::numbers::pi / 2, R.VEdsid / 2, U.GC, R.RubY);
+  // y face the shear runs along the edge and the anchors there, one of each row that takes
+  // shear, take a row's share of it.
+  const double cx = Rs.cx;
+  const double cy = Rs.cy;
+  const double VEdY = R.VEdsid / Rs.nURedu;
+  ProracunRuba(U, true, cx, cy, cy, Rs.sy, 0, R.VEdsid, U.GC, R.RubX);
+  if (R.nV == Rs.nS)
+    ProracunRuba(U, true, cy, cx, cx, Rs.sx, std::numbers::pi / 2, VEdY, U.GC, R.RubY);
   else
-    ProracunRuba(U, false, cy, cx, cx, 0, std::numbers::pi / 2, R.VEdsid / 2, U.GC, R.RubY);
+    ProracunRuba(U, false, cy, cx, cx, 0, std::numbers::pi / 2, VEdY, U.GC, R.RubY);
 }

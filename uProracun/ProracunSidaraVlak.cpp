@@ -33,14 +33,11 @@ double PsiHSp(double a, double b) {
 }  // namespace
 
 void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
-  const double cx = RubniRazmakX(U);
-  const double cy = RubniRazmakY(U);
+  const TRaspored& Rs = R.Raspored;
+  const double cx = Rs.cx;
+  const double cy = Rs.cy;
   const double cmin = std::min(cx, cy);
-  R.cx = cx;
-  R.cy = cy;
-  R.cxd = U.Lf - cx;
   R.cmin = cmin;
-  R.sx = 2 * U.Ax;
 
   // Steel and pull-out, per anchor.
   // gamaMs,N = 1.2 fub / fyb >= 1.4
@@ -58,24 +55,24 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
 
   // The loads and the governing cone: one row in case A, the group of four in case B, with
   // the resultant of the two row forces off the centre of the group.
-  ProracunStosca(U, false, 0, R.gamaMc, R.StozacRed);
+  ProracunStosca(U, Rs, false, 0, R.gamaMc, R.StozacRed);
   R.Stozac = R.StozacRed;
   R.nv = 0;
   R.NEds = 0;
   R.NEdg = 0;
   if (R.Vlak) {
     if (R.Slucaj == 'B') {
-      R.nv = 4;
-      // eN = (FT,Ed - FT2) / (FT,Ed + FT2) * Ax
-      const double eN = (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * U.Ax;
-      ProracunStosca(U, true, eN, R.gamaMc, R.Stozac, &R.StozacRed);
+      R.nv = Rs.nS;
+      // eN = (FT,Ed - FT2) / (FT,Ed + FT2) * zT
+      const double eN = (R.FTEd - R.FT2) / (R.FTEd + R.FT2) * Rs.zT;
+      ProracunStosca(U, Rs, true, eN, R.gamaMc, R.Stozac, &R.StozacRed);
       // The prying force of the more loaded row is taken on the second row too.
       R.NEdg = R.FTEd + R.FT2 + 2 * R.Q;
     } else {
-      R.nv = 2;
+      R.nv = Rs.nURedu;
       R.NEdg = R.FTEd + R.Q;
     }
-    R.NEds = (R.FTEd + R.Q) / 2;
+    R.NEds = (R.FTEd + R.Q) / Rs.nURedu;
   }
 
   // Splitting. The check may be left out when every edge is at least 1.2 ccr,sp away (ccr,sp
@@ -95,13 +92,13 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   R.Izboj = TIzboj{};
   if (!R.Vlak) return;
   if (cx <= 0.5 * U.Hef)
-    ProracunIzboja(U, 2, "x", cx, cy, R.w, R.FTEd + R.Q, R.Ah, R.gamaMc, R.Izboj);
+    ProracunIzboja(U, Rs.nURedu, "x", cx, cy, Rs.sy, R.FTEd + R.Q, R.Ah, R.gamaMc, R.Izboj);
   if (cy <= 0.5 * U.Hef) {
     TIzboj Y;
     if (R.Slucaj == 'B')
-      // One anchor of each row at the y face.
-      ProracunIzboja(U, 2, "y", cy, cx, 2 * U.Ax, ((R.FTEd + R.Q) + (R.FT2 + R.Q)) / 2, R.Ah,
-                     R.gamaMc, Y);
+      // One anchor of each row at the y face, each with its row's share.
+      ProracunIzboja(U, Rs.nRedova, "y", cy, cx, Rs.sx,
+                     ((R.FTEd + R.Q) + (R.FT2 + R.Q)) / Rs.nURedu, R.Ah, R.gamaMc, Y);
     else
       // The corner anchor of the tension row.
       ProracunIzboja(U, 1, "y", cy, cx, 0, R.NEds, R.Ah, R.gamaMc, Y);

@@ -33,7 +33,7 @@ void ProracunSila(const TUlaz& U, TRez& R) {
 
   const double H = U.Profil.H;
   const double tf = U.Profil.Tf;
-  R.zT = U.Ax;
+  R.zT = R.Raspored.zT;
   // The compressed rectangle reaches cv beyond the outer face of the flange and cu beyond its
   // inner face; zC is its centre: H/2 + (cv - tf - cu)/2.
   R.zC = H / 2 + (R.cv - tf - R.cu) / 2;

@@ -19,14 +19,14 @@
 #include "Konstante.h"
 #include "Potencija.h"
 
-void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac& S,
-                    const TStozac* Prethodni) {
-  const double cx = RubniRazmakX(U);
-  const double cxd = U.Lf - cx;
-  const double cy = RubniRazmakY(U);
+void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, double gama,
+                    TStozac& S, const TStozac* Prethodni) {
+  const double cx = Rs.cx;
+  const double cxd = Rs.cxd;
+  const double cy = Rs.cy;
 
   // Close edges are those nearer than 1.5 hef of the given depth. The group has its second
-  // x edge at cx too (the anchors at -Ax); the row sees the far face at cxd.
+  // x edge at cx too (the row at -ax); the row sees the far face at cxd.
   const double c0 = 1.5 * U.Hef;
   const double s0 = 3 * U.Hef;
   const double rubovi[4] = {cx, Grupa ? cx : cxd, cy, cy};
@@ -46,17 +46,17 @@ void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac&
   S.hef = U.Hef;
   S.smax = 0;
   if (S.Umanjen) {
-    S.smax = Grupa ? std::max(2 * U.Ax, 2 * U.Ay) : 2 * U.Ay;
+    S.smax = Grupa ? std::max(Rs.sx, Rs.sy) : Rs.sy;
     S.hef = std::min(U.Hef, std::max(cmax / c0 * U.Hef, S.smax / s0 * U.Hef));
   }
   S.ccrN = 1.5 * S.hef;
   S.scrN = 3 * S.hef;
 
   if (Grupa)
-    S.lx = 2 * std::min(S.ccrN, cx) + std::min(S.scrN, 2 * U.Ax);
+    S.lx = 2 * std::min(S.ccrN, cx) + std::min(S.scrN, Rs.sx);
   else
     S.lx = std::min(cx, S.ccrN) + std::min(cxd, S.ccrN);
-  S.ly = 2 * std::min(cy, S.ccrN) + std::min(2 * U.Ay, S.scrN);
+  S.ly = 2 * std::min(cy, S.ccrN) + std::min(Rs.sy, S.scrN);
   S.AcN = S.lx * S.ly;
   S.AcN0 = S.scrN * S.scrN;
 

@@ -4,9 +4,9 @@
 #include "Rez.h"
 #include "Ulaz.h"
 
-// Fills S with the cone of one anchor row (Grupa false: the two anchors at x = +Ax) or of the
-// group of four (Grupa true) in the foundation of U. eN is the eccentricity of the tension
-// resultant [mm], its sign ignored; gama divides the characteristic resistance. Prethodni, a
-// cone of the same U computed before, lends its N0Rk,c when its depth is the same.
-void ProracunStosca(const TUlaz& U, bool Grupa, double eN, double gama, TStozac& S,
-                    const TStozac* Prethodni = nullptr);
+// Fills S with the cone of one outer anchor row of the layout Rs (Grupa false) or of all its
+// anchors (Grupa true) in the foundation of U. eN is the eccentricity of the tension resultant
+// [mm], its sign ignored; gama divides the characteristic resistance. Prethodni, a cone of the
+// same U computed before, lends its N0Rk,c when its depth is the same.
+void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, double gama,
+                    TStozac& S, const TStozac* Prethodni = nullptr);

@@ -24,14 +24,16 @@
 #include <numbers>
 
 #include "Faze.h"
+#include "Pravila.h"
 
 void UdaljenostiPloce(const TUlaz& U, TRez& R) {
-  // mx = ax - H/2 - 0.8 af sqrt(2): the weld toe lies 0.8 of the leg length af sqrt(2) beyond
-  // the flange face.
-  R.mx = U.Ax - U.Profil.H / 2 - 0.8 * U.Af * std::numbers::sqrt2;
-  R.ex = U.Hp / 2 - U.Ax;
-  R.e = U.Bp / 2 - U.Ay;
-  R.w = 2 * U.Ay;
+  // The T-stub's names for the distances of the tension row: mx = ax - H/2 - 0.8 af sqrt(2),
+  // the weld toe lying 0.8 of the leg length af sqrt(2) beyond the flange face.
+  const TRaspored& Rs = R.Raspored;
+  R.mx = Rs.ax - U.Profil.H / 2 - UdaljenostNoziceVara(U.Af);
+  R.ex = Rs.ex;
+  R.e = Rs.ey;
+  R.w = Rs.sy;
 }
 
 void ProracunTElementa(const TUlaz& U, TRez& R) {
@@ -65,14 +67,15 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   // Lb = 8 d + tg + tp + tpod + m/2: the anchor length that stretches, 8 d of it in the concrete.
   R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
   // Lb* = 8.8 mx^3 As nb / (leff1 tp^3), nb the number of anchor rows in tension: the factor
-  // 8.8 already holds the two anchors of a row, and this joint has one row on the tension side.
-  R.nb = 1;
+  // 8.8 already holds the two anchors of a row, and the layout tells the rows of one side.
+  R.nb = R.Raspored.nRedovaT;
   R.LbStar = 8.8 * mx * mx * mx * U.As * R.nb / (R.leff1 * tp3);
   R.Odvajanje = R.Lb <= R.LbStar;
 
   // Bolt rule of table 3.4: Ft,Rd = 0.9 fub As / gamaM2
   R.FtRd = 0.9 * U.Fub * U.As / U.GM2;
-  R.SigmaFtRd = 2 * R.FtRd;
+  // The anchors of the tension row.
+  R.SigmaFtRd = R.Raspored.nURedu * R.FtRd;
 
   R.FT1Rd = 4 * R.Mpl1Rd / mx;
   // FT,2,Rd = (2 Mpl,2,Rd + n sum Ft,Rd) / (m + n)
@@ -87,8 +90,8 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
 
   // Elastic T-stub: the plate strip of one anchor is a beam fixed at the weld toe, the anchor a
   // spring of length Lb, the prying force acts at n beyond the anchor.
-  // I = (leff1 / 2) tp^3 / 12
-  R.I = (R.leff1 / 2) * tp3 / 12;
+  // I = (leff1 / 2) tp^3 / 12, the row's length shared by its two anchors
+  R.I = (R.leff1 / R.Raspored.nURedu) * tp3 / 12;
   R.QKoef = 0;
   if (R.Odvajanje) {
     // Q/FTEd = 3 (mx^2 n As - 2 Lb I) / (2 n^2 As (3 mx + n) + 3 Lb I), never negative: a

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Raspored.h"
+
 constexpr int MaxGresaka = 30;
 constexpr int MaxUpozorenja = 30;
 constexpr int MaxProvjera = 40;
@@ -143,6 +145,9 @@ struct TRezPolja {
   unsigned VrsteUpozorenja = 0;  // a bit per raised warning of TVrstaUpozorenja
   int BrojProvjera = 0;
 
+  // Where the anchors stand, built from the input before anything else.
+  TRaspored Raspored;
+
   // Compression zone.
   double fcd = 0, k = 0, betaj = 0, fjd = 0, Wpl = 0, McRd = 0;
   double ar = 0, br = 0;  // overhangs of the foundation beyond the plate in x and y [mm]
@@ -204,10 +209,8 @@ struct TRezPolja {
 
   // Anchors in tension.
   bool Vlak = false;  // a side of the joint is in tension
-  int nv = 0;         // anchors in tension: 0, 2 or 4
-  // Edge distances of the anchor rows to the foundation faces in x and y, to the far face in x,
-  // the smaller of cx and cy, and the spacing of the rows in x [mm].
-  double cx = 0, cy = 0, cxd = 0, cmin = 0, sx = 0;
+  int nv = 0;         // anchors in tension: 0, a row or all
+  double cmin = 0;    // the smaller edge distance of the layout, min(cx; cy) [mm]
   double NEds = 0, NEdg = 0;
   double gamaMsN = 0, NRks = 0, NRds = 0;
   double dhef = 0;  // head diameter that bears, min(dh; 6 th + d) [mm]
@@ -225,7 +228,7 @@ struct TRezPolja {
   double alfad = 0, alfab = 0, k1b = 0;
   bool RupaVecaOdNormalne = false;  // the hole is larger than the normal clearance hole
   double VEdsid = 0;                // shear on the anchors [N]
-  int nV = 0;                       // anchors that take shear: 2 or 4
+  int nV = 0;                       // anchors that take shear: a row or all
   double df = 0;
   double VEds = 0, gamaMsV = 0;
   bool gamaMsVStalan = false;  // fub > 800 MPa or fyb / fub > 0.8: gamaMsV is 1.5
@@ -290,7 +293,7 @@ struct TRez : TRezPolja {
 struct TImeBroja {
   const char* Blok;   // "" for the record's own numbers, else "Stozac", "RubX", "Provjere", ...
   const char* Polje;  // the field's name in the record
-  int Red = -1;       // the check row of "Provjere"
+  int Red = -1;       // the check row of "Provjere", the anchor of "Raspored.Sidra"
 };
 
 // clang-format off
@@ -320,6 +323,17 @@ inline void ZaSvakiBroj(const TSlomRuba& b, const char* blok, F& f) {
   DUNVEK_BROJ(VRkc); DUNVEK_BROJ(VRdc); DUNVEK_BROJ(VEd); DUNVEK_BROJ(Eta); DUNVEK_BROJ(alfaV);
   DUNVEK_BROJ(c2max); DUNVEK_BROJ(c2min); DUNVEK_BROJ(c15); DUNVEK_BROJ(c3);
   DUNVEK_BROJ(hcV); DUNVEK_BROJ(bcV); DUNVEK_BROJ(cos2alfaV); DUNVEK_BROJ(sin2alfaV);
+}
+
+template <class F>
+inline void ZaSvakiBroj(const TRaspored& b, const char* blok, F& f) {
+  DUNVEK_BROJ(Vrsta); DUNVEK_BROJ(nS); DUNVEK_BROJ(nRedova); DUNVEK_BROJ(nURedu);
+  DUNVEK_BROJ(nRedovaT); DUNVEK_BROJ(ax); DUNVEK_BROJ(ay); DUNVEK_BROJ(zT); DUNVEK_BROJ(sx); DUNVEK_BROJ(sy); DUNVEK_BROJ(ex);
+  DUNVEK_BROJ(ey); DUNVEK_BROJ(cx); DUNVEK_BROJ(cy); DUNVEK_BROJ(cxd);
+  for (int i = 0; i < MaxSidara; ++i) {
+    f(TImeBroja{"Raspored.Sidra", "x", i}, b.Sidra[static_cast<std::size_t>(i)].x);
+    f(TImeBroja{"Raspored.Sidra", "y", i}, b.Sidra[static_cast<std::size_t>(i)].y);
+  }
 }
 
 template <class F>
@@ -359,9 +373,9 @@ void ZaSvakiBroj(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(leffcp3); DUNVEK_BROJ_REZ(leffnc1); DUNVEK_BROJ_REZ(leffnc2);
   DUNVEK_BROJ_REZ(leffnc3); DUNVEK_BROJ_REZ(leffnc4); DUNVEK_BROJ_REZ(mx125); DUNVEK_BROJ_REZ(FaC);
   DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(Fa);
-  DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cx); DUNVEK_BROJ_REZ(cy);
-  DUNVEK_BROJ_REZ(cxd); DUNVEK_BROJ_REZ(cmin); DUNVEK_BROJ_REZ(sx);
+  DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cmin);
   DUNVEK_BROJ_REZ(ds);
+  ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);
   ZaSvakiBroj(R.StozacCp, "StozacCp", f);

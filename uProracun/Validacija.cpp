@@ -11,12 +11,13 @@
 #include <algorithm>
 
 #include "Faze.h"
+#include "Pravila.h"
 #include "Proracun.h"
 
 void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   const TProfil& P = U.Profil;
-  const double cx = RubniRazmakX(U);
-  const double cy = RubniRazmakY(U);
+  const double cx = R.Raspored.cx;
+  const double cy = R.Raspored.cy;
 
   // The plate may be exactly as wide as the flange but must be longer than the section depth.
   if (!(U.Hp > P.H) || !(U.Bp >= P.B))
@@ -58,13 +59,13 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
-  if (1.2 * U.D0 > R.ex)
+  if (NajmanjiRubniRazmak(U.D0) > R.ex)
     DodajUpozorenje(R, vuRubEx,
                     "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
-  if (1.2 * U.D0 > R.e)
+  if (NajmanjiRubniRazmak(U.D0) > R.e)
     DodajUpozorenje(R, vuRubE,
                     "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
-  if (2.2 * U.D0 > R.w)
+  if (NajmanjiRazmak(U.D0) > R.w)
     DodajUpozorenje(R, vuRazmakW, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
   if (0.2 * std::min(U.Hp, U.Bp) < U.Tg)
@@ -81,7 +82,7 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
                     "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce "
                     "betona: koeficijent betaj = 2/3 nije pokriven i podlivku treba zasebno "
                     "provjeriti (HRN EN 1993-1-8, 6.2.5).");
-  if (U.Hef + U.Th + 40 > U.Hf)
+  if (!DovoljnoBetonaIspodGlave(U.Hef, U.Th, U.Hf))
     DodajUpozorenje(R, vuZastitniSloj,
                     "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
   if (6 * U.Th + U.D < U.Dh)

@@ -364,6 +364,33 @@ TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
   }
 }
 
+// The embedments of the search and of the hef diagram: from 100 mm in steps of 25 mm, the last
+// one that leaves 40 mm of concrete below the head included.
+TEST(Dimenzioniranje, MrezaDubinaSidrenja) {
+  struct TRed {
+    double Th, Hf;
+    int broj;             // embedments
+    double prvi, zadnji;  // [mm]
+  } redovi[] = {
+      {15, 800, 26, 100, 725},  // the default joint
+      {15, 780, 26, 100, 725},  // hef + th + 40 = hf exactly
+      {15, 779, 25, 100, 700},  // 1 mm less: the last step goes
+      {15, 155, 1, 100, 100},   // room for the first embedment only
+      {15, 154, 0, 0, 0},       // too shallow for any anchor
+      {30, 790, 25, 100, 700},  // a thicker head
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Hf);
+    std::vector<double> v;
+    ZaSvakiHef(r.Th, r.Hf, [&v](double hef) { v.push_back(hef); });
+    ASSERT_EQ(static_cast<int>(v.size()), r.broj);
+    if (v.empty()) continue;
+    EXPECT_EQ(v.front(), r.prvi);
+    EXPECT_EQ(v.back(), r.zadnji);
+    for (std::size_t i = 1; i < v.size(); ++i) EXPECT_EQ(v[i] - v[i - 1], 25);
+  }
+}
+
 TEST(Dimenzioniranje, DebljinaPloceMijenjaCelik) {
   // The plate steel row decides, as in the form; the grade name alone does not.
   TUlaz U = ZadaniUlaz();

@@ -124,7 +124,7 @@ TEST(ProracunStosca, PodrucjaIFaktori) {
   for (const TSlucajStosca& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);
     TStozac B;
-    ProracunStosca(s.U, s.Grupa, s.eN, 1.5, B);
+    ProracunStosca(s.U, RasporedSidara(s.U), s.Grupa, s.eN, 1.5, B);
     Usporedi(B, s.Ocekivano);
     EXPECT_NEAR(B.AcN, B.lx * B.ly, 1e-6);
     EXPECT_NEAR(B.NRdc, B.NRkc / 1.5, 1e-6);

@@ -249,9 +249,7 @@ TEST(Validacija, Upozorenja) {
     TUlaz U = ZadaniUlaz();
     r.izmjena(U);
     TRez R;
-    R.Ok = true;
-    UdaljenostiPloce(U, R);
-    ProvjeriUlaz(U, R);
+    PocetakProracuna(U, R);
     ASSERT_TRUE(R.Ok) << R.Greske[0];
     UpozorenjaUlaza(U, R);
     EXPECT_EQ(Lista(R.Upozorenja, R.BrojUpozorenja), Tekstovi(Upozorenje, r.poruke));
