@@ -19,6 +19,7 @@
 #include <exception>
 #include <map>
 
+#include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
 #include "PdfIzvjestaj.h"
 #include "PoljaGresaka.h"
@@ -26,7 +27,6 @@
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
 #include "UcitajSpoj.h"
-#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 #include "Zauzeto.h"
 
@@ -131,7 +131,8 @@ bool TMainForm::Preracunaj() {
   FKombinacijeProracuna = std::move(S.Kombinacije);
   FIzracunato = FOvojnica.Ok;
   for (const TGreskaOvojnice& greska : FOvojnica.Greske) {
-    const TPoljaGreske kontrole = PoljaGreske(greska.Poruka);
+    if (!greska.Greska) continue;
+    const TPoljaGreske kontrole = PoljaGreske(*greska.Greska);
     const QString tekst = QString::fromStdString(greska.Poruka);
     for (TPolje i : kontrole.Polja) oznake.push_back({K.Polja[i], tekst});
     for (TPopis p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});

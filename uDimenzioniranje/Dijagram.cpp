@@ -31,7 +31,7 @@ namespace {
 struct TTocka {
   bool Greska = false;
   bool Prolazi = false;
-  std::vector<std::pair<std::string, double>> Redovi;  // relevant rows, largest eta
+  std::vector<std::pair<TIdProvjere, double>> Redovi;  // relevant rows, largest eta
   TPrepreka Prepreka;  // when it fails: the check over 1 and the disqualifying warnings
 };
 
@@ -48,7 +48,7 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
       t.Greska = true;
       t.Redovi.clear();
       t.Prepreka.Greska = true;
-      if (R.BrojGresaka > 0) t.Prepreka.TekstGreske = R.Greske[0];
+      if (R.BrojGresaka > 0) t.Prepreka.TekstGreske = PorukaGreske(R.Greske[0]);
       return t;
     }
     najveca = std::max(najveca, R.MaxEta);
@@ -57,9 +57,9 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
       const TProvjera& P = R.Provjere[i];
       if (!P.Mjerodavna) continue;
       auto r = std::find_if(t.Redovi.begin(), t.Redovi.end(),
-                            [&P](const auto& x) { return x.first == P.Naziv; });
+                            [&P](const auto& x) { return x.first == P.Id; });
       if (r == t.Redovi.end())
-        t.Redovi.emplace_back(P.Naziv, P.Eta);
+        t.Redovi.emplace_back(P.Id, P.Eta);
       else
         r->second = std::max(r->second, P.Eta);
     }
@@ -72,7 +72,7 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
                          [](const auto& a, const auto& b) { return a.second < b.second; });
     if (r != t.Redovi.end()) {
       t.Prepreka.Prekoracenje = true;
-      t.Prepreka.Provjera = r->first;
+      t.Prepreka.Provjera = OpisProvjere(r->first).Naziv;
       t.Prepreka.Eta = r->second;
     }
   }
@@ -158,11 +158,12 @@ std::vector<TTocka> IzracunajTocke(const TUlaz& U, const std::vector<TOpterecenj
 void SloziKrivulje(const std::vector<TTocka>& tocke, TDijagram& D) {
   const std::size_t n = tocke.size();
   for (std::size_t i = 0; i < n; ++i)
-    for (const auto& [naziv, eta] : tocke[i].Redovi) {
+    for (const auto& [id, eta] : tocke[i].Redovi) {
       auto k = std::find_if(D.Krivulje.begin(), D.Krivulje.end(),
-                            [&](const TKrivuljaDijagrama& c) { return c.Naziv == naziv; });
+                            [&](const TKrivuljaDijagrama& c) { return c.Id == id; });
       if (k == D.Krivulje.end()) {
-        D.Krivulje.push_back({naziv, std::vector<std::optional<double>>(n)});
+        D.Krivulje.push_back(
+            {id, std::string(OpisProvjere(id).Naziv), std::vector<std::optional<double>>(n)});
         k = D.Krivulje.end() - 1;
       }
       k->Eta[i] = eta;

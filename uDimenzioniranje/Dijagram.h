@@ -32,7 +32,8 @@ extern const std::vector<std::string_view> NaziviParametaraDijagrama;
 std::string PopisParametaraDijagrama();
 
 struct TKrivuljaDijagrama {
-  std::string Naziv;  // the check row
+  TIdProvjere Id = ipTElementVlak;  // the check row
+  std::string Naziv;                // its name
   // eta at each point of X; no value where the row is not relevant or the point has an input
   // error.
   std::vector<std::optional<double>> Eta;

@@ -3,16 +3,16 @@
 // outside the plate, the foundation size, hef and Hf, and so on.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Obrazac.h"
+#include "TablicaGresaka.h"
 
 struct TPoljaGreske {
   std::vector<TPolje> Polja;
   std::vector<TPopis> Popisi;
 };
 
-// The controls of one message of the calculation's error list; none for a message the table
-// does not know (the result that is not a finite number concerns no single field).
-TPoljaGreske PoljaGreske(const std::string& greska);
+// The controls of error `greska`: its keys of the input (KljuceviGreske) as the form's fields
+// and lists, in the order of the keys; none for an error that no single value causes.
+TPoljaGreske PoljaGreske(TIdGreske greska);

@@ -117,7 +117,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
   if (!R.Ok) {
     redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
     const int n = std::clamp(R.BrojGresaka, 0, MaxGresaka);
-    for (int i = 0; i < n; ++i) redovi.push_back({" - " + R.Greske[i], TVrstaReda::Greska});
+    for (int i = 0; i < n; ++i)
+      redovi.push_back({" - " + std::string(PorukaGreske(R.Greske[i])), TVrstaReda::Greska});
     return redovi;
   }
 

@@ -41,8 +41,8 @@ void NapisiOvjeru(TIzlazIzvjestaja& Izlaz);  // the sign-off block, the report's
 // combination with its loads, its largest utilisation and the check that gives it.
 void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D);
 
-// The standard of a check row with the clause of the check, by the row's name.
-std::string NormaITocka(const std::string& naziv, const std::string& norma);
+// The standard of a check row with the clause of the check, "HRN EN 1992-4, 7.2.1.4".
+std::string NormaITocka(TIdProvjere id);
 
 // The equations of one concrete cone block, ending with the characteristic resistance named
 // `oznaka`; the design resistance is left to the caller.

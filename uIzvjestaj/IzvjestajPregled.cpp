@@ -8,44 +8,20 @@
 #include "TekstoviIzvjestaja.h"
 
 namespace {
-struct TTockaProvjere {
-  const char* Naziv;
-  const char* Tocka;
-};
-// The clause of each check row, by the row's name.
-constexpr TTockaProvjere TockeProvjera[] = {
-    {"Ploca i sidra - T-element u vlaku", "6.2.4, 6.2.6.11"},
-    {"Beton i ploca u tlaku", "6.2.5, 6.2.6.9"},
-    {"Pojasnica stupa u vlaku", "6.2.6.7"},
-    {"Moment nosivosti spoja", "6.2.8.3"},
-    {"Posmik - trenje i sidra", "6.2.2"},
-    {"Sidro: posmik + vlak", "tablica 3.4"},
-    {"Sidro: slom celika, vlak", "7.2.1.3"},
-    {"Cupanje sidra", "7.2.1.5"},
-    {"Slom betonskog stosca", "7.2.1.4"},
-    {"Cijepanje betona", "7.2.1.7"},
-    {"Izboj bocne strane", "7.2.1.8"},
-    {"Sidro: slom celika, posmik", "7.2.2.3"},
-    {"Odlom betona iza sidra", "7.2.2.4"},
-    {"Slom ruba betona, smjer x", "7.2.2.5"},
-    {"Slom ruba betona, smjer y", "7.2.2.5"},
-    {"Interakcija N-V, celik", "7.2.3, tablica 7.3"},
-    {"Interakcija N-V, beton", "7.2.3, tablica 7.3"},
-    {"Var pojasnice", "4.5.3.3"},
-    {"Var hrpta", "4.5.3.3"},
-};
-
 // One row of the table, from the result of one calculation or from the envelope.
 struct TRedPregleda {
-  std::string Naziv, Norma, Jedinica, Kombinacija;
+  TIdProvjere Id;
+  std::string Naziv, Jedinica, Kombinacija;
   double Ed = 0, Rd = 0, Eta = 0;
 };
 }  // namespace
 
-std::string NormaITocka(const std::string& naziv, const std::string& norma) {
-  for (const TTockaProvjere& t : TockeProvjera)
-    if (naziv == t.Naziv) return norma + ", " + t.Tocka;
-  return norma;
+std::string NormaITocka(TIdProvjere id) {
+  const TOpisProvjere& opis = OpisProvjere(id);
+  std::string s(opis.Norma);
+  s += ", ";
+  s += opis.Tocka;
+  return s;
 }
 
 void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
@@ -62,7 +38,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
       const std::size_t k = static_cast<std::size_t>(r.Kombinacija);
       if (static_cast<int>(i) == red) mjerodavni = redovi.size() + 1;
       redovi.push_back(
-          {r.Naziv, r.Norma, r.Jedinica, Doslovno(D.Kombinacije[k].Naziv), r.Ed, r.Rd, r.Eta});
+          {r.Id, r.Naziv, r.Jedinica, Doslovno(D.Kombinacije[k].Naziv), r.Ed, r.Rd, r.Eta});
     }
     maxEta = O->MaxEta;
   } else {
@@ -71,8 +47,8 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
       if (!p.Mjerodavna) continue;
       // The first row with the largest utilisation governs.
       if (mjerodavni == 0 || p.Eta > redovi[mjerodavni - 1].Eta) mjerodavni = redovi.size() + 1;
-      redovi.push_back({std::string(p.Naziv), std::string(p.Norma), std::string(p.Jedinica), "",
-                        p.Ed, p.Rd, p.Eta});
+      redovi.push_back(
+          {p.Id, std::string(p.Naziv), std::string(p.Jedinica), "", p.Ed, p.Rd, p.Eta});
     }
     maxEta = R.MaxEta;
   }
@@ -89,7 +65,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
   Izlaz.RedTablice(zaglavlje);
   for (std::size_t i = 0; i < redovi.size(); ++i) {
     const TRedPregleda& r = redovi[i];
-    std::vector<std::string> c = {r.Naziv, NormaITocka(r.Naziv, r.Norma)};
+    std::vector<std::string> c = {r.Naziv, NormaITocka(r.Id)};
     if (kombinacije) c.push_back(r.Kombinacija);
     for (const std::string& t : {TekstDjelovanja(r.Ed, r.Jedinica), Broj2(r.Rd), r.Jedinica,
                                  TekstIskoristenosti(r.Eta), StatusProvjere(r.Eta)})
@@ -105,7 +81,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
   const TRedPregleda& g = redovi[mjerodavni - 1];
   const std::string eta = NosivostIscrpljena(g.Eta) ? "\\eta > 1 (nosivost iscrpljena)"
                                                     : "\\eta = " + TekstOmjera(g.Eta);
-  Izlaz.Odlomak("Mjerodavna provjera: " + g.Naziv + " (" + NormaITocka(g.Naziv, g.Norma) + ")" +
+  Izlaz.Odlomak("Mjerodavna provjera: " + g.Naziv + " (" + NormaITocka(g.Id) + ")" +
                 (kombinacije ? ", kombinacija " + g.Kombinacija : std::string()) + ", " + eta +
                 " - spoj " + StatusProvjere(maxEta) + ".");
 }

@@ -30,9 +30,10 @@ constexpr int NajviseNavedenihGresaka = MaxGresaka;
 struct TGreskeOvojnice {
   std::vector<TGreskaOvojnice>& Greske;
   int Preskoceno = 0;
-  void Dodaj(std::string tekst, int kombinacija = -1) {
+  void Dodaj(std::string tekst, int kombinacija = -1,
+             std::optional<TIdGreske> greska = std::nullopt) {
     if (static_cast<int>(Greske.size()) < NajviseNavedenihGresaka)
-      Greske.push_back({std::move(tekst), kombinacija});
+      Greske.push_back({std::move(tekst), kombinacija, greska});
     else
       ++Preskoceno;
   }
@@ -219,7 +220,8 @@ void ProvjeriGeometrijuIOpterecenja(const TUlaz& U, std::span<const TKombinacija
                                     std::vector<TOpterecenje>& opterecenja) {
   R.Isprazni();
   PocetakProracuna(U, R);
-  for (int i = 0; i < R.BrojGresaka; ++i) greske.Dodaj(R.Greske[i]);
+  for (int i = 0; i < R.BrojGresaka; ++i)
+    greske.Dodaj(std::string(PorukaGreske(R.Greske[i])), -1, R.Greske[i]);
 
   const int n = static_cast<int>(opterecenja.size());
   for (int k = 0; k < n; ++k) {
@@ -235,6 +237,8 @@ void ProvjeriGeometrijuIOpterecenja(const TUlaz& U, std::span<const TKombinacija
 // some left out; a row not seen before goes after the row before it, so that the envelope keeps
 // that order.
 void DodajRedove(const TRez& R, int k, TOvojnica& O) {
+  // The rows come in the order of their identities, some left out, and the envelope keeps that
+  // order: a row not seen before goes before the first row of a later identity.
   std::size_t poz = 0;
   TStanjeKombinacije& stanje = O.Kombinacije[k];
   stanje.MaxEta = R.MaxEta;
@@ -242,14 +246,10 @@ void DodajRedove(const TRez& R, int k, TOvojnica& O) {
   for (int i = 0; i < R.BrojProvjera; ++i) {
     const TProvjera& P = R.Provjere[i];
     std::size_t j = poz;
-    while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
-    if (j == O.Redovi.size()) {
-      j = 0;
-      while (j < O.Redovi.size() && O.Redovi[j].Naziv != P.Naziv) ++j;
-    }
-    if (j == O.Redovi.size()) {
-      j = poz;
+    while (j < O.Redovi.size() && O.Redovi[j].Id < P.Id) ++j;
+    if (j == O.Redovi.size() || O.Redovi[j].Id != P.Id) {
       TRedOvojnice novi;
+      novi.Id = P.Id;
       novi.Naziv = P.Naziv;
       novi.Norma = P.Norma;
       novi.Jedinica = P.Jedinica;
@@ -320,9 +320,11 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
       // Only the stages can fail here (a result that is not a finite number): the error names
       // its combination, except for a joint of one combination, which reads as it always did;
       // its index names it in either case.
-      for (int i = 0; i < R.BrojGresaka; ++i)
-        greske.Dodaj(n == 1 ? R.Greske[i] : "Kombinacija \"" + K[k].Naziv + "\": " + R.Greske[i],
-                     k);
+      for (int i = 0; i < R.BrojGresaka; ++i) {
+        std::string poruka(PorukaGreske(R.Greske[i]));
+        if (n > 1) poruka.insert(0, "Kombinacija \"" + K[k].Naziv + "\": ");
+        greske.Dodaj(std::move(poruka), k, R.Greske[i]);
+      }
       continue;
     }
     DodajRedove(R, k, O);

@@ -102,9 +102,10 @@ inline void PostaviOpterecenje(TUlaz& U, const TOpterecenje& O) {
 
 // One check row over all combinations.
 struct TRedOvojnice {
-  std::string Naziv;     // name of the check, as the calculation writes it
-  std::string Norma;     // standard of the check
-  std::string Jedinica;  // unit of Ed and Rd
+  TIdProvjere Id = ipTElementVlak;  // the row of the calculation it gathers
+  std::string Naziv;                // name of the check, as the calculation writes it
+  std::string Norma;                // standard of the check
+  std::string Jedinica;             // unit of Ed and Rd
   // The governing combination of the row: the largest eta among the combinations in which the
   // row is relevant, the first one on ties; -1 when the row is relevant in none.
   int Kombinacija = -1;
@@ -128,10 +129,13 @@ struct TStanjeKombinacije {
 
 // An input error of the envelope: the message, and the combination (0-based) it concerns, so that
 // a table of the combinations can mark that row; -1 for an error of the joint itself (the
-// geometry, the count of the errors left out).
+// geometry, the count of the errors left out). An error of the calculation keeps its identity,
+// also when the message names its combination, so that the values it concerns can be marked;
+// an error of the combinations themselves (a bad cell, the count) has none.
 struct TGreskaOvojnice {
   std::string Poruka;
   int Kombinacija = -1;
+  std::optional<TIdGreske> Greska = std::nullopt;
   bool operator==(const TGreskaOvojnice&) const = default;
 };
 

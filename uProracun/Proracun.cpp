@@ -6,8 +6,8 @@
 #include "Faze.h"
 #include "Konstante.h"
 
-void DodajGresku(TRez& R, std::string_view tekst) {
-  if (R.BrojGresaka < MaxGresaka) R.Greske[R.BrojGresaka++] = tekst;
+void DodajGresku(TRez& R, TIdGreske greska) {
+  if (R.BrojGresaka < MaxGresaka) R.Greske[R.BrojGresaka++] = greska;
   R.Ok = false;
 }
 
@@ -51,7 +51,7 @@ void ProvjeriKonacnost(TRez& R) {
   R.ex = ex;
   R.e = e;
   R.w = w;
-  DodajGresku(R, "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.");
+  DodajGresku(R, igNekonacanRezultat);
 }
 
 void IzracunajSpoj(const TUlaz& U, TRez& R) {

@@ -15,8 +15,9 @@ void Proracun(const TUlaz& U, TRez& R);
 // tells whether U is accepted.
 void PocetakProracuna(const TUlaz& U, TRez& R);
 
+// An input error: the record keeps its identity and is no longer Ok.
+void DodajGresku(TRez& R, TIdGreske greska);
 // The texts are copied into the record; a view avoids building a string for each literal.
-void DodajGresku(TRez& R, std::string_view tekst);
 void DodajUpozorenje(TRez& R, std::string_view tekst);
 // A warning of a kind the design search tells apart.
 void DodajUpozorenje(TRez& R, TVrstaUpozorenja vrsta, std::string_view tekst);
@@ -32,15 +33,16 @@ inline constexpr bool BezNazivnika(double b) {
 // a/b, or 1e30 when BezNazivnika(b).
 double Kvocijent(double a, double b);
 
-// A check row; its texts must be constant texts of the program (the row keeps the views).
+// The check row `id`, its texts those of the table (the row keeps views of them).
 // Inline: the rows are written on every calculation, nineteen calls in a row.
-inline void DodajProvjeru(TRez& R, std::string_view Naziv, std::string_view Norma,
-                          std::string_view Jedinica, double Ed, double Rd, bool Mjerodavna) {
+inline void DodajProvjeru(TRez& R, TIdProvjere id, double Ed, double Rd, bool Mjerodavna) {
   if (R.BrojProvjera >= MaxProvjera) return;
   TProvjera& P = R.Provjere[R.BrojProvjera++];
-  P.Naziv = Naziv;
-  P.Norma = Norma;
-  P.Jedinica = Jedinica;
+  const TOpisProvjere& opis = OpisProvjere(id);
+  P.Id = id;
+  P.Naziv = opis.Naziv;
+  P.Norma = opis.Norma;
+  P.Jedinica = opis.Jedinica;
   P.Ed = Ed;
   P.Rd = Rd;
   P.Mjerodavna = Mjerodavna;

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "Raspored.h"
+#include "TablicaGresaka.h"
+#include "TablicaProvjera.h"
 
 constexpr int MaxGresaka = 30;
 constexpr int MaxUpozorenja = 30;
@@ -47,7 +49,10 @@ struct TTekstovi : std::array<std::string, N> {
   }
 };
 
+// A check row. Its texts are those of its identity in OpisiProvjera, which the row refers to
+// for the summary and the report to show; whatever recognises the row goes by Id.
 struct TProvjera {
+  TIdProvjere Id = ipTElementVlak;
   std::string_view Naziv;     // name of the check
   std::string_view Norma;     // "HRN EN 1993-1-8" or "HRN EN 1992-4"
   double Ed = 0;              // action effect, display units
@@ -260,7 +265,8 @@ struct TRezPolja {
 };
 
 struct TRez : TRezPolja {
-  TTekstovi<MaxGresaka> Greske;
+  // The input errors by their identity; PorukaGreske gives the message of each.
+  std::array<TIdGreske, MaxGresaka> Greske{};
   TTekstovi<MaxUpozorenja> Upozorenja;
   std::array<TProvjera, MaxProvjera> Provjere;
 
@@ -275,7 +281,7 @@ struct TRez : TRezPolja {
   // Isprazni, leaving the old check rows in place with BrojProvjera 0: for a calculation that
   // writes its rows over them and then clears those it did not reach with ObrisiRedove.
   void IsprazniOsimRedova() {
-    for (int i = 0; i < BrojGresaka && i < MaxGresaka; ++i) Greske[i].clear();
+    for (int i = 0; i < BrojGresaka && i < MaxGresaka; ++i) Greske[i] = {};
     for (int i = 0; i < BrojUpozorenja && i < MaxUpozorenja; ++i) Upozorenja[i].clear();
     static_cast<TRezPolja&>(*this) = TRezPolja{};
   }

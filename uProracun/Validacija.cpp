@@ -20,42 +20,36 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   const double cy = R.Raspored.cy;
 
   // The plate may be exactly as wide as the flange but must be longer than the section depth.
-  if (!(U.Hp > P.H) || !(U.Bp >= P.B))
-    DodajGresku(R, "Ploca mora biti veca od poprecnog presjeka stupa.");
-  if (!(R.mx > 0))
-    DodajGresku(R,
-                "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obraduje samo raspored "
-                "2+2 sidra izvan pojasnica.");
-  if (!(R.ex > 0)) DodajGresku(R, "Sidra su izvan ploce u smjeru x.");
-  if (!(R.e > 0)) DodajGresku(R, "Sidra su izvan ploce u smjeru y.");
-  if (!(U.Lf >= U.Hp) || !(U.Bf >= U.Bp)) DodajGresku(R, "Temelj mora biti veci od ploce.");
-  if (!(cx > 0) || !(cy > 0)) DodajGresku(R, "Sidra su izvan temelja.");
-  if (!(U.Hef < U.Hf)) DodajGresku(R, "Dubina sidrenja hef mora biti manja od visine temelja.");
-  if (!(U.Dh > U.D)) DodajGresku(R, "Promjer glave sidra mora biti veci od promjera sidra.");
-  if (!(U.Fck > 0)) DodajGresku(R, "Neispravna cvrstoca betona.");
+  if (!(U.Hp > P.H) || !(U.Bp >= P.B)) DodajGresku(R, igPlocaManjaOdStupa);
+  if (!(R.mx > 0)) DodajGresku(R, igSidraNaPojasnici);
+  if (!(R.ex > 0)) DodajGresku(R, igSidraIzvanPloceX);
+  if (!(R.e > 0)) DodajGresku(R, igSidraIzvanPloceY);
+  if (!(U.Lf >= U.Hp) || !(U.Bf >= U.Bp)) DodajGresku(R, igTemeljManjiOdPloce);
+  if (!(cx > 0) || !(cy > 0)) DodajGresku(R, igSidraIzvanTemelja);
+  if (!(U.Hef < U.Hf)) DodajGresku(R, igHefNijeManjiOdHf);
+  if (!(U.Dh > U.D)) DodajGresku(R, igGlavaNijeVecaOdSidra);
+  if (!(U.Fck > 0)) DodajGresku(R, igCvrstocaBetona);
 
   // The values below are divisors or lengths of the later stages; zero or negative values would
   // give infinite or meaningless resistances.
-  if (!(U.Tp > 0)) DodajGresku(R, "Debljina ploce tp mora biti veca od nule.");
-  if (!(U.Af > 0) || !(U.Aw > 0))
-    DodajGresku(R, "Debljine varova af i aw moraju biti vece od nule.");
-  if (!(U.Hef > 0)) DodajGresku(R, "Dubina sidrenja hef mora biti veca od nule.");
-  if (!(U.Hmin > 0)) DodajGresku(R, "Minimalna visina temelja hmin mora biti veca od nule.");
+  if (!(U.Tp > 0)) DodajGresku(R, igDebljinaPloce);
+  if (!(U.Af > 0) || !(U.Aw > 0)) DodajGresku(R, igDebljineVarova);
+  if (!(U.Hef > 0)) DodajGresku(R, igDubinaSidrenja);
+  if (!(U.Hmin > 0)) DodajGresku(R, igVisinaHmin);
   if (!(U.GC > 0) || !(U.GInst > 0) || !(U.GM0 > 0) || !(U.GM2 > 0) || !(U.ACC > 0))
-    DodajGresku(R, "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.");
-  if (!(U.Tg >= 0)) DodajGresku(R, "Debljina podlivke tg ne smije biti negativna.");
+    DodajGresku(R, igParcijalniKoeficijenti);
+  if (!(U.Tg >= 0)) DodajGresku(R, igDebljinaPodlivke);
   // e > 0 alone lets a zero or negative ay through: both anchors of a row would then stand on
   // the column axis (w = 0) or the plate distances e and w would be computed for anchors that
   // are not where the mirrored layout puts them.
-  if (!(U.Ay > 0))
-    DodajGresku(R, "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).");
+  if (!(U.Ay > 0)) DodajGresku(R, igRazmakSidaraY);
   // A hole no larger than the anchor cannot be drilled for it, and with it the edge and spacing
   // warnings, which compare with multiples of d0, would never be raised.
-  if (!(U.D0 > U.D)) DodajGresku(R, "Promjer rupe d0 mora biti veci od promjera sidra.");
-  if (!(U.Th > 0)) DodajGresku(R, "Debljina glave sidra th mora biti veca od nule.");
+  if (!(U.D0 > U.D)) DodajGresku(R, igPromjerRupe);
+  if (!(U.Th > 0)) DodajGresku(R, igDebljinaGlave);
   // A negative friction coefficient would add to the shear on the anchors instead of taking it.
-  if (!(U.Cfd >= 0)) DodajGresku(R, "Koeficijent trenja Cf,d ne smije biti negativan.");
-  if (!(U.AlfaM > 0)) DodajGresku(R, "Koeficijent upetosti alfaM mora biti veci od nule.");
+  if (!(U.Cfd >= 0)) DodajGresku(R, igKoeficijentTrenja);
+  if (!(U.AlfaM > 0)) DodajGresku(R, igKoeficijentUpetosti);
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {

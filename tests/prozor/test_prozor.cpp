@@ -373,12 +373,12 @@ TEST_F(Prozor, ProracunajPrikazujeSazetakISkicu) {
 // no results instead of keeping those of the old value. The command still names the field.
 TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   const std::string poruka = "Neispravan broj u polju: tp - debljina ploče [mm]";
-  K().Polja[4]->setText(QStringLiteral("2a5"));
+  K().Polja[plTp]->setText(QStringLiteral("2a5"));
   EXPECT_TRUE(D->Poruke.empty()) << "typing shows no message box";
-  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[4]));
-  EXPECT_EQ(K().Polja[4]->toolTip().toStdString(), poruka);
-  EXPECT_NE(K().Polja[4]->palette().color(QPalette::Base),
-            K().Polja[3]->palette().color(QPalette::Base));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[plTp]));
+  EXPECT_EQ(K().Polja[plTp]->toolTip().toStdString(), poruka);
+  EXPECT_NE(K().Polja[plTp]->palette().color(QPalette::Base),
+            K().Polja[plBp]->palette().color(QPalette::Base));
   for (int i = 0; i < BrojPolja; ++i) {
     if (i == 4) continue;
     EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[i])) << i;
@@ -393,11 +393,11 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   EXPECT_EQ(D->Poruke, (std::vector<TPoruka>{{"greska", poruka}}));
 
   // Mended, the mark and its tip go and the results come back.
-  K().Polja[4]->setText(QStringLiteral("25"));
-  EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[4]));
-  EXPECT_TRUE(K().Polja[4]->toolTip().isEmpty());
-  EXPECT_EQ(K().Polja[4]->palette().color(QPalette::Base),
-            K().Polja[3]->palette().color(QPalette::Base));
+  K().Polja[plTp]->setText(QStringLiteral("25"));
+  EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[plTp]));
+  EXPECT_TRUE(K().Polja[plTp]->toolTip().isEmpty());
+  EXPECT_EQ(K().Polja[plTp]->palette().color(QPalette::Base),
+            K().Polja[plBp]->palette().color(QPalette::Base));
   EXPECT_EQ(Memo(), SazetakZadanogSpoja());
   EXPECT_TRUE(P->Izracunato());
 }
@@ -405,7 +405,7 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
 TEST_F(Prozor, PogreskeUlazaPrazneSkicu) {
   Proracunaj();
   // A plate narrower than the column section.
-  K().Polja[3]->setText(QStringLiteral("150"));
+  K().Polja[plBp]->setText(QStringLiteral("150"));
   Proracunaj();
   EXPECT_TRUE(D->Poruke.empty());
   EXPECT_FALSE(P->Izracunato());
@@ -441,10 +441,10 @@ TEST_F(Prozor, TipkeZovuNaredbe) {
 // Every control with a value other than its start-up one.
 TObrazac IzmijenjeniObrazac() {
   TObrazac O = ZadaniObrazac();
-  O.Polja[0] = "Most preko Drave čćđšž ČĆĐŠŽ";
-  O.Polja[1] = "S 7/b";
+  O.Polja[plGrad] = "Most preko Drave čćđšž ČĆĐŠŽ";
+  O.Polja[plOzn] = "S 7/b";
   for (int i = 2; i < BrojPolja; ++i) O.Polja[i] = O.Polja[i] + "1";  // still numbers
-  O.Polja[4] = "27,5";
+  O.Polja[plTp] = "27,5";
   O.Odabir = {30, 1, 2, 4, 1, 5};
   O.Oznake = {false, false, true, true};
   return O;
@@ -468,7 +468,7 @@ TEST_F(Prozor, SpremiIUcitajVracajuSvakuKontrolu) {
   EXPECT_EQ(O.Polja, izmijenjeni.Polja);
   EXPECT_EQ(O.Odabir, izmijenjeni.Odabir);
   EXPECT_EQ(O.Oznake, izmijenjeni.Oznake);
-  EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Most preko Drave čćđšž ČĆĐŠŽ"));
+  EXPECT_EQ(K().Polja[plGrad]->text(), QStringLiteral("Most preko Drave čćđšž ČĆĐŠŽ"));
   // The load ends by calculating what it brought.
   EXPECT_FALSE(K().Memo->toPlainText().isEmpty());
   TUlaz U;
@@ -580,8 +580,8 @@ TEST_F(Prozor, UcitavanjeDjelomicneDatoteke) {
 // the load names the first such field, marks every one and shows no results.
 TEST_F(Prozor, UcitaniNeispravanBrojJavljaProracun) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/neispravan_broj.sid")));
-  EXPECT_EQ(K().Polja[2]->text(), QStringLiteral("42o"));
-  EXPECT_EQ(K().Polja[27]->text(), QString());
+  EXPECT_EQ(K().Polja[plHp]->text(), QStringLiteral("42o"));
+  EXPECT_EQ(K().Polja[plCfd]->text(), QString());
   const TPoruka greska{"greska", "Neispravan broj u polju: hp - duljina ploče (x) [mm]"};
   EXPECT_EQ(D->Poruke, std::vector<TPoruka>{greska});
   EXPECT_FALSE(P->Izracunato());
@@ -589,23 +589,23 @@ TEST_F(Prozor, UcitaniNeispravanBrojJavljaProracun) {
             "NEMA REZULTATA: ispravite označena polja.\n"
             " - Neispravan broj u polju: hp - duljina ploče (x) [mm]\n"
             " - Neispravan broj u polju: Cf,d - trenje");
-  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[2]));
-  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[27]));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[plHp]));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[plCfd]));
   EXPECT_TRUE(Prazno(K().PlocaSkice));
 }
 
 TEST_F(Prozor, IzvjestajOdbijaDokPostojePogreske) {
   const TPoruka upozorenje{"upozorenje",
                            "Izvještaj nije moguć dok postoje pogreške u ulaznim podacima."};
-  K().Polja[20]->setText(QStringLiteral("šezdeset"));
+  K().Polja[plMEd]->setText(QStringLiteral("šezdeset"));
   P->NaredbaIzvjestaj();
   EXPECT_EQ(D->Poruke,
             (std::vector<TPoruka>{{"greska", "Neispravan broj u polju: MEd [kNm]"}, upozorenje}));
   EXPECT_TRUE(D->Upiti.empty()) << "no report file is asked for";
 
   D->Poruke.clear();
-  K().Polja[20]->setText(QStringLiteral("60"));
-  K().Polja[3]->setText(QStringLiteral("150"));  // input error of the calculation
+  K().Polja[plMEd]->setText(QStringLiteral("60"));
+  K().Polja[plBp]->setText(QStringLiteral("150"));  // input error of the calculation
   P->NaredbaIzvjestaj();
   EXPECT_EQ(D->Poruke, std::vector<TPoruka>{upozorenje});
   EXPECT_TRUE(D->Upiti.empty());
@@ -616,7 +616,7 @@ TEST_F(Prozor, IzvjestajSePiseIOtvara) {
   QTemporaryDir mapa;
   // The report is offered beside the last project file, named after the joint.
   const QString projekt = mapa.filePath(QStringLiteral("projekt.sid"));
-  K().Polja[1]->setText(QStringLiteral("S2/a"));
+  K().Polja[plOzn]->setText(QStringLiteral("S2/a"));
   D->Odgovori = {projekt};
   P->NaredbaSpremi();
 
@@ -690,7 +690,7 @@ TEST_F(ProzorPdf, IzvjestajUPdfPretvaraWordDokument) {
   ProzorSLibreOfficeom(
       R"(while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
 { printf '%%PDF-1.4 lazni\n'; cat "$1"; } > "$out/$(basename "$1" .docx).pdf")");
-  K().Polja[1]->setText(QStringLiteral("S2/a"));
+  K().Polja[plOzn]->setText(QStringLiteral("S2/a"));
   const QString pdf = FMapa.filePath(QStringLiteral("S2_a.pdf"));
   D->Odgovori = {pdf};
   K().Gumbi[2]->click();
@@ -751,13 +751,13 @@ TEST_F(Prozor, SvakaPromjenaPreracunava) {
   QApplication::setActiveWindow(P.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
   K().Kartice->setCurrentIndex(3);
-  QLineEdit* MEd = K().Polja[20];
+  QLineEdit* MEd = K().Polja[plMEd];
   MEd->setFocus();
   QTest::keyClick(MEd, Qt::Key_End);
   QTest::keyClick(MEd, Qt::Key_0);
   EXPECT_EQ(MEd->text(), QStringLiteral("600"));
   TObrazac O = ZadaniObrazac();
-  O.Polja[20] = "600";
+  O.Polja[plMEd] = "600";
   EXPECT_EQ(Memo(), SazetakObrasca(O));
   EXPECT_NE(Memo(), SazetakZadanogSpoja());
   EXPECT_EQ(QApplication::focusWidget(), MEd);
@@ -776,20 +776,20 @@ TEST_F(Prozor, SvakaPromjenaPreracunava) {
 TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
   struct TRed {
     const char* Opis;
-    std::vector<std::pair<int, const char*>> Promjene;  // field, text
+    std::vector<std::pair<TPolje, const char*>> Promjene;  // field, text
     std::vector<int> Polja;
     std::vector<int> Popisi;
   };
   const TRed redovi[] = {
-      {"ploča uža od stupa", {{3, "190"}, {8, "60"}}, {2, 3}, {pProfil}},
-      {"sidra unutar pojasnice", {{7, "80"}}, {7}, {pProfil}},
-      {"temelj manji od ploče", {{13, "410"}}, {2, 3, 13, 14}, {}},
-      {"hef i Hf", {{15, "400"}}, {9, 15}, {}},
-      {"glava sidra", {{10, "20"}}, {10}, {pSidro}},
-      {"debljina ploče", {{4, "0"}}, {4}, {}},
-      {"koeficijenti", {{24, "0"}}, {22, 23, 24, 25, 26}, {}},
-      {"rupa u ploči", {{12, "24"}}, {12}, {pSidro}},
-      {"trenje", {{27, "-0,1"}}, {27}, {}},
+      {"ploča uža od stupa", {{plBp, "190"}, {plAy, "60"}}, {plHp, plBp}, {pProfil}},
+      {"sidra unutar pojasnice", {{plAx, "80"}}, {plAx}, {pProfil}},
+      {"temelj manji od ploče", {{plLf, "410"}}, {plHp, plBp, plLf, plBf}, {}},
+      {"hef i Hf", {{plHf, "400"}}, {plHef, plHf}, {}},
+      {"glava sidra", {{plDh, "20"}}, {plDh}, {pSidro}},
+      {"debljina ploče", {{plTp, "0"}}, {plTp}, {}},
+      {"koeficijenti", {{plGC, "0"}}, {plGM0, plGM2, plGC, plGInst, plACC}, {}},
+      {"rupa u ploči", {{plD0, "24"}}, {plD0}, {pSidro}},
+      {"trenje", {{plCfd, "-0,1"}}, {plCfd}, {}},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Opis);
@@ -798,7 +798,7 @@ TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
       K().Polja[polje]->setText(QString::fromUtf8(tekst));
     ASSERT_EQ(Memo().rfind("POGREŠKE U ULAZNIM PODACIMA:", 0), 0u) << Memo();
     EXPECT_EQ(P->Rez().BrojGresaka, 1) << Memo();
-    const std::string poruka = P->Rez().Greske[0];
+    const std::string poruka(PorukaGreske(P->Rez().Greske[0]));
     std::vector<int> polja, popisi;
     for (int i = 0; i < BrojPolja; ++i)
       if (TMainForm::Oznaceno(K().Polja[i])) {
@@ -822,9 +822,9 @@ TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
 TEST_F(Prozor, NaslovIOznakaPromjene) {
   EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
   EXPECT_FALSE(P->isWindowModified());
-  K().Polja[19]->setText(QStringLiteral("151"));
+  K().Polja[plNEd]->setText(QStringLiteral("151"));
   EXPECT_TRUE(P->isWindowModified());
-  K().Polja[19]->setText(QStringLiteral("150"));
+  K().Polja[plNEd]->setText(QStringLiteral("150"));
   EXPECT_FALSE(P->isWindowModified()) << "back to what it was";
   K().Kvacice[kArmRaz]->setChecked(true);
   EXPECT_TRUE(P->isWindowModified());
@@ -876,14 +876,14 @@ TEST_P(PitanjeSpremanja, OdgovorOdlucuje) {
   const QString otvorena = mapa.filePath(QStringLiteral("otvorena.sid"));
   const QString druga = mapa.filePath(QStringLiteral("druga.sid"));
   D->Odgovori = {druga};
-  K().Polja[1]->setText(QStringLiteral("S2"));
+  K().Polja[plOzn]->setText(QStringLiteral("S2"));
   P->NaredbaSpremi();
   D->Odgovori = {otvorena};
-  K().Polja[1]->setText(QStringLiteral("S1"));
+  K().Polja[plOzn]->setText(QStringLiteral("S1"));
   P->NaredbaSpremi();
   const QByteArray naDisku = Sadrzaj(otvorena);
 
-  K().Polja[0]->setText(QStringLiteral("Skladište"));
+  K().Polja[plGrad]->setText(QStringLiteral("Skladište"));
   ASSERT_TRUE(P->isWindowModified());
   D->OdgovoriSpremanja = {odgovor};
   bool nastavljeno = false;
@@ -911,10 +911,10 @@ TEST_P(PitanjeSpremanja, OdgovorOdlucuje) {
     EXPECT_EQ(Sadrzaj(otvorena), naDisku);
   }
   if (odgovor == TOdgovorSpremanja::Odustani) {
-    EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Skladište")) << "the form stays";
+    EXPECT_EQ(K().Polja[plGrad]->text(), QStringLiteral("Skladište")) << "the form stays";
     EXPECT_TRUE(P->isWindowModified());
   } else if (radnja != TRadnja::Zatvori) {
-    EXPECT_EQ(K().Polja[1]->text(), QStringLiteral("S2")) << "the other file is loaded";
+    EXPECT_EQ(K().Polja[plOzn]->text(), QStringLiteral("S2")) << "the other file is loaded";
   }
 }
 
@@ -932,7 +932,7 @@ TEST_F(Prozor, PitanjeBezDatoteke) {
   EXPECT_TRUE(D->Pitanja.empty());
 
   P->show();
-  K().Polja[21]->setText(QStringLiteral("45"));
+  K().Polja[plVEd]->setText(QStringLiteral("45"));
   D->OdgovoriSpremanja = {TOdgovorSpremanja::Spremi};
   EXPECT_FALSE(P->close());
   EXPECT_EQ(D->Pitanja, std::vector<std::string>{"Spremiti promjene u Bez naslova?"});
@@ -957,10 +957,10 @@ TEST_F(Prozor, IspustanjeDatoteke) {
   EXPECT_TRUE(P->ZadnjaDatoteka().isEmpty());
 
   const QString spoj = QStringLiteral(DUNVEK_TEST_DATA "/sid/vlak.sid");
-  EXPECT_TRUE(Ispusti(K().Polja[0], {tekst, spoj}));
+  EXPECT_TRUE(Ispusti(K().Polja[plGrad], {tekst, spoj}));
   EXPECT_EQ(P->ZadnjaDatoteka(), spoj);
-  EXPECT_EQ(K().Polja[0]->text(), QStringLiteral("Hala"));
-  EXPECT_EQ(K().Polja[19]->text(), QStringLiteral("-80"));
+  EXPECT_EQ(K().Polja[plGrad]->text(), QStringLiteral("Hala"));
+  EXPECT_EQ(K().Polja[plNEd]->text(), QStringLiteral("-80"));
 }
 
 TEST(NedavneDatoteke, RedoslijedBezPonavljanja) {
@@ -993,7 +993,7 @@ TEST_F(Prozor, NedavneDatotekeUIzborniku) {
   QStringList datoteke;
   for (int i = 1; i <= 10; ++i) {
     datoteke << mapa.filePath(QStringLiteral("spoj%1.sid").arg(i));
-    K().Polja[1]->setText(QStringLiteral("S%1").arg(i));
+    K().Polja[plOzn]->setText(QStringLiteral("S%1").arg(i));
     D->Odgovori = {datoteke.back()};
     P->NaredbaSpremi();
   }
@@ -1008,7 +1008,7 @@ TEST_F(Prozor, NedavneDatotekeUIzborniku) {
 
   stavke[3]->trigger();
   EXPECT_EQ(P->ZadnjaDatoteka(), datoteke[6]);
-  EXPECT_EQ(K().Polja[1]->text(), QStringLiteral("S7"));
+  EXPECT_EQ(K().Polja[plOzn]->text(), QStringLiteral("S7"));
   EXPECT_EQ(P->NedavneDatoteke().constFirst(), datoteke[6]);
 
   auto drugi = std::make_unique<TMainForm>(std::make_unique<TDijaloziProba>());

@@ -49,9 +49,9 @@ TEST(Sazetak, Zaglavlje) {
 TEST(Sazetak, GreskeUlaza) {
   TRez R;
   R.Ok = false;
-  R.Greske[0] = "Sidra su izvan ploce u smjeru x.";
-  R.Greske[1] = "Temelj mora biti veci od ploce.";
-  R.Greske[2] = "Neispravna cvrstoca betona.";
+  R.Greske[0] = igSidraIzvanPloceX;
+  R.Greske[1] = igTemeljManjiOdPloce;
+  R.Greske[2] = igCvrstocaBetona;
   R.BrojGresaka = 3;
   // Rows or warnings left in a refused record are never shown.
   R.Provjere[0] = Red("Beton i ploca u tlaku", 1, 2, 0.5, true);

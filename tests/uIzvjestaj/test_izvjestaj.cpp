@@ -177,7 +177,7 @@ TEST(Izvjestaj, InaciceMijenjajuSvojeOdjeljke) {
     v.Izmijeni(U);
     TRez R;
     Proracun(U, R);
-    ASSERT_TRUE(R.Ok) << R.Greske[0];
+    ASSERT_TRUE(R.Ok) << PorukaGreske(R.Greske[0]);
     ASSERT_TRUE(v.Doseze(R));
     EXPECT_TRUE(KaoDatoteka(Odjeljci(Izvjestaj(U, R), v.Odjeljci),
                             "izvjestaj/" + std::string(v.Ime) + ".txt"));

@@ -14,7 +14,9 @@
 
 // An envelope error as the failure message shows it.
 void PrintTo(const TGreskaOvojnice& g, std::ostream* o) {
-  *o << "{\"" << g.Poruka << "\", " << g.Kombinacija << "}";
+  *o << "{\"" << g.Poruka << "\", " << g.Kombinacija;
+  if (g.Greska) *o << ", greska " << +*g.Greska;
+  *o << "}";
 }
 
 namespace {
@@ -45,12 +47,13 @@ TKombinacija Nazvana(TKombinacija K, std::string naziv) {
   return K;
 }
 
-// The envelope as each combination calculated on its own gives it: the first largest eta per
-// row, the first largest MaxEta, the warnings in order of first appearance.
+// The envelope as each combination calculated on its own gives it: each row gathered by its
+// identity, the first largest eta per row, the first largest MaxEta, the warnings in order of
+// first appearance.
 void ProvjeriPremaPojedinacnima(const TUlaz& U, const TKombinacije& K, const TOvojnica& O) {
   ASSERT_EQ(O.Kombinacije.size(), K.size());
-  std::vector<std::string> naziviRedova;
-  for (const TRedOvojnice& red : O.Redovi) naziviRedova.push_back(red.Naziv);
+  std::vector<TIdProvjere> redovi;
+  for (const TRedOvojnice& red : O.Redovi) redovi.push_back(red.Id);
   double najveca = -1;
   int mjerodavna = -1;
   std::vector<std::string> upozorenja;
@@ -67,12 +70,13 @@ void ProvjeriPremaPojedinacnima(const TUlaz& U, const TKombinacije& K, const TOv
     int prethodni = -1;
     for (int i = 0; i < R.BrojProvjera; ++i) {
       const TProvjera& P = R.Provjere[i];
-      const auto it = std::find(naziviRedova.begin(), naziviRedova.end(), P.Naziv);
-      ASSERT_NE(it, naziviRedova.end()) << P.Naziv;
-      const int j = static_cast<int>(it - naziviRedova.begin());
+      const auto it = std::find(redovi.begin(), redovi.end(), P.Id);
+      ASSERT_NE(it, redovi.end()) << P.Naziv;
+      const int j = static_cast<int>(it - redovi.begin());
       EXPECT_GT(j, prethodni) << "the envelope keeps the row order: " << P.Naziv;
       prethodni = j;
       const TRedOvojnice& red = O.Redovi[j];
+      EXPECT_EQ(red.Naziv, P.Naziv);
       if (!P.Mjerodavna) continue;
       ASSERT_TRUE(red.Mjerodavna()) << P.Naziv;
       EXPECT_GE(red.Eta, P.Eta) << P.Naziv;
@@ -110,8 +114,8 @@ struct TSlucajOvojnice {
   TKombinacije K;
   std::vector<TGreskaOvojnice> Greske;  // empty: the envelope is valid
   int Mjerodavna;                       // the governing combination of a valid envelope
-  // The governing combination of some rows, by row name (-1 relevant in none).
-  std::vector<std::pair<std::string, int>> Redovi;
+  // The governing combination of some rows (-1 relevant in none).
+  std::vector<std::pair<TIdProvjere, int>> Redovi;
   // The warnings in order, each with its combinations.
   std::vector<std::pair<std::string, std::vector<int>>> Upozorenja;
 };
@@ -124,7 +128,7 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      {Zadana, Nazvana(Zadana, "GSN 2"), Nazvana(Zadana, "GSN 3")},
      {},
      0,
-     {{"Interakcija N-V, beton", 0}, {"Var hrpta", 0}, {"Cijepanje betona", -1}},
+     {{ipInterakcijaBeton, 0}, {ipVarHrpta, 0}, {ipCijepanje, -1}},
      {{UpozorenjePloce, {0, 1, 2}}}},
     {"a row governs only in the combinations that reach it; the tension rows keep their place "
      "although first seen in the second combination",
@@ -132,19 +136,19 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      {Tlak, Vlak, Zadana},
      {},
      1,
-     {{"Ploca i sidra - T-element u vlaku", 2},
-      {"Beton i ploca u tlaku", 0},
-      {"Slom betonskog stosca", 1},
-      {"Moment nosivosti spoja", 2},
-      {"Posmik - trenje i sidra", 2},
-      {"Izboj bocne strane", -1}},
+     {{ipTElementVlak, 2},
+      {ipTlak, 0},
+      {ipStozac, 1},
+      {ipMomentSpoja, 2},
+      {ipPosmik, 2},
+      {ipIzboj, -1}},
      {{UpozorenjePloce, {1, 2}}}},
     {"the largest eta of a row may come from a combination that does not govern the joint",
      BezIzmjene,
      {Zadana, Slom, Nazvana(Slom, "Slom 2")},
      {},
      1,
-     {{"Moment nosivosti spoja", 1}, {"Posmik - trenje i sidra", 0}, {"Var hrpta", 0}},
+     {{ipMomentSpoja, 1}, {ipPosmik, 0}, {ipVarHrpta, 0}},
      {{UpozorenjePloce, {0, 1, 2}}}},
     {"warnings of the geometry and of the loads merged in order of first appearance",
      // A 20 mm plate, so that the anchors in tension develop prying.
@@ -167,32 +171,35 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      -1,
      {},
      {}},
-    {"errors of the geometry come once, before the bad cells, and concern no combination",
+    {"errors of the geometry come once, before the bad cells, and concern no combination; they "
+     "keep their identity, the cells have none",
      [](TUlaz& U) { U.Fck = 0; },
      {Zadana, Vlak, {"GSN 3", "0", "0", "?"}},
-     {{"Neispravna cvrstoca betona.", -1},
+     {{"Neispravna cvrstoca betona.", -1, igCvrstocaBetona},
       {"Neispravan broj u kombinaciji \"GSN 3\", stupac VEd: \"?\".", 2}},
      -1,
      {},
      {}},
-    {"a combination whose result is not a finite number is named, and its index given",
+    {"a combination whose result is not a finite number is named, and its index given; the "
+     "error named after its combination keeps its identity",
      BezIzmjene,
      {Zadana, {"Ogromna", "1e308", "0", "0"}, Vlak},
-     {{"Kombinacija \"Ogromna\": " + Nekonacan, 1}},
+     {{"Kombinacija \"Ogromna\": " + Nekonacan, 1, igNekonacanRezultat}},
      -1,
      {},
      {}},
     {"each combination without a finite result has its own error",
      BezIzmjene,
      {{"Ogromna", "1e308", "0", "0"}, Zadana, Vlak, {"Golema", "0", "-1e308", "0"}},
-     {{"Kombinacija \"Ogromna\": " + Nekonacan, 0}, {"Kombinacija \"Golema\": " + Nekonacan, 3}},
+     {{"Kombinacija \"Ogromna\": " + Nekonacan, 0, igNekonacanRezultat},
+      {"Kombinacija \"Golema\": " + Nekonacan, 3, igNekonacanRezultat}},
      -1,
      {},
      {}},
     {"a joint of one combination reads as it always did",
      BezIzmjene,
      {{"Ogromna", "1e308", "0", "0"}},
-     {{Nekonacan, 0}},
+     {{Nekonacan, 0, igNekonacanRezultat}},
      -1,
      {},
      {}},
@@ -216,11 +223,11 @@ TEST(Ovojnica, Pravila) {
     if (s.Mjerodavna != -2) {
       EXPECT_EQ(O.Mjerodavna, s.Mjerodavna);
     }
-    for (const auto& [naziv, k] : s.Redovi) {
+    for (const auto& [id, k] : s.Redovi) {
       const auto it = std::find_if(O.Redovi.begin(), O.Redovi.end(),
-                                   [&](const TRedOvojnice& red) { return red.Naziv == naziv; });
-      ASSERT_NE(it, O.Redovi.end()) << naziv;
-      EXPECT_EQ(it->Kombinacija, k) << naziv;
+                                   [&](const TRedOvojnice& red) { return red.Id == id; });
+      ASSERT_NE(it, O.Redovi.end()) << OpisProvjere(id).Naziv;
+      EXPECT_EQ(it->Kombinacija, k) << OpisProvjere(id).Naziv;
     }
     ASSERT_EQ(O.Upozorenja.size(), s.Upozorenja.size());
     for (std::size_t i = 0; i < s.Upozorenja.size(); ++i) {
@@ -246,6 +253,7 @@ TEST(Ovojnica, JednaKombinacijaJeDanasnjiProracun) {
     const TProvjera& P = Danas.Provjere[i];
     const TRedOvojnice& red = O.Redovi[i];
     SCOPED_TRACE(P.Naziv);
+    EXPECT_EQ(red.Id, P.Id);
     EXPECT_EQ(red.Naziv, P.Naziv);
     EXPECT_EQ(red.Norma, P.Norma);
     EXPECT_EQ(red.Jedinica, P.Jedinica);

@@ -131,7 +131,7 @@ TEST(ZonaTlaka, Geometrija) {
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);
     const TRez R = Izracunaj(r.izmjena);
-    ASSERT_TRUE(R.Ok) << R.Greske[0];
+    ASSERT_TRUE(R.Ok) << PorukaGreske(R.Greske[0]);
     EXPECT_NEAR(R.k, r.k, 0.00005);
     EXPECT_NEAR(R.cv, r.cv, 0.0005);
     EXPECT_NEAR(R.cu, r.cu, 0.0005);
@@ -174,8 +174,8 @@ TEST(Sile, SlucajeviOpterecenja) {
     EXPECT_NEAR(R.FC2, r.FC2, 0.001);
     EXPECT_EQ(R.Vlak, r.Vlak);
     EXPECT_EQ(R.BrojProvjera, r.BrojProvjera);
-    // "Ploca i sidra - T-element u vlaku" opens the list only when a row is in tension
-    EXPECT_EQ(R.Provjere[0].Naziv == "Ploca i sidra - T-element u vlaku", r.Vlak);
+    // The T-stub in tension opens the list only when a row is in tension.
+    EXPECT_EQ(R.Provjere[0].Id == ipTElementVlak, r.Vlak);
   }
 }
 

@@ -330,13 +330,13 @@ TEST(ProracunSpoja, VrijednostiPoSlucajevima) {
   for (const TSpoj& s : Spojevi) {
     SCOPED_TRACE(s.Naziv);
     const TRez R = Izracunaj(s.Izmjena);
-    ASSERT_TRUE(R.Ok) << (R.BrojGresaka > 0 ? R.Greske[0] : "");
+    ASSERT_TRUE(R.Ok) << (R.BrojGresaka > 0 ? PorukaGreske(R.Greske[0]) : "");
     for (const TOcekivano& o : s.Ocekivano) EXPECT_NEAR(o.Polje(R), o.Vrijednost, o.Tol) << o.Ime;
   }
 }
 
-// The rows of a joint with tension: names, standards and units in their order, which of them
-// apply to the default joint, and the largest utilisation.
+// The rows of a joint with tension: every identity in its order with its name, standard and
+// unit, which of them apply to the default joint, and the largest utilisation.
 TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
   struct {
     const char* Naziv;
@@ -370,6 +370,7 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
   for (int i = 0; i < 19; ++i) {
     SCOPED_TRACE(i + 1);
     const TProvjera& P = R.Provjere[i];
+    EXPECT_EQ(P.Id, i);
     EXPECT_EQ(P.Naziv, redovi[i].Naziv);
     EXPECT_EQ(P.Norma, redovi[i].Norma);
     EXPECT_EQ(P.Jedinica, redovi[i].Jedinica);

@@ -23,7 +23,8 @@ TEST(Proracun, NekonacanRezultatPostajePogreska) {
     Proracun(U, R);
     EXPECT_FALSE(R.Ok);
     ASSERT_EQ(R.BrojGresaka, 1);
-    EXPECT_EQ(R.Greske[0],
+    EXPECT_EQ(R.Greske[0], igNekonacanRezultat);
+    EXPECT_EQ(PorukaGreske(R.Greske[0]),
               "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.");
     EXPECT_EQ(R.BrojProvjera, 0);
     EXPECT_EQ(R.MaxEta, 0);

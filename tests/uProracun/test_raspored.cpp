@@ -115,7 +115,7 @@ TEST(Raspored, ProracunGaCuvaURezultatu) {
     r.izmjena(U);
     TRez R;
     Proracun(U, R);
-    EXPECT_EQ(R.Greske[0], r.greska);
+    EXPECT_EQ(R.BrojGresaka > 0 ? PorukaGreske(R.Greske[0]) : "", r.greska);
     EXPECT_EQ(Brojevi(R.Raspored), Brojevi(RasporedSidara(U)));
   }
 }

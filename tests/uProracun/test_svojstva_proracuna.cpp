@@ -65,12 +65,12 @@ std::string OstaloPolja(const TRez& R) {
     << R.SKrakom << " umanjen " << R.Stozac.Umanjen << R.StozacRed.Umanjen << R.StozacCp.Umanjen
     << " izboj " << R.Izboj.Potrebna << " '" << R.Izboj.Smjer << "' rubX " << R.RubX.Potrebna
     << R.RubX.Uski << " rubY " << R.RubY.Potrebna << R.RubY.Uski << "\n";
-  for (int i = 0; i < MaxGresaka; ++i) o << "G" << i << " " << R.Greske[i] << "\n";
+  for (int i = 0; i < MaxGresaka; ++i) o << "G" << i << " " << +R.Greske[i] << "\n";
   for (int i = 0; i < MaxUpozorenja; ++i) o << "U" << i << " " << R.Upozorenja[i] << "\n";
   for (int i = 0; i < MaxProvjera; ++i) {
     const TProvjera& P = R.Provjere[i];
-    o << "P" << i << " " << P.Naziv << " | " << P.Norma << " | " << P.Jedinica << " | "
-      << P.Mjerodavna << " " << std::bit_cast<std::uint64_t>(P.Ed) << " "
+    o << "P" << i << " " << +P.Id << " " << P.Naziv << " | " << P.Norma << " | " << P.Jedinica
+      << " | " << P.Mjerodavna << " " << std::bit_cast<std::uint64_t>(P.Ed) << " "
       << std::bit_cast<std::uint64_t>(P.Rd) << " " << std::bit_cast<std::uint64_t>(P.Eta) << "\n";
   }
   return o.str();
@@ -102,8 +102,7 @@ TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
     if (!R.Ok) {
       // Only validation may refuse a joint, never the finiteness guard of the driver.
       for (int g = 0; g < R.BrojGresaka; ++g)
-        ASSERT_EQ(R.Greske[g].find("konacan"), std::string::npos)
-            << "joint " << i << ": " << R.Greske[g];
+        ASSERT_NE(R.Greske[g], igNekonacanRezultat) << "joint " << i;
       continue;
     }
     ++ispravnih;
@@ -118,6 +117,10 @@ TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
     for (const auto& [ime, x] : Iskoristenosti(R)) ASSERT_GE(x, 0) << "joint " << i << ": " << ime;
     ASSERT_TRUE(R.BrojProvjera == 19 || R.BrojProvjera == 17) << "joint " << i;
     ASSERT_EQ(R.BrojProvjera == 19, R.Vlak) << "joint " << i;
+    // The rows come in the order of their identities, which the envelope of the combinations
+    // relies on to merge them in one pass.
+    for (int p = 1; p < R.BrojProvjera; ++p)
+      ASSERT_LT(R.Provjere[p - 1].Id, R.Provjere[p].Id) << "joint " << i << ", row " << p;
   }
   // The generator must mostly produce valid joints, and reach the branches that matter.
   EXPECT_GE(ispravnih, Broj * 9 / 10);

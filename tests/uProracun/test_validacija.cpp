@@ -61,6 +61,13 @@ std::vector<std::string> Lista(const auto& tekstovi, int broj) {
   return std::vector<std::string>(tekstovi.begin(), tekstovi.begin() + broj);
 }
 
+// The messages of the record's errors, in order.
+std::vector<std::string> Poruke(const TRez& R) {
+  std::vector<std::string> v;
+  for (int i = 0; i < R.BrojGresaka; ++i) v.emplace_back(PorukaGreske(R.Greske[i]));
+  return v;
+}
+
 std::vector<std::string> Tekstovi(const char* const* tablica, std::vector<int> brojevi) {
   std::vector<std::string> v;
   for (int b : brojevi) v.push_back(tablica[b]);
@@ -146,7 +153,7 @@ TEST(Validacija, Greske) {
     TRez R;
     Proracun(U, R);
     EXPECT_EQ(R.Ok, r.poruke.empty());
-    EXPECT_EQ(Lista(R.Greske, R.BrojGresaka), Tekstovi(Greska, r.poruke));
+    EXPECT_EQ(Poruke(R), Tekstovi(Greska, r.poruke));
     if (!R.Ok) {
       // Refused input: no warnings, no rows, nothing computed.
       EXPECT_EQ(R.BrojUpozorenja, 0);
@@ -166,7 +173,7 @@ TEST(Validacija, OdbijeniUlazCuvaUdaljenostiPloce) {
   Proracun(U, R);
   EXPECT_FALSE(R.Ok);
   EXPECT_EQ(R.BrojGresaka, 2);
-  EXPECT_EQ(Lista(R.Greske, R.BrojGresaka), Tekstovi(Greska, {8, 9}));
+  EXPECT_EQ(Poruke(R), Tekstovi(Greska, {8, 9}));
   EXPECT_EQ(R.BrojUpozorenja, 0);
   EXPECT_EQ(R.BrojProvjera, 0);
   EXPECT_EQ(R.MaxEta, 0);
@@ -250,7 +257,7 @@ TEST(Validacija, Upozorenja) {
     r.izmjena(U);
     TRez R;
     PocetakProracuna(U, R);
-    ASSERT_TRUE(R.Ok) << R.Greske[0];
+    ASSERT_TRUE(R.Ok) << PorukaGreske(R.Greske[0]);
     UpozorenjaUlaza(U, R);
     EXPECT_EQ(Lista(R.Upozorenja, R.BrojUpozorenja), Tekstovi(Upozorenje, r.poruke));
 

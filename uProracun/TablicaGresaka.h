@@ -1,0 +1,107 @@
+// The input errors of a calculation: one identity per error and one table holding each error's
+// message and the input values it concerns.
+//
+// The values are named by their keys in the project file, which are the names of TUlaz's fields
+// ("Hp", "Ax", "Hef"), or for a value taken from a catalogue the key of its list ("Profil",
+// "Sidro", "Beton"). The calculation does not know the form: the front-ends map the keys to their
+// own controls. Whatever recognises an error (the window marking its fields, the envelope naming
+// its combination) goes by its identity; the message is only ever shown.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+enum TIdGreske : unsigned char {
+  igPlocaManjaOdStupa = 0,   // hp <= h or bp < b
+  igSidraNaPojasnici,        // mx <= 0
+  igSidraIzvanPloceX,        // ex <= 0
+  igSidraIzvanPloceY,        // e <= 0
+  igTemeljManjiOdPloce,      // Lf < hp or Bf < bp
+  igSidraIzvanTemelja,       // an anchor axis at or beyond a foundation face
+  igHefNijeManjiOdHf,        // hef >= hf
+  igGlavaNijeVecaOdSidra,    // dh <= d
+  igCvrstocaBetona,          // fck <= 0
+  igDebljinaPloce,           // tp <= 0
+  igDebljineVarova,          // af <= 0 or aw <= 0
+  igDubinaSidrenja,          // hef <= 0
+  igVisinaHmin,              // hmin <= 0
+  igParcijalniKoeficijenti,  // a partial factor or alfaCC <= 0
+  igDebljinaPodlivke,        // tg < 0
+  igRazmakSidaraY,           // ay <= 0
+  igPromjerRupe,             // d0 <= d
+  igDebljinaGlave,           // th <= 0
+  igKoeficijentTrenja,       // Cf,d < 0
+  igKoeficijentUpetosti,     // alfaM <= 0
+  igNekonacanRezultat,       // a number of the result is not finite
+};
+inline constexpr int BrojVrstaGresaka = igNekonacanRezultat + 1;
+
+// The most input values one error concerns.
+inline constexpr std::size_t NajviseKljucevaGreske = 5;
+
+struct TOpisGreske {
+  TIdGreske Id;
+  std::string_view Poruka;  // the message, exactly as shown
+  // The keys of the values the error compares, the unused entries empty. None for an error that
+  // no single value causes (a result that is not a finite number).
+  std::array<std::string_view, NajviseKljucevaGreske> Kljucevi;
+};
+
+// One row per identity, in their order.
+inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
+    {igPlocaManjaOdStupa,
+     "Ploca mora biti veca od poprecnog presjeka stupa.",
+     {"Hp", "Bp", "Profil"}},
+    {igSidraNaPojasnici,
+     "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obraduje samo raspored 2+2 sidra "
+     "izvan pojasnica.",
+     {"Ax", "Profil"}},
+    {igSidraIzvanPloceX, "Sidra su izvan ploce u smjeru x.", {"Ax", "Hp"}},
+    {igSidraIzvanPloceY, "Sidra su izvan ploce u smjeru y.", {"Ay", "Bp"}},
+    {igTemeljManjiOdPloce, "Temelj mora biti veci od ploce.", {"Lf", "Bf", "Hp", "Bp"}},
+    {igSidraIzvanTemelja, "Sidra su izvan temelja.", {"Ax", "Ay", "Lf", "Bf"}},
+    {igHefNijeManjiOdHf, "Dubina sidrenja hef mora biti manja od visine temelja.", {"Hef", "Hf"}},
+    {igGlavaNijeVecaOdSidra,
+     "Promjer glave sidra mora biti veci od promjera sidra.",
+     {"Dh", "Sidro"}},
+    {igCvrstocaBetona, "Neispravna cvrstoca betona.", {"Beton"}},
+    {igDebljinaPloce, "Debljina ploce tp mora biti veca od nule.", {"Tp"}},
+    {igDebljineVarova, "Debljine varova af i aw moraju biti vece od nule.", {"Af", "Aw"}},
+    {igDubinaSidrenja, "Dubina sidrenja hef mora biti veca od nule.", {"Hef"}},
+    {igVisinaHmin, "Minimalna visina temelja hmin mora biti veca od nule.", {"Hmin"}},
+    {igParcijalniKoeficijenti,
+     "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.",
+     {"GM0", "GM2", "GC", "GInst", "ACC"}},
+    {igDebljinaPodlivke, "Debljina podlivke tg ne smije biti negativna.", {"Tg"}},
+    {igRazmakSidaraY, "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).", {"Ay"}},
+    {igPromjerRupe, "Promjer rupe d0 mora biti veci od promjera sidra.", {"D0", "Sidro"}},
+    {igDebljinaGlave, "Debljina glave sidra th mora biti veca od nule.", {"Th"}},
+    {igKoeficijentTrenja, "Koeficijent trenja Cf,d ne smije biti negativan.", {"Cfd"}},
+    {igKoeficijentUpetosti, "Koeficijent upetosti alfaM mora biti veci od nule.", {"AlfaM"}},
+    {igNekonacanRezultat,
+     "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.",
+     {}},
+}};
+
+constexpr std::string_view PorukaGreske(TIdGreske id) {
+  return OpisiGresaka[id].Poruka;
+}
+
+// The keys of the values error `id` concerns, in the table's order.
+constexpr std::span<const std::string_view> KljuceviGreske(TIdGreske id) {
+  const auto& k = OpisiGresaka[id].Kljucevi;
+  std::size_t n = 0;
+  while (n < k.size() && !k[n].empty()) ++n;
+  return {k.data(), n};
+}
+
+namespace detalji_gresaka {
+constexpr bool PoRedu() {
+  for (int i = 0; i < BrojVrstaGresaka; ++i)
+    if (OpisiGresaka[i].Id != i || OpisiGresaka[i].Poruka.empty()) return false;
+  return true;
+}
+static_assert(PoRedu(), "the table of the input errors follows the order of their identities");
+}  // namespace detalji_gresaka
