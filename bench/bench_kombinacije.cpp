@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Brojevi.h"
+#include "DodatakIzvjestaja.h"
 #include "Katalozi.h"
 #include "Kombinacije.h"
 #include "UcitajSpoj.h"
-#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 namespace {

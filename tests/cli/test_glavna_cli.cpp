@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DodatakIzvjestaja.h"
 #include "Okolina.h"
 #include "Pomoc.h"
-#include "DodatakIzvjestaja.h"
 #include "WordIzvjestaj.h"
 
 #include <clocale>

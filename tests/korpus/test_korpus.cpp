@@ -42,5 +42,5 @@ INSTANTIATE_TEST_SUITE_P(Ciljevi, Korpus,
                                            TCilj{"projekt", ProvjeriProjekt},
                                            TCilj{"jednadzba", ProvjeriJednadzbu},
                                            TCilj{"kombinacije", ProvjeriUvozKombinacija}),
-                         [](const auto& info) { return std::string(info.param.Ime); });
+                         [](const auto& ulaz) { return std::string(ulaz.param.Ime); });
 }  // namespace

@@ -117,12 +117,9 @@ TEST(CanvasPlatno, BojeIspuna) {
   struct {
     TBoja boja;
     QColor rgb;
-  } redovi[] = {{bCrvena, QColor(192, 0, 0)},
-                {bPlava, QColor(0, 64, 192)},
-                {bSrednjeSiva, QColor(176, 176, 176)},
-                {bRuzicasta, QColor(255, 216, 216)},
-                {bNarancasta, QColor(224, 112, 0)},
-                {11, QColor(176, 176, 176)}};
+  } redovi[] = {{bCrvena, QColor(192, 0, 0)},          {bPlava, QColor(0, 64, 192)},
+                {bSrednjeSiva, QColor(176, 176, 176)}, {bRuzicasta, QColor(255, 216, 216)},
+                {bNarancasta, QColor(224, 112, 0)},    {11, QColor(176, 176, 176)}};
   for (const auto& r : redovi) {
     SCOPED_TRACE(static_cast<int>(r.boja));
     QImage slika = BijelaSlika(100, 100);
