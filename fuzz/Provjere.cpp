@@ -104,7 +104,9 @@ std::string ProjektIzlazi(const TObrazac& O) {
   if (!S.Izracunato) return {};
   for (const std::string& r : IspisiSazetak(S.Rez))
     if (SadrziNekonacno(r)) return "sažetak: " + r;
-  if (!S.Rez.Ok) return {};
+  // As the program: a report or sketch only of a joint whose envelope has no errors (the record
+  // of a joint with a bad combination cell is emptied, not calculated).
+  if (!S.Ovojnica.Ok || !S.Rez.Ok) return {};
   // A text field may hold "Inf" itself; the report repeats it.
   bool tekstoviCisti = true;
   for (int i = 0; i < BrojPolja; ++i) tekstoviCisti = tekstoviCisti && !SadrziNekonacno(O.Polja[i]);

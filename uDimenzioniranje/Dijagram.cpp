@@ -159,8 +159,11 @@ void SloziKrivulje(const std::vector<TTocka>& tocke, TDijagram& D) {
   const std::size_t n = tocke.size();
   for (std::size_t i = 0; i < n; ++i)
     for (const auto& [id, eta] : tocke[i].Redovi) {
-      auto k = std::find_if(D.Krivulje.begin(), D.Krivulje.end(),
-                            [&](const TKrivuljaDijagrama& c) { return c.Id == id; });
+      // The identity by an init-capture: clang before version 16 refuses a lambda that captures
+      // a structured binding, and the fuzz build compiles with clang 14.
+      auto k =
+          std::find_if(D.Krivulje.begin(), D.Krivulje.end(),
+                       [&trazeni = id](const TKrivuljaDijagrama& c) { return c.Id == trazeni; });
       if (k == D.Krivulje.end()) {
         D.Krivulje.push_back(
             {id, std::string(OpisProvjere(id).Naziv), std::vector<std::optional<double>>(n)});

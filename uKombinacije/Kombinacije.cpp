@@ -301,11 +301,15 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
   const int n = static_cast<int>(std::min<std::size_t>(K.size(), NajviseKombinacija));
   if (n == 0) {
     greske.Dodaj("Spoj mora imati barem jednu kombinaciju opterećenja.");
+    R.Ok = false;
     return;
   }
   std::vector<TOpterecenje> opterecenja(static_cast<std::size_t>(n));
   ProvjeriGeometrijuIOpterecenja(U, K, R, greske, opterecenja);
   if (!O.Greske.empty()) {
+    // R stays emptied, not calculated: a caller that looks at R alone must not take it for a
+    // result.
+    R.Ok = false;
     greske.Zakljuci();
     return;
   }
@@ -336,4 +340,6 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
   }
   greske.Zakljuci();
   O.Ok = O.Greske.empty();
+  // R holds the last combination, which may have calculated when an earlier one did not.
+  if (!O.Ok) R.Ok = false;
 }

@@ -166,7 +166,8 @@ using TPosjetiteljKombinacija = std::function<void(int, const TRez&)>;
 
 // Calculates every combination of K on U (its loads replaced) into R, one after the other, and
 // gathers the envelope into O. R ends holding the last combination calculated. With a bad cell or
-// an input error no combination is calculated. Never throws for bad input.
+// an input error no combination is calculated. Whenever the envelope has errors R.Ok is false
+// (R may then hold no result at all). Never throws for bad input.
 void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
                          const TPosjetiteljKombinacija& posjeti = {});
 

@@ -203,6 +203,13 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      -1,
      {},
      {}},
+    {"a joint without a combination",
+     BezIzmjene,
+     {},
+     {{"Spoj mora imati barem jednu kombinaciju opterećenja.", -1}},
+     -1,
+     {},
+     {}},
 };
 
 }  // namespace
@@ -218,6 +225,9 @@ TEST(Ovojnica, Pravila) {
     ProracunKombinacija(U, s.K, O, R, [&](int k, const TRez&) { EXPECT_EQ(k, posjeceno++); });
     EXPECT_EQ(O.Greske, s.Greske);
     EXPECT_EQ(O.Ok, s.Greske.empty());
+    // The record is no result whenever the envelope has errors, also when it was only emptied
+    // (a bad cell) or when the last combination calculated after an earlier one failed.
+    EXPECT_EQ(R.Ok, s.Greske.empty());
     if (!s.Greske.empty()) continue;
     EXPECT_EQ(posjeceno, static_cast<int>(s.K.size()));
     if (s.Mjerodavna != -2) {
