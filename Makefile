@@ -2,6 +2,7 @@
 # make test     - installs what is missing, builds with warnings as errors, runs every test
 # make fuzz     - builds the fuzz targets with clang, ASan and UBSan, runs each FUZZ_SEKUNDI s
 # make sanitize - builds everything with ASan and UBSan and runs every test
+# bash .ci/run  - what CI runs: the clang-format check, make test, make sanitize, make fuzz (60 s)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
@@ -54,8 +55,11 @@ fuzz: deps
 	    $(FUZZ_BUILD)/korpus/$$c fuzz/korpus/$$c || exit 1; \
 	done
 
+# Without the benchmarks: their timings mean nothing under the sanitizers, and CI builds this
+# tree beside two others.
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUNVEK_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUNVEK_SANITIZE=ON \
+	  -DDUNVEK_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/skripte/lsan.supp \

@@ -10,9 +10,9 @@ PAKETI=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n libqt6svg6
   fonts-liberation2 fonts-dejavu-core fonts-dejavu
-  libreoffice-writer-nogui libreoffice-math poppler-utils jing python3-docx pandoc
+  libreoffice-writer-nogui libreoffice-math poppler-utils jing python3-docx pandoc unzip
   desktop-file-utils shared-mime-info xdg-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 nedostaju=()
