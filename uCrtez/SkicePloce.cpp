@@ -136,15 +136,17 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
                          double xV, const std::string& decimalniZnak) {
   const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   std::vector<std::pair<std::string, TBoja>> vrijednosti;
-  auto sila = [&](const char* oznaka, double F, double x, bool vlak) {
+  // Yf by an init-capture: clang before version 16 refuses a lambda that captures a structured
+  // binding, and the fuzz build compiles with clang 14.
+  auto sila = [&, yf = Yf](const char* oznaka, double F, double x, bool vlak) {
     if (!(F > 0)) return;
     // A tension arrow stands beside its anchor line, its tag 6 units clear of it.
     if (vlak) x += (x > 480 ? 1 : -1) * (6 + SirinaTeksta(oznaka) / 2);
     if (vlak)
-      Strelica(p, bCrvena, x, Yf + 4, x, Yf + 74);
+      Strelica(p, bCrvena, x, yf + 4, x, yf + 74);
     else
-      Strelica(p, bPlava, x, Yf + 74, x, Yf + 4);
-    p.Tekst(oznaka, vlak ? bCrvena : bPlava, x, Yf + 80, true);
+      Strelica(p, bPlava, x, yf + 74, x, yf + 4);
+    p.Tekst(oznaka, vlak ? bCrvena : bPlava, x, yf + 80, true);
     vrijednosti.push_back(
         {std::string(oznaka) + " = " + BrojZaPrikaz(F / NuKN, 2, decimalniZnak) + " kN",
          vlak ? bCrvena : bPlava});
