@@ -25,17 +25,40 @@ double Kvocijent(double a, double b) {
 }
 
 namespace {
-// Whether every number of the record is finite, in one pass without a branch per number:
-// x * 0 is a zero for a finite x and NaN otherwise, and only NaN has exponent bits, so the bits
-// of all the products are gathered with an OR (which, unlike a sum, the compiler may regroup and
-// which waits on nothing) and tested once.
-bool Konacan(const TRez& R) {
+// Whether every number of the record is finite. A sum is NaN or infinite as soon as one of its
+// terms is, and a sum of finite terms stays finite unless it overflows, which the numbers of a
+// joint never approach (the largest is the 1e30 of a ratio without a denominator); an overflow
+// would be reported as a result that is not finite, never hidden. So one addition per number
+// and one test at the end. The fields are added into eight sums in turn, so that the additions
+// do not wait on one another: the turn is known where each field is added, so the sums stay in
+// registers (hence the whole visit inlined); the rows, a loop, have a sum per column.
+class TZbrojevi {
+ public:
+  void Dodaj(double x) {
+    const double novi = FS0 + x;
+    FS0 = FS1, FS1 = FS2, FS2 = FS3, FS3 = FS4, FS4 = FS5, FS5 = FS6, FS6 = FS7, FS7 = novi;
+  }
+  double Ukupno() const { return ((FS0 + FS1) + (FS2 + FS3)) + ((FS4 + FS5) + (FS6 + FS7)); }
+
+ private:
+  double FS0 = 0, FS1 = 0, FS2 = 0, FS3 = 0, FS4 = 0, FS5 = 0, FS6 = 0, FS7 = 0;
+};
+
+bool KonacanBroj(double x) {
   constexpr std::uint64_t Eksponent = 0x7ffull << 52;
-  std::uint64_t bitovi = 0;
-  ZaSvakiBroj(R, [&bitovi](const TImeBroja&, double x) {
-    bitovi |= std::bit_cast<std::uint64_t>(x * 0.0);
-  });
-  return (bitovi & Eksponent) == 0;
+  return (std::bit_cast<std::uint64_t>(x) & Eksponent) != Eksponent;
+}
+
+[[gnu::flatten]] bool Konacan(const TRez& R) {
+  TZbrojevi polja;
+  ZaSvakiBrojBezRedova(R, [&polja](const TImeBroja&, double x) { polja.Dodaj(x); });
+  double ed = 0, rd = 0, eta = 0;
+  for (int i = 0; i < R.BrojProvjera; ++i) {
+    ed += R.Provjere[i].Ed;
+    rd += R.Provjere[i].Rd;
+    eta += R.Provjere[i].Eta;
+  }
+  return KonacanBroj(polja.Ukupno() + ((ed + rd) + eta));
 }
 
 // A result is never shown as valid with NaN or infinity in it.

@@ -342,8 +342,9 @@ inline void ZaSvakiBroj(const TRaspored& b, const char* blok, F& f) {
   }
 }
 
+// The record's own numbers and its blocks, without the check rows.
 template <class F>
-void ZaSvakiBroj(const TRez& R, F&& f) {
+void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(fcd); DUNVEK_BROJ_REZ(k); DUNVEK_BROJ_REZ(betaj); DUNVEK_BROJ_REZ(fjd);
   DUNVEK_BROJ_REZ(Wpl); DUNVEK_BROJ_REZ(McRd); DUNVEK_BROJ_REZ(cPoj); DUNVEK_BROJ_REZ(epsPoj);
   DUNVEK_BROJ_REZ(RazredPoj); DUNVEK_BROJ_REZ(Iy); DUNVEK_BROJ_REZ(Wely); DUNVEK_BROJ_REZ(fu); DUNVEK_BROJ_REZ(betaw);
@@ -388,12 +389,23 @@ void ZaSvakiBroj(const TRez& R, F&& f) {
   ZaSvakiBroj(R.Izboj, "Izboj", f);
   ZaSvakiBroj(R.RubX, "RubX", f);
   ZaSvakiBroj(R.RubY, "RubY", f);
+}
+
+// The numbers of the used check rows.
+template <class F>
+void ZaSvakiBrojRedova(const TRez& R, F&& f) {
   for (int i = 0; i < R.BrojProvjera; ++i) {
     const TProvjera& P = R.Provjere[i];
     f(TImeBroja{"Provjere", "Ed", i}, P.Ed);
     f(TImeBroja{"Provjere", "Rd", i}, P.Rd);
     f(TImeBroja{"Provjere", "Eta", i}, P.Eta);
   }
+}
+
+template <class F>
+void ZaSvakiBroj(const TRez& R, F&& f) {
+  ZaSvakiBrojBezRedova(R, f);
+  ZaSvakiBrojRedova(R, f);
 }
 
 #undef DUNVEK_BROJ
