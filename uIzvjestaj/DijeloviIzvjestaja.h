@@ -37,6 +37,10 @@ void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
                                const TDodatakIzvjestaja& D = {});  // 13, notes
 void NapisiOvjeru(TIzlazIzvjestaja& Izlaz);  // the sign-off block, the report's last items
 
+// The number of sections the calculation of the governing load set writes, from the one after
+// the input data (3 to 11 of a full report).
+int BrojPoglavljaProracuna();
+
 // The combinations in section 2 when D.Vise(): the governing one named, and a table of every
 // combination with its loads, its largest utilisation and the check that gives it.
 void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "DijeloviIzvjestaja.h"
 
@@ -135,6 +136,27 @@ std::string DanasnjiDatum() {
   return std::string(tekst, n);
 }
 
+namespace {
+// The sections of the calculation of the governing load set, in their order; each writes one
+// numbered section.
+using TPoglavljeProracuna = void (*)(TIzlazIzvjestaja&, const TUlaz&, const TRez&);
+constexpr TPoglavljeProracuna PoglavljaProracuna[] = {
+    NapisiTlak,
+    NapisiRaspodjeluSila,
+    NapisiTElement,
+    NapisiSidraUVlaku,
+    [](TIzlazIzvjestaja& Izlaz, const TUlaz&, const TRez& R) { NapisiMomentSpoja(Izlaz, R); },
+    NapisiPosmik,
+    [](TIzlazIzvjestaja& Izlaz, const TUlaz&, const TRez& R) { NapisiInterakciju(Izlaz, R); },
+    NapisiVarove,
+    NapisiKrutuPlocu,
+};
+}  // namespace
+
+int BrojPoglavljaProracuna() {
+  return static_cast<int>(std::size(PoglavljaProracuna));
+}
+
 void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const std::string& datum,
                      const TDodatakIzvjestaja& D) {
   TIzlazUSirini sirina(IzlazStranice);
@@ -143,15 +165,7 @@ void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const
   NapisiPregledProvjera(Izlaz, R, D);
   NapisiOpseg(Izlaz);
   NapisiUlaznePodatke(Izlaz, U, D);
-  NapisiTlak(Izlaz, U, R);
-  NapisiRaspodjeluSila(Izlaz, U, R);
-  NapisiTElement(Izlaz, U, R);
-  NapisiSidraUVlaku(Izlaz, U, R);
-  NapisiMomentSpoja(Izlaz, R);
-  NapisiPosmik(Izlaz, U, R);
-  NapisiInterakciju(Izlaz, R);
-  NapisiVarove(Izlaz, U, R);
-  NapisiKrutuPlocu(Izlaz, U, R);
+  for (const TPoglavljeProracuna napisi : PoglavljaProracuna) napisi(Izlaz, U, R);
   NapisiSazetakProvjera(Izlaz, R, D);
   if (D.Dijagram) NapisiDijagram(Izlaz, *D.Dijagram);
   NapisiUpozorenjaINapomene(Izlaz, R, D);

@@ -8,13 +8,15 @@
 
 void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D) {
   const TOvojnica& O = *D.Ovojnica;
+  // The sections of the governing combination's calculation follow the current one.
+  const int prvo = Izlaz.Poglavlja() + 1, zadnje = Izlaz.Poglavlja() + BrojPoglavljaProracuna();
   Izlaz.Naslov(2, "Kombinacije opterećenja");
   Izlaz.Odlomak("Spoj je proračunat za svaku kombinaciju opterećenja (ukupno " +
                 std::to_string(D.Kombinacije.size()) + "). Mjerodavna je kombinacija " +
                 Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + " s najvećom iskorištenošću " +
-                TekstIskoristenosti(O.MaxEta) +
-                "; za nju su napisana poglavlja 3 do 11 i prikazana su opterećenja u tablici "
-                "ulaznih podataka i na slikama.");
+                TekstIskoristenosti(O.MaxEta) + "; za nju su napisana poglavlja " +
+                std::to_string(prvo) + " do " + std::to_string(zadnje) +
+                " i prikazana su opterećenja u tablici ulaznih podataka i na slikama.");
   Izlaz.PocetakTablice(6);
   Izlaz.DesniStupci({1, 2, 3, 4});
   Izlaz.RedTablice(

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -560,3 +561,22 @@ TEST(IzvjestajProvjerljiv, LazneTvrdnjeSuIspravljene) {
   }
 }
 }  // namespace
+
+// The combinations' paragraph names the sections written for the governing combination: from
+// the one after the input data to the one before the summary of checks, whatever their count.
+TEST(IzvjestajProvjerljiv, KombinacijeImenujuPoglavljaProracuna) {
+  for (const TPrimjer& p : Primjeri) {
+    if (p.Kombinacije.empty()) continue;
+    SCOPED_TRACE(p.Ime);
+    const TSpojIzvjestaja s = Izracunaj(p);
+    const std::string kljuc = "napisana poglavlja ";
+    const std::size_t k = s.Tekst.find(kljuc);
+    ASSERT_NE(k, std::string::npos);
+    int prvo = 0, zadnje = 0;
+    ASSERT_EQ(std::sscanf(s.Tekst.c_str() + k + kljuc.size(), "%d do %d", &prvo, &zadnje), 2);
+    EXPECT_NE(s.Tekst.find("Naslov 1: " + std::to_string(prvo - 1) + ". Ulazni podaci\n"),
+              std::string::npos);
+    EXPECT_NE(s.Tekst.find("Naslov 1: " + std::to_string(zadnje + 1) + ". Sažetak provjera\n"),
+              std::string::npos);
+  }
+}
