@@ -420,7 +420,7 @@ std::string RazlogNezapisivogPolja(const TObrazac& O) {
   return {};
 }
 
-// So must every combination, when there is more than one: why one cannot, or an empty text.
+// So must every combination written to the section: why one cannot, or an empty text.
 std::string RazlogNezapisiveKombinacije(const std::vector<TKombinacija>& K) {
   if (std::string razlog = ProvjeriKombinacije(K); !razlog.empty()) {
     // The message is a sentence of its own; here it follows a colon.
@@ -444,7 +444,7 @@ std::string RazlogNezapisiveKombinacije(const std::vector<TKombinacija>& K) {
 }
 
 // The form's sections written into the lines of the file, the lines of other sections kept. K
-// holds the combinations when there is more than one, else nothing.
+// holds the combinations when the section is written (see TekstProjekta), else nothing.
 void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
                   std::vector<std::string>& redci) {
   std::vector<std::pair<std::string_view, std::string>> podaci, odabir;
@@ -461,8 +461,8 @@ void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
   Upisi(redci, OdjeljakOdabir, odabir);
   const std::optional<std::size_t> zaglavlje = RedakOdjeljka(redci, OdjeljakKombinacije);
   if (K.empty()) {
-    // One combination is written as the fields alone; a section left behind would bring back
-    // combinations the joint no longer has.
+    // One combination of the default name is written as the fields alone; a section left behind
+    // would bring back combinations the joint no longer has.
     if (zaglavlje) redci.erase(redci.begin() + static_cast<std::ptrdiff_t>(*zaglavlje));
     return;
   }
@@ -513,9 +513,11 @@ std::string BajtoviDatoteke(const std::vector<std::string>& redci, std::string& 
 std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::string& poruka) {
   poruka = RazlogNezapisivogPolja(O);
   if (!poruka.empty()) return {};
-  // The first combination is the form's fields; a section only when there are more.
+  // The first combination is the form's fields; a section only when there are more, or when the
+  // one combination carries a name of its own, which the fields alone would lose (it would read
+  // back as "K1"). A joint of one combination with the default name keeps the fields-only file.
   std::vector<TKombinacija> K;
-  if (BrojKombinacija(O) > 1) {
+  if (BrojKombinacija(O) > 1 || O.NazivPrveKombinacije != ZadaniNazivKombinacije(0)) {
     K = KombinacijeObrasca(O);
     poruka = RazlogNezapisiveKombinacije(K);
     if (!poruka.empty()) return {};

@@ -9,6 +9,7 @@
 
 #include "Pomoc.h"
 #include "ProjektnaDatoteka.h"
+#include "UvozKombinacija.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST(KombinacijeObrasca, PrvaJePoljaOpterecenja) {
 
 TEST(KombinacijeUDatoteci, JednaKombinacijaJeDanasnjaDatoteka) {
   std::string poruka;
-  // The name of a single combination has no place in today's file and is not written.
-  TObrazac O = SKombinacijama({{"GSN 1", "150", "60", "40"}});
+  // A single combination with the default name is the fields alone.
+  TObrazac O = SKombinacijama({{"K1", "150", "60", "40"}});
   EXPECT_EQ(TekstProjekta(O, {}, poruka), Procitaj(Sid / "zadano.sid"));
   EXPECT_EQ(poruka, "");
   TObrazac P = O;
@@ -91,6 +92,40 @@ TEST(KombinacijeUDatoteci, PovratakZnakPoZnak) {
   OcekujIsteKombinacije(KombinacijeObrasca(O), Hrvatske);
   // Saving again over the file changes nothing.
   EXPECT_EQ(TekstProjekta(O, bajtovi, poruka), bajtovi);
+}
+
+// A joint of one imported combination named "GSN-1" once read back as "K1": the fields alone
+// cannot carry the name, so a single combination of any other name writes the section.
+TEST(KombinacijeUDatoteci, JednaKombinacijaSVlastitimNazivomSeVracaSNazivom) {
+  struct TRed {
+    const char* Uvoz;   // the imported file
+    const char* Naziv;  // the name read back
+    bool SOdjeljkom;    // whether the file holds [Kombinacije]
+  };
+  const TRed redovi[] = {
+      {"Naziv;NEd;MEd;VEd\nGSN-1;150;60;40\n", "GSN-1", true},
+      {"Naziv;NEd;MEd;VEd\nk1;150;60;40\n", "k1", true},  // the case of a name is kept too
+      {"Naziv;NEd;MEd;VEd\nK1;150;60;40\n", "K1", false},
+      {"NEd;MEd;VEd\n150;60;40\n", "K1", false},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Uvoz);
+    TKombinacije K;
+    ASSERT_EQ(KombinacijeIzTeksta("k.csv", r.Uvoz, K), "");
+    const TObrazac O = SKombinacijama(K);
+    std::string poruka;
+    const std::string bajtovi = TekstProjekta(O, {}, poruka);
+    ASSERT_EQ(poruka, "");
+    EXPECT_EQ(Sadrzi(bajtovi, "[Kombinacije]"), r.SOdjeljkom);
+    if (!r.SOdjeljkom) {
+      EXPECT_EQ(bajtovi, Procitaj(Sid / "zadano.sid"));
+    }
+    TObrazac P = ZadaniObrazac();
+    ASSERT_EQ(UcitajProjektIzTeksta("x.sid", bajtovi, P), "");
+    OcekujIsteKombinacije(KombinacijeObrasca(P), {{r.Naziv, "150", "60", "40"}});
+    // Saving the loaded joint again gives the same bytes.
+    EXPECT_EQ(TekstProjekta(P, bajtovi, poruka), bajtovi);
+  }
 }
 
 TEST(KombinacijeUDatoteci, StaraDatotekaJeJednaKombinacija) {
