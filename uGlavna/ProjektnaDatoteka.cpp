@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <map>
@@ -329,9 +330,23 @@ std::string ProcitajBajtove(const std::string& datoteka, std::size_t najvise,
                             std::string& bajtovi) {
   const int fd = ::open(datoteka.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return RazlogGreske(errno);
-  bajtovi.assign(najvise + 1, '\0');
+  // The buffer starts at the file's size and one byte more, so that the read that finds the end
+  // has room and a file of a few hundred bytes takes a few hundred bytes, not the cap. A file
+  // that grows while it is read, or reports no size, grows the buffer by doubling, never past
+  // one byte over the cap (enough to tell a file larger than the cap).
+  struct stat st {};
+  std::size_t velicina = 4096;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    velicina = std::min(static_cast<std::size_t>(st.st_size), najvise) + 1;
+  bajtovi.clear();
+  bajtovi.shrink_to_fit();
+  bajtovi.resize(std::min(velicina, najvise + 1));
   std::size_t procitano = 0;
-  while (procitano < bajtovi.size()) {
+  while (true) {
+    if (procitano == bajtovi.size()) {
+      if (bajtovi.size() > najvise) break;
+      bajtovi.resize(std::min(2 * bajtovi.size(), najvise + 1));
+    }
     const ssize_t n = ::read(fd, bajtovi.data() + procitano, bajtovi.size() - procitano);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

@@ -418,6 +418,37 @@ TEST_F(ProjektnaDatoteka, UcitavanjeIzDatoteke) {
   EXPECT_EQ(O.Polja, ZadaniObrazac().Polja);
 }
 
+// A read is sized to the file: once every read zero-filled the cap and one byte more (16 MiB) for
+// a file of a few hundred bytes. The cap still holds: a larger file gives the cap and one byte,
+// enough for the caller to refuse it.
+TEST_F(ProjektnaDatoteka, CitanjeVelicineDatoteke) {
+  constexpr std::size_t MiB = 1024 * 1024;
+  const struct {
+    std::size_t Velicina, Najvise;
+    std::size_t Procitano;  // the bytes read
+  } redovi[] = {
+      {0, NajvecaProjektnaDatoteka, 0},
+      {1, NajvecaProjektnaDatoteka, 1},
+      {700, NajvecaProjektnaDatoteka, 700},
+      {3 * MiB, NajvecaProjektnaDatoteka, 3 * MiB},
+      {100, 100, 100},
+      {101, 100, 101},
+      {5000, 100, 101},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(std::to_string(r.Velicina) + " / " + std::to_string(r.Najvise));
+    std::string sadrzaj(r.Velicina, 'a');
+    for (std::size_t i = 0; i < sadrzaj.size(); i += 97)
+      sadrzaj[i] = static_cast<char>('0' + i % 10);
+    const std::string put = Datoteka("d.sid", sadrzaj);
+    std::string bajtovi = "staro";
+    ASSERT_EQ(ProcitajDatoteku(put, r.Najvise, bajtovi), "");
+    EXPECT_EQ(bajtovi, sadrzaj.substr(0, r.Procitano));
+    // The buffer holds the file and the byte that finds its end, not the cap.
+    EXPECT_LE(bajtovi.capacity(), std::max<std::size_t>(r.Procitano + 1, 4096) + 64);
+  }
+}
+
 // A field text the code page cannot hold, or one that would break the line, is refused with
 // the field's name, and nothing is written.
 TEST_F(ProjektnaDatoteka, NeprikazivTekstSeNeSprema) {
