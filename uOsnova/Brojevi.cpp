@@ -90,7 +90,10 @@ std::optional<int> TekstUCijeliBroj(std::string_view s) {
   return n;
 }
 
-std::string BrojUTekst(double x, int decimala) {
+namespace {
+// Fixed-point text of x, rounding the exact binary value half away from zero, or (navise)
+// toward plus infinity: any digit other than 0 past the kept ones rounds a positive value up.
+std::string FiksniTekst(double x, int decimala, bool navise) {
   if (std::isnan(x)) return "Nan";
   if (std::isinf(x)) return x > 0 ? "+Inf" : "-Inf";
   if (decimala < 0) decimala = 0;
@@ -108,7 +111,13 @@ std::string BrojUTekst(double x, int decimala) {
   const char sljedeca = s[tockaPoz + 1 + decimala];
 
   // Half away from zero: working on the magnitude, a following digit of 5 or more rounds up.
-  if (sljedeca >= '5') {
+  // Toward plus infinity: the magnitude of a positive value grows when anything follows, that of
+  // a negative one is cut.
+  const bool gore = navise
+                        ? !std::signbit(x) &&
+                              s.find_first_not_of('0', tockaPoz + 1 + decimala) != std::string::npos
+                        : sljedeca >= '5';
+  if (gore) {
     int j = static_cast<int>(znamenke.size()) - 1;
     while (j >= 0 && znamenke[j] == '9') znamenke[j--] = '0';
     if (j >= 0)
@@ -126,6 +135,15 @@ std::string BrojUTekst(double x, int decimala) {
     rez.append(znamenke, cijelih);
   }
   return rez;
+}
+}  // namespace
+
+std::string BrojUTekst(double x, int decimala) {
+  return FiksniTekst(x, decimala, false);
+}
+
+std::string BrojUTekstNavise(double x, int decimala) {
+  return FiksniTekst(x, decimala, true);
 }
 
 std::string BrojZaPrikaz(double x, int decimala, std::string_view separator) {

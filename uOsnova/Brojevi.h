@@ -18,6 +18,10 @@ std::optional<int> TekstUCijeliBroj(std::string_view tekst);
 // on the exact binary value; "Nan", "+Inf", "-Inf" for the non-finite values.
 std::string BrojUTekst(double x, int decimala);
 
+// BrojUTekst rounding toward plus infinity instead, on the exact binary value: the text of a
+// positive number is never below it ("1,001" for 1.0002 with three decimals).
+std::string BrojUTekstNavise(double x, int decimala);
+
 // BrojUTekst as the user reads it in the report and on the drawings: a value that rounds to zero
 // carries no minus sign ("0,00", never "-0,00"), and the decimal separator is the one given.
 std::string BrojZaPrikaz(double x, int decimala, std::string_view separator = ",");

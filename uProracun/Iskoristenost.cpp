@@ -5,7 +5,12 @@
 #include "Brojevi.h"
 
 std::string TekstIskoristenosti(double eta, int decimala) {
-  return NosivostIscrpljena(eta) ? "> 1" : BrojZaPrikaz(eta, decimala);
+  if (NosivostIscrpljena(eta)) return "> 1";
+  // A failing check rounds up at the printed digits: rounded to nearest, 1.0003 would print
+  // "1,000" beside "NE ZADOVOLJAVA". A passing one rounds to nearest, so 0.9996 may print
+  // "1,000" and still pass, as eta <= 1 allows.
+  if (eta > 1) return BrojUTekstNavise(eta, decimala);
+  return BrojZaPrikaz(eta, decimala);
 }
 
 std::string TekstDjelovanja(double Ed, std::string_view jedinica, int decimala) {

@@ -16,6 +16,8 @@ inline constexpr bool NosivostIscrpljena(double eta) {
 }
 
 // eta with `decimala` decimals and a decimal comma, without a minus zero; "> 1" when exhausted.
+// A failing eta (above 1) is rounded up, so its text is always above 1 too ("1,001" for 1.0002);
+// a passing one is rounded half away from zero.
 std::string TekstIskoristenosti(double eta, int decimala = 3);
 
 // The action Ed of a check row with its unit: an interaction row (unit "-") carries its sum,

@@ -66,7 +66,7 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
                 "Beton i ploca u tlaku                  400,00     816,21   0,490  Čvor ž - vje",
                 "Var hrpta                               29,85     207,85   0,144  K3",
                 "",
-                "Najveća iskorištenost: 1,000 (K3)  -  NE ZADOVOLJAVA",
+                "Najveća iskorištenost: 1,001 (K3)  -  NE ZADOVOLJAVA",
                 "UPOZORENJE: Prvo. [Čvor ž - vjetar s lijeva, K3]",
                 "UPOZORENJE: Drugo. [Čvor ž - vjetar s lijeva, K2, K3, K4, K5, K6, K7, K8, K9, "
                 "K10 i još 3]",

@@ -156,7 +156,7 @@ TEST(Dijagram, TekstPrepreke) {
       {prepreka(true, "", false, 0, "", 0), "pogreška u ulaznim podacima"},
       {prepreka(true, "Rezultat nije konačan broj.", true, 2, "K1", Bit(vuTankaGlava)),
        "Rezultat nije konačan broj."},
-      {prepreka(false, "", true, 1.234, "", 0), "Slom betonskog stošca (eta = 1,23)"},
+      {prepreka(false, "", true, 1.234, "", 0), "Slom betonskog stošca (eta = 1,24)"},
       {prepreka(false, "", true, 1.5, "K2", 0),
        "Slom betonskog stošca (eta = 1,50, kombinacija K2)"},
       {prepreka(false, "", false, 0, "", Bit(vuRubEx) | Bit(vuPlocaNijeKruta)),

@@ -121,8 +121,10 @@ TEST(Sazetak, Ocjena) {
   } redovi[] = {
       {0, "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA"},
       {1.0, "Najveća iskorištenost: 1,000  -  ZADOVOLJAVA"},
-      // the verdict uses the exact value, the text shows it to three decimals
-      {1.0004, "Najveća iskorištenost: 1,000  -  NE ZADOVOLJAVA"},
+      // the verdict uses the exact value; a failing one is shown rounded up, so that its text
+      // is above 1 too (it once read "1,000  -  NE ZADOVOLJAVA")
+      {1.0004, "Najveća iskorištenost: 1,001  -  NE ZADOVOLJAVA"},
+      {1.0000001, "Najveća iskorištenost: 1,001  -  NE ZADOVOLJAVA"},
       {0.8724, "Najveća iskorištenost: 0,872  -  ZADOVOLJAVA"},
       {EtaBezNosivosti, "Najveća iskorištenost: > 1 (nosivost iscrpljena)  -  NE ZADOVOLJAVA"},
   };

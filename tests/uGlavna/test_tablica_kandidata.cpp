@@ -53,7 +53,7 @@ TEST(TablicaKandidata, PorukeDimenzioniranja) {
                       "sidra iz kataloga (hef + th + 40 mm > hf).",
                       "",
                       "Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (tp = "
-                      "60 mm: Slom betonskog stošca (eta = 1,23))"});
+                      "60 mm: Slom betonskog stošca (eta = 1,24))"});
   }
   {
     TDimenzioniranje D;

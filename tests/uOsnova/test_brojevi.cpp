@@ -131,6 +131,32 @@ TEST(BrojUTekst, Tablica) {
   EXPECT_EQ(BrojUTekst(-std::numeric_limits<double>::infinity(), 2), "-Inf");
 }
 
+// Toward plus infinity on the exact binary value: 1.001 lies below its decimal, so it stays; the
+// double after 1.001 lies above and goes up; a negative value is cut toward zero.
+TEST(BrojUTekstNavise, Tablica) {
+  const struct {
+    double x;
+    int decimala;
+    const char* tekst;
+  } redovi[] = {
+      {1.0004, 3, "1,001"},
+      {1.001, 3, "1,001"},
+      {std::nextafter(1.001, 2.0), 3, "1,002"},
+      {std::nextafter(1.0, 2.0), 3, "1,001"},
+      {1.0, 3, "1,000"},
+      {1.25, 2, "1,25"},
+      {9.9991, 3, "10,000"},
+      {1.0004, 0, "2"},
+      {0, 2, "0,00"},
+      {-1.0009, 3, "-1,000"},
+      {-2.5, 0, "-2"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    EXPECT_EQ(BrojUTekstNavise(r.x, r.decimala), r.tekst);
+  }
+}
+
 // The number as the user reads it: rounding goes half away from zero on the exact binary value
 // (0.25 is exact, 0.95 lies below), a value that rounds to zero has no sign, and the separator
 // is the one given.
