@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string_view>
 
 #include "Brojevi.h"
 #include "Sazetak.h"
@@ -69,6 +70,12 @@ int StatusIzlaza(TIshod ishod) {
       return IzlazDatoteka;
   }
   return IzlazDatoteka;
+}
+
+std::string NazivZaCsv(const std::string& naziv) {
+  if (!naziv.empty() && std::string_view("=+-@").find(naziv.front()) != std::string_view::npos)
+    return '\'' + naziv;
+  return naziv;
 }
 
 int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {

@@ -74,5 +74,10 @@ std::string NastavakDatoteke(const std::string& datoteka);
 // MaxSirinaSlike. IzlazOk, or the status of the wrong command line after its message.
 int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o);
 
+// A name as a cell of the CSV output: a spreadsheet takes a cell beginning with "=", "+", "-" or
+// "@" for a formula and would run it, so such a name gets a leading "'", which the spreadsheet
+// shows as text and drops. Every other name is written as it is.
+std::string NazivZaCsv(const std::string& naziv);
+
 // Picks the command from argv[1] and runs it.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);

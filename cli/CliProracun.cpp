@@ -21,8 +21,9 @@ void NapisiCsv(const TSpoj& S, std::ostream& out) {
     for (int i = 0; i < Rk.BrojProvjera; ++i) {
       const TProvjera& P = Rk.Provjere[i];
       if (!P.Mjerodavna) continue;
-      out << S.Kombinacije[k].Naziv << ';' << P.Naziv << ';' << TekstDjelovanja(P.Ed, P.Jedinica)
-          << ';' << BrojUTekst(P.Rd, 2) << ';' << TekstIskoristenosti(P.Eta) << '\n';
+      out << NazivZaCsv(S.Kombinacije[k].Naziv) << ';' << P.Naziv << ';'
+          << TekstDjelovanja(P.Ed, P.Jedinica) << ';' << BrojUTekst(P.Rd, 2) << ';'
+          << TekstIskoristenosti(P.Eta) << '\n';
     }
   });
 }
