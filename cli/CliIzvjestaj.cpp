@@ -91,7 +91,17 @@ int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::stri
     std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak, D);
     if (uPdf) {
       std::string pdf;
-      if (const std::string e = DocxUPdf(bajtovi, pdf, o.LibreOffice); !e.empty()) {
+      o.err << TekstPretvorbe << std::endl;
+      // Ctrl+C or a SIGTERM while LibreOffice runs stops it and removes its folder; the command
+      // then ends with status 3 and writes nothing, also when the signal comes as it finishes.
+      const TPrekidPretvorbe prekid;
+      std::string e;
+      {
+        const TPrekidSignalom signali(prekid);
+        e = DocxUPdf(bajtovi, pdf, o.LibreOffice, 180, &prekid);
+      }
+      if (e.empty() && prekid.Prekinuto()) e = TekstPrekinutePretvorbe;
+      if (!e.empty()) {
         o.err << e << '\n';
         return IzlazDatoteka;
       }

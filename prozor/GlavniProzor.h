@@ -24,6 +24,7 @@
 #include "Ulaz.h"
 
 class QAction;
+class TPrekidPretvorbe;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -264,6 +265,10 @@ class TMainForm : public QMainWindow {
 
   // The report as a Word document or, converted, as PDF: asks for the file and writes it.
   void IzvjestajUDatoteku(bool uPdf);
+  // The .docx converted to PDF by LibreOffice on a thread of its own, while the window takes its
+  // events but no input; closing the window, SIGINT or SIGTERM stops the conversion (see
+  // FPrekidPdf). An empty text, or the reason there is no PDF.
+  std::string PretvoriUPdf(const std::string& docx, std::string& pdf);
   // The combinations: row 1's loads into the fields after a change of rows, the marks of bad
   // cells, the sketch's list of combinations and the combination it draws.
   void PrvaKombinacijaUPolja();
@@ -303,6 +308,10 @@ class TMainForm : public QMainWindow {
   std::string FDecimalniZnak = DecimalniZnakOkoline();
   // The LibreOffice that converts the report to PDF, as the environment names it.
   std::string FLibreOffice = LibreOfficeOkoline();
+  // While a PDF conversion runs: the way to stop it, and whether the window was closed meanwhile
+  // (it closes once LibreOffice is stopped and its folder removed).
+  const TPrekidPretvorbe* FPrekidPdf = nullptr;
+  bool FZatvoriNakonPdf = false;
   TObrazac FSpremljeni;      // the form as it was last saved or loaded
   QStringList FPoruke;       // why the last reading of the form failed
   bool FPostavljam = false;  // PostaviObrazac is filling the controls

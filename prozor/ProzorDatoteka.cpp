@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QUrl>
 
+#include "PdfIzvjestaj.h"
 #include "ProjektnaDatoteka.h"
 #include "ProzorPostavke.h"
 
@@ -174,6 +175,14 @@ void TMainForm::SpremiPostavke() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+  // Closed while LibreOffice converts the report: it is stopped and its folder removed first;
+  // the window closes when the conversion has returned (IzvjestajUDatoteku).
+  if (FPrekidPdf) {
+    FPrekidPdf->Prekini();
+    FZatvoriNakonPdf = true;
+    e->ignore();
+    return;
+  }
   if (!SmijeOdbacitiObrazac()) {
     e->ignore();
     return;

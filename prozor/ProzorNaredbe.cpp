@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,8 +17,11 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <thread>
 
 #include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
@@ -221,6 +225,36 @@ void TMainForm::NaredbaIzvjestajPdf() {
   IzvjestajUDatoteku(true);
 }
 
+std::string TMainForm::PretvoriUPdf(const std::string& docx, std::string& pdf) {
+  statusBar()->showMessage(QString::fromUtf8(TekstPretvorbe));
+  const TPrekidPretvorbe prekid;
+  std::string greska;
+  int signal = 0;
+  {
+    const TPrekidSignalom signali(prekid);
+    QEventLoop petlja;
+    FPrekidPdf = &prekid;
+    std::thread nit([&] {
+      greska = DocxUPdf(docx, pdf, FLibreOffice, 180, &prekid);
+      QMetaObject::invokeMethod(&petlja, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Window events (a repaint, the close button) go on; clicks and keys wait, so that no other
+    // command starts meanwhile.
+    petlja.exec(QEventLoop::ExcludeUserInputEvents);
+    nit.join();
+    FPrekidPdf = nullptr;
+    signal = signali.Signal();
+  }
+  statusBar()->clearMessage();
+  if (signal != 0) {
+    // SIGINT or SIGTERM ends the program as it would have, once LibreOffice is stopped and its
+    // folder removed; with the status of a file not written, as the command line gives.
+    std::fputs((std::string(TekstPrekinutePretvorbe) + "\n").c_str(), stderr);
+    std::_Exit(3);
+  }
+  return greska;
+}
+
 void TMainForm::IzvjestajUDatoteku(bool uPdf) {
   NaredbaProracunaj();
   if (!FIzracunato) {
@@ -251,7 +285,13 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
           IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak, dodatak);
       std::string pdf;
       // The same document, converted; nothing is written when LibreOffice fails.
-      if (uPdf) greska = QString::fromStdString(DocxUPdf(bajtovi, pdf, FLibreOffice));
+      if (uPdf) greska = QString::fromStdString(PretvoriUPdf(bajtovi, pdf));
+      // Closed while LibreOffice ran: nothing is written, and the window closes as asked.
+      if (FZatvoriNakonPdf) {
+        FZatvoriNakonPdf = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+      }
       if (greska.isEmpty())
         greska = QString::fromStdString(
             ZapisiIzlaz(QFile::encodeName(datoteka).toStdString(), uPdf ? pdf : bajtovi));

@@ -1,6 +1,7 @@
 #include "PdfIzvjestaj.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "SigurnoPisanje.h"
@@ -110,27 +110,99 @@ pid_t Pokreni(const std::vector<std::string>& argv, const std::string& dnevnik, 
   return greska == 0 ? pid : -1;
 }
 
-// Waits for the process; its wait status, or -1 when it ran past `sekundi` and was stopped.
-int Cekaj(pid_t pid, int sekundi) {
+constexpr int IstekloVrijeme = -1;
+constexpr int Prekinuto = -2;
+
+// Ends the process group of `pid` (the launcher and everything it started) and reaps the
+// launcher.
+void Zaustavi(pid_t pid) {
+  ::kill(-pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Waits for the process; its wait status, IstekloVrijeme when it ran past `sekundi`, or
+// Prekinuto when `prekid` was used; in both it is stopped. Between looks at the process it
+// sleeps in poll on the pipe of `prekid`, so that a stop ends the wait at once.
+int Cekaj(pid_t pid, int sekundi, const TPrekidPretvorbe* prekid) {
   const auto kraj = std::chrono::steady_clock::now() + std::chrono::seconds(sekundi);
   for (;;) {
     int status = 0;
     const pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) return status;
     if (r < 0 && errno != EINTR) return 0;
-    if (std::chrono::steady_clock::now() >= kraj) {
-      ::kill(-pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      return -1;
+    if (prekid && prekid->Prekinuto()) {
+      Zaustavi(pid);
+      return Prekinuto;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (std::chrono::steady_clock::now() >= kraj) {
+      Zaustavi(pid);
+      return IstekloVrijeme;
+    }
+    pollfd p{prekid ? prekid->Citanje() : -1, POLLIN, 0};
+    ::poll(&p, 1, 50);
   }
 }
+
+// The pipe of the conversion stopped by a signal, and the signal: all the handler touches.
+volatile sig_atomic_t GSignal = 0;
+int GCijevSignala = -1;
+
+extern "C" void RukovateljSignala(int signal) {
+  const int e = errno;
+  GSignal = signal;
+  if (GCijevSignala >= 0) {
+    const char b = 's';
+    [[maybe_unused]] const ssize_t n = ::write(GCijevSignala, &b, 1);
+  }
+  errno = e;
+}
+
+constexpr int SignaliPrekida[2] = {SIGINT, SIGTERM};
 }  // namespace
 
+TPrekidPretvorbe::TPrekidPretvorbe() {
+  if (::pipe2(FCijev, O_CLOEXEC | O_NONBLOCK) != 0) FCijev[0] = FCijev[1] = -1;
+}
+
+TPrekidPretvorbe::~TPrekidPretvorbe() {
+  for (int fd : FCijev)
+    if (fd >= 0) ::close(fd);
+}
+
+void TPrekidPretvorbe::Prekini() const noexcept {
+  const char b = 'p';
+  [[maybe_unused]] const ssize_t n = ::write(FCijev[1], &b, 1);
+}
+
+bool TPrekidPretvorbe::Prekinuto() const {
+  // The byte stays in the pipe, so every later look sees it too.
+  pollfd p{FCijev[0], POLLIN, 0};
+  return FCijev[0] >= 0 && ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+}
+
+TPrekidSignalom::TPrekidSignalom(const TPrekidPretvorbe& prekid) : FStari{} {
+  GSignal = 0;
+  GCijevSignala = prekid.Pisanje();
+  struct sigaction novi {};
+  novi.sa_handler = RukovateljSignala;
+  sigemptyset(&novi.sa_mask);
+  novi.sa_flags = SA_RESTART;
+  for (int i = 0; i < 2; ++i) ::sigaction(SignaliPrekida[i], &novi, &FStari[i]);
+}
+
+TPrekidSignalom::~TPrekidSignalom() {
+  for (int i = 0; i < 2; ++i) ::sigaction(SignaliPrekida[i], &FStari[i], nullptr);
+  GCijevSignala = -1;
+}
+
+int TPrekidSignalom::Signal() const {
+  return GSignal;
+}
+
 std::string DocxUPdf(std::string_view docx, std::string& pdf, const std::string& libreOffice,
-                     int sekundi) {
+                     int sekundi, const TPrekidPretvorbe* prekid) {
   pdf.clear();
   int greska = 0;
   const TPrivremenaMapa mapa(greska);
@@ -149,8 +221,9 @@ std::string DocxUPdf(std::string_view docx, std::string& pdf, const std::string&
     if (greska == ENOENT) return NemaLibreOfficea;
     return "LibreOffice se ne može pokrenuti: " + RazlogGreske(greska) + ".";
   }
-  const int status = Cekaj(pid, sekundi);
-  if (status < 0)
+  const int status = Cekaj(pid, sekundi, prekid);
+  if (status == Prekinuto) return TekstPrekinutePretvorbe;
+  if (status == IstekloVrijeme)
     return "LibreOffice nije pretvorio izvještaj u PDF u " + std::to_string(sekundi) +
            " s, pa je zaustavljen.";
   pdf = Procitaj(mapa.Put() + "/izvjestaj.pdf");

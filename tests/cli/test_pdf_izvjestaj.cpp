@@ -4,6 +4,8 @@
 #include "PdfIzvjestaj.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +26,9 @@ namespace {
 const std::string NemaLibreOfficea =
     "LibreOffice nije pronađen, pa se PDF ne može napraviti. Instalirajte paket "
     "libreoffice-writer-nogui ili spremite izvještaj kao Word dokument.\n";
+
+// What the command says on standard error while LibreOffice runs.
+const std::string Pretvaram = std::string(TekstPretvorbe) + "\n";
 
 // A folder of its own for each test, TMPDIR pointing into it while the test runs, so that the
 // converter's temporary folder can be seen to go away.
@@ -69,7 +74,7 @@ TEST_F(PdfIzvjestaj, ArgumentiBezLjuskeIPrivatniProfil) {
   const std::string ime = "a b; touch pwned $(touch pwned2) `touch pwned3`.pdf";
   const TIshodCli p = Pokreni(Program(Pretvarac), (Mapa / ime).string());
   ASSERT_EQ(p.Status, IzlazOk) << p.Greske;
-  EXPECT_EQ(p.Greske, "");
+  EXPECT_EQ(p.Greske, Pretvaram);
   EXPECT_EQ(p.Izlaz, "Izvještaj je zapisan u datoteku " + (Mapa / ime).string() + "\n");
   const std::string pdf = Procitaj(Mapa / ime);
   const std::string znak = "%PDF-1.4 lazni\n";
@@ -117,7 +122,7 @@ TEST_F(PdfIzvjestaj, GreskeLibreOfficea) {
     const TIshodCli p = Pokreni(program, izlaz.string());
     EXPECT_EQ(p.Status, IzlazDatoteka);
     EXPECT_EQ(p.Izlaz, "");
-    EXPECT_EQ(p.Greske, r.Poruka);
+    EXPECT_EQ(p.Greske, Pretvaram + r.Poruka);
     EXPECT_FALSE(fs::exists(izlaz));
     EXPECT_TRUE(TmpPrazan());
   }
@@ -144,5 +149,59 @@ TEST_F(PdfIzvjestaj, PredugaPretvorbaSeZaustavlja) {
   };
   for (int i = 0; i < 100 && zivo(); ++i) ::usleep(20000);
   EXPECT_FALSE(zivo()) << "the sleeping child still runs";
+}
+// Ctrl+C (SIGINT) or SIGTERM while LibreOffice runs: the command ends its process group, removes
+// the temporary folder, writes nothing and ends with status 3 and a message, and the handlers
+// that were there before are back. Once the signal ended the command at once and left both
+// behind. The command runs in a forked child, which the signal is sent to as a terminal would.
+TEST_F(PdfIzvjestaj, SignalZaustavljaPretvorbuIPosprema) {
+  // The stand-in writes its process group, starts a child that sleeps, and waits.
+  const std::string program = Program(
+      "echo $$ > \"$(dirname \"$0\")/grupa.tmp\"; mv \"$(dirname \"$0\")/grupa.tmp\" "
+      "\"$(dirname \"$0\")/grupa\"; sleep 60 & wait");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    fs::remove(Mapa / "grupa");
+    const fs::path izlaz = Mapa / "izvjestaj.pdf";
+    const fs::path ishod = Mapa / "ishod.txt";
+    const pid_t dijete = ::fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+      const TIshodCli p = Pokreni(program, izlaz.string());
+      struct sigaction sada {};
+      ::sigaction(signal, nullptr, &sada);
+      std::ofstream(ishod) << p.Status << '\n'
+                           << (sada.sa_handler == SIG_DFL ? "SIG_DFL" : "drugi") << '\n'
+                           << p.Greske;
+      ::_exit(0);
+    }
+    // The signal goes once the converter runs; a bounded wait, so that a broken command fails
+    // the test instead of hanging it.
+    for (int i = 0; i < 1000 && !fs::exists(Mapa / "grupa"); ++i) ::usleep(10000);
+    ASSERT_TRUE(fs::exists(Mapa / "grupa")) << "the converter did not start";
+    const pid_t grupa = std::stoi(Procitaj(Mapa / "grupa"));
+    ::kill(dijete, signal);
+    int status = 0;
+    pid_t r = 0;
+    for (int i = 0; i < 2000 && (r = ::waitpid(dijete, &status, WNOHANG)) == 0; ++i)
+      ::usleep(10000);
+    if (r == 0) {
+      ::kill(dijete, SIGKILL);
+      ::kill(-grupa, SIGKILL);
+      ::waitpid(dijete, &status, 0);
+      FAIL() << "the command did not end on the signal";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the signal ended the command";
+    EXPECT_EQ(Procitaj(ishod), std::to_string(IzlazDatoteka) + "\nSIG_DFL\n" + Pretvaram +
+                                   TekstPrekinutePretvorbe + "\n");
+    EXPECT_FALSE(fs::exists(izlaz));
+    EXPECT_TRUE(TmpPrazan()) << "the temporary folder stays";
+    // No process of the converter's group runs (a child may linger as a zombie until its new
+    // parent reaps it).
+    bool ziva = true;
+    for (int i = 0; i < 200 && (ziva = ZivaGrupaProcesa(grupa)); ++i) ::usleep(10000);
+    EXPECT_FALSE(ziva) << "the converter's process group still runs";
+    if (ziva) ::kill(-grupa, SIGKILL);
+  }
 }
 }  // namespace

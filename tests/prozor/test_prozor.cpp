@@ -2,6 +2,7 @@
 // back-end that answers from a queue and records every message it was asked to show. Each test
 // program keeps its remembered settings in a folder of its own, emptied before every test.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <deque>
@@ -44,6 +46,7 @@
 #include "ModelKombinacija.h"
 #include "Obrazac.h"
 #include "Pokretanje.h"
+#include "Pomoc.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "Skice.h"
@@ -742,6 +745,50 @@ TEST_F(ProzorPdf, NeuspjeliLibreOfficeNePiseNista) {
     EXPECT_TRUE(D->Otvoreni.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
+}
+
+// Closing the window while LibreOffice converts the report stops the conversion: its process
+// group ends, its temporary folder goes, nothing is written, and the window closes. Once the
+// window waited, unable to close, until LibreOffice ended.
+TEST_F(ProzorPdf, ZatvaranjeZaustavljaPretvorbu) {
+  // The stand-in writes its process group, starts a child that sleeps, and waits.
+  ProzorSLibreOfficeom(
+      "d=$(dirname \"$0\"); echo $$ > \"$d/grupa.tmp\"; mv \"$d/grupa.tmp\" \"$d/grupa\"; "
+      "sleep 60 & wait");
+  const QString tmp = FMapa.filePath(QStringLiteral("tmp"));
+  ASSERT_TRUE(QDir().mkpath(tmp));
+  const QByteArray stariTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp));
+  const QString grupa = FMapa.filePath(QStringLiteral("grupa"));
+  const QString pdf = FMapa.filePath(QStringLiteral("izvjestaj.pdf"));
+  D->Odgovori = {pdf};
+  P->show();
+  // The window is closed as soon as the converter runs; a bounded number of looks, so that a
+  // converter that never starts fails the test rather than hanging it.
+  int pogledi = 0;
+  QTimer sat;
+  QObject::connect(&sat, &QTimer::timeout, [&] {
+    if (QFile::exists(grupa) || ++pogledi > 3000) {
+      sat.stop();
+      P->close();
+    }
+  });
+  sat.start(10);
+  P->NaredbaIzvjestajPdf();
+  QCoreApplication::processEvents();
+  qputenv("TMPDIR", stariTmp);
+  ASSERT_TRUE(QFile::exists(grupa)) << "the converter did not start";
+  EXPECT_FALSE(P->isVisible()) << "the window stayed open";
+  EXPECT_TRUE(D->Poruke.empty());
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(QDir(tmp).isEmpty()) << "the temporary folder stays";
+  EXPECT_TRUE(D->Otvoreni.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  const long g = std::stol(Sadrzaj(grupa).trimmed().toStdString());
+  bool ziva = true;
+  for (int i = 0; i < 200 && (ziva = ZivaGrupaProcesa(g)); ++i) QTest::qWait(10);
+  EXPECT_FALSE(ziva) << "the converter's process group still runs";
+  if (ziva) ::kill(-g, SIGKILL);
 }
 
 // Typing into a field, choosing in a list and ticking a box each calculate at once; the focus

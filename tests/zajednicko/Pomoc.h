@@ -1,6 +1,7 @@
 // What the test programs share: a file read and written byte for byte, a fresh folder for each
-// test, message assertions, the comparison with an expected file under tests/data, and (in the
-// programs that link the commands) dunvek-cli run inside the process.
+// test, message assertions, a look for a running process group, the comparison with an expected
+// file under tests/data, and (in the programs that link the commands) dunvek-cli run inside the
+// process.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -91,6 +92,23 @@ inline ::testing::AssertionResult KaoDatoteka(const std::string& dobiveno, const
   if (dobiveno != Procitaj(put))
     return ::testing::AssertionFailure() << ime << ": the line ends differ";
   return ::testing::AssertionSuccess();
+}
+
+// Whether a process of group `grupa` runs, zombies aside (one may linger until its new parent
+// reaps it): the state and group fields of each /proc/PID/stat.
+inline bool ZivaGrupaProcesa(long grupa) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator e("/proc", ec), kraj; !ec && e != kraj;
+       e.increment(ec)) {
+    const std::string s = Procitaj(e->path() / "stat");
+    const std::size_t z = s.rfind(')');
+    if (z == std::string::npos || z + 2 >= s.size()) continue;
+    std::istringstream polja(s.substr(z + 2));
+    char stanje = 0;
+    long roditelj = 0, g = 0;
+    if (polja >> stanje >> roditelj >> g && g == grupa && stanje != 'Z') return true;
+  }
+  return false;
 }
 
 #if __has_include("Cli.h")
