@@ -66,6 +66,8 @@ Qt::ItemFlags TModelKombinacija::flags(const QModelIndex& i) const {
 bool TModelKombinacija::setData(const QModelIndex& i, const QVariant& vrijednost, int uloga) {
   if (!i.isValid() || uloga != Qt::EditRole || i.row() >= rowCount()) return false;
   std::string tekst = vrijednost.toString().toStdString();
+  // A typed name is taken as an imported one is: trimmed, its letters composed.
+  if (i.column() == StupacTabliceNaziv) tekst = UredjeniNazivKombinacije(tekst);
   if (Tekst(i.row(), i.column()) == tekst) return true;
   Tekst(i.row(), i.column()) = std::move(tekst);
   emit dataChanged(i, i);

@@ -1,8 +1,10 @@
 #include "Cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
+#include "ZnakoviUnicode.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -101,31 +103,111 @@ bool CitaSeKaoUtf8(std::string_view bajtovi) {
   bool ascii = true;
   for (char c : bajtovi)
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(bajtovi).has_value();
+  // An editor may save a letter as its base and a combining mark ("c" U+030C); composed, it is
+  // the letter of the code page.
+  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(SastavljeniZnakovi(bajtovi)).has_value();
 }
+
+namespace {
+
+// The line ("redak N") of byte `poz`: CRLF, LF and a lone CR each end one line.
+std::string RedakBajta(std::string_view bajtovi, std::size_t poz) {
+  std::size_t redak = 1;
+  for (std::size_t i = 0; i < poz; ++i)
+    if (bajtovi[i] == '\n' || (bajtovi[i] == '\r' && bajtovi[i + 1] != '\n')) ++redak;
+  return "redak " + std::to_string(redak);
+}
+
+// Whether c is a letter of the Croatian alphabet beyond ASCII (č ć đ š ž and their capitals).
+bool HrvatskoSlovo(char32_t c) {
+  switch (c) {
+    case 0x010C:
+    case 0x010D:
+    case 0x0106:
+    case 0x0107:
+    case 0x0110:
+    case 0x0111:
+    case 0x0160:
+    case 0x0161:
+    case 0x017D:
+    case 0x017E:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// For bytes that are not UTF-8 as a whole: the position of the first byte that makes them a
+// mixture of code page 1250 and UTF-8, or none. A Croatian letter in UTF-8 is two bytes that in
+// code page 1250 read as a letter and a sign ("č" C4 8D is "ÄŤ") which Croatian text never
+// holds, so such a pair beside a byte that is no UTF-8 means a file edited in two encodings:
+// read as 1250 it would garble those letters without a word. The mixed byte is the first one
+// of the encoding that appears second.
+std::optional<std::size_t> MijesaniBajt(std::string_view bajtovi, std::size_t& prvi) {
+  std::optional<std::size_t> utf8, cp1250;
+  for (std::size_t poz = 0; poz < bajtovi.size();) {
+    const std::size_t pocetak = poz;
+    const std::optional<char32_t> c = SljedeciZnakUtf8(bajtovi, poz);
+    if (!c) {
+      if (!cp1250) cp1250 = pocetak;
+    } else if (HrvatskoSlovo(*c)) {
+      if (!utf8) utf8 = pocetak;
+    } else {
+      continue;
+    }
+    if (utf8 && cp1250) {
+      prvi = std::min(*utf8, *cp1250);
+      return std::max(*utf8, *cp1250);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> TekstIzBajtova(std::string_view bajtovi, std::string& razlog) {
   razlog.clear();
+  // A text file holds no byte 0; its line tells where a damaged file went wrong.
+  if (const std::size_t nula = bajtovi.find('\0'); nula != std::string_view::npos) {
+    razlog = RedakBajta(bajtovi, nula) + " sadrži bajt 0x00, pa nije tekstna datoteka";
+    return std::nullopt;
+  }
   if (bajtovi.substr(0, OznakaUtf8.size()) == OznakaUtf8) {
     // Saved by an editor as UTF-8: read it as such rather than turning its first line into
     // something unknown.
-    bajtovi.remove_prefix(OznakaUtf8.size());
-    if (!IspravanUtf8(bajtovi)) {
-      razlog = "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst";
-      return std::nullopt;
+    const std::string_view tekst = bajtovi.substr(OznakaUtf8.size());
+    for (std::size_t poz = 0; poz < tekst.size();) {
+      const std::size_t pocetak = poz;
+      if (!SljedeciZnakUtf8(tekst, poz)) {
+        const std::size_t los = OznakaUtf8.size() + pocetak;
+        razlog = "počinje oznakom UTF-8, a " + RedakBajta(bajtovi, los) + " sadrži bajt " +
+                 BajtUPoruci(static_cast<unsigned char>(bajtovi[los])) +
+                 ", koji nije dio ispravnog znaka UTF-8";
+        return std::nullopt;
+      }
     }
-    return std::string(bajtovi);
+    return std::string(tekst);
   }
   if (CitaSeKaoUtf8(bajtovi)) return std::string(bajtovi);
+  std::size_t prvi = 0;
+  if (const std::optional<std::size_t> mijesani = MijesaniBajt(bajtovi, prvi)) {
+    const auto opis = [&](std::size_t poz) {
+      std::size_t kraj = poz;
+      return SljedeciZnakUtf8(bajtovi, kraj)
+                 ? "slovo \"" + Utf8ZnakNa(bajtovi, poz) + "\" u UTF-8"
+                 : "bajt " + BajtUPoruci(static_cast<unsigned char>(bajtovi[poz])) +
+                       " kodne stranice 1250";
+    };
+    razlog = RedakBajta(bajtovi, *mijesani) + " sadrži " + opis(*mijesani) + ", a " +
+             RedakBajta(bajtovi, prvi) + " " + opis(prvi) +
+             ": datoteka miješa dva kodiranja, pa se ne zna koje vrijedi";
+    return std::nullopt;
+  }
   std::size_t los = 0;
   std::optional<std::string> t = Cp1250UUtf8(bajtovi, &los);
-  if (!t) {
-    std::size_t redak = 1;
-    for (std::size_t i = 0; i < los; ++i)
-      if (bajtovi[i] == '\n' || (bajtovi[i] == '\r' && bajtovi[i + 1] != '\n')) ++redak;
-    razlog = "redak " + std::to_string(redak) + " sadrži bajt " +
+  if (!t)
+    razlog = RedakBajta(bajtovi, los) + " sadrži bajt " +
              BajtUPoruci(static_cast<unsigned char>(bajtovi[los])) +
              ", koji nije znak kodne stranice 1250";
-  }
   return t;
 }

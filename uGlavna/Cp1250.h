@@ -33,14 +33,17 @@ bool IspravanUtf8(std::string_view tekst);
 constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
 
 // Whether bytes without the UTF-8 mark are read as UTF-8. A file saved as UTF-8 by an editor is
-// valid UTF-8 and holds only characters that code page 1250 has too. Code page 1250 bytes can
+// valid UTF-8 and holds only characters that code page 1250 has too, once letters typed with a
+// combining mark are composed. Code page 1250 bytes can
 // form valid UTF-8 by chance ("ČŠ" is C8 8A), but mostly they then decode to characters outside
 // the code page, so such a file is still read as 1250. Where they do not ("Äš" is C4 9A, which is
 // "Ě"), the project file's writer marks its file as UTF-8.
 bool CitaSeKaoUtf8(std::string_view bajtovi);
 
-// The bytes of a text file as UTF-8 text, by one rule for every file the program reads: after a
-// UTF-8 mark (dropped) the rest must be UTF-8; without the mark, CitaSeKaoUtf8 decides between
-// UTF-8 and code page 1250. No value when the bytes fit neither; `razlog` then says why, naming
-// the line ("redak N", CRLF, LF and a lone CR each ending one line).
+// The bytes of a text file as UTF-8 text, by one rule for every file the program reads: no byte
+// 0; after a UTF-8 mark (dropped) the rest must be UTF-8; without the mark, CitaSeKaoUtf8
+// decides between UTF-8 and code page 1250, and bytes that mix the two (Croatian letters in
+// UTF-8 beside bytes that are no UTF-8) are refused. No value when the bytes fit none of these;
+// `razlog` then says why, naming the line ("redak N", CRLF, LF and a lone CR each ending one
+// line).
 std::optional<std::string> TekstIzBajtova(std::string_view bajtovi, std::string& razlog);

@@ -18,6 +18,7 @@
 #include "Cp1250.h"
 #include "Katalozi.h"
 #include "SigurnoPisanje.h"
+#include "ZnakoviUnicode.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -115,8 +116,6 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
   if (bajtovi.size() > NajvecaProjektnaDatoteka)
     return "veća je od " + TekstNajvise + " (projektna datoteka čita se najviše do " +
            TekstNajvise + "), pa nije projektna datoteka";
-  if (bajtovi.find('\0') != std::string_view::npos)
-    return "nije tekstna datoteka (sadrži bajt 0x00)";
   std::string razlog;
   const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
   if (!tekst) return razlog;
@@ -180,8 +179,8 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
   if (!broj) return odjeljak + " nema ključa Broj";
   const std::optional<int> n = TekstUCijeliBroj(*broj);
   if (!n || *n < 1 || *n > NajviseKombinacija)
-    return odjeljak + ", ključ Broj: \"" + *broj + "\" nije broj kombinacija od 1 do " +
-           std::to_string(NajviseKombinacija);
+    return odjeljak + ", ključ Broj: \"" + TekstUPoruci(*broj) +
+           "\" nije broj kombinacija od 1 do " + std::to_string(NajviseKombinacija);
 
   std::vector<TKombinacija> novi(static_cast<std::size_t>(*n));
   std::vector<bool> ima(static_cast<std::size_t>(*n), false);
@@ -189,7 +188,7 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
   nazivi.reserve(static_cast<std::size_t>(*n));
   for (const auto& [kljuc, vrijednost] : unosi) {
     if (JednakoBezVelicine(kljuc, KljucBroja)) continue;
-    const std::string mjesto = odjeljak + ", ključ " + kljuc;
+    const std::string mjesto = odjeljak + ", ključ " + TekstUPoruci(kljuc);
     const std::optional<int> k = TekstUCijeliBroj(kljuc);
     if (!k || *k < 1 || *k > *n)
       return mjesto + ": uz Broj=" + std::to_string(*n) + " ključevi su samo Broj i 1 do " +
@@ -217,7 +216,7 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
       return mjesto + ": " + razlog;
     const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(kombinacija.Naziv), *k);
     if (!nov)
-      return mjesto + ": naziv \"" + kombinacija.Naziv + "\" već nosi ključ " +
+      return mjesto + ": naziv \"" + TekstUPoruci(kombinacija.Naziv) + "\" već nosi ključ " +
              std::to_string(it->second) + " (velika i mala slova se ne razlikuju)";
   }
   for (int k = 0; k < *n; ++k)
@@ -540,7 +539,8 @@ std::string TekstProjekta(const TObrazac& O, const std::string& stari, std::stri
   std::vector<std::string> redci;
   if (!stari.empty()) {
     if (std::string razlog = RedciIzBajtova(stari, redci); !razlog.empty()) {
-      poruka = "postojeća datoteka " + razlog + ", pa se preko nje ne sprema";
+      poruka =
+          "postojeća se datoteka ne može pročitati (" + razlog + "), pa se preko nje ne sprema";
       return {};
     }
   }

@@ -8,6 +8,7 @@
 #include "Brojevi.h"
 #include "Cp1250.h"
 #include "ProjektnaDatoteka.h"
+#include "ZnakoviUnicode.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -206,10 +207,10 @@ std::optional<TGreska> OpterecenjaRetka(const std::vector<std::string>& celije,
     t = celije[indeks[s]];
     const std::string mjesto = Mjesto(redak, static_cast<TStupac>(s));
     if (razdjelnik == ',' && t.find(',') != std::string::npos)
-      return TGreska{0, mjesto + ": \"" + t +
+      return TGreska{0, mjesto + ": \"" + TekstUPoruci(t) +
                             "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je "
                             "znak točka)"};
-    if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + t + "\" nije broj"};
+    if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + TekstUPoruci(t) + "\" nije broj"};
   }
   return std::nullopt;
 }
@@ -230,6 +231,7 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
   // The combinations.
   std::vector<TKombinacija> novi;
   std::unordered_map<std::string, std::size_t> nazivi;  // the line of each name, for the messages
+  std::vector<std::size_t> bezNaziva;                   // the combinations whose name is empty
   while (prviJePodatak || !citac.Kraj()) {
     if (prviJePodatak)
       prviJePodatak = false;
@@ -241,25 +243,33 @@ std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>
                      "datoteka ima više od " + std::to_string(NajviseKombinacija) + " kombinacija"};
     TKombinacija k;
     if (auto g = OpterecenjaRetka(celije, indeks, redak, razdjelnik, k)) return g;
+    // A quoted name is trimmed like an unquoted one, and its letters composed: " GSN 1" and
+    // "GSN 1", or "č" typed as "c" and a caron, name the same combination.
     if (indeks[cNaziv] >= 0 && indeks[cNaziv] < static_cast<int>(celije.size()))
-      k.Naziv = celije[indeks[cNaziv]];
+      k.Naziv = UredjeniNazivKombinacije(celije[indeks[cNaziv]]);
     if (k.Naziv.empty()) {
-      if (zalijepljeno) {
-        novi.push_back(std::move(k));
-        continue;
-      }
-      k.Naziv = ZadaniNazivKombinacije(static_cast<int>(novi.size()));
+      if (!zalijepljeno) bezNaziva.push_back(novi.size());
+      novi.push_back(std::move(k));
+      continue;
     }
     if (std::string razlog = ProvjeriNazivKombinacije(k.Naziv); !razlog.empty())
       return TGreska{0, Mjesto(redak, cNaziv) + ": " + razlog};
     const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(k.Naziv), redak);
     if (!nov)
-      return TGreska{0, Mjesto(redak, cNaziv) + ": naziv \"" + k.Naziv +
+      return TGreska{0, Mjesto(redak, cNaziv) + ": naziv \"" + TekstUPoruci(k.Naziv) +
                             "\" već nosi kombinacija u retku " + std::to_string(it->second) +
                             " (velika i mala slova se ne razlikuju)"};
     novi.push_back(std::move(k));
   }
   if (novi.empty()) return TGreska{0, "ispod zaglavlja nema nijedne kombinacije"};
+  // An empty name becomes "K" and the combination's position, or when a row of the file already
+  // carries that name (in any row, before or after), the next such name that is free.
+  for (const std::size_t i : bezNaziva) {
+    int n = static_cast<int>(i);
+    while (nazivi.count(KljucNazivaKombinacije(ZadaniNazivKombinacije(n)))) ++n;
+    novi[i].Naziv = ZadaniNazivKombinacije(n);
+    nazivi.emplace(KljucNazivaKombinacije(novi[i].Naziv), 0);
+  }
   K = std::move(novi);
   return std::nullopt;
 }
@@ -292,8 +302,6 @@ std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi
   if (bajtovi.size() > NajvecaDatotekaKombinacija)
     return Poruka(ime, "veća je od " + TekstNajvise + " (kombinacije se čitaju najviše do " +
                            TekstNajvise + ")");
-  if (bajtovi.find('\0') != std::string_view::npos)
-    return Poruka(ime, "nije tekstna datoteka (sadrži bajt 0x00)");
   std::string razlog;
   const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
   if (!tekst) return Poruka(ime, razlog);

@@ -5,9 +5,11 @@
 // and "Naziv" or "Kombinacija" (optional), in any order and letter case; other columns are
 // ignored. The header decides the delimiter (";", a tab or ","); with "," a number takes a
 // decimal point, otherwise a decimal comma or point. Cells may be quoted ("a ""b""" is a "b").
-// Every further line is one combination; lines without any text are skipped. An empty name
-// becomes "K1", "K2", ... by the combination's position. The bytes are UTF-8 (with or without a
-// mark) or code page 1250, decided as for the project file; lines end in CRLF, LF or CR.
+// Every further line is one combination; lines without any text are skipped. A name is trimmed
+// (quoted or not) and its letters composed (NFC). An empty name becomes "K1", "K2", ... by the
+// combination's position, or when another row carries that name, the next one that is free. The
+// bytes are UTF-8 (with or without a mark) or code page 1250, decided as for the project file;
+// lines end in CRLF, LF or CR.
 #pragma once
 
 #include <cstddef>

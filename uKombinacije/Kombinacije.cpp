@@ -1,11 +1,13 @@
 #include "Kombinacije.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "Brojevi.h"
 #include "Proracun.h"
+#include "ZnakoviUnicode.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -21,6 +23,13 @@ char32_t MaloSlovo(char32_t c) {
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
   if (c == 0x178) return 0xFF;
   return c;
+}
+
+// A character as Unicode names it: "U+200B".
+std::string KodZnaka(char32_t c) {
+  char t[16];
+  std::snprintf(t, sizeof t, "U+%04X", static_cast<unsigned>(c));
+  return t;
 }
 
 constexpr int NajviseNavedenihGresaka = MaxGresaka;
@@ -51,15 +60,16 @@ std::string PorukaNaziva(std::span<const TKombinacija> K, std::size_t i,
     return "Kombinacija " + std::to_string(i + 1) + ": " + razlog + ".";
   const auto [it, nov] = prvi.emplace(KljucNazivaKombinacije(K[i].Naziv), i);
   if (!nov)
-    return "Kombinacija " + std::to_string(i + 1) + ": naziv \"" + K[i].Naziv +
+    return "Kombinacija " + std::to_string(i + 1) + ": naziv \"" + TekstUPoruci(K[i].Naziv) +
            "\" već nosi kombinacija " + std::to_string(it->second + 1) +
            " (velika i mala slova se ne razlikuju).";
   return {};
 }
 
 std::string PorukaCelije(const TKombinacija& K, int s) {
-  return "Neispravan broj u kombinaciji \"" + K.Naziv + "\", stupac " +
-         std::string(NaziviStupacaKombinacije[s]) + ": \"" + TekstStupca(K, s) + "\".";
+  return "Neispravan broj u kombinaciji \"" + TekstUPoruci(K.Naziv) + "\", stupac " +
+         std::string(NaziviStupacaKombinacije[s]) + ": \"" + TekstUPoruci(TekstStupca(K, s)) +
+         "\".";
 }
 
 }  // namespace
@@ -80,13 +90,18 @@ std::string ZadaniNazivKombinacije(int i) {
 
 std::string ProvjeriNazivKombinacije(std::string_view naziv) {
   if (naziv.empty()) return "naziv je prazan";
+  // The name as a message quotes it: escaped and cut, never the raw bytes.
+  const std::string tekst = TekstUPoruci(naziv);
   for (std::size_t i = 0; i < naziv.size();) {
     const char32_t c = SljedeciZnakUtf8(naziv, i).value_or(ZamjenskiZnak);
     if (c == '\n' || c == '\r') return "naziv sadrži prijelom retka";
     // C0 controls, DEL, and the C1 controls U+0080..U+009F.
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "naziv sadrži kontrolni znak";
+    // An invisible character (a zero-width space, a direction override, a byte order mark)
+    // makes a name that looks like another one, or reads backwards, without being it.
+    if (ZnakOblikovanja(c))
+      return "naziv \"" + tekst + "\" sadrži nevidljivi znak oblikovanja " + KodZnaka(c);
   }
-  const std::string tekst(naziv);
   if (naziv.find(';') != std::string_view::npos) return "naziv \"" + tekst + "\" sadrži znak \";\"";
   if (const std::size_t n = BrojZnakovaUtf8(naziv); n > NajduljiNazivKombinacije)
     return "naziv \"" + tekst + "\" ima " + std::to_string(n) + " znakova, a smije najviše " +
@@ -94,7 +109,9 @@ std::string ProvjeriNazivKombinacije(std::string_view naziv) {
   return {};
 }
 
-std::string KljucNazivaKombinacije(std::string_view naziv) {
+std::string KljucNazivaKombinacije(std::string_view ulaz) {
+  // A letter typed as a base and a combining mark is the composed letter.
+  const std::string naziv = SastavljeniZnakovi(ulaz);
   std::string k;
   k.reserve(naziv.size());
   for (std::size_t i = 0; i < naziv.size();) {
@@ -108,6 +125,12 @@ std::string KljucNazivaKombinacije(std::string_view naziv) {
       k.append(naziv, pocetak, i - pocetak);
   }
   return k;
+}
+
+std::string UredjeniNazivKombinacije(std::string_view naziv) {
+  while (!naziv.empty() && (naziv.front() == ' ' || naziv.front() == '\t')) naziv.remove_prefix(1);
+  while (!naziv.empty() && (naziv.back() == ' ' || naziv.back() == '\t')) naziv.remove_suffix(1);
+  return SastavljeniZnakovi(naziv);
 }
 
 std::string PopisKombinacija(std::span<const TKombinacija> K, std::span<const int> indeksi,

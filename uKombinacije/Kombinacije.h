@@ -56,12 +56,17 @@ std::string& TekstStupca(TKombinacija& K, int s);
 std::string ZadaniNazivKombinacije(int i);
 
 // The reason `naziv` cannot name a combination (empty, longer than 40 characters, a ";", a line
-// break or another control character), starting in lower case so that the caller can say where
-// the name stands; an empty text for a good name.
+// break or another control character, an invisible format character such as U+200B or U+202E),
+// starting in lower case so that the caller can say where the name stands; an empty text for a
+// good name.
 std::string ProvjeriNazivKombinacije(std::string_view naziv);
 
-// The name with the letters of the Latin alphabets (Croatian included) in lower case: two names
-// with the same key are the same name.
+// A name as an import takes it: blanks and tabs at the ends dropped (quoted or not), letters
+// typed with a combining mark composed (NFC), so that names that look the same are the same.
+std::string UredjeniNazivKombinacije(std::string_view naziv);
+
+// The name composed as UredjeniNazivKombinacije does, with the letters of the Latin alphabets
+// (Croatian included) in lower case: two names with the same key are the same name.
 std::string KljucNazivaKombinacije(std::string_view naziv);
 
 // The first reason the list cannot be the combinations of a joint: no combination or more than

@@ -357,7 +357,7 @@ struct TLosaDatoteka {
 TEST(UcitavanjeProjekta, DatotekeKojeNisuProjektneSeOdbijaju) {
   const TLosaDatoteka Redovi[] = {
       {"binarna", std::string("[Podaci]\r\nHp=4\0\x01\x02", 16),
-       "Datoteka \"x.sid\" nije učitana: nije tekstna datoteka (sadrži bajt 0x00)."},
+       "Datoteka \"x.sid\" nije učitana: redak 2 sadrži bajt 0x00, pa nije tekstna datoteka."},
       {"prevelika", "[Podaci]\r\n" + std::string(NajvecaProjektnaDatoteka, ';'),
        "Datoteka \"x.sid\" nije učitana: veća je od 16 MiB (projektna datoteka čita se najviše do "
        "16 MiB), pa nije projektna datoteka."},
@@ -365,7 +365,17 @@ TEST(UcitavanjeProjekta, DatotekeKojeNisuProjektneSeOdbijaju) {
        "Datoteka \"x.sid\" nije učitana: redak 3 sadrži bajt 0x81, koji nije znak kodne stranice "
        "1250."},
       {"oznaka UTF-8 bez UTF-8", "\xEF\xBB\xBF[Podaci]\r\nGrad=\xE8\r\n",
-       "Datoteka \"x.sid\" nije učitana: počinje oznakom UTF-8, a nije ispravan UTF-8 tekst."},
+       "Datoteka \"x.sid\" nije učitana: počinje oznakom UTF-8, a redak 2 sadrži bajt 0xE8, koji "
+       "nije dio ispravnog znaka UTF-8."},
+      {"kodna stranica 1250 i UTF-8 pomiješani",
+       "[Podaci]\r\nGrad=Osijek\r\nOzn=\xC8vor\r\nNaslov=Žica\r\n",
+       "Datoteka \"x.sid\" nije učitana: redak 4 sadrži slovo \"Ž\" u UTF-8, a redak 3 bajt 0xC8 "
+       "kodne stranice 1250: datoteka miješa dva kodiranja, pa se ne zna koje vrijedi."},
+      {"ključ odjeljka kombinacija s kontrolnim znakom",
+       "[Podaci]\r\nNEd=1\r\n[Kombinacije]\r\nBroj=1\r\n1=A;1;2;3\r\n\x1b[2J=x\r\n",
+       "Datoteka \"x.sid\" nije učitana: odjeljak [Kombinacije], ključ \\x1b[2J: uz Broj=1 "
+       "ključevi "
+       "su samo Broj i 1 do 1."},
       {"bez odjeljaka", "Ovo je obično pismo.\r\nHp=420\r\n",
        "Datoteka \"x.sid\" nije učitana: nema odjeljka [Podaci] ni [Odabir], pa nije projektna "
        "datoteka."},
@@ -512,8 +522,8 @@ TEST_F(ProjektnaDatoteka, SpremanjeKojeNeMozeUspjeti) {
   Zapisi(binarna, std::string("\x89PNG\r\n\x1a\n\0\0", 10));
   EXPECT_EQ(SpremiProjekt(binarna, ZadaniObrazac()),
             "Datoteka \"" + binarna.string() +
-                "\" nije spremljena: postojeća datoteka nije tekstna datoteka (sadrži bajt "
-                "0x00), pa se preko nje ne sprema.");
+                "\" nije spremljena: postojeća se datoteka ne može pročitati (redak 3 sadrži bajt "
+                "0x00, pa nije tekstna datoteka), pa se preko nje ne sprema.");
   EXPECT_EQ(Procitaj(binarna).size(), 10u);
   EXPECT_EQ(Sadrzaj(), (std::vector<std::string>{"mapa.sid", "slika.sid"}));
 }

@@ -58,6 +58,22 @@ const std::vector<TDijalekt> Dijalekti = {
     {"a row shorter than the header but holding every needed cell",
      "NEd;MEd;VEd;Naziv\n1;2;3\n",
      {{"K1", "1", "2", "3"}}},
+    {"quoted names trimmed like unquoted ones",
+     "Naziv;NEd;MEd;VEd\n\" GSN 1 \";1;2;3\n\"\tGSN 2\";4;5;6\n",
+     {{"GSN 1", "1", "2", "3"}, {"GSN 2", "4", "5", "6"}}},
+    {"letters typed with a combining mark composed, the file UTF-8 as its letters are",
+     "Naziv;NEd;MEd;VEd\nc\xCC\x8Cvor Z\xCC\x8C;1;2;3\n",
+     {{"čvor Ž", "1", "2", "3"}}},
+    {"after a UTF-8 mark: letters outside the code page composed; q has no caron letter",
+     "\xEF\xBB\xBFNaziv;NEd;MEd;VEd\ne\xCC\x81"
+     "A\xCC\x8Aq\xCC\x8C;4;5;6\n",
+     {{"éÅq\xCC\x8C", "4", "5", "6"}}},
+    {"an empty name whose default another row carries takes the next free one",
+     "Naziv;NEd;MEd;VEd\n;1;2;3\nK1;4;5;6\nk2;7;8;9\n;1;1;1\n",
+     {{"K3", "1", "2", "3"}, {"K1", "4", "5", "6"}, {"k2", "7", "8", "9"}, {"K4", "1", "1", "1"}}},
+    {"an empty name given the name of a later row",
+     "Naziv;NEd;MEd;VEd\nK2;1;2;3\n;1;2;3\n",
+     {{"K2", "1", "2", "3"}, {"K3", "1", "2", "3"}}},
 };
 
 struct TPogreska {
@@ -96,21 +112,50 @@ const std::vector<TPogreska> Pogreske = {
     {"line numbers count the lines inside quotes",
      "Opis;Naziv;NEd;MEd;VEd\n\"dva\nretka\";A;1;2;3\nx;B;1;2;y\n",
      "redak 4, stupac VEd: \"y\" nije broj."},
-    {"name of 41 characters", "Naziv;NEd;MEd;VEd\n" + std::string(41, 'a') + ";1;2;3\n",
-     "redak 2, stupac Naziv: naziv \"" + std::string(41, 'a') +
-         "\" ima 41 znakova, a smije najviše 40."},
+    {"name of 41 characters, quoted cut to 40",
+     "Naziv;NEd;MEd;VEd\n" + std::string(41, 'a') + ";1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"" + std::string(40, 'a') +
+         "…\" ima 41 znakova, a smije najviše 40."},
+    {"a cell of a megabyte is quoted cut to 40 characters",
+     "Naziv;NEd;MEd;VEd\nA;1;" + std::string(1 << 20, 'x') + ";3\n",
+     "redak 2, stupac MEd: \"" + std::string(40, 'x') + "…\" nije broj."},
+    {"control characters of a cell quoted escaped", "Naziv;NEd;MEd;VEd\nA;1;\x1b[2J\x7f;3\n",
+     "redak 2, stupac MEd: \"\\x1b[2J\\x7f\" nije broj."},
+    {"a name that looks like another: a letter composed and one typed with its mark",
+     "Naziv;NEd;MEd;VEd\nčvor;1;2;3\nc\xCC\x8Cvor;1;2;3\n",
+     "redak 3, stupac Naziv: naziv \"čvor\" već nosi kombinacija u retku 2 (velika i mala slova "
+     "se ne razlikuju)."},
+    {"a zero-width space in a name", "\xEF\xBB\xBFNaziv;NEd;MEd;VEd\nA\xE2\x80\x8B B;1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"A\\u200B B\" sadrži nevidljivi znak oblikovanja U+200B."},
+    {"a direction override in a name",
+     "\xEF\xBB\xBFNaziv;NEd;MEd;VEd\n\"GSN \xE2\x80\xAE"
+     "1\";1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"GSN \\u202E1\" sadrži nevidljivi znak oblikovanja U+202E."},
+    {"a byte order mark inside a name", "\xEF\xBB\xBFNaziv;NEd;MEd;VEd\nA\xEF\xBB\xBF;1;2;3\n",
+     "redak 2, stupac Naziv: naziv \"A\\uFEFF\" sadrži nevidljivi znak oblikovanja U+FEFF."},
     {"quoted name with a semicolon", "Naziv;NEd;MEd;VEd\n\"A;B\";1;2;3\n",
      "redak 2, stupac Naziv: naziv \"A;B\" sadrži znak \";\"."},
     {"duplicate name without regard to case", "Naziv;NEd;MEd;VEd\nČvor;1;2;3\n\nčVOR;1;2;3\n",
      "redak 4, stupac Naziv: naziv \"čVOR\" već nosi kombinacija u retku 2 (velika i mala slova "
      "se ne razlikuju)."},
-    {"an empty name given the name of another row", "Naziv;NEd;MEd;VEd\nK2;1;2;3\n;1;2;3\n",
-     "redak 3, stupac Naziv: naziv \"K2\" već nosi kombinacija u retku 2 (velika i mala slova se "
-     "ne razlikuju)."},
     {"byte 0", std::string("NEd;MEd;VEd\n1;2;3\0", 18),
-     "nije tekstna datoteka (sadrži bajt 0x00)."},
+     "redak 2 sadrži bajt 0x00, pa nije tekstna datoteka."},
+    {"byte 0 after a UTF-8 mark, lines ended by CR",
+     std::string("\xEF\xBB\xBFNEd;MEd;VEd\r1;2;3\r\r\0", 23),
+     "redak 4 sadrži bajt 0x00, pa nije tekstna datoteka."},
     {"UTF-8 mark on bytes that are not UTF-8", "\xEF\xBB\xBFNEd;MEd;VEd\n\xC8;2;3\n",
-     "počinje oznakom UTF-8, a nije ispravan UTF-8 tekst."},
+     "počinje oznakom UTF-8, a redak 2 sadrži bajt 0xC8, koji nije dio ispravnog znaka UTF-8."},
+    {"UTF-8 mark, a sequence cut short on line 3",
+     "\xEF\xBB\xBFNaziv;NEd;MEd;VEd\r\nčvor;1;2;3\r\n\xC4;1;2;3\r\n",
+     "počinje oznakom UTF-8, a redak 3 sadrži bajt 0xC4, koji nije dio ispravnog znaka UTF-8."},
+    {"code page 1250 after UTF-8 letters",
+     "Naziv;NEd;MEd;VEd\nčvor;1;2;3\n\n\x9A"
+     "a;1;2;3\n",
+     "redak 4 sadrži bajt 0x9A kodne stranice 1250, a redak 2 slovo \"č\" u UTF-8: datoteka "
+     "miješa dva kodiranja, pa se ne zna koje vrijedi."},
+    {"UTF-8 letters after code page 1250", "Naziv;NEd;MEd;VEd\r\n\xC8vor;1;2;3\r\nžica;1;2;3\r\n",
+     "redak 3 sadrži slovo \"ž\" u UTF-8, a redak 2 bajt 0xC8 kodne stranice 1250: datoteka "
+     "miješa dva kodiranja, pa se ne zna koje vrijedi."},
     {"byte that code page 1250 leaves undefined", "NEd;MEd;VEd\n1;2;3\n\x98;2;3\n",
      "redak 3 sadrži bajt 0x98, koji nije znak kodne stranice 1250."},
 };

@@ -321,7 +321,26 @@ TEST(NaziviKombinacija, Pravila) {
       {"empty", {"K1", ""}, "Kombinacija 2: naziv je prazan."},
       {"41 characters",
        {c40 + "d"},
-       "Kombinacija 1: naziv \"" + c40 + "d\" ima 41 znakova, a smije najviše 40."},
+       "Kombinacija 1: naziv \"" + c40 + "…\" ima 41 znakova, a smije najviše 40."},
+      {"a zero-width space",
+       {"A\xE2\x80\x8B"},
+       "Kombinacija 1: naziv \"A\\u200B\" sadrži nevidljivi znak oblikovanja U+200B."},
+      {"a right-to-left override",
+       {"GSN \xE2\x80\xAE"
+        "1"},
+       "Kombinacija 1: naziv \"GSN \\u202E1\" sadrži nevidljivi znak oblikovanja U+202E."},
+      {"a byte order mark",
+       {"A\xEF\xBB\xBF"
+        "B"},
+       "Kombinacija 1: naziv \"A\\uFEFFB\" sadrži nevidljivi znak oblikovanja U+FEFF."},
+      {"a soft hyphen",
+       {"Vjetar\xC2\xAD"
+        "1"},
+       "Kombinacija 1: naziv \"Vjetar\\u00AD1\" sadrži nevidljivi znak oblikovanja U+00AD."},
+      {"a composed letter and one typed with its mark are one name",
+       {"Čvor", "C\xCC\x8Cvor"},
+       "Kombinacija 2: naziv \"C\xCC\x8Cvor\" već nosi kombinacija 1 (velika i mala slova se ne "
+       "razlikuju)."},
       {"semicolon", {"A;B"}, "Kombinacija 1: naziv \"A;B\" sadrži znak \";\"."},
       {"line break", {"A\r\nB"}, "Kombinacija 1: naziv sadrži prijelom retka."},
       {"tab", {"A\tB"}, "Kombinacija 1: naziv sadrži kontrolni znak."},
