@@ -99,15 +99,20 @@ std::vector<TKandidat> KandidatiOsi(const TUlaz& U, TParametarDijagrama p, TDija
         if (Tp == U.Tp) D.Trenutna = Tp;
       }
       break;
-    case TParametarDijagrama::Hef:
-      // The grid of the design search.
-      ZaSvakiHef(U.Th, U.Hf, [&](double Hef) {
+    case TParametarDijagrama::Hef: {
+      // The grid of the design search, or as many of its steps spread over it, the first and
+      // the last included, whatever the depth of the foundation.
+      const long long n = BrojDubina(U, U.D, U.Th);
+      const long long m = std::min<long long>(n, NajviseTocakaDubine);
+      for (long long j = 0; j < m; ++j) {
+        const long long i = m == n ? j : (j * (n - 1) + (m - 1) / 2) / (m - 1);
         TKandidat k = uneseni;
-        k.Hef = Hef;
-        dodaj(Hef, k);
-      });
+        k.Hef = Dubina(i);
+        dodaj(k.Hef, k);
+      }
       if (!D.X.empty() && U.Hef >= D.X.front() && U.Hef <= D.X.back()) D.Trenutna = U.Hef;
       break;
+    }
     case TParametarDijagrama::Sidro:
       for (int s = 0; s < BrojSidara; ++s) {
         TKandidat k = uneseni;

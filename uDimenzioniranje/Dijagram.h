@@ -2,7 +2,8 @@
 // one parameter over its range, with everything else as entered.
 //
 //   tp      plate thickness over the list of the design search [mm]
-//   hef     the embedments of the design search (ZaSvakiHef) [mm]
+//   hef     the embedments of the design search (ZaSvakiHef), at most NajviseTocakaDubine of
+//           them spread over its range [mm]
 //   sidro   the rows of the anchor catalogue, with the head and hole of the design search
 //   razred  the rows of the class catalogue
 //   lambda  a load factor from 0 to 2 that scales the actions of every combination
@@ -19,6 +20,9 @@
 #include "Ulaz.h"
 
 enum class TParametarDijagrama { Tp, Hef, Sidro, Razred, Lambda };
+
+// The most points of the hef axis.
+constexpr long long NajviseTocakaDubine = 41;
 
 // The load factor's points: 0 to 2 in steps of 0.05.
 constexpr int BrojKorakaFaktora = 40;

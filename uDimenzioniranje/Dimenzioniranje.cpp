@@ -15,6 +15,36 @@ double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double 
   return 7.85e-6 * (Hp * Bp * Tp + std::numbers::pi * d * d * (Hef + Tg + Tp + 2 * d));
 }
 
+double NajvecaKorisnaDubina(const TUlaz& U, double d) {
+  return std::max({std::max(U.Lf, U.Bf) / 1.5, 2 * std::numbers::sqrt2 * U.Hmin, 12 * d, 300.0});
+}
+
+namespace {
+// floor(x) as a count, 0 below zero and at most a bound no grid reaches (a foundation or a
+// plate read as infinite, or a value that is no number, must not overflow the count).
+long long Broj(double x) {
+  constexpr double Najvise = 1e15;
+  if (!(x > 0)) return 0;
+  return static_cast<long long>(std::floor(std::min(x, Najvise)));
+}
+}  // namespace
+
+long long BrojDubina(const TUlaz& U, double d, double Th) {
+  // The last embedment that leaves the cover below the head, by the rule itself at the edge of
+  // the quotient's rounding.
+  long long zadnji = Broj((U.Hf - Th - ZastitniSlojIspodGlave - PrviHef) / KorakHef + 1) - 1;
+  while (zadnji >= 0 && !DovoljnoBetonaIspodGlave(Dubina(zadnji), Th, U.Hf)) --zadnji;
+  while (zadnji + 1 < Broj(1e15) && DovoljnoBetonaIspodGlave(Dubina(zadnji + 1), Th, U.Hf))
+    ++zadnji;
+  if (zadnji < 0) return 0;
+  // Up to the first at or beyond the useful depth.
+  const double granica = NajvecaKorisnaDubina(U, d);
+  long long prvi = granica > PrviHef ? Broj(std::ceil((granica - PrviHef) / KorakHef)) : 0;
+  while (prvi > 0 && !(Dubina(prvi - 1) < granica)) --prvi;
+  while (prvi < zadnji && Dubina(prvi) < granica) ++prvi;
+  return std::min(zadnji, prvi) + 1;
+}
+
 bool JeftinijiOd(const TKandidat& a, const TKandidat& b) {
   return std::tie(a.Masa, a.Razred, a.Hef, a.Tp, a.Sidro, a.Hp, a.Bp, a.Ax, a.Ay) <
          std::tie(b.Masa, b.Razred, b.Hef, b.Tp, b.Sidro, b.Hp, b.Bp, b.Ax, b.Ay);
@@ -60,6 +90,12 @@ TSazetakKandidata Sazmi(const TUlaz& Uk, std::span<const TKombinacija> K) {
   return s;
 }
 
+// What the required thickness calculates: the plates of the list one by one, then all of them
+// ranked, and the summary of the strongest.
+long long CijenaDebljine(const TKontekst& C) {
+  return (2 * static_cast<long long>(DebljinePloce.size()) + 1) * C.Cijena();
+}
+
 // The thinnest plate of the list that passes with every other field as entered, or why none
 // does.
 void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenzioniranje& D) {
@@ -72,14 +108,20 @@ void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenz
     debljine.push_back(k);
   }
   for (const TKandidat& k : debljine) {
-    if (Prolazi(C, k, radnici[0])) {
+    if (!C.Budzet.Dopusta(C.Cijena())) return;
+    const bool prolazi = Prolazi(C, k, radnici[0]);
+    C.Budzet.Potrosi(C.Cijena());
+    if (prolazi) {
       D.PotrebnaTp = k.Tp;
       return;
     }
   }
-  const TKandidat& k = debljine[Najjaci(C, debljine, radnici)];
+  const std::size_t naj = Najjaci(C, debljine, radnici);
+  if (naj == debljine.size() || !C.Budzet.Dopusta(C.Cijena())) return;
+  const TKandidat& k = debljine[naj];
   D.NajjacaTp = k.Tp;
   D.PreprekaTp = Sazmi(UlazKandidata(U, k), K).Prepreka;
+  C.Budzet.Potrosi(C.Cijena());
 }
 
 // The context of a search: the entered joint's errors in D when it or its combinations are not
@@ -121,55 +163,116 @@ TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
   return Uk;
 }
 
+namespace {
+// The plate search takes at most this many cores, the cheapest: a core costs the plate search
+// at least one rule over every combination, so the budget never reaches more of them, and this
+// bound keeps the memory of a foundation as long as a hall small.
+constexpr long long NajviseJezgriPloce = 1 << 17;
+
+// The cheapest cores of the grid, at most `najvise`.
+std::vector<TKandidat> NajjeftinijeJezgre(const TUlaz& U, const std::vector<TTrojka>& trojke,
+                                          long long najvise) {
+  std::vector<TKandidat> v;
+  for (TJezgreRedom red(U, trojke); !red.Kraj() && static_cast<long long>(v.size()) < najvise;)
+    v.push_back(red.Sljedeca());
+  return v;
+}
+
+// Adds the plate grid's candidates to those on the entered plate; false when cut short.
+bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
+                std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
+                long long& ispitano) {
+  const long long sve = BrojJezgri(trojke);
+  const long long najvise =
+      std::min({sve, NajviseJezgriPloce, C.Budzet.Preostalo() / std::max(1LL, C.Cijena())});
+  const std::vector<TKandidat> jezgre = NajjeftinijeJezgre(C.U, trojke, najvise);
+  // The plate as entered gives a bound: the plate grid needs only what is cheaper than the
+  // fifth candidate on it.
+  std::vector<TKandidat> naPloci;
+  const TKandidat* granica = prolaze.size() == BrojKandidata ? &prolaze.back() : nullptr;
+  const bool potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, ispitano);
+  for (TKandidat& k : naPloci) {
+    const bool ima = std::any_of(prolaze.begin(), prolaze.end(), [&k](const TKandidat& p) {
+      return !JeftinijiOd(p, k) && !JeftinijiOd(k, p);
+    });
+    if (!ima) prolaze.push_back(std::move(k));
+  }
+  std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
+  if (prolaze.size() > BrojKandidata) prolaze.resize(BrojKandidata);
+  return potpuna && najvise == sve;
+}
+}  // namespace
+
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P) {
   TDimenzioniranje D;
-  TKontekst C{U, K, {}, P.Pravila};
+  TBudzet budzet(P.Budzet, P.Odustani, &P.Napredak);
+  TKontekst C{U, K, {}, P.Pravila, budzet};
   if (!Pripremi(U, K, C, D)) return D;
+  const long long n = C.Cijena();
 
   std::vector<TRadnik> radnici(static_cast<std::size_t>(std::max(1, P.Niti)));
   for (TRadnik& w : radnici) w.Uk = U;
 
-  std::vector<TKandidat> jezgre = Jezgre(U, P);
-  std::vector<TKandidat> prolaze;
-  bool potpuna = true;
-  PretraziJezgre(C, jezgre, radnici, prolaze, D.Ispitano);
-  if (P.Ploca) {
-    // The plate as entered gives a bound: the plate grid needs only what is cheaper than the
-    // fifth candidate on it.
-    std::vector<TKandidat> naPloci;
-    const TKandidat* granica = prolaze.size() == BrojKandidata ? &prolaze.back() : nullptr;
-    potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, D.Ispitano);
-    for (TKandidat& k : naPloci) {
-      const bool ima = std::any_of(prolaze.begin(), prolaze.end(), [&k](const TKandidat& p) {
-        return !JeftinijiOd(p, k) && !JeftinijiOd(k, p);
-      });
-      if (!ima) prolaze.push_back(std::move(k));
-    }
-    std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
-    if (prolaze.size() > BrojKandidata) prolaze.resize(BrojKandidata);
-  }
-  D.Potpuna = potpuna;
+  // The budget is shared out in order: what is left after the summaries of the candidates,
+  // the required thickness and the ranking of the strongest candidate goes to the search; the
+  // strongest is then ranked with what the search left, among every core when they fit (as
+  // many as a fifth of the budget), else among as many as fit.
+  const std::vector<TTrojka> trojke = Trojke(U, P);
+  const long long jezgri = BrojJezgri(trojke);
+  const long long zaSazetke = static_cast<long long>(BrojKandidata + 1) * n;
+  const long long zaNajjaceg = std::min(jezgri * n, budzet.Ukupno() / 5);
+  const long long zaKraj = zaSazetke + CijenaDebljine(C);
+  budzet.Ogranici(budzet.Ukupno() - zaKraj - zaNajjaceg);
 
+  std::vector<TKandidat> prolaze;
+  bool potpuna = PretraziJezgre(C, trojke, radnici, prolaze, D.Ispitano);
+  if (P.Ploca && !budzet.Odustao())
+    potpuna = DodajPloce(C, trojke, radnici, prolaze, D.Ispitano) && potpuna;
+
+  budzet.Ogranici(budzet.Ukupno() - zaKraj);
   for (TKandidat& k : prolaze) {
     const TSazetakKandidata s = Sazmi(UlazKandidata(U, k), K);
+    budzet.Potrosi(n);
     k.MaxEta = s.MaxEta;
     k.Mjerodavna = s.Mjerodavna;
   }
   D.Kandidati = std::move(prolaze);
 
-  if (D.Kandidati.empty() && !jezgre.empty()) {
-    D.Najjaci = jezgre[Najjaci(C, jezgre, radnici)];
-    D.Prepreka = Sazmi(UlazKandidata(U, *D.Najjaci), K).Prepreka;
+  if (D.Kandidati.empty() && !trojke.empty()) {
+    const std::vector<TKandidat> v =
+        KandidatiZaNajjaceg(U, trojke, budzet.Preostalo() / std::max(1LL, n));
+    if (static_cast<long long>(v.size()) < jezgri) potpuna = false;
+    const std::size_t naj = Najjaci(C, v, radnici);
+    if (naj < v.size()) {
+      D.Najjaci = v[naj];
+      D.Prepreka = Sazmi(UlazKandidata(U, *D.Najjaci), K).Prepreka;
+      budzet.Potrosi(n);
+    }
   }
 
+  budzet.Ogranici(budzet.Ukupno());
   PotrebnaDebljina(C, radnici, D);
+
+  D.Proracuna = budzet.Potroseno();
+  D.Budzet = budzet.Ukupno();
+  D.Odustao = budzet.Odustao();
+  D.Potpuna = potpuna && !D.Odustao;
+  if (D.Odustao) {
+    // What a stopped search found is no answer: none of it is shown.
+    D.Kandidati.clear();
+    D.Najjaci.reset();
+    D.Prepreka = {};
+    D.PotrebnaTp = D.NajjacaTp = 0;
+    D.PreprekaTp = {};
+  }
   return D;
 }
 
 TDimenzioniranje PotrebnaDebljinaPloce(const TUlaz& U, std::span<const TKombinacija> K) {
   TDimenzioniranje D;
-  TKontekst C{U, K, {}};
+  TBudzet budzet(ZadaniBudzetPretrage, nullptr, nullptr);
+  TKontekst C{U, K, {}, true, budzet};
   if (!Pripremi(U, K, C, D)) return D;
   std::vector<TRadnik> radnici(1);
   radnici[0].Uk = U;

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,12 +28,41 @@
 constexpr std::array<double, 11> DebljinePloce = {10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 60};
 
 // The embedments of the search and of the hef diagram: f(hef) for hef from 100 mm in steps of
-// 25 mm while the cover below a head th thick stays in a foundation hf high [mm].
+// 25 mm while the cover below a head th thick stays in a foundation hf high, up to the first
+// step at or beyond NajvecaKorisnaDubina [mm].
 constexpr double PrviHef = 100;
 constexpr double KorakHef = 25;
+
+// The depth beyond which no check of a joint like U with an anchor of diameter d improves as
+// hef grows [mm]; a deeper anchor only weighs more, so the search needs nothing deeper than the
+// first step at or beyond it, however deep the foundation. Above the largest of these:
+//   max(lf, bf) / 1.5  every edge distance of the row and of the group (cx, cxd < lf, cy < bf/2)
+//                      is below ccr,N = 1.5 hef, so the cone takes h'ef = max(cmax / 1.5;
+//                      smax / 3), which no longer reads hef (HRN EN 1992-4, 7.2.1.4(8));
+//                      its areas, psi_s,N, psi_re,N, psi_ec,N and N0Rk,c then stay, and so do
+//                      the splitting's N0Rk,sp and the pry-out's k8 NRk,c;
+//   2 sqrt(2) hmin     psi_h,sp = min((h / hmin)^(2/3); max(1; ((hef + 1.5 c) / hmin)^(2/3)); 2)
+//                      has reached its ceiling (7.2.1.7);
+//   max(12 d; 300)     the edge failure's lf = min(hef; 12 d) or min(hef; max(8 d; 300)) stays
+//                      (7.2.2.5);
+//   200                psi_re,N = min(1; 0.5 + hef / 200) is 1, and k8 = 2 from 60 on.
+// What else reads hef only gets worse as it grows: splitting is checked once 1.8 hef > cmin,
+// blow-out once c <= 0.5 hef and over less concrete below the head, and the cover below the
+// head shrinks.
+double NajvecaKorisnaDubina(const TUlaz& U, double d);
+
+// Embedment number i of the grid [mm].
+constexpr double Dubina(long long i) {
+  return PrviHef + static_cast<double>(i) * KorakHef;
+}
+// The number of embedments for an anchor of diameter d with a head th thick in the foundation
+// of U; they are Dubina(0) to Dubina(n - 1).
+long long BrojDubina(const TUlaz& U, double d, double Th);
+
 template <class F>
-void ZaSvakiHef(double Th, double Hf, F&& f) {
-  for (double Hef = PrviHef; DovoljnoBetonaIspodGlave(Hef, Th, Hf); Hef += KorakHef) f(Hef);
+void ZaSvakiHef(const TUlaz& U, double d, double Th, F&& f) {
+  const long long n = BrojDubina(U, d, Th);
+  for (long long i = 0; i < n; ++i) f(Dubina(i));
 }
 
 // The warnings that disqualify a candidate: the edge and spacing rules, the cover below the head,
@@ -76,6 +107,19 @@ void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& 
 // from their catalogue rows.
 TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k);
 
+// How far a search has got: the calculations made (one joint under one combination each) of
+// those its budget allows.
+struct TNapredakPretrage {
+  long long Proracuna = 0;
+  long long Budzet = 0;
+};
+
+// The calculations a whole search may make. A calculation takes about a microsecond on one
+// core, so the budget ends the slowest joints (a grid where nothing passes, combinations by the
+// thousand) within some seconds on two cores, far above what an ordinary search asks: the
+// default joint with ten combinations and the plate grid makes some two hundred thousand.
+constexpr long long ZadaniBudzetPretrage = 10'000'000;
+
 struct TPostavkeDimenzioniranja {
   bool Ploca = false;  // search also hp, bp (steps of 10 mm) and ax, ay (steps of 5 mm)
   int Niti = 2;        // threads
@@ -86,6 +130,13 @@ struct TPostavkeDimenzioniranja {
   // The plate search skips what its rules prove cannot pass; without them (for tests) it
   // calculates every candidate in order of cost.
   bool Pravila = true;
+  long long Budzet = ZadaniBudzetPretrage;
+  // Set from another thread to stop the search; the workers look at it between calculations
+  // and the result then says the search was stopped.
+  const std::atomic<bool>* Odustani = nullptr;
+  // Called on the searching thread after every piece of work, with what was made so far; the
+  // count never falls and never passes the budget.
+  std::function<void(const TNapredakPretrage&)> Napredak;
 };
 
 struct TDimenzioniranje {
@@ -100,13 +151,17 @@ struct TDimenzioniranje {
   // When none: the plate of the list that comes closest and what stops it.
   double NajjacaTp = 0;
   TPrepreka PreprekaTp;
-  long long Ispitano = 0;  // candidates calculated
-  // False when the plate grid was cut short after its limit of candidates: the candidates then
-  // pass but a cheaper one on another plate is not ruled out.
+  long long Ispitano = 0;   // candidates calculated
+  long long Proracuna = 0;  // calculations made, the rules' included
+  long long Budzet = 0;     // calculations allowed
+  // False when the budget ended the search (or Odustao): the candidates listed pass, but a
+  // cheaper one is not ruled out, and the strongest candidate was ranked among those the
+  // budget left room for.
   bool Potpuna = true;
+  bool Odustao = false;  // stopped by TPostavkeDimenzioniranja::Odustani
 };
 
-// The search. Never throws for bad input.
+// The search. Never throws for bad input; its memory does not grow with the grid.
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "Katalozi.h"
 #include "Proracun.h"
@@ -40,7 +41,7 @@ void PrimijeniKandidata(TUlaz& Uk, const TUlaz& U, const TKandidat& k) {
 bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w) {
   PrimijeniKandidata(w.Uk, C.U, k);
   const std::size_t n = C.Opterecenja.size();
-  for (std::size_t j = 0; j < n; ++j) {
+  for (std::size_t j = 0; j < n && !C.Budzet.Odustao(); ++j) {
     const std::size_t i = (w.Prva + j) % n;
     PostaviOpterecenje(w.Uk, C.Opterecenja[i]);
     Proracun(w.Uk, w.R);
@@ -56,6 +57,7 @@ TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w) {
   PrimijeniKandidata(w.Uk, C.U, k);
   TOcjena o;
   for (const TOpterecenje& L : C.Opterecenja) {
+    if (C.Budzet.Odustao()) break;
     PostaviOpterecenje(w.Uk, L);
     Proracun(w.Uk, w.R);
     if (!w.R.Ok) {
@@ -68,7 +70,12 @@ TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w) {
   return o;
 }
 
-std::vector<TKandidat> Jezgre(const TUlaz& U, const TPostavkeDimenzioniranja& P) {
+void TBudzet::Potrosi(long long n) {
+  FPotroseno += n;
+  if (FNapredak && *FNapredak) (*FNapredak)({std::min(FPotroseno, FUkupno), FUkupno});
+}
+
+std::vector<TTrojka> Trojke(const TUlaz& U, const TPostavkeDimenzioniranja& P) {
   std::vector<double> debljine = P.Debljine;
   if (debljine.empty()) debljine.assign(DebljinePloce.begin(), DebljinePloce.end());
   std::vector<int> sidra = P.Sidra, razredi = P.Razredi;
@@ -76,52 +83,95 @@ std::vector<TKandidat> Jezgre(const TUlaz& U, const TPostavkeDimenzioniranja& P)
     for (int s = 0; s < BrojSidara; ++s) sidra.push_back(s);
   if (razredi.empty())
     for (int r = 0; r < BrojRazredaSidara; ++r) razredi.push_back(r);
-  std::vector<TKandidat> v;
+  std::vector<TTrojka> v;
   for (double Tp : debljine)
     for (int s : sidra) {
       if (s < 0 || s >= BrojSidara) continue;
-      TKandidat k;
-      k.Tp = Tp;
-      k.Sidro = s;
-      IzvediGlavuIRupu(U, TablicaSidara[s].D, k.Dh, k.Th, k.D0);
-      k.Hp = U.Hp;
-      k.Bp = U.Bp;
-      k.Ax = U.Ax;
-      k.Ay = U.Ay;
+      TTrojka t;
+      t.Osnova.Tp = Tp;
+      t.Osnova.Sidro = s;
+      IzvediGlavuIRupu(U, TablicaSidara[s].D, t.Osnova.Dh, t.Osnova.Th, t.Osnova.D0);
+      t.Osnova.Hp = U.Hp;
+      t.Osnova.Bp = U.Bp;
+      t.Osnova.Ax = U.Ax;
+      t.Osnova.Ay = U.Ay;
+      t.BrojHef = BrojDubina(U, TablicaSidara[s].D, t.Osnova.Th);
+      if (t.BrojHef == 0) continue;
       for (int r : razredi) {
         if (r < 0 || r >= BrojRazredaSidara) continue;
-        k.Razred = r;
-        ZaSvakiHef(k.Th, U.Hf, [&](double Hef) {
-          k.Hef = Hef;
-          k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[s].D, Hef, U.Tg);
-          v.push_back(k);
-        });
+        t.Osnova.Razred = r;
+        v.push_back(t);
       }
     }
   return v;
 }
 
-void PretraziJezgre(const TKontekst& C, std::vector<TKandidat> v, std::vector<TRadnik>& radnici,
-                    std::vector<TKandidat>& prolaze, long long& ispitano) {
-  std::sort(v.begin(), v.end(), JeftinijiOd);
-  constexpr std::size_t Serija = 2048;
+TKandidat Jezgra(const TUlaz& U, const TTrojka& t, long long i) {
+  TKandidat k = t.Osnova;
+  k.Hef = Dubina(i);
+  k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[k.Sidro].D, k.Hef, U.Tg);
+  return k;
+}
+
+long long BrojJezgri(const std::vector<TTrojka>& t) {
+  long long n = 0;
+  for (const TTrojka& x : t) n += x.BrojHef;
+  return n;
+}
+
+TJezgreRedom::TJezgreRedom(const TUlaz& U, const std::vector<TTrojka>& t) : FU(U), FT(t) {
+  for (std::size_t j = 0; j < t.size(); ++j) FRed.push({Jezgra(U, t[j], 0), j, 0});
+}
+
+TKandidat TJezgreRedom::Sljedeca() {
+  TStavka s = FRed.top();
+  FRed.pop();
+  if (s.i + 1 < FT[s.Trojka].BrojHef)
+    FRed.push({Jezgra(FU, FT[s.Trojka], s.i + 1), s.Trojka, s.i + 1});
+  return std::move(s.k);
+}
+
+std::size_t VelicinaSerije(const TKontekst& C, std::size_t najvise) {
+  constexpr long long ProracunaSerije = 131'072;
+  return static_cast<std::size_t>(std::clamp<long long>(ProracunaSerije / std::max(1LL, C.Cijena()),
+                                                        16, static_cast<long long>(najvise)));
+}
+
+bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
+                    std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
+                    long long& ispitano) {
+  TJezgreRedom red(C.U, trojke);
+  const std::size_t serija = VelicinaSerije(C, 2048);
+  std::vector<TKandidat> v;
   std::vector<std::uint8_t> ishod;
-  for (std::size_t od = 0; od < v.size() && prolaze.size() < BrojKandidata; od += Serija) {
-    const std::size_t n = std::min(Serija, v.size() - od);
-    ishod.assign(n, 0);
-    NaRadnicima(n, radnici,
-                [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, v[od + i], w) ? 1 : 0; });
-    ispitano += static_cast<long long>(n);
-    for (std::size_t i = 0; i < n && prolaze.size() < BrojKandidata; ++i)
-      if (ishod[i]) prolaze.push_back(v[od + i]);
+  while (!red.Kraj() && prolaze.size() < BrojKandidata) {
+    // As many of the next candidates as the budget allows.
+    const long long dopusteno = C.Budzet.Preostalo() / std::max(1LL, C.Cijena());
+    v.clear();
+    while (!red.Kraj() && v.size() < serija && static_cast<long long>(v.size()) < dopusteno)
+      v.push_back(red.Sljedeca());
+    if (v.empty() || C.Budzet.Odustao()) return false;
+    ishod.assign(v.size(), 0);
+    NaRadnicima(C, v.size(), radnici,
+                [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, v[i], w) ? 1 : 0; });
+    if (C.Budzet.Odustao()) return false;
+    C.Budzet.Potrosi(static_cast<long long>(v.size()) * C.Cijena());
+    ispitano += static_cast<long long>(v.size());
+    for (std::size_t i = 0; i < v.size() && prolaze.size() < BrojKandidata; ++i)
+      if (ishod[i]) prolaze.push_back(v[i]);
   }
+  return true;
 }
 
 std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
                     std::vector<TRadnik>& radnici) {
+  if (v.empty() || !C.Budzet.Dopusta(static_cast<long long>(v.size()) * C.Cijena()))
+    return v.size();
   std::vector<TOcjena> ocjene(v.size());
-  NaRadnicima(v.size(), radnici,
+  NaRadnicima(C, v.size(), radnici,
               [&](std::size_t i, TRadnik& w) { ocjene[i] = Ocijeni(C, v[i], w); });
+  if (C.Budzet.Odustao()) return v.size();
+  C.Budzet.Potrosi(static_cast<long long>(v.size()) * C.Cijena());
   std::size_t naj = 0;
   const auto kljuc = [&](std::size_t i) {
     return std::make_tuple(ocjene[i].Greska, ocjene[i].MaxEta, ocjene[i].Upozorenja != 0);
@@ -129,4 +179,34 @@ std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
   for (std::size_t i = 1; i < v.size(); ++i)
     if (kljuc(i) < kljuc(naj)) naj = i;
   return naj;
+}
+
+std::vector<TKandidat> KandidatiZaNajjaceg(const TUlaz& U, const std::vector<TTrojka>& trojke,
+                                           long long najvise) {
+  std::vector<TKandidat> v;
+  if (trojke.empty() || najvise <= 0) return v;
+  if (BrojJezgri(trojke) <= najvise) {
+    for (const TTrojka& t : trojke)
+      for (long long i = 0; i < t.BrojHef; ++i) v.push_back(Jezgra(U, t, i));
+    return v;
+  }
+  const long long n = static_cast<long long>(trojke.size());
+  if (najvise < n) {
+    // Triples spread over the list, the last (the thickest plate, the largest anchor, the
+    // strongest class) included, each at its deepest embedment.
+    for (long long j = 0; j < najvise; ++j) {
+      const TTrojka& t = trojke[static_cast<std::size_t>(n - 1 - (j * n) / najvise)];
+      v.push_back(Jezgra(U, t, t.BrojHef - 1));
+    }
+    std::reverse(v.begin(), v.end());
+    return v;
+  }
+  // Every triple, with as many embedments as fit, spread from the deepest down.
+  const long long poTrojci = najvise / n;
+  for (const TTrojka& t : trojke) {
+    const long long m = std::min(poTrojci, t.BrojHef);
+    for (long long j = m - 1; j >= 0; --j)
+      v.push_back(Jezgra(U, t, t.BrojHef - 1 - (j * t.BrojHef) / m));
+  }
+  return v;
 }

@@ -83,13 +83,17 @@ void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, std::vector<doubl
 // position.
 constexpr std::size_t NemaAx = static_cast<std::size_t>(-1);
 
+// `pravila` counts the rules asked over every combination, what the budget is charged.
 std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<double>& ax,
-                   TRadnik& w) {
+                   TRadnik& w, long long& pravila) {
+  pravila = 0;
   if (!C.Pravila) return ax.empty() ? NemaAx : 0;
   PrimijeniKandidata(w.Uk, C.U, k);
+  ++pravila;
   if (PadaUNekoj(C, w, [&w] { return SidroPucaUPosmiku(w.Uk, w.R); })) return NemaAx;
   const TGranicaVlaka G = GranicaVlaka(w.Uk);
   for (std::size_t i = 0; i < ax.size(); ++i) {
+    ++pravila;
     w.Uk.Ax = ax[i];
     if (!PadaUNekoj(C, w, [&] {
           return VlakPrevelikNaAx(G, w.Uk, w.R) || StozacPreslabNaAx(G, w.Uk, w.R) ||
@@ -101,7 +105,9 @@ std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<dou
 }
 
 // The candidates of one group (a core on one plate) from the first ax the core lets through,
-// ax then ay ascending, appended to v; none when the compression rule rejects the group.
+// ax then ay ascending, appended to v; none when the compression rule rejects the group. The
+// budget is charged for the rule, which every group of a joint may fail: the search then makes
+// no candidate at all, only rules.
 void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prviAx, TRadnik& w,
                     std::vector<TKandidat>& v) {
   Polozaji(C.U, grupa.Hp, grupa.Bp, grupa.D0, w.Ax, w.Ay);
@@ -110,7 +116,10 @@ void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prvi
   k.Ax = w.Ax.back();
   k.Ay = w.Ay.front();
   PrimijeniKandidata(w.Uk, C.U, k);
-  if (C.Pravila && PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
+  if (C.Pravila) {
+    C.Budzet.Potrosi(C.Cijena());
+    if (PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
+  }
   for (std::size_t i = prviAx; i < w.Ax.size(); ++i)
     for (double y : w.Ay) {
       k.Ax = w.Ax[i];
@@ -126,13 +135,58 @@ void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prvi
 // holds every anchor position of that plate, all of one mass. A core walks only the plates long
 // enough for its first ax.
 //
-// The limit of calculated candidates is far above what the rules leave of an ordinary joint (the
-// default joint against ten combinations calculates some fifteen thousand). It stays for the
-// joint where nothing passes and no rule settles why, e.g. a shallow foundation whose concrete
-// fails in tension with shear on every plate: the search would otherwise walk every plate of a
-// large foundation, billions of candidates, and hold the window for hours. Ten million take some
-// seconds; the result then says that it was cut short.
-constexpr long long NajviseKandidataPloce = 10'000'000;
+// The budget ends the joint where nothing passes and no rule settles why, e.g. a shallow
+// foundation whose concrete fails in tension with shear on every plate: the search would
+// otherwise walk every plate of a large foundation, billions of candidates, and hold the window
+// for hours. The result then says that it was cut short.
+namespace {
+// The first ax each core lets through, on the workers in pieces the budget allows: a piece is
+// charged its worst case before it runs (every rule over every combination) and given back what
+// its cores did not ask. False when the budget ends before every core is done.
+bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
+                  std::vector<TRadnik>& radnici, std::vector<std::size_t>& prvi,
+                  std::vector<double>& potrebniAx) {
+  prvi.assign(jezgre.size(), NemaAx);
+  potrebniAx.assign(jezgre.size(), 0);
+  std::vector<std::size_t> brojAx(jezgre.size(), 0);
+  {
+    std::vector<double> ax, ay;
+    for (std::size_t j = 0; j < jezgre.size(); ++j) {
+      Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, ax, ay);
+      brojAx[j] = ax.size();
+    }
+  }
+  std::vector<long long> pravila(jezgre.size(), 0);
+  constexpr std::size_t Komad = 512;
+  for (std::size_t od = 0; od < jezgre.size();) {
+    std::size_t do_ = od;
+    long long najvise = 0;
+    while (do_ < jezgre.size() && do_ - od < Komad) {
+      const long long j = (1 + static_cast<long long>(brojAx[do_])) * C.Cijena();
+      if (!C.Budzet.Dopusta(najvise + j)) break;
+      najvise += j;
+      ++do_;
+    }
+    if (do_ == od) return false;
+    NaRadnicima(
+        C, do_ - od, radnici,
+        [&](std::size_t i, TRadnik& w) {
+          const std::size_t j = od + i;
+          std::vector<double> ay;
+          Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, w.Ax, ay);
+          prvi[j] = PrviAx(C, jezgre[j], w.Ax, w, pravila[j]);
+          if (prvi[j] != NemaAx) potrebniAx[j] = w.Ax[prvi[j]];
+        },
+        8);
+    if (C.Budzet.Odustao()) return false;
+    long long potroseno = 0;
+    for (std::size_t j = od; j < do_; ++j) potroseno += pravila[j] * C.Cijena();
+    C.Budzet.Potrosi(potroseno);
+    od = do_;
+  }
+  return true;
+}
+}  // namespace
 
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                    std::vector<TRadnik>& radnici, const TKandidat* granica,
@@ -141,19 +195,9 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
   if (ploce.empty() || jezgre.empty()) return true;
 
   // The ax of the largest plate for each core, and the first of them the core lets through.
-  std::vector<std::size_t> prvi(jezgre.size(), NemaAx);
-  std::vector<double> potrebniAx(jezgre.size(), 0);
-  {
-    std::vector<std::vector<double>> osi(jezgre.size());
-    std::vector<double> ay;
-    for (std::size_t j = 0; j < jezgre.size(); ++j)
-      Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, osi[j], ay);
-    NaRadnicima(
-        jezgre.size(), radnici,
-        [&](std::size_t j, TRadnik& w) { prvi[j] = PrviAx(C, jezgre[j], osi[j], w); }, 8);
-    for (std::size_t j = 0; j < jezgre.size(); ++j)
-      if (prvi[j] != NemaAx) potrebniAx[j] = osi[j][prvi[j]];
-  }
+  std::vector<std::size_t> prvi;
+  std::vector<double> potrebniAx;
+  if (!PrviAxJezgri(C, jezgre, radnici, prvi, potrebniAx)) return false;
 
   // The first plate from p on that takes the core's first ax, or ploce.size().
   const auto sljedecaPloca = [&](std::size_t j, std::size_t p) {
@@ -182,30 +226,45 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     if (p < ploce.size()) red.push({glava(j, p), j, p});
   }
 
-  constexpr std::size_t Serija = 4096;
+  const long long n = C.Cijena();
+  const std::size_t Serija = VelicinaSerije(C, 4096);
   std::vector<TKandidat> serija;
   std::vector<std::uint8_t> ishod;
   while (prolaze.size() < BrojKandidata) {
     // Whole groups up to a batch; a group is never split, so the batch ends between masses or
-    // between groups of one mass in their order.
+    // between groups of one mass in their order. Only where the budget ends is a batch cut
+    // inside a group, and the search then stops after it.
     serija.clear();
+    bool kraj = false;
     while (!red.empty() && serija.size() < Serija) {
       // Nothing from here on can be cheaper than the bound.
       if (granica && !JeftinijiOd(red.top().k, *granica)) break;
+      if (!C.Budzet.Dopusta(n + static_cast<long long>(serija.size() + 1) * n)) {
+        kraj = true;
+        break;
+      }
       TStavka s = red.top();
       red.pop();
       KandidatiGrupe(C, s.k, prvi[s.jezgra], radnici[0], serija);
       const std::size_t p = sljedecaPloca(s.jezgra, s.ploca + 1);
       if (p < ploce.size()) red.push({glava(s.jezgra, p), s.jezgra, p});
     }
-    if (serija.empty()) return true;
-    if (ispitano + static_cast<long long>(serija.size()) > NajviseKandidataPloce) return false;
+    const auto moze = static_cast<std::size_t>(C.Budzet.Preostalo() / std::max(1LL, n));
+    if (serija.size() > moze) {
+      serija.resize(moze);
+      kraj = true;
+    }
+    if (C.Budzet.Odustao()) return false;
+    if (serija.empty()) return !kraj;
     ishod.assign(serija.size(), 0);
-    NaRadnicima(serija.size(), radnici,
+    NaRadnicima(C, serija.size(), radnici,
                 [&](std::size_t i, TRadnik& w) { ishod[i] = Prolazi(C, serija[i], w) ? 1 : 0; });
+    if (C.Budzet.Odustao()) return false;
+    C.Budzet.Potrosi(static_cast<long long>(serija.size()) * n);
     ispitano += static_cast<long long>(serija.size());
     for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
       if (ishod[i]) prolaze.push_back(serija[i]);
+    if (kraj && prolaze.size() < BrojKandidata) return false;
   }
   return true;
 }

@@ -59,19 +59,28 @@ std::string OpisKandidata(const TKandidat& k) {
 }  // namespace
 
 std::string PorukaDimenzioniranja(const TDimenzioniranje& D) {
-  if (!D.Greske.empty() || !D.Kandidati.empty()) return {};
-  const std::string uvod = "Nijedan kandidat ne zadovoljava sve kombinacije.";
-  if (!D.Najjaci)
+  if (!D.Greske.empty() || !D.Kandidati.empty() || D.Odustao) return {};
+  // A search cut short speaks of the candidates it calculated.
+  const std::string uvod = D.Potpuna ? "Nijedan kandidat ne zadovoljava sve kombinacije."
+                                     : "Nijedan ispitani kandidat ne zadovoljava sve kombinacije.";
+  if (!D.Najjaci) {
+    if (!D.Potpuna) return uvod;
     return uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + " +
            BrojUTekst(ZastitniSlojIspodGlave, 0) + " mm > hf).";
+  }
   return uvod + " Najjači kandidat (" + OpisKandidata(*D.Najjaci) +
          ") ne zadovoljava: " + TekstPrepreke(D.Prepreka) + ".";
 }
 
 std::string NapomenaDimenzioniranja(const TDimenzioniranje& D) {
   if (D.Potpuna) return {};
-  return "Pretraga ploča prekinuta je nakon " + std::to_string(D.Ispitano) +
-         " kandidata: jeftiniji kandidat s drugom pločom nije isključen.";
+  const std::string dokle = " nakon " + std::to_string(D.Proracuna) + " proračuna (" +
+                            std::to_string(D.Ispitano) + " kandidata)";
+  if (D.Odustao) return "Pretraga je prekinuta na zahtjev" + dokle + ".";
+  return "Pretraga je prekinuta" + dokle + ", na granici od " + std::to_string(D.Budzet) +
+         " proračuna: " +
+         (D.Kandidati.empty() ? "kandidat koji zadovoljava nije isključen."
+                              : "jeftiniji kandidat nije isključen.");
 }
 
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
@@ -79,6 +88,7 @@ std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
     return "Potrebna debljina ploče: tp = " + BrojUTekst(D.PotrebnaTp, 0) + " mm";
   // No reason when the joint has input errors: no thickness was tried.
   if (!D.Greske.empty()) return "Potrebna debljina ploče: ";
+  if (!(D.NajjacaTp > 0)) return "Potrebna debljina ploče: nije određena (pretraga je prekinuta)";
   return "Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (tp = " +
          BrojUTekst(D.NajjacaTp, 0) + " mm: " + TekstPrepreke(D.PreprekaTp) + ")";
 }

@@ -18,13 +18,15 @@ std::vector<std::string> CelijeKandidata(int i, const TKandidat& k, bool ploca);
 // change (with the plate also hp, bp, ax, ay); the combinations stay.
 TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca);
 
-// When the search ran and no candidate passes: what stops the strongest candidate, or that the
-// foundation is too shallow for every anchor; else an empty text.
+// When the search ran to its end or its budget and no candidate passes: what stops the
+// strongest candidate, or that the foundation is too shallow for every anchor; else an empty
+// text.
 std::string PorukaDimenzioniranja(const TDimenzioniranje& D);
 
-// When the plate grid was cut short: that a cheaper candidate on another plate is not ruled
-// out; else an empty text.
+// When the search was cut short by its budget or stopped on request: how far it got and what is
+// not ruled out; else an empty text.
 std::string NapomenaDimenzioniranja(const TDimenzioniranje& D);
 
-// The required plate thickness, or why none of the list passes.
+// The required plate thickness, or why none of the list passes, or that the search was cut short
+// before it.
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D);

@@ -365,28 +365,48 @@ TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
 }
 
 // The embedments of the search and of the hef diagram: from 100 mm in steps of 25 mm, the last
-// one that leaves 40 mm of concrete below the head included.
+// one that leaves 40 mm of concrete below the head included, and none beyond the first step at
+// or past the useful depth max(lf, bf) / 1.5, 2 sqrt(2) hmin, 12 d, 300 mm, whatever hf.
 TEST(Dimenzioniranje, MrezaDubinaSidrenja) {
   struct TRed {
     double Th, Hf;
-    int broj;             // embedments
-    double prvi, zadnji;  // [mm]
+    double Lf, Bf, Hmin, d;  // [mm]
+    long long broj;          // embedments
+    double prvi, zadnji;     // [mm]
   } redovi[] = {
-      {15, 800, 26, 100, 725},  // the default joint
-      {15, 780, 26, 100, 725},  // hef + th + 40 = hf exactly
-      {15, 779, 25, 100, 700},  // 1 mm less: the last step goes
-      {15, 155, 1, 100, 100},   // room for the first embedment only
-      {15, 154, 0, 0, 0},       // too shallow for any anchor
-      {30, 790, 25, 100, 700},  // a thicker head
+      {15, 800, 1400, 1400, 500, 24, 26, 100, 725},  // the default joint
+      {15, 780, 1400, 1400, 500, 24, 26, 100, 725},  // hef + th + 40 = hf exactly
+      {15, 779, 1400, 1400, 500, 24, 25, 100, 700},  // 1 mm less: the last step goes
+      {15, 155, 1400, 1400, 500, 24, 1, 100, 100},   // room for the first embedment only
+      {15, 154, 1400, 1400, 500, 24, 0, 0, 0},       // too shallow for any anchor
+      {30, 790, 1400, 1400, 500, 24, 25, 100, 700},  // a thicker head
+      // A deep foundation: the cone of a 1400 mm block reaches its corners at 933 mm, the
+      // splitting factor its ceiling at 2 sqrt(2) 500 = 1414 mm, the step at or past it 1425.
+      {15, 1e6, 1400, 1400, 500, 24, 54, 100, 1425},
+      {15, 1e9, 1400, 1400, 500, 24, 54, 100, 1425},
+      {15, 1e9, 3000, 1400, 300, 24, 77, 100, 2000},               // the length governs: 3000 / 1.5
+      {15, 1e9, 300, 300, 50, 24, 9, 100, 300},                    // 12 d = 288 and 300 mm: 300
+      {15, 1e9, 300, 300, 50, 36, 15, 100, 450},                   // 12 d = 432: the step 450
+      {15, 1e9, 1e9, 1e9, 500, 24, 26'666'664, 100, 666'666'675},  // counted, never listed
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Hf);
+    SCOPED_TRACE(r.Lf);
+    TUlaz U = ZadaniUlaz();
+    U.Hf = r.Hf;
+    U.Lf = r.Lf;
+    U.Bf = r.Bf;
+    U.Hmin = r.Hmin;
+    const long long n = BrojDubina(U, r.d, r.Th);
+    ASSERT_EQ(n, r.broj);
+    if (n == 0) continue;
+    EXPECT_EQ(Dubina(0), r.prvi);
+    EXPECT_EQ(Dubina(n - 1), r.zadnji);
+    EXPECT_TRUE(DovoljnoBetonaIspodGlave(Dubina(n - 1), r.Th, r.Hf));
+    if (n > 100'000) continue;
     std::vector<double> v;
-    ZaSvakiHef(r.Th, r.Hf, [&v](double hef) { v.push_back(hef); });
-    ASSERT_EQ(static_cast<int>(v.size()), r.broj);
-    if (v.empty()) continue;
-    EXPECT_EQ(v.front(), r.prvi);
-    EXPECT_EQ(v.back(), r.zadnji);
+    ZaSvakiHef(U, r.d, r.Th, [&v](double hef) { v.push_back(hef); });
+    ASSERT_EQ(static_cast<long long>(v.size()), n);
     for (std::size_t i = 1; i < v.size(); ++i) EXPECT_EQ(v[i] - v[i - 1], 25);
   }
 }

@@ -1,5 +1,6 @@
 // The design search's messages as the command line and the window show them, from the search's
-// data: no candidate passes, the plate grid cut short, the required plate thickness.
+// data: no candidate passes, the search cut short by its budget or stopped on request, the
+// required plate thickness.
 #include "TablicaKandidata.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +63,56 @@ TEST(TablicaKandidata, PorukeDimenzioniranja) {
     D.Prepreka.Kombinacija = "K2";
     D.PotrebnaTp = 30;
     D.Potpuna = false;
-    D.Ispitano = 10'000'128;
+    D.Ispitano = 10'128;
+    D.Proracuna = 9'999'872;
+    D.Budzet = 10'000'000;
     redovi.push_back({"najjaci_kandidat_prekinuto", D,
-                      "Nijedan kandidat ne zadovoljava sve kombinacije. Najjači kandidat (tp = "
-                      "20 mm, M24, 8.8, hef = 300 mm) ne zadovoljava: Slom betonskog stošca (eta "
-                      "= 1,50, kombinacija K2).",
-                      "Pretraga ploča prekinuta je nakon 10000128 kandidata: jeftiniji kandidat s "
-                      "drugom pločom nije isključen.",
+                      "Nijedan ispitani kandidat ne zadovoljava sve kombinacije. Najjači kandidat "
+                      "(tp = 20 mm, M24, 8.8, hef = 300 mm) ne zadovoljava: Slom betonskog stošca "
+                      "(eta = 1,50, kombinacija K2).",
+                      "Pretraga je prekinuta nakon 9999872 proračuna (10128 kandidata), na "
+                      "granici od 10000000 proračuna: kandidat koji zadovoljava nije isključen.",
                       "Potrebna debljina ploče: tp = 30 mm"});
+  }
+  {
+    // Candidates found before the budget ended: they pass, a cheaper one may exist.
+    TDimenzioniranje D;
+    D.Kandidati = {Kandidat()};
+    D.PotrebnaTp = 25;
+    D.Potpuna = false;
+    D.Ispitano = 4'096;
+    D.Proracuna = 1'000;
+    D.Budzet = 1'000;
+    redovi.push_back({"kandidati_prekinuto", D, "",
+                      "Pretraga je prekinuta nakon 1000 proračuna (4096 kandidata), na granici od "
+                      "1000 proračuna: jeftiniji kandidat nije isključen.",
+                      "Potrebna debljina ploče: tp = 25 mm"});
+  }
+  {
+    // The budget ended before the strongest candidate and the thickness could be ranked: no
+    // word of a shallow foundation, no thickness of 0 mm.
+    TDimenzioniranje D;
+    D.Potpuna = false;
+    D.Ispitano = 16;
+    D.Proracuna = 1'600'000;
+    D.Budzet = 2'000'000;
+    redovi.push_back({"prekinuto_bez_najjaceg", D,
+                      "Nijedan ispitani kandidat ne zadovoljava sve kombinacije.",
+                      "Pretraga je prekinuta nakon 1600000 proračuna (16 kandidata), na granici "
+                      "od 2000000 proračuna: kandidat koji zadovoljava nije isključen.",
+                      "Potrebna debljina ploče: nije određena (pretraga je prekinuta)"});
+  }
+  {
+    // Stopped on request: nothing of what it found is shown.
+    TDimenzioniranje D;
+    D.Potpuna = false;
+    D.Odustao = true;
+    D.Ispitano = 2'048;
+    D.Proracuna = 20'480;
+    D.Budzet = 10'000'000;
+    redovi.push_back({"odustao", D, "",
+                      "Pretraga je prekinuta na zahtjev nakon 20480 proračuna (2048 kandidata).",
+                      "Potrebna debljina ploče: nije određena (pretraga je prekinuta)"});
   }
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Naziv);
