@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <new>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "Brojevi.h"
 #include "Sazetak.h"
@@ -119,6 +122,24 @@ int SpojZaIzlaz(const std::optional<std::string>& datoteka,
   return IzlazOk;
 }
 
+int BezIznimke(const std::string& naredba, TCliOkolina& o, const std::function<int()>& izvrsi) {
+  // The output so far stays as written; the message closes it on a line of its own.
+  const auto prekini = [&](const std::string& razlog) {
+    o.out.flush();
+    o.err << "Naredba " << naredba << " je prekinuta: " << razlog << '\n';
+    return IzlazDatoteka;
+  };
+  try {
+    return izvrsi();
+  } catch (const std::bad_alloc&) {
+    return prekini("nema dovoljno memorije.");
+  } catch (const std::exception& e) {
+    return prekini(std::string("pogreška sustava (") + e.what() + ").");
+  } catch (...) {
+    return prekini("nepoznata pogreška.");
+  }
+}
+
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
   if (argc < 2) {
     o.err << TekstPomoci;
@@ -130,12 +151,16 @@ int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
     o.out << TekstPomoci;
     return IzlazOk;
   }
-  if (naredba == "proracun") return CliProracun(a, o);
-  if (naredba == "spremi") return CliSpremi(a, o);
-  if (naredba == "skica") return CliSkica(a, o);
-  if (naredba == "izvjestaj") return CliIzvjestaj(a, o);
-  if (naredba == "dimenzioniraj") return CliDimenzioniraj(a, o);
-  if (naredba == "dijagram") return CliDijagram(a, o);
+  const std::pair<const char*, int (*)(const TArgumenti&, TCliOkolina&)> naredbe[] = {
+      {"proracun", CliProracun},
+      {"spremi", CliSpremi},
+      {"skica", CliSkica},
+      {"izvjestaj", CliIzvjestaj},
+      {"dimenzioniraj", CliDimenzioniraj},
+      {"dijagram", CliDijagram},
+  };
+  for (const auto& [ime, izvrsi] : naredbe)
+    if (naredba == ime) return BezIznimke(naredba, o, [&a, &o, f = izvrsi] { return f(a, o); });
   o.err << "Nepoznata naredba: " << naredba << "\n\n" << TekstPomoci;
   return IzlazNaredba;
 }

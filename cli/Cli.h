@@ -44,6 +44,8 @@ struct TCliOkolina {
   // The LibreOffice program that converts the report to PDF (a name on PATH or a path).
   std::string LibreOffice = "soffice";
   TPngCrtac IscrtajCrtezPng = {};  // empty when the program has no raster back-end
+  // Whether standard error is a terminal: long commands then show their progress on it.
+  bool TerminalGresaka = false;
 };
 
 using TArgumenti = std::vector<std::string>;
@@ -79,5 +81,10 @@ int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o);
 // shows as text and drops. Every other name is written as it is.
 std::string NazivZaCsv(const std::string& naziv);
 
-// Picks the command from argv[1] and runs it.
+// Picks the command from argv[1] and runs it. No exception leaves a command: what escapes it
+// (memory that ran out, a failure of the system) ends it with a message and status 3.
 int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o);
+
+// Runs one command and turns an exception that escapes it into its message on standard error
+// and the status IzlazDatoteka.
+int BezIznimke(const std::string& naredba, TCliOkolina& o, const std::function<int()>& izvrsi);

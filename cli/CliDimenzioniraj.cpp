@@ -5,6 +5,7 @@
 
 #include "Brojevi.h"
 #include "Cli.h"
+#include "CliNapredak.h"
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
 #include "ProjektnaDatoteka.h"
@@ -75,7 +76,13 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
 
   TPostavkeDimenzioniranja P;
   P.Ploca = ploca;
+  std::optional<TNapredakNaTerminalu> napredak;
+  if (o.TerminalGresaka) {
+    napredak.emplace(o.err);
+    P.Napredak = [&napredak](const TNapredakPretrage& n) { (*napredak)(n); };
+  }
   const TDimenzioniranje D = Dimenzioniraj(S.Ulaz, S.Kombinacije, P);
+  napredak.reset();
   if (!D.Greske.empty()) {
     for (const std::string& g : D.Greske) o.err << g << '\n';
     return IzlazGreskeUlaza;

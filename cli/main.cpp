@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <clocale>
 #include <csignal>
 #include <iostream>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   // removed, instead of the signal ending the program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
   TCliOkolina o{std::cout, std::cerr, {}, DecimalniZnakOkoline(), LibreOfficeOkoline()};
+  o.TerminalGresaka = isatty(STDERR_FILENO) != 0;
 #ifdef DUNVEK_QT
   TPngQt png(argv[0]);
   png.Postavi(o);

@@ -16,7 +16,7 @@ double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double 
 }
 
 double NajvecaKorisnaDubina(const TUlaz& U, double d) {
-  return std::max({std::max(U.Lf, U.Bf) / 1.5, 2 * std::numbers::sqrt2 * U.Hmin, 12 * d, 300.0});
+  return std::max({std::max(U.Lf, U.Bf), 2 * std::numbers::sqrt2 * U.Hmin, 12 * d, 300.0});
 }
 
 namespace {

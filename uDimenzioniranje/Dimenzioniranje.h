@@ -36,11 +36,14 @@ constexpr double KorakHef = 25;
 // The depth beyond which no check of a joint like U with an anchor of diameter d improves as
 // hef grows [mm]; a deeper anchor only weighs more, so the search needs nothing deeper than the
 // first step at or beyond it, however deep the foundation. Above the largest of these:
-//   max(lf, bf) / 1.5  every edge distance of the row and of the group (cx, cxd < lf, cy < bf/2)
+//   max(lf, bf)        every edge distance of the row and of the group (cx, cxd < lf, cy < bf/2)
 //                      is below ccr,N = 1.5 hef, so the cone takes h'ef = max(cmax / 1.5;
 //                      smax / 3), which no longer reads hef (HRN EN 1992-4, 7.2.1.4(8));
 //                      its areas, psi_s,N, psi_re,N, psi_ec,N and N0Rk,c then stay, and so do
-//                      the splitting's N0Rk,sp and the pry-out's k8 NRk,c;
+//                      the splitting's N0Rk,sp and the pry-out's k8 NRk,c; and cx, cy <= 0.5
+//                      hef, so blow-out is checked towards both faces (7.2.1.8), and the face it
+//                      governs at, whose resistance the row takes, no longer changes where the
+//                      foundation reaches 2 c1 below the head;
 //   2 sqrt(2) hmin     psi_h,sp = min((h / hmin)^(2/3); max(1; ((hef + 1.5 c) / hmin)^(2/3)); 2)
 //                      has reached its ceiling (7.2.1.7);
 //   max(12 d; 300)     the edge failure's lf = min(hef; 12 d) or min(hef; max(8 d; 300)) stays

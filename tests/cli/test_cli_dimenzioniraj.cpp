@@ -2,14 +2,20 @@
 // fields of the cheapest candidate.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "Cli.h"
+#include "CliNapredak.h"
 #include "Pomoc.h"
+#include "ZnakoviUtf8.h"
 
 namespace fs = std::filesystem;
 
@@ -155,3 +161,79 @@ TEST_F(CliDimenzioniraj, StatusiGresaka) {
 }
 
 }  // namespace
+
+// A foundation depth typed with three zeros too many: the search and the hef diagram end as for
+// an ordinary foundation, the search with the same cheapest candidate.
+TEST_F(CliDimenzioniraj, DubokiTemelj) {
+  const TIshodCli obican = PokreniCli({"dimenzioniraj", Spoj()});
+  ASSERT_EQ(obican.Status, IzlazOk);
+  for (const char* Hf : {"1000000", "1e9"}) {
+    SCOPED_TRACE(Hf);
+    const fs::path d = Mapa / "d.sid";
+    ASSERT_EQ(
+        PokreniCli({"spremi", d, "--ucitaj", Spoj(), "--polje", std::string("Hf=") + Hf}).Status,
+        IzlazOk);
+    const TIshodCli r = PokreniCli({"dimenzioniraj", d});
+    EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
+    EXPECT_EQ(r.Greske, "");
+    EXPECT_EQ(RedoviTeksta(r.Izlaz).at(1), RedoviTeksta(obican.Izlaz).at(1));
+    const TIshodCli g = PokreniCli({"dijagram", "hef", d, "-o", Mapa / "hef.svg"});
+    EXPECT_EQ(g.Status, IzlazOk) << g.Greske;
+    EXPECT_TRUE(fs::exists(Mapa / "hef.svg"));
+  }
+}
+
+// Whatever escapes a command ends it with a message and status 3, never an abort.
+TEST(CliBezIznimke, IznimkaPostajePoruka) {
+  struct TRed {
+    const char* Naziv;
+    std::function<int()> Naredba;
+    int Status;
+    std::string Greske;
+  } redovi[] = {
+      {"memorija", []() -> int { throw std::bad_alloc(); }, IzlazDatoteka,
+       "Naredba dimenzioniraj je prekinuta: nema dovoljno memorije.\n"},
+      {"sustav", []() -> int { throw std::runtime_error("disk"); }, IzlazDatoteka,
+       "Naredba dimenzioniraj je prekinuta: pogreška sustava (disk).\n"},
+      {"nepoznato", []() -> int { throw 7; }, IzlazDatoteka,
+       "Naredba dimenzioniraj je prekinuta: nepoznata pogreška.\n"},
+      {"bez_iznimke", [] { return IzlazNeZadovoljava; }, IzlazNeZadovoljava, ""},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    std::ostringstream izlaz, greske;
+    TCliOkolina o{izlaz, greske, {}, ".", "soffice"};
+    EXPECT_EQ(BezIznimke("dimenzioniraj", o, r.Naredba), r.Status);
+    EXPECT_EQ(greske.str(), r.Greske);
+    EXPECT_EQ(izlaz.str(), "");
+  }
+}
+
+// The progress line: its words, nothing before the delay, one line rewritten in place (at most
+// ten times a second) and cleared at the end.
+TEST(CliNapredak, RedakNaTerminalu) {
+  EXPECT_EQ(TNapredakNaTerminalu::Redak({3'500'000, 10'000'000}, 4),
+            "Dimenzioniranje: 35 % (3500000 od 10000000 proračuna), 4 s");
+  EXPECT_EQ(TNapredakNaTerminalu::Redak({0, 0}, 0),
+            "Dimenzioniranje: 100 % (0 od 0 proračuna), 0 s");
+  const std::string prvi = "Dimenzioniranje: 10 % (10 od 100 proračuna), 0 s";
+  struct TRed {
+    const char* Naziv;
+    std::chrono::milliseconds Odgoda;
+    std::string Ocekivano;
+  } redovi[] = {
+      {"odmah", std::chrono::milliseconds(0),
+       "\r" + prvi + "\r" + std::string(BrojZnakovaUtf8(prvi), ' ') + "\r"},
+      {"nakon_sata", std::chrono::hours(1), ""},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    std::ostringstream greske;
+    {
+      TNapredakNaTerminalu n(greske, r.Odgoda);
+      n({10, 100});
+      n({20, 100});  // within a tenth of a second of the first
+    }
+    EXPECT_EQ(greske.str(), r.Ocekivano);
+  }
+}

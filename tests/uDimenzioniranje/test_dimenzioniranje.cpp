@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ std::string Opis(const TKandidat& k) {
          std::string(RazrediSidara[k.Razred].Naziv) + " hef " + std::to_string(k.Hef) + " hp " +
          std::to_string(k.Hp) + " bp " + std::to_string(k.Bp) + " ax " + std::to_string(k.Ax) +
          " ay " + std::to_string(k.Ay);
+}
+
+TPostavkeDimenzioniranja Budzet(TPostavkeDimenzioniranja P, long long budzet) {
+  P.Budzet = budzet;
+  return P;
 }
 
 // A shallow foundation keeps the embedments few.
@@ -366,7 +372,7 @@ TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
 
 // The embedments of the search and of the hef diagram: from 100 mm in steps of 25 mm, the last
 // one that leaves 40 mm of concrete below the head included, and none beyond the first step at
-// or past the useful depth max(lf, bf) / 1.5, 2 sqrt(2) hmin, 12 d, 300 mm, whatever hf.
+// or past the useful depth max(lf, bf, 2 sqrt(2) hmin, 12 d, 300 mm), whatever hf.
 TEST(Dimenzioniranje, MrezaDubinaSidrenja) {
   struct TRed {
     double Th, Hf;
@@ -380,14 +386,14 @@ TEST(Dimenzioniranje, MrezaDubinaSidrenja) {
       {15, 155, 1400, 1400, 500, 24, 1, 100, 100},   // room for the first embedment only
       {15, 154, 1400, 1400, 500, 24, 0, 0, 0},       // too shallow for any anchor
       {30, 790, 1400, 1400, 500, 24, 25, 100, 700},  // a thicker head
-      // A deep foundation: the cone of a 1400 mm block reaches its corners at 933 mm, the
-      // splitting factor its ceiling at 2 sqrt(2) 500 = 1414 mm, the step at or past it 1425.
+      // A deep foundation: the edges of a 1400 mm block are all close at 1400 mm, the
+      // splitting factor reaches its ceiling at 2 sqrt(2) 500 = 1414 mm, the step past it 1425.
       {15, 1e6, 1400, 1400, 500, 24, 54, 100, 1425},
       {15, 1e9, 1400, 1400, 500, 24, 54, 100, 1425},
-      {15, 1e9, 3000, 1400, 300, 24, 77, 100, 2000},               // the length governs: 3000 / 1.5
+      {15, 1e9, 3000, 1400, 300, 24, 117, 100, 3000},              // the length governs
       {15, 1e9, 300, 300, 50, 24, 9, 100, 300},                    // 12 d = 288 and 300 mm: 300
       {15, 1e9, 300, 300, 50, 36, 15, 100, 450},                   // 12 d = 432: the step 450
-      {15, 1e9, 1e9, 1e9, 500, 24, 26'666'664, 100, 666'666'675},  // counted, never listed
+      {15, 1e9, 1e9, 1e9, 500, 24, 39'999'994, 100, 999'999'925},  // only counted
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Hf);
@@ -584,6 +590,8 @@ TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
        MaliTemelj(),
        {Kombinacija("K1", "-40", "1", "0")},
        ResetkaPloca(30, 1, {2})},
+      // The budget ends the plate grid at the same place whatever the threads.
+      {"prekinuta", ZadaniUlaz(), K, Budzet(ResetkaPloca(30, 4, {2}), 20'000)},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Naziv);
@@ -597,6 +605,7 @@ TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
       P.Niti = niti;
       const TDimenzioniranje B = Dimenzioniraj(r.U, r.K, P);
       EXPECT_EQ(B.Ispitano, A.Ispitano);
+      EXPECT_EQ(B.Proracuna, A.Proracuna);
       EXPECT_EQ(B.Najjaci.has_value(), A.Najjaci.has_value());
       if (A.Najjaci && B.Najjaci) {
         EXPECT_EQ(Opis(*B.Najjaci), Opis(*A.Najjaci));
@@ -612,6 +621,162 @@ TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
         EXPECT_EQ(B.Kandidati[i].MaxEta, A.Kandidati[i].MaxEta);
         EXPECT_EQ(B.Kandidati[i].Mjerodavna, A.Kandidati[i].Mjerodavna);
       }
+    }
+  }
+}
+
+namespace {
+// The joint of a plate search where the compression rule rejects every group: a long, narrow
+// foundation under a column in compression only.
+TUlaz UskiDugiTemelj() {
+  TUlaz U = ZadaniUlaz();
+  U.Hf = 4000;
+  U.Lf = 8000;
+  U.Bf = 400;
+  U.NEd = 1500;
+  U.MEd = 0;
+  U.VEd = 0;
+  PostaviProfil(U, 4);
+  PostaviBeton(U, 2);
+  U.Rasp = false;
+  U.Trenje = false;
+  U.Tg = 0;
+  return U;
+}
+
+// n combinations that no candidate passes: a large tension with bending and shear.
+std::vector<TKombinacija> TeskeKombinacije(int n) {
+  std::vector<TKombinacija> K;
+  for (int i = 0; i < n; ++i)
+    K.push_back(Kombinacija("K" + std::to_string(i + 1), std::to_string(-2000 - i % 1000),
+                            std::to_string(600 + i % 300), std::to_string(900 - i % 300)));
+  return K;
+}
+}  // namespace
+
+// The slowest joints end within the budget: every calculation is counted (the rules of the
+// plate search and the strongest candidate included), the progress rises to what was made and
+// never passes the budget, and the result says how far the search got. The ordinary joint
+// completes far inside the default budget.
+TEST(Dimenzioniranje, BudzetNajsporijihSpojeva) {
+  struct TRed {
+    const char* Naziv;
+    TUlaz U;
+    std::vector<TKombinacija> K;
+    bool Ploca;
+    long long Budzet;
+    bool Potpuna;
+  } redovi[] = {
+      {"zadani",
+       ZadaniUlaz(),
+       {Kombinacija("K1", "150", "60", "40"), Kombinacija("K2", "-50", "30", "20"),
+        Kombinacija("K3", "400", "20", "60")},
+       true,
+       ZadaniBudzetPretrage,
+       true},
+      {"uski_dugi_temelj_ploca",
+       UskiDugiTemelj(),
+       {Kombinacija("K1", "1500", "0", "0")},
+       true,
+       300'000,
+       false},
+      {"tisucu_kombinacija", ZadaniUlaz(), TeskeKombinacije(1000), false, 400'000, false},
+      {"tisucu_kombinacija_ploca", ZadaniUlaz(), TeskeKombinacije(1000), true, 400'000, false},
+      {"dvadeset_tisuca_kombinacija", ZadaniUlaz(), TeskeKombinacije(20'000), false, 2'000'000,
+       false},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TPostavkeDimenzioniranja P;
+    P.Ploca = r.Ploca;
+    P.Budzet = r.Budzet;
+    std::vector<TNapredakPretrage> napredak;
+    P.Napredak = [&napredak](const TNapredakPretrage& n) { napredak.push_back(n); };
+    const TDimenzioniranje D = Dimenzioniraj(r.U, r.K, P);
+    ASSERT_TRUE(D.Greske.empty());
+    EXPECT_EQ(D.Potpuna, r.Potpuna);
+    EXPECT_FALSE(D.Odustao);
+    EXPECT_EQ(D.Budzet, r.Budzet);
+    EXPECT_GT(D.Proracuna, 0);
+    EXPECT_LE(D.Proracuna, r.Budzet);
+    ASSERT_FALSE(napredak.empty());
+    for (std::size_t i = 0; i < napredak.size(); ++i) {
+      EXPECT_EQ(napredak[i].Budzet, r.Budzet);
+      EXPECT_LE(napredak[i].Proracuna, r.Budzet);
+      if (i > 0) {
+        EXPECT_GE(napredak[i].Proracuna, napredak[i - 1].Proracuna);
+      }
+    }
+    EXPECT_EQ(napredak.back().Proracuna, D.Proracuna);
+    if (r.Potpuna) {
+      EXPECT_FALSE(D.Kandidati.empty());
+      continue;
+    }
+    // Nothing passes: the strongest candidate and the required thickness were still ranked,
+    // within the share the budget keeps for them.
+    EXPECT_TRUE(D.Kandidati.empty());
+    EXPECT_TRUE(D.Najjaci.has_value());
+    EXPECT_GT(D.NajjacaTp, 0);
+  }
+}
+
+// A foundation as deep as a typing slip makes it: the search lists no embedment beyond the
+// useful depth, so it completes with the candidates of the ordinary foundation, and when none
+// passes it still ranks every core.
+TEST(Dimenzioniranje, DubokiTemelj) {
+  const std::vector<TKombinacija> K = {Kombinacija("K1", "150", "60", "40")};
+  const std::vector<TKombinacija> teska = {Kombinacija("T", "-3000", "900", "900")};
+  const TUlaz U = ZadaniUlaz();
+  const TDimenzioniranje A = Dimenzioniraj(U, K);
+  ASSERT_EQ(A.Kandidati.size(), 5u);
+  for (const double Hf : {1e6, 1e9}) {
+    SCOPED_TRACE(Hf);
+    TUlaz Ud = U;
+    Ud.Hf = Hf;
+    const TDimenzioniranje D = Dimenzioniraj(Ud, K);
+    EXPECT_TRUE(D.Potpuna);
+    ASSERT_EQ(D.Kandidati.size(), A.Kandidati.size());
+    for (std::size_t i = 0; i < A.Kandidati.size(); ++i)
+      EXPECT_EQ(Opis(D.Kandidati[i]), Opis(A.Kandidati[i]));
+    const TDimenzioniranje N = Dimenzioniraj(Ud, teska);
+    EXPECT_TRUE(N.Potpuna);
+    EXPECT_TRUE(N.Kandidati.empty());
+    EXPECT_TRUE(N.Najjaci.has_value());
+    EXPECT_LE(N.Najjaci->Hef,
+              NajvecaKorisnaDubina(Ud, TablicaSidara[N.Najjaci->Sidro].D) + KorakHef);
+  }
+}
+
+// The cancel flag stops the search: set before it starts, nothing is calculated; set from the
+// progress (as the window's button does from another thread), the search ends after the piece
+// in hand, and nothing it found is offered.
+TEST(Dimenzioniranje, OdustajanjeSePostuje) {
+  const std::vector<TKombinacija> K = TeskeKombinacije(200);
+  for (const bool odmah : {true, false}) {
+    SCOPED_TRACE(odmah);
+    std::atomic<bool> odustani{odmah};
+    TPostavkeDimenzioniranja P;
+    P.Ploca = true;
+    P.Odustani = &odustani;
+    int poziva = 0;
+    P.Napredak = [&](const TNapredakPretrage&) {
+      ++poziva;
+      odustani = true;
+    };
+    const TDimenzioniranje D = Dimenzioniraj(ZadaniUlaz(), K, P);
+    EXPECT_TRUE(D.Odustao);
+    EXPECT_FALSE(D.Potpuna);
+    EXPECT_TRUE(D.Kandidati.empty());
+    EXPECT_FALSE(D.Najjaci.has_value());
+    EXPECT_EQ(D.PotrebnaTp, 0);
+    EXPECT_EQ(D.NajjacaTp, 0);
+    EXPECT_EQ(poziva, odmah ? 0 : 1);
+    // Set after the first piece: one batch of the cores, some hundred thousand calculations.
+    if (odmah) {
+      EXPECT_EQ(D.Proracuna, 0);
+    } else {
+      EXPECT_GT(D.Proracuna, 0);
+      EXPECT_LE(D.Proracuna, 131'072);
     }
   }
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "Dimenzioniranje.h"
 #include "Proracun.h"
@@ -116,4 +118,46 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
   EXPECT_GT(n.Tlak, 1000);
   EXPECT_GT(n.Stozac, 1000);
   EXPECT_GT(n.Rub, 1000);
+}
+
+// The bound of the embedments: beyond NajvecaKorisnaDubina no check improves. Random joints in a
+// foundation deep enough for embedments far beyond it (and 2 c1 of concrete below every head
+// for the blow-out): at the last embedment of the grid and at deeper ones every check row is at
+// least as high, the disqualifying warnings stay, and so a deeper anchor passes only where the
+// last of the grid passes too.
+TEST(GranicePretrage, DubljeOdGraniceNistaNePopusta) {
+  TGenerator gen(1618);
+  TRez Rb, Rd;
+  int usporedjeno = 0;
+  for (int i = 0; i < 3000; ++i) {
+    TUlaz U = gen.Spoj();
+    SCOPED_TRACE(i);
+    U.Hf = NajvecaKorisnaDubina(U, U.D) + 2 * std::max(U.Lf, U.Bf) + 3000;
+    const long long n = BrojDubina(U, U.D, U.Th);
+    ASSERT_GT(n, 0);
+    TUlaz B = U;
+    B.Hef = Dubina(n - 1);
+    Proracun(B, Rb);
+    if (!Rb.Ok) continue;
+    for (const double dublje : {KorakHef, 4 * KorakHef, 1000.0, 2500.0}) {
+      SCOPED_TRACE(dublje);
+      TUlaz D = B;
+      D.Hef = B.Hef + dublje;
+      Proracun(D, Rd);
+      ASSERT_TRUE(Rd.Ok);
+      ++usporedjeno;
+      EXPECT_EQ(Rb.VrsteUpozorenja & UpozorenjaKojaIskljucuju & ~Rd.VrsteUpozorenja, 0u);
+      for (int j = 0; j < Rb.BrojProvjera; ++j) {
+        const TProvjera& p = Rb.Provjere[j];
+        if (!p.Mjerodavna) continue;
+        SCOPED_TRACE(std::string(p.Naziv));
+        const TProvjera* q = nullptr;
+        for (int k = 0; k < Rd.BrojProvjera; ++k)
+          if (Rd.Provjere[k].Id == p.Id && Rd.Provjere[k].Mjerodavna) q = &Rd.Provjere[k];
+        ASSERT_NE(q, nullptr);
+        EXPECT_GE(q->Eta, p.Eta * (1 - 1e-9));
+      }
+    }
+  }
+  EXPECT_GT(usporedjeno, 1000);
 }
