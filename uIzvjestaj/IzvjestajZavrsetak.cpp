@@ -10,14 +10,15 @@ void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R) {
         "Sidra nisu istodobno opterećena vlakom i posmikom, pa interakcija nije mjerodavna.");
     return;
   }
-  // A part without a resistance gives the capped utilisation, which is no sum to show.
+  // A part without a resistance gives the capped utilisation, which is no sum to show; a sum of
+  // finite parts is printed as computed, never capped (its row carries the cap).
   const std::string celik = "(N_(Ed,s)/N_(Rd,s))^2+(V_(Ed,s)/V_(Rd,s))^2";
   if (NosivostIscrpljena(R.betaNs) || NosivostIscrpljena(R.betaVs))
     Izlaz.Formula(celik + ": " + (NosivostIscrpljena(R.betaNs) ? "N_(Rd,s)" : "V_(Rd,s)") +
                   "=0: nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(celik + "=" + Broj3(R.betaNs) + "^2+" + Broj3(R.betaVs) +
-                  "^2=" + TekstOmjera(R.InterakcijaCelik) + Relacija(R.InterakcijaCelik));
+                  "^2=" + TekstOmjera(R.SumaCelik) + Relacija(R.SumaCelik));
   Izlaz.Odlomak("Slom čelika: " + StatusProvjere(R.InterakcijaCelik) + ".");
   const std::string beton = "(\\beta_N)^(1,5)+(\\beta_V)^(1,5)";
   if (NosivostIscrpljena(R.betaN) || NosivostIscrpljena(R.betaV))
@@ -26,7 +27,7 @@ void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R) {
                   " jednaka je nuli, nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(beton + "=" + Broj3(R.betaN) + "^(1,5)+" + Broj3(R.betaV) +
-                  "^(1,5)=" + TekstOmjera(R.InterakcijaBeton) + Relacija(R.InterakcijaBeton));
+                  "^(1,5)=" + TekstOmjera(R.SumaBeton) + Relacija(R.SumaBeton));
   Izlaz.Odlomak("Slom betona: " + StatusProvjere(R.InterakcijaBeton) +
                 ". Pri tome su \\beta_N i \\beta_V najveći omjeri djelovanja i nosivosti među "
                 "oblicima sloma betona.");

@@ -27,7 +27,8 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // Steel: betaN,s^2 + betaV,s^2 <= 1
   R.betaNs = Omjer(R.NEds, R.NRds);
   R.betaVs = Omjer(R.VEds, R.VRds);
-  R.InterakcijaCelik = std::min(EtaBezNosivosti, R.betaNs * R.betaNs + R.betaVs * R.betaVs);
+  R.SumaCelik = R.betaNs * R.betaNs + R.betaVs * R.betaVs;
+  R.InterakcijaCelik = std::min(EtaBezNosivosti, R.SumaCelik);
 
   // Concrete: betaN^1.5 + betaV^1.5 <= 1, each the largest of its failure modes.
   R.betaN = 0;
@@ -38,8 +39,8 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
     if (R.Izboj.Potrebna) R.betaN = std::max(R.betaN, R.Izboj.Eta);
   }
   R.betaV = std::max({Omjer(R.VEdsid, R.VRdcp), R.RubX.Eta, R.RubY.Eta});
-  R.InterakcijaBeton =
-      std::min(EtaBezNosivosti, PotencijaJedanIPol(R.betaN) + PotencijaJedanIPol(R.betaV));
+  R.SumaBeton = PotencijaJedanIPol(R.betaN) + PotencijaJedanIPol(R.betaV);
+  R.InterakcijaBeton = std::min(EtaBezNosivosti, R.SumaBeton);
 
   // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
   // one anchor and the tension including the prying force.

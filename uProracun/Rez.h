@@ -251,6 +251,9 @@ struct TRezPolja {
   // Interactions, welds and plate.
   double betaNs = 0, betaVs = 0, InterakcijaCelik = 0;
   double betaN = 0, betaV = 0, InterakcijaBeton = 0, InterakcijaVijak = 0;
+  // The steel and concrete interaction sums as computed; their rows carry them capped at
+  // EtaBezNosivosti, and the report prints these.
+  double SumaCelik = 0, SumaBeton = 0;
   // The bolt interaction meets a load without a resistance: shear without Fvb,Rd, tension
   // without 1.4 Ft,Rd. Its sum is then the cap, not a sum of ratios.
   bool VijakBezFvbRd = false, VijakBezFtRd = false;
@@ -372,6 +375,7 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(VRkcp); DUNVEK_BROJ_REZ(VRdcp); DUNVEK_BROJ_REZ(betaNs); DUNVEK_BROJ_REZ(betaVs);
   DUNVEK_BROJ_REZ(InterakcijaCelik); DUNVEK_BROJ_REZ(betaN); DUNVEK_BROJ_REZ(betaV);
   DUNVEK_BROJ_REZ(InterakcijaBeton); DUNVEK_BROJ_REZ(InterakcijaVijak); DUNVEK_BROJ_REZ(Lwf);
+  DUNVEK_BROJ_REZ(SumaCelik); DUNVEK_BROJ_REZ(SumaBeton);
   DUNVEK_BROJ_REZ(Lww); DUNVEK_BROJ_REZ(fwf); DUNVEK_BROJ_REZ(fww); DUNVEK_BROJ_REZ(Melp);
   DUNVEK_BROJ_REZ(MEdp); DUNVEK_BROJ_REZ(Apoj); DUNVEK_BROJ_REZ(Astup); DUNVEK_BROJ_REZ(FfEd);
   DUNVEK_BROJ_REZ(MaxEta);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Iskoristenost.h"
 #include "Izvjestaj.h"
 #include "Katalozi.h"
 #include "Kombinacije.h"
@@ -135,6 +136,31 @@ const TPrimjer Primjeri[] = {
        U.Dh = 70;
      },
      [](const TRez& R) { return R.Ok; },
+     {}},
+    // Utilisations far beyond 1 without an exhausted resistance: the interaction sums pass the
+    // internal cap, and each equation prints the sum it computes, not the cap.
+    {"velik_beta_n",
+     [](TUlaz& U) {
+       U.Hef = 100;
+       U.NEd = -2500;
+       U.MEd = 0;
+       U.VEd = 60;
+     },
+     [](const TRez& R) {
+       return R.Vlak && R.VEdsid > 0 && R.SumaBeton > EtaBezNosivosti &&
+              !NosivostIscrpljena(R.betaN) && !NosivostIscrpljena(R.betaV) && R.betaN > R.betaV;
+     },
+     {}},
+    {"velik_beta_v",
+     [](TUlaz& U) {
+       U.NEd = -100;
+       U.MEd = 5;
+       U.VEd = 4000;
+     },
+     [](const TRez& R) {
+       return R.Vlak && R.VEdsid > 0 && R.SumaBeton > EtaBezNosivosti &&
+              !NosivostIscrpljena(R.betaN) && !NosivostIscrpljena(R.betaV) && R.betaV > R.betaN;
+     },
      {}},
     {"kombinacije",
      [](TUlaz&) {},
