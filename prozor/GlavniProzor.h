@@ -34,6 +34,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QTimer;
 class QTableView;
 class QTabWidget;
 class TModelKombinacija;
@@ -131,6 +132,9 @@ struct TKontroleDimenzioniranja {
   QComboBox* IzborDijagrama = nullptr;
   TPlocaSkice* PlocaDijagrama = nullptr;
   QLabel* PotrebnaDebljina = nullptr;
+  // Restarted by every calculation while the diagram is shown; the diagram is calculated when
+  // it runs out, so that typing does not recalculate it at every key.
+  QTimer* OdgodaDijagrama = nullptr;
 };
 
 // The controls of the window, all owned by it.
@@ -205,6 +209,10 @@ class TMainForm : public QMainWindow {
   // The diagram the Dijagram tab shows; none before a successful calculation and while the tab
   // has not been shown since the last one.
   const std::optional<TDijagram>& Dijagram() const { return FDijagram; }
+  // Whether a calculation has changed the joint since the shown diagram was calculated, and the
+  // diagram waits for the form to settle; how many diagrams were calculated.
+  bool DijagramNaCekanju() const;
+  int BrojIzracunaDijagrama() const { return FBrojIzracunaDijagrama; }
   // The project file last saved or loaded; the report is offered beside it.
   const QString& ZadnjaDatoteka() const { return FZadnjaDatoteka; }
   QStringList NedavneDatoteke() const;
@@ -256,6 +264,9 @@ class TMainForm : public QMainWindow {
   // After every calculation, successful or not: the required plate thickness and the diagram.
   void NakonProracuna();
   void OsvjeziDijagram();
+  // After a calculation: the diagram once the form has settled, or none at once when there is
+  // none to show.
+  void ZakaziDijagram();
   void IscrtajDijagram(QPainter& p, double mjerilo);
   // The paint box the zoom keys act on: the sketch's or, on its tab, the diagram's.
   TPlocaSkice* PlocaUPrikazu() const;
@@ -302,6 +313,7 @@ class TMainForm : public QMainWindow {
   TRez FRez;
   bool FIzracunato = false;
   std::optional<TDijagram> FDijagram;
+  int FBrojIzracunaDijagrama = 0;
   QString FZadnjaDatoteka;
   // The decimal separator of the sketches' labels, from the regional settings the application
   // took when it started.

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
+#include <exception>
+#include <new>
 
 TPokretanje ProcitajNaredbeniRedak(const QStringList& argumenti) {
   TPokretanje p;
@@ -63,4 +66,35 @@ bool UcitajPrijevodQt(QCoreApplication& app) {
     return false;
   }
   return QCoreApplication::installTranslator(prijevod);
+}
+
+bool IsporuciBezIznimke(const std::function<bool()>& isporuka,
+                        const std::function<void(const QString&)>& javi) {
+  try {
+    return isporuka();
+  } catch (const std::bad_alloc&) {
+    javi(
+        QStringLiteral("Naredba je prekinuta: nema dovoljno memorije. Nespremljene promjene su "
+                       "sačuvane; spremite spoj."));
+  } catch (const std::exception& e) {
+    javi(QStringLiteral("Naredba je prekinuta: pogreška sustava (%1). Nespremljene promjene su "
+                        "sačuvane; spremite spoj.")
+             .arg(QString::fromUtf8(e.what())));
+  } catch (...) {
+    javi(
+        QStringLiteral("Naredba je prekinuta: nepoznata pogreška. Nespremljene promjene su "
+                       "sačuvane; spremite spoj."));
+  }
+  return false;
+}
+
+bool TAplikacija::notify(QObject* primatelj, QEvent* dogadaj) {
+  return IsporuciBezIznimke([&] { return QApplication::notify(primatelj, dogadaj); },
+                            [](const QString& poruka) {
+                              // Shown after the event, outside the handler that failed.
+                              QTimer::singleShot(0, [poruka] {
+                                QMessageBox::critical(QApplication::activeWindow(),
+                                                      QStringLiteral("Dunvek"), poruka);
+                              });
+                            });
 }

@@ -1,12 +1,13 @@
 // The utilisation diagram beside the sketches: side tabs put the sketch frame and the diagram
 // in the place below the memo; the diagram of the chosen parameter is drawn through the same
-// surface as the sketches, in the same zoomable paint box, and calculated again after every
-// calculation of the joint while its tab is shown.
+// surface as the sketches, in the same zoomable paint box, and calculated again once the form
+// has settled after a calculation of the joint while its tab is shown.
 #include <QAction>
 #include <QComboBox>
 #include <QPainter>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -26,6 +27,9 @@ const char* const OpisiParametara[] = {
 };
 
 constexpr int VisinaIzbora = 21;
+// The pause in typing after which the diagram is calculated [ms]: the diagram of a joint with
+// many combinations takes a moment, which every key would otherwise cost.
+constexpr int OdgodaDijagramaMs = 300;
 constexpr int RazmakIzbora = 5;
 
 }  // namespace
@@ -58,15 +62,34 @@ void TMainForm::IzgradiDijagram() {
 
   connect(D.IzborDijagrama, &QComboBox::currentIndexChanged, this, [this] { OsvjeziDijagram(); });
   connect(D.Pogledi, &QTabWidget::currentChanged, this, [this] { OsvjeziDijagram(); });
+  D.OdgodaDijagrama = new QTimer(this);
+  D.OdgodaDijagrama->setSingleShot(true);
+  D.OdgodaDijagrama->setInterval(OdgodaDijagramaMs);
+  connect(D.OdgodaDijagrama, &QTimer::timeout, this, [this] { OsvjeziDijagram(); });
+}
+
+bool TMainForm::DijagramNaCekanju() const {
+  return K.Dim.OdgodaDijagrama->isActive();
+}
+
+void TMainForm::ZakaziDijagram() {
+  // Nothing to show, or a tab that calculates nothing: at once, so that no stale diagram stays.
+  if (!FIzracunato || K.Dim.Pogledi->currentIndex() != 1) {
+    OsvjeziDijagram();
+    return;
+  }
+  K.Dim.OdgodaDijagrama->start();
 }
 
 void TMainForm::OsvjeziDijagram() {
   // Only a shown diagram is calculated: the live recalculation of the form pays nothing for it
   // while the sketches are shown.
+  K.Dim.OdgodaDijagrama->stop();
   FDijagram.reset();
   if (FIzracunato && K.Dim.Pogledi->currentIndex() == 1) {
     const auto p = static_cast<TParametarDijagrama>(K.Dim.IzborDijagrama->currentIndex());
     FDijagram = IzracunajDijagram(FUlaz, FKombinacijeProracuna, p);
+    ++FBrojIzracunaDijagrama;
   }
   K.Dim.PlocaDijagrama->update();
 }

@@ -1,22 +1,28 @@
 // The design search in the window: the command Dimenzioniraj with its dialog, the required plate
 // thickness in the status bar after every calculation. The search itself runs outside the
-// window; the dialog only lists what it found, and Primijeni puts the chosen candidate into the
-// form as the command line's -o writes it, through the same form of a candidate.
+// window, on a thread of the dialog; the dialog lists what it found, and Primijeni puts the
+// chosen candidate into the form as the command line's -o writes it, through the same form of a
+// candidate.
 #include "ProzorDimenzioniranje.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
+#include <new>
 
 #include "GlavniProzor.h"
 #include "TablicaKandidata.h"
-#include "Zauzeto.h"
 
 namespace {
 
@@ -51,6 +57,14 @@ TDijalogDimenzioniranja::TDijalogDimenzioniranja(QWidget* roditelj, const TUlaz&
   FPotrebnaDebljina->setWordWrap(true);
   FPotrebnaDebljina->setTextFormat(Qt::PlainText);
   stupac->addWidget(FPotrebnaDebljina);
+  auto* tijek = new QHBoxLayout;
+  FNapredak = new QProgressBar(this);
+  FNapredak->setRange(0, 1000);
+  FNapredak->setTextVisible(false);
+  tijek->addWidget(FNapredak, 1);
+  FOdustani = new QPushButton(QStringLiteral("Odustani"), this);
+  tijek->addWidget(FOdustani);
+  stupac->addLayout(tijek);
   FPloca = new QCheckBox(QStringLiteral("Pretraži i veličinu ploče i položaj sidara"), this);
   stupac->addWidget(FPloca);
   auto* gumbi = new QDialogButtonBox(this);
@@ -62,18 +76,107 @@ TDijalogDimenzioniranja::TDijalogDimenzioniranja(QWidget* roditelj, const TUlaz&
   connect(FTablica, &QTableWidget::itemSelectionChanged, this,
           [this] { FPrimijeni->setEnabled(Odabrani().has_value()); });
   connect(FPloca, &QCheckBox::toggled, this, [this] { Pretrazi(); });
-  resize(820, 360);
+  connect(FOdustani, &QPushButton::clicked, this, [this] { Odustani(); });
+  // The progress the search thread leaves in the atomics, shown ten times a second.
+  FOsvjezi = new QTimer(this);
+  FOsvjezi->setInterval(100);
+  connect(FOsvjezi, &QTimer::timeout, this, [this] {
+    const long long b = FBudzet.load();
+    FNapredak->setValue(b > 0 ? static_cast<int>(FProracuna.load() * 1000 / b) : 0);
+  });
+  resize(820, 380);
   Pretrazi();
 }
 
+TDijalogDimenzioniranja::~TDijalogDimenzioniranja() {
+  ZaustaviPretragu();
+}
+
+void TDijalogDimenzioniranja::done(int r) {
+  // Closed while it searches: the search stops before the dialog goes.
+  ZaustaviPretragu();
+  QDialog::done(r);
+}
+
+void TDijalogDimenzioniranja::ZaustaviPretragu() {
+  if (!FDretva) return;
+  FStani = true;
+  FDretva->wait();
+  delete FDretva;
+  FDretva = nullptr;
+  ++FGeneracija;
+  FOsvjezi->stop();
+  FNapredak->hide();
+  FOdustani->setEnabled(false);
+}
+
+void TDijalogDimenzioniranja::Odustani() {
+  if (!FDretva) return;
+  FStani = true;
+  Zavrsi(FGeneracija);
+}
+
+void TDijalogDimenzioniranja::CekajPretragu() {
+  Zavrsi(FGeneracija);
+}
+
+void TDijalogDimenzioniranja::Zavrsi(int generacija) {
+  if (generacija != FGeneracija || !FDretva) return;
+  FDretva->wait();
+  delete FDretva;
+  FDretva = nullptr;
+  ++FGeneracija;
+  FOsvjezi->stop();
+  FRezultat = std::move(*FNoviRezultat);
+  FSPlocom = FPlocaPretrage;
+  PrikaziRezultat();
+}
+
 void TDijalogDimenzioniranja::Pretrazi() {
-  {
-    TZauzeto zauzeto;
-    TPostavkeDimenzioniranja P;
-    P.Ploca = FPloca->isChecked();
-    FRezultat = Dimenzioniraj(FUlaz, FKombinacije, P);
-    FSPlocom = P.Ploca;
-  }
+  ZaustaviPretragu();
+  FStani = false;
+  FProracuna = 0;
+  FBudzet = 0;
+  FGreskaPretrage.clear();
+  FPlocaPretrage = FPloca->isChecked();
+  FNoviRezultat = std::make_shared<TDimenzioniranje>();
+  FTablica->clearContents();
+  FTablica->setRowCount(0);
+  FPrimijeni->setEnabled(false);
+  FPoruka->clear();
+  FPoruka->hide();
+  FPotrebnaDebljina->clear();
+  FNapredak->setValue(0);
+  FNapredak->show();
+  FOdustani->setEnabled(true);
+  // The thread reads its own copies and writes only the result, the atomics and the message,
+  // which the interface thread reads after waiting for it.
+  FDretva = QThread::create(
+      [this, U = FUlaz, K = FKombinacije, ploca = FPlocaPretrage, rezultat = FNoviRezultat] {
+        TPostavkeDimenzioniranja P;
+        P.Ploca = ploca;
+        P.Odustani = &FStani;
+        P.Napredak = [this](const TNapredakPretrage& n) {
+          FBudzet = n.Budzet;
+          FProracuna = n.Proracuna;
+        };
+        try {
+          *rezultat = Dimenzioniraj(U, K, P);
+        } catch (const std::bad_alloc&) {
+          FGreskaPretrage = "Dimenzioniranje je prekinuto: nema dovoljno memorije.";
+        } catch (const std::exception& e) {
+          FGreskaPretrage = std::string("Dimenzioniranje je prekinuto: ") + e.what();
+        }
+      });
+  const int generacija = FGeneracija;
+  connect(FDretva, &QThread::finished, this, [this, generacija] { Zavrsi(generacija); });
+  FOsvjezi->start();
+  FDretva->start();
+}
+
+void TDijalogDimenzioniranja::PrikaziRezultat() {
+  FNapredak->hide();
+  FOdustani->setEnabled(false);
   const std::vector<std::string> zaglavlje = ZaglavljeKandidata(FSPlocom);
   FTablica->clear();
   FTablica->setColumnCount(static_cast<int>(zaglavlje.size()));
@@ -98,13 +201,15 @@ void TDijalogDimenzioniranja::Pretrazi() {
   FPrimijeni->setEnabled(Odabrani().has_value());
 
   QStringList poruka;
+  if (!FGreskaPretrage.empty()) poruka << Tekst(FGreskaPretrage);
   for (const std::string& g : FRezultat.Greske) poruka << Tekst(g);
   if (const std::string p = PorukaDimenzioniranja(FRezultat); !p.empty()) poruka << Tekst(p);
   if (const std::string n = NapomenaDimenzioniranja(FRezultat); !n.empty()) poruka << Tekst(n);
   FPoruka->setText(poruka.join(QLatin1Char('\n')));
   FPoruka->setVisible(!poruka.isEmpty());
-  FPotrebnaDebljina->setText(FRezultat.Greske.empty() ? Tekst(TekstPotrebneDebljine(FRezultat))
-                                                      : QString());
+  FPotrebnaDebljina->setText(FRezultat.Greske.empty() && FGreskaPretrage.empty()
+                                 ? Tekst(TekstPotrebneDebljine(FRezultat))
+                                 : QString());
 }
 
 std::optional<TKandidat> TDijalogDimenzioniranja::Odabrani() const {
@@ -147,5 +252,5 @@ void TMainForm::NakonProracuna() {
   }
   K.Dim.PotrebnaDebljina->setText(debljina);
   K.Dim.PotrebnaDebljina->setToolTip(debljina);
-  OsvjeziDijagram();
+  ZakaziDijagram();
 }

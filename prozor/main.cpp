@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   const auto pocetak = std::chrono::steady_clock::now();
   // A save beyond the file size limit fails with a reason instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  QApplication app(argc, argv);
+  TAplikacija app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dunvek"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dunvek"));
   UcitajPrijevodQt(app);

@@ -164,10 +164,11 @@ TUlaz UlazKandidata(const TUlaz& U, const TKandidat& k) {
 }
 
 namespace {
-// The plate search takes at most this many cores, the cheapest: a core costs the plate search
-// at least one rule over every combination, so the budget never reaches more of them, and this
-// bound keeps the memory of a foundation as long as a hall small.
-constexpr long long NajviseJezgriPloce = 1 << 17;
+// The plate search and the ranking of the strongest candidate take at most this many cores:
+// the plate search the cheapest (a core costs it at least one rule over every combination, so
+// the budget never reaches many more), the ranking as many spread over the grid. The bound
+// keeps the memory of a foundation as long as a hall small.
+constexpr long long NajviseJezgri = 1 << 17;
 
 // The cheapest cores of the grid, at most `najvise`.
 std::vector<TKandidat> NajjeftinijeJezgre(const TUlaz& U, const std::vector<TTrojka>& trojke,
@@ -184,7 +185,7 @@ bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
                 long long& ispitano) {
   const long long sve = BrojJezgri(trojke);
   const long long najvise =
-      std::min({sve, NajviseJezgriPloce, C.Budzet.Preostalo() / std::max(1LL, C.Cijena())});
+      std::min({sve, NajviseJezgri, C.Budzet.Preostalo() / std::max(1LL, C.Cijena())});
   const std::vector<TKandidat> jezgre = NajjeftinijeJezgre(C.U, trojke, najvise);
   // The plate as entered gives a bound: the plate grid needs only what is cheaper than the
   // fifth candidate on it.
@@ -240,8 +241,8 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
   D.Kandidati = std::move(prolaze);
 
   if (D.Kandidati.empty() && !trojke.empty()) {
-    const std::vector<TKandidat> v =
-        KandidatiZaNajjaceg(U, trojke, budzet.Preostalo() / std::max(1LL, n));
+    const std::vector<TKandidat> v = KandidatiZaNajjaceg(
+        U, trojke, std::min(NajviseJezgri, budzet.Preostalo() / std::max(1LL, n)));
     if (static_cast<long long>(v.size()) < jezgri) potpuna = false;
     const std::size_t naj = Najjaci(C, v, radnici);
     if (naj < v.size()) {

@@ -34,8 +34,11 @@
 #include <QUrl>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -1243,6 +1246,35 @@ TEST(Prijevod, QtGovoriHrvatski) {
                 QStringLiteral("Podaci sidrenja (*.sid)"));
   d.setOption(QFileDialog::DontUseNativeDialog);
   EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("Podaci sidrenja (*.sid)")});
+}
+
+// An exception that escapes an event handler becomes a message and the event is refused; the
+// window (and whatever it has not saved) stays.
+TEST(Pokretanje, IznimkaPostajePoruka) {
+  struct TRed {
+    const char* Naziv;
+    std::function<bool()> Isporuka;
+    bool Odgovor;
+    std::string Poruka;
+  } redovi[] = {
+      {"memorija", []() -> bool { throw std::bad_alloc(); }, false,
+       "Naredba je prekinuta: nema dovoljno memorije. Nespremljene promjene su sačuvane; "
+       "spremite spoj."},
+      {"sustav", []() -> bool { throw std::runtime_error("disk"); }, false,
+       "Naredba je prekinuta: pogreška sustava (disk). Nespremljene promjene su sačuvane; "
+       "spremite spoj."},
+      {"nepoznato", []() -> bool { throw 7; }, false,
+       "Naredba je prekinuta: nepoznata pogreška. Nespremljene promjene su sačuvane; spremite "
+       "spoj."},
+      {"isporuceno", [] { return true; }, true, ""},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    std::string poruka;
+    EXPECT_EQ(IsporuciBezIznimke(r.Isporuka, [&](const QString& t) { poruka = t.toStdString(); }),
+              r.Odgovor);
+    EXPECT_EQ(poruka, r.Poruka);
+  }
 }
 
 TEST(Pokretanje, NaredbeniRedak) {

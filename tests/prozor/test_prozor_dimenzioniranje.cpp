@@ -7,16 +7,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,6 +65,8 @@ class TDijaloziProba : public TDijalozi {
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) override {
     ++Pozvan;
     EXPECT_FALSE(d.isVisible()) << "the dialog is not shown to the tests";
+    // The search runs on its own thread; the script reads its result.
+    d.CekajPretragu();
     return Dimenzioniranje_ ? Dimenzioniranje_(d) : false;
   }
 };
@@ -84,6 +89,17 @@ TObrazac ObrazacBezRjesenja() {
   TObrazac O = ZadaniObrazac();
   O.Polja[plMEd] = "3000";
   return O;
+}
+
+// Lets the window's events run until the diagram it waits for is calculated.
+void CekajDijagram(const TMainForm& P) {
+  QElapsedTimer t;
+  t.start();
+  while (P.DijagramNaCekanju() && t.elapsed() < 10'000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+  EXPECT_FALSE(P.DijagramNaCekanju());
 }
 
 class ProzorDimenzioniranjeTest : public ::testing::Test {
@@ -200,6 +216,7 @@ TEST_F(ProzorDimenzioniranjeTest, PretragaSPlocom) {
   TKandidat odabrani;
   D->Dimenzioniranje_ = [&](TDijalogDimenzioniranja& d) {
     d.Ploca()->setChecked(true);
+    d.CekajPretragu();
     EXPECT_TRUE(d.SPlocom());
     EXPECT_EQ(Zaglavlje(d.Tablica()), ZaglavljeKandidata(true));
     EXPECT_GE(d.Tablica()->rowCount(), 1);
@@ -238,6 +255,67 @@ TEST_F(ProzorDimenzioniranjeTest, NistaNeProlazi) {
   P->NaredbaDimenzioniraj();
   EXPECT_EQ(D->Pozvan, 1);
   EXPECT_EQ(P->ProcitajObrazac(), prije);
+}
+
+// Typing into the form while the diagram is shown calculates the joint at every key, but the
+// diagram only once the typing pauses, with the last value.
+TEST_F(ProzorDimenzioniranjeTest, DijagramTekNakonStanke) {
+  P->show();
+  K().Dim.Pogledi->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(P->Dijagram().has_value());
+  const int prije = P->BrojIzracunaDijagrama();
+  for (const char* tp : {"3", "30", "35"}) K().Polja[plTp]->setText(QString::fromUtf8(tp));
+  EXPECT_TRUE(P->DijagramNaCekanju());
+  EXPECT_EQ(P->BrojIzracunaDijagrama(), prije);
+  CekajDijagram(*P);
+  EXPECT_EQ(P->BrojIzracunaDijagrama(), prije + 1);
+  ASSERT_TRUE(P->Dijagram().has_value());
+  EXPECT_EQ(P->Dijagram()->Trenutna, 35.0);
+}
+
+// The search runs off the interface thread with a progress bar and "Odustani": a search of
+// thousands of combinations where nothing passes is still running when the dialog is built; the
+// button stops it and nothing is offered, closing the dialog stops it too, and a search left to
+// run ends with the bar hidden.
+TEST_F(ProzorDimenzioniranjeTest, PretragaUPozadiniIOdustajanje) {
+  const TSpoj S = IzracunajObrazac(ObrazacBezRjesenja());
+  std::vector<TKombinacija> K;
+  for (int i = 0; i < 3000; ++i)
+    K.push_back({"K" + std::to_string(i + 1), "-2500", std::to_string(600 + i % 300), "900"});
+  enum TKraj { Odustani, Zatvori, Cekaj };
+  for (const TKraj kraj : {Odustani, Zatvori, Cekaj}) {
+    SCOPED_TRACE(kraj);
+    TDijalogDimenzioniranja d(P.get(), S.Ulaz, K);
+    EXPECT_TRUE(d.Trazi());
+    EXPECT_FALSE(d.Napredak()->isHidden());
+    EXPECT_TRUE(d.GumbOdustani()->isEnabled());
+    EXPECT_FALSE(d.Primijeni()->isEnabled());
+    switch (kraj) {
+      case Odustani:
+        d.GumbOdustani()->click();
+        EXPECT_FALSE(d.Trazi());
+        EXPECT_TRUE(d.Rezultat().Odustao);
+        EXPECT_EQ(d.Tablica()->rowCount(), 0);
+        EXPECT_EQ(d.Poruka()->text().toStdString(), NapomenaDimenzioniranja(d.Rezultat()));
+        EXPECT_EQ(d.Poruka()->text().toStdString().rfind("Pretraga je prekinuta na zahtjev", 0),
+                  0u);
+        break;
+      case Zatvori:
+        d.reject();
+        EXPECT_FALSE(d.Trazi());
+        break;
+      case Cekaj:
+        d.CekajPretragu();
+        EXPECT_FALSE(d.Trazi());
+        EXPECT_FALSE(d.Rezultat().Odustao);
+        EXPECT_FALSE(d.Poruka()->isHidden());
+        break;
+    }
+    EXPECT_TRUE(d.Napredak()->isHidden());
+    EXPECT_FALSE(d.GumbOdustani()->isEnabled());
+    EXPECT_FALSE(d.Primijeni()->isEnabled());
+  }
 }
 
 // A form the calculation cannot take is not searched: the user is told why.
@@ -282,9 +360,11 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
     EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
   }
 
-  // A change of the form is calculated and the diagram with it: the entered value moves.
+  // A change of the form is calculated and the diagram with it once the form settles: the
+  // entered value moves.
   K().Dim.IzborDijagrama->setCurrentIndex(0);
   K().Polja[plTp]->setText(QStringLiteral("35"));
+  CekajDijagram(*P);
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 35.0);
   // Without results nothing is drawn.
@@ -292,6 +372,7 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
   EXPECT_FALSE(P->Dijagram().has_value());
   EXPECT_TRUE(Prazno(K().Dim.PlocaDijagrama));
   K().Polja[plTp]->setText(QStringLiteral("20"));
+  CekajDijagram(*P);
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 20.0);
   EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
