@@ -19,6 +19,7 @@ void PrimijeniKandidata(TUlaz& Uk, const TUlaz& U, const TKandidat& k) {
     Uk.As = U.As;
     Uk.Mn = U.Mn;
     Uk.Tpod = U.Tpod;
+    Uk.Smat = U.Smat;
   }
   if (k.Razred >= 0 && k.Razred < BrojRazredaSidara) {
     PostaviRazredSidra(Uk, k.Razred);

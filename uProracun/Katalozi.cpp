@@ -3,15 +3,15 @@
 #include <utility>
 
 const std::array<TSidro, BrojSidara> TablicaSidara = {{
-    {"M12", 12, 84.3, 10.8, 2.5},
-    {"M16", 16, 157, 14.8, 3},
-    {"M20", 20, 245, 18, 3},
-    {"M24", 24, 353, 21.5, 4},
-    {"M27", 27, 459, 23.8, 4},
-    {"M30", 30, 561, 25.6, 4},
-    {"M36", 36, 817, 31, 5},
-    {"M42", 42, 1120, 34, 8},
-    {"M48", 48, 1470, 38, 8},
+    {"M12", 12, 84.3, 10.8, 2.5, 18},
+    {"M16", 16, 157, 14.8, 3, 24},
+    {"M20", 20, 245, 18, 3, 30},
+    {"M24", 24, 353, 21.5, 4, 36},
+    {"M27", 27, 459, 23.8, 4, 41},
+    {"M30", 30, 561, 25.6, 4, 46},
+    {"M36", 36, 817, 31, 5, 55},
+    {"M42", 42, 1120, 34, 8, 65},
+    {"M48", 48, 1470, 38, 8, 75},
 }};
 
 const std::array<TRazredSidra, BrojRazredaSidara> RazrediSidara = {{
@@ -93,6 +93,7 @@ void PostaviSidro(TUlaz& U, int red) {
   U.As = A.As;
   U.Mn = A.Mn;
   U.Tpod = A.Tpod;
+  U.Smat = A.S;
 }
 
 void PostaviRazredSidra(TUlaz& U, int red) {

@@ -89,6 +89,7 @@ struct TSidro {
   double As;               // tensile stress area [mm2]
   double Mn;               // nut height [mm]
   double Tpod;             // washer thickness [mm]
+  double S;                // nut width across flats s, ISO 4032 [mm]
 };
 extern const std::array<TSidro, BrojSidara> TablicaSidara;
 
@@ -126,7 +127,7 @@ TCelik SvojstvaCelika(int indeks, double t);
 void PostaviProfil(TUlaz& U, int red);       // Profil (the column steel is not derived again)
 void PostaviCelikStupa(TUlaz& U, int red);   // FyS, FuS, CelikS for Profil.Tf
 void PostaviCelikPloce(TUlaz& U, int red);   // FyP, FuP, CelikP for Tp
-void PostaviSidro(TUlaz& U, int red);        // D, As, Mn, Tpod
+void PostaviSidro(TUlaz& U, int red);        // D, As, Mn, Tpod, Smat
 void PostaviRazredSidra(TUlaz& U, int red);  // Fub, Fyb, Razred
 void PostaviBeton(TUlaz& U, int red);        // Fck, Beton
 void IzvediCelike(TUlaz& U);

@@ -55,6 +55,7 @@ struct TUlaz {
   double As = 0;        // tensile stress area [mm2]
   double Mn = 0;        // nut height m [mm]
   double Tpod = 0;      // washer thickness [mm]
+  double Smat = 0;      // nut width across flats s [mm]
   double Lf = 0;        // foundation length along x [mm]
   double Bf = 0;        // foundation width along y [mm]
   double Hf = 0;        // foundation height [mm]

@@ -25,7 +25,7 @@ TUlaz StariUlaz() {
   U.Profil.Naziv = "staro";
   U.Profil.Tf = -1;
   for (int i = 2; i < BrojPolja; ++i) U.*BrojcanaPolja[i] = -1;
-  U.FyS = U.FuS = U.FyP = U.FuP = U.D = U.As = U.Mn = U.Tpod = U.Fub = U.Fyb = U.Fck = -1;
+  U.FyS = U.FuS = U.FyP = U.FuP = U.D = U.As = U.Mn = U.Tpod = U.Smat = U.Fub = U.Fyb = U.Fck = -1;
   U.Rasp = U.ArmCij = false;
   U.ArmRaz = U.Trenje = true;
   return U;
@@ -54,6 +54,7 @@ void OcekujIsto(const TUlaz& a, const TUlaz& b) {
   EXPECT_EQ(a.As, b.As);
   EXPECT_EQ(a.Mn, b.Mn);
   EXPECT_EQ(a.Tpod, b.Tpod);
+  EXPECT_EQ(a.Smat, b.Smat);
   EXPECT_EQ(a.Fub, b.Fub);
   EXPECT_EQ(a.Fyb, b.Fyb);
   EXPECT_EQ(a.Razred, b.Razred);
@@ -215,6 +216,7 @@ const TSlucaj Slucajevi[] = {
        EXPECT_EQ(U.As, 817);
        EXPECT_EQ(U.Mn, 31);
        EXPECT_EQ(U.Tpod, 5);
+       EXPECT_EQ(U.Smat, 55);
        EXPECT_EQ(U.Fck, 50);
        EXPECT_EQ(U.Beton, "C50/60");
      }},

@@ -103,6 +103,7 @@ TEST(Katalozi, ZadaniSpoj) {
   EXPECT_EQ(U.As, 353);
   EXPECT_EQ(U.Mn, 21.5);
   EXPECT_EQ(U.Tpod, 4);
+  EXPECT_EQ(U.Smat, 36);
   EXPECT_EQ(U.Fub, 800);
   EXPECT_EQ(U.Fyb, 640);
   EXPECT_EQ(U.Fck, 25);
@@ -148,4 +149,25 @@ TEST(Katalozi, RedIzvanKatalogaDajeZadaniRed) {
   EXPECT_EQ(U.D, 24);
   EXPECT_EQ(U.Razred, "8.8");
   EXPECT_EQ(U.Beton, "C25/30");
+}
+
+// Nut widths across flats of ISO 4032, with the corner width e = 2 s / sqrt(3) they give: the
+// mean nut diameter under punching and the room for the wrench read them from the table.
+TEST(Katalozi, SirinaMaticePoKljucu) {
+  struct {
+    const char* naziv;
+    double s;
+  } redovi[] = {{"M12", 18}, {"M16", 24}, {"M20", 30}, {"M24", 36}, {"M27", 41},
+                {"M30", 46}, {"M36", 55}, {"M42", 65}, {"M48", 75}};
+  ASSERT_EQ(std::size(redovi), TablicaSidara.size());
+  for (std::size_t i = 0; i < std::size(redovi); ++i) {
+    SCOPED_TRACE(redovi[i].naziv);
+    EXPECT_EQ(TablicaSidara[i].Naziv, redovi[i].naziv);
+    EXPECT_EQ(TablicaSidara[i].S, redovi[i].s);
+    TUlaz U = ZadaniUlaz();
+    PostaviSidro(U, static_cast<int>(i));
+    EXPECT_EQ(U.Smat, redovi[i].s);
+    // The nut is wider than its anchor and its washer hole.
+    EXPECT_GT(TablicaSidara[i].S, 1.4 * TablicaSidara[i].D);
+  }
 }
