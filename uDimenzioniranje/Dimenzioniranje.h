@@ -102,7 +102,7 @@ bool JeftinijiOd(const TKandidat& a, const TKandidat& b);
 TKandidat KandidatUlaza(const TUlaz& U);
 
 // Dh = ceil(d dh0 / d0), Th = ceil(d th0 / d0) with the entered anchor's d0, dh0, th0, and the
-// normal clearance hole D0 (NormalnaRupa).
+// normal clearance hole D0 of the calculation's rule (NormalnaRupa).
 void IzvediGlavuIRupu(const TUlaz& U, double d, double& Dh, double& Th, double& D0);
 
 // U with the design fields of the candidate, applied as the form applies a selection: the plate

@@ -63,8 +63,21 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   TGranicaVlaka G;
   // zC = H/2 + (cv - tf - cu)/2 with cv = min(c; (hp - H)/2) and cu = min(c; hw/2): for c <=
   // hw/2, cv - cu <= 0; above, cv - cu <= c - hw/2. Both grow with c.
+  // A grout thicker than 0.2 min(hp; bp) breaks a condition of betaj on the smaller plates
+  // only, and there limits fjd = min(betaj k fcd; fcdg) to the grout's design strength fcdg.
+  // The least fjd of any plate is then min(betaj fcd; fcdg): the stage gives it on a plate
+  // as small as the grout is thick (k >= 1), and with it c = tp sqrt(fy / (3 fjd gamaM0)) the
+  // widest.
+  double c = R.c;
+  if (V.Tg > 0 && R.fcdg < R.fjd) {
+    TUlaz M = V;
+    M.Hp = M.Bp = M.Tg;
+    TRez T;
+    ProracunTlaka(M, T);
+    c = T.c;
+  }
   const double hw = V.Profil.H - 2 * V.Profil.Tf;
-  G.cv = std::max(0.0, R.c - hw / 2);
+  G.cv = std::max(0.0, c - hw / 2);
   G.cu = 0;
   // The rigid plate: MEdp = FTEd mx > Mel = leff1 tp^2 / 6 fy / gamaM0 with leff1 <= leffcp <=
   // 2 pi mx, so it fails whenever FTEd > pi tp^2 fy / (3 gamaM0), whatever mx.
@@ -75,7 +88,7 @@ TGranicaVlaka GranicaVlaka(const TUlaz& Uk) {
   const int n = R.Raspored.nURedu;
   G.Fmax = std::min({Fel, n * R.NRds, n * R.NRdp, R.FTfcRd, R.SigmaFtRd});
   G.NRds = R.NRds;
-  G.FtRd = R.FtRd;
+  G.FtBpRd = R.FtBpRd;
   G.gamaMc = R.gamaMc;
   // The cone of the embedment as entered, far from every face and with the anchors at least
   // scr,N apart: Ac,N / Ac0,N at its largest (2 for a row, 4 for the group), psi_s,N = psi_ec,N
@@ -125,7 +138,7 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   R.Vlak = true;
   R.NEds = R.FTEd / R.Raspored.nURedu;
   R.NRds = G.NRds;
-  R.FtRd = G.FtRd;
+  R.FtBpRd = G.FtBpRd;
   R.gamaMc = G.gamaMc;
   // The plate distances enter only the bearing of the plate F1vb,Rd, which is not used.
   UdaljenostiPloce(Uk, R);

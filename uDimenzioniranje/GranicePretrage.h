@@ -37,10 +37,10 @@ bool SidroPucaUPosmiku(const TUlaz& Uk, TRez& R);
 struct TGranicaVlaka {
   double cv = 0, cu = 0;  // a compressed T-stub with the longest lever arm zC of any plate
   double Fmax = 0;        // [N]
-  double NRds = 0, FtRd = 0, gamaMc = 0;  // the anchor's, for the bound of its shear
-  double NRdcRed = 0, NRdcGrupa = 0;      // the largest cone of a row and of the group [N]
-  double NRkcRed = 0, NRkcGrupa = 0;      // the same, characteristic [N]
-  double NRdp = 0;                        // pull-out of one anchor [N]
+  double NRds = 0, FtBpRd = 0, gamaMc = 0;  // the anchor's, for the bound of its shear
+  double NRdcRed = 0, NRdcGrupa = 0;        // the largest cone of a row and of the group [N]
+  double NRkcRed = 0, NRkcGrupa = 0;        // the same, characteristic [N]
+  double NRdp = 0;                          // pull-out of one anchor [N]
 };
 
 // Over every plate of the core: the bearing strength is least (k = 1) on the plate as large as

@@ -9,6 +9,24 @@
 // before the first of them (RasporedSidara); a caller that runs a stage on its own builds it
 // first as well.
 
+// The grout of 6.2.5(7) of HRN EN 1993-1-8: betaj = 2/3 holds for a grout at most
+// 0.2 min(hp; bp) thick and at least 0.2 fck strong, and, beyond 50 mm, at least as strong as
+// the concrete. Each condition the grout breaks has its own warning.
+inline bool PodlivakDebljiOdDopustenog(const TUlaz& U) {
+  return 0.2 * (U.Hp < U.Bp ? U.Hp : U.Bp) < U.Tg;
+}
+// Without a grout layer (tg = 0) the plate bears on the concrete and no grout is weaker.
+inline bool PodlivakSlabijiOdDopustenog(const TUlaz& U) {
+  return U.Tg > 0 && 0.2 * U.Fck > U.FckG;
+}
+inline bool PodlivakDebeoISlabijiOdBetona(const TUlaz& U) {
+  return U.Tg > 50 && U.FckG < U.Fck;
+}
+inline bool PodlivakIzvanUvjeta(const TUlaz& U) {
+  return PodlivakDebljiOdDopustenog(U) || PodlivakSlabijiOdDopustenog(U) ||
+         PodlivakDebeoISlabijiOdBetona(U);
+}
+
 // Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
 void UdaljenostiPloce(const TUlaz& U, TRez& R);
 // Input errors, in their order.

@@ -12,6 +12,7 @@
 //   Lwf, Lww        weld length around one flange and along the web             [mm]
 //   Apoj, Astup     area of one column flange and of the column section         [mm2]
 //   FfEd            force in the column flange, tension positive                [N]
+//   Nww             tension of the web, its share of the column area            [N]
 //   fwf, fww        stresses in the flange and in the web weld                  [MPa]
 //   MEdp, Melp      plate moment at the weld toe and its elastic resistance     [Nmm]
 #include <algorithm>
@@ -43,8 +44,9 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   R.InterakcijaBeton = std::min(EtaBezNosivosti, R.SumaBeton);
 
   // The anchor as a bolt: Fv,Ed / Fv,Rd + Ft,Ed / (1.4 Ft,Rd) <= 1, with the shear share of
-  // one anchor and the tension including the prying force.
-  const double FtRd14 = 1.4 * R.FtRd;
+  // one anchor, the tension including the prying force, and Ft,Rd no more than the punching
+  // resistance under the nut.
+  const double FtRd14 = 1.4 * R.FtBpRd;
   R.VijakBezFvbRd = R.VEds > 0 && BezNosivosti(R.FvbRd);
   R.VijakBezFtRd = R.NEds > 0 && BezNosivosti(FtRd14);
   R.InterakcijaVijak = Omjer(R.VEds, R.FvbRd) + Omjer(R.NEds, FtRd14);
@@ -59,14 +61,19 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // the fillets.
   R.Lwf = 2 * P.B - P.Tw - 2 * P.R;
   R.Lww = 2 * (P.H - 2 * P.Tf - 2 * P.R);
-  // The flange weld carries the force of the column flange, the web weld the whole shear.
+  // The flange weld carries the force of the column flange, the web weld the whole shear and
+  // the web's share of a tensile axial force.
   // F_f,Ed = MEd / (h - tf) + N Af / A, with N tension positive, Af = b tf and
   // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2; only a flange in tension loads its weld.
   R.Apoj = P.B * P.Tf;
   R.Astup = 2 * P.B * P.Tf + (P.H - 2 * P.Tf) * P.Tw + (4 - std::numbers::pi) * P.R * P.R;
   R.FfEd = R.MEd / R.zPoj + R.N * R.Apoj / R.Astup;
   R.fwf = std::max(R.FfEd, 0.0) / (U.Af * R.Lwf);
-  R.fww = R.VEd / (U.Aw * R.Lww);
+  // N_w = max(N; 0) (A - 2 b tf) / A acts along the weld's normal, V along it; the simplified
+  // method of 4.5.3.3 takes their resultant: f_w,w = sqrt(V^2 + N_w^2) / (aw Lw,w). A
+  // compressed column bears on the plate and leaves the web weld the shear alone.
+  R.Nww = std::max(R.N, 0.0) * (R.Astup - 2 * R.Apoj) / R.Astup;
+  R.fww = std::sqrt(R.VEd * R.VEd + R.Nww * R.Nww) / (U.Aw * R.Lww);
 
   // Rigid plate: the moment FT,Ed mx at the weld toe against the elastic resistance of the
   // plate over leff,1, Mel = leff,1 tp^2 / 6 * fy / gamaM0.

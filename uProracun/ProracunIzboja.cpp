@@ -7,6 +7,8 @@
 //   Ah           bearing area of one anchor head                           [mm2]
 //   AcNb, AcNb0  projected area of the group and of one anchor             [mm2]
 //   psisNb, psigNb  edge and group factors                                 [-]
+//   eN           eccentricity of the tension along the side face           [mm]
+//   psiecNb      eccentricity factor                                       [-]
 //   NRkcb0, NRkcb, NRdcb  resistances                                      [N]
 #include "ProracunIzboja.h"
 
@@ -16,7 +18,7 @@
 #include "Konstante.h"
 
 void ProracunIzboja(const TUlaz& U, int n, std::string_view Smjer, double c1, double c2, double s2,
-                    double NEd, double Ah, double gama, TIzboj& B) {
+                    double NEd, double eN, double Ah, double gama, TIzboj& B) {
   B.Potrebna = true;
   B.Smjer = Smjer;
   B.c1 = c1;
@@ -43,7 +45,12 @@ void ProracunIzboja(const TUlaz& U, int n, std::string_view Smjer, double c1, do
   const double kn = std::sqrt(static_cast<double>(n));
   B.psigNb = std::max(1.0, kn + (1 - kn) * s2uc / (4 * c1));
 
-  B.NRkcb = B.NRkcb0 * B.AcNb / B.AcNb0 * B.psisNb * B.psigNb;
+  // psi_ec,Nb = 1 / (1 + 2 eN / (4 c1)): the anchors at the face carry unequal forces, their
+  // resultant eN off their centre.
+  B.eN = eN;
+  B.psiecNb = 1 / (1 + 2 * eN / (4 * c1));
+
+  B.NRkcb = B.NRkcb0 * B.AcNb / B.AcNb0 * B.psisNb * B.psigNb * B.psiecNb;
   B.NRdcb = B.NRkcb / gama;
   B.Eta = BezNosivosti(B.NRdcb) ? EtaBezNosivosti : NEd / B.NRdcb;
 }

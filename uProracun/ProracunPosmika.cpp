@@ -12,6 +12,7 @@
 //   F2vbRd, FvbRd      shear of one anchor as a bolt, and the smaller of the two [N]
 //   FvRd               shear resistance of the joint                             [N]
 //   df                 largest hole with which every anchor takes shear          [mm]
+//   d0Normalna         normal clearance hole of the anchor                       [mm]
 //   nV                 anchors that take the shear, 4 or 2                       [-]
 //   VEdsid, VEds       shear on the anchors and on one anchor                    [N]
 //   gamaMsV            partial factor for steel failure in shear                 [-]
@@ -57,7 +58,8 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   // k1 = min(2.8 e / d0 - 1.7; 1.4 w / d0 - 1.7; 2.5) >= 0, times 0.8 for a hole larger than
   // the normal clearance hole.
   R.k1b = std::max(0.0, std::min({2.8 * R.e / d0 - 1.7, 1.4 * R.w / d0 - 1.7, 2.5}));
-  R.RupaVecaOdNormalne = d0 > NormalnaRupa(U.D);
+  R.d0Normalna = NormalnaRupa(U.D);
+  R.RupaVecaOdNormalne = d0 > R.d0Normalna;
   if (R.RupaVecaOdNormalne) R.k1b *= 0.8;
   R.F1vbRd = R.k1b * R.alfab * U.FuP * U.D * U.Tp / U.GM2;
   // alfa_bc = 0.44 - 0.0003 fyb

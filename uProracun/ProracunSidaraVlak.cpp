@@ -91,17 +91,22 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   // with the larger utilisation governs, the x face on a tie.
   R.Izboj = TIzboj{};
   if (!R.Vlak) return;
+  // The anchors of the tension row carry equal forces.
   if (cx <= 0.5 * U.Hef)
-    ProracunIzboja(U, Rs.nURedu, "x", cx, cy, Rs.sy, R.FTEd + R.Q, R.Ah, R.gamaMc, R.Izboj);
+    ProracunIzboja(U, Rs.nURedu, "x", cx, cy, Rs.sy, R.FTEd + R.Q, 0, R.Ah, R.gamaMc, R.Izboj);
   if (cy <= 0.5 * U.Hef) {
     TIzboj Y;
-    if (R.Slucaj == 'B')
-      // One anchor of each row at the y face, each with its row's share.
-      ProracunIzboja(U, Rs.nRedova, "y", cy, cx, Rs.sx,
-                     ((R.FTEd + R.Q) + (R.FT2 + R.Q)) / Rs.nURedu, R.Ah, R.gamaMc, Y);
-    else
+    if (R.Slucaj == 'B') {
+      // One anchor of each row at the y face, each with its row's share: F1 = (FT,Ed + Q) / n
+      // >= F2 = (FT2 + Q) / n, sx apart, so that their resultant lies
+      // eN = (F1 - F2) / (F1 + F2) sx / 2 off their centre.
+      const double F1 = (R.FTEd + R.Q) / Rs.nURedu, F2 = (R.FT2 + R.Q) / Rs.nURedu;
+      ProracunIzboja(U, Rs.nRedova, "y", cy, cx, Rs.sx, F1 + F2, (F1 - F2) / (F1 + F2) * Rs.sx / 2,
+                     R.Ah, R.gamaMc, Y);
+    } else {
       // The corner anchor of the tension row.
-      ProracunIzboja(U, 1, "y", cy, cx, 0, R.NEds, R.Ah, R.gamaMc, Y);
+      ProracunIzboja(U, 1, "y", cy, cx, 0, R.NEds, 0, R.Ah, R.gamaMc, Y);
+    }
     if (!R.Izboj.Potrebna || Y.Eta > R.Izboj.Eta) R.Izboj = Y;
   }
 }

@@ -13,9 +13,15 @@
 // Mpl1Rd, Mpl2Rd  plastic moment of the plate over leff1, leff2 [Nmm]
 // Lb, LbStar      anchor elongation length and the limit below which prying develops [mm]
 // nb              anchor rows in tension in LbStar [-]
-// FtRd            tension resistance of one anchor [N]; SigmaFtRd of the two of a row [N]
-// FT1Rd..FT3Rd    resistances of failure modes 1, 2, 3; FT12Rd modes 1-2 without prying [N]
-// FTplRd          plate and anchors as a T-stub in tension [N]
+// FtRd            tension resistance of one anchor as a bolt, table 3.4 [N]
+// s, eMat, dm     nut width across flats and across corners, their mean [mm]
+// BpRd            punching of the plate under the nut, table 3.4 [N]
+// FtBpRd          the anchor's tension resistance, min(FtRd; BpRd) [N]; SigmaFtRd of a row [N]
+// FT1Rd..FT3Rd    resistances of failure modes 1 (with the benefit of prying, which a base
+//                 plate may not take: not used), 2, 3; FT12Rd modes 1-2 without prying [N]
+// FTplRd          plate and anchors as a T-stub in tension [N]. Prying forces are not taken
+//                 into account for the thickness of a base plate (6.2.6.11(2)): mode 1 is
+//                 always FT12Rd; the prying force Q stays a load of the anchors.
 // FTfcRd          column flange in tension [N]
 // I               second moment of area of the plate strip of one anchor [mm4]
 // QKoef, Q        prying force per unit row force [-] and prying force of the row [N]
@@ -74,16 +80,25 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
 
   // Bolt rule of table 3.4: Ft,Rd = 0.9 fub As / gamaM2
   R.FtRd = 0.9 * U.Fub * U.As / U.GM2;
+  // Punching of the plate under the nut, table 3.4: Bp,Rd = 0.6 pi dm tp fu / gamaM2 with
+  // dm = (s + e) / 2 the mean of the nut's widths across flats s and across corners
+  // e = 2 s / sqrt(3), fu of the plate. The anchor resists tension as a bolt with the smaller.
+  R.eMat = 2 * U.Smat / std::numbers::sqrt3;
+  R.dm = (U.Smat + R.eMat) / 2;
+  R.BpRd = 0.6 * pi * R.dm * tp * U.FuP / U.GM2;
+  R.FtBpRd = std::min(R.FtRd, R.BpRd);
   // The anchors of the tension row.
-  R.SigmaFtRd = R.Raspored.nURedu * R.FtRd;
+  R.SigmaFtRd = R.Raspored.nURedu * R.FtBpRd;
 
   R.FT1Rd = 4 * R.Mpl1Rd / mx;
   // FT,2,Rd = (2 Mpl,2,Rd + n sum Ft,Rd) / (m + n)
   R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (mx + R.n);
   R.FT3Rd = R.SigmaFtRd;
-  // Without prying modes 1 and 2 merge: FT,1-2,Rd = 2 Mpl,1,Rd / m
+  // Without prying modes 1 and 2 merge: FT,1-2,Rd = 2 Mpl,1,Rd / m. A base plate gets no
+  // benefit of prying, so this is its mode 1 also where prying develops; mode 2 then still
+  // bounds the plate with the anchors.
   R.FT12Rd = 2 * R.Mpl1Rd / mx;
-  R.FTplRd = R.Odvajanje ? std::min({R.FT1Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+  R.FTplRd = R.Odvajanje ? std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
 
   // The column flange and web resistance serves the tension side as well.
   R.FTfcRd = R.FCfcRd;

@@ -16,6 +16,7 @@
 // k       concentration factor, 1 <= k <= 3 [-]; kNaJedan when held at 1
 // zPoj    lever arm between the flange centres, h - tf [mm]
 // betaj   joint material coefficient, 2/3 [-]
+// fcdg    design strength of the grout, alfacc fck,g / gamaC [MPa]
 // fjd     design bearing strength of the joint [MPa]
 // c       additional bearing width around the flange [mm]
 // cv, cu  the parts of c outside the flange (towards the plate edge) and inside it [mm]
@@ -73,9 +74,14 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
   R.kNaJedan = R.k < 1;
   if (R.kNaJedan) R.k = 1;
 
-  // betaj stays 2/3 also when the grout warnings were raised: they ask for a separate check.
+  // fjd = betaj k fcd with betaj = 2/3. A grout outside the conditions of 6.2.5(7) is not
+  // covered by betaj: the bearing is then limited by the grout's own design strength, without
+  // any spread, fjd = min(betaj k fcd; alfacc fck,g / gamaC).
   R.betaj = 2.0 / 3.0;
   R.fjd = R.betaj * R.k * R.fcd;
+  R.PodlivakIzvanUvjeta = PodlivakIzvanUvjeta(U);
+  R.fcdg = U.ACC * U.FckG / U.GC;
+  if (R.PodlivakIzvanUvjeta) R.fjd = std::min(R.fjd, R.fcdg);
 
   // c = tp sqrt(fyp / (3 fjd gamaM0))
   R.c = U.Tp * std::sqrt(U.FyP / (3 * R.fjd * U.GM0));

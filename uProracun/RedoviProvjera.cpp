@@ -31,5 +31,5 @@ void DodajRedoveProvjera(TRez& R) {
   DodajProvjeru(R, ipInterakcijaCelik, R.InterakcijaCelik, 1.0, R.Vlak && PosmikSidra);
   DodajProvjeru(R, ipInterakcijaBeton, R.InterakcijaBeton, 1.0, R.Vlak && PosmikSidra);
   DodajProvjeru(R, ipVarPojasnice, R.fwf, R.fvwd, R.FfEd > 0);
-  DodajProvjeru(R, ipVarHrpta, R.fww, R.fvwd, Posmik);
+  DodajProvjeru(R, ipVarHrpta, R.fww, R.fvwd, Posmik || R.N > 0);
 }

@@ -96,9 +96,11 @@ struct TIzboj {
   double AcNb0 = 0;   // [mm2]
   double psisNb = 0;
   double psigNb = 0;
-  double NRkcb = 0;  // [N]
-  double NRdcb = 0;  // [N]
-  double NEd = 0;    // tension on the anchors at the side face [N]
+  double eN = 0;       // eccentricity of the tension along the side face [mm]
+  double psiecNb = 0;  // eccentricity factor 1 / (1 + 2 eN / (4 c1)) [-]
+  double NRkcb = 0;    // [N]
+  double NRdcb = 0;    // [N]
+  double NEd = 0;      // tension on the anchors at the side face [N]
   double Eta = 0;
   std::string_view Smjer;  // "x" or "y", a constant text
 };
@@ -157,7 +159,10 @@ struct TRezPolja {
   double fcd = 0, k = 0, betaj = 0, fjd = 0, Wpl = 0, McRd = 0;
   double ar = 0, br = 0;  // overhangs of the foundation beyond the plate in x and y [mm]
   bool kNaJedan = false;  // k held at its lower limit 1 (a foundation narrower than the plate)
-  double zPoj = 0;        // h - tf, the lever arm between the column flanges [mm]
+  // The grout breaks a condition of betaj = 2/3: fjd is limited by the grout's design strength.
+  bool PodlivakIzvanUvjeta = false;
+  double fcdg = 0;  // design strength of the grout alfacc fck,g / gamaC [MPa]
+  double zPoj = 0;  // h - tf, the lever arm between the column flanges [mm]
   // Class of the column flange in compression and the modulus of a class 3 section.
   double cPoj = 0;    // outstand of the flange (b - tw - 2 r) / 2 [mm]
   double cPojTf = 0;  // its slenderness c / tf [-]
@@ -200,6 +205,9 @@ struct TRezPolja {
   double I = 0;            // [mm4]
   double FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FT12Rd = 0, FTplRd = 0;
   double FtRd = 0, SigmaFtRd = 0, FTfcRd = 0;
+  // Punching under the nut: the nut's width across corners e and the mean dm of its widths
+  // [mm], Bp,Rd [N], and the anchor in tension as a bolt, min(Ft,Rd; Bp,Rd) [N].
+  double eMat = 0, dm = 0, BpRd = 0, FtBpRd = 0;
 
   // Joint resistance.
   double FTRd = 0, MjRd = 0;
@@ -232,6 +240,7 @@ struct TRezPolja {
   // Bearing of the plate at the anchor, F1vbRd.
   double alfad = 0, alfab = 0, k1b = 0;
   bool RupaVecaOdNormalne = false;  // the hole is larger than the normal clearance hole
+  double d0Normalna = 0;            // the normal clearance hole of the anchor [mm]
   double VEdsid = 0;                // shear on the anchors [N]
   int nV = 0;                       // anchors that take shear: a row or all
   double df = 0;
@@ -262,6 +271,7 @@ struct TRezPolja {
   double Apoj = 0;              // area of one column flange b tf [mm2]
   double Astup = 0;             // area of the column section [mm2]
   double FfEd = 0;              // force in the column flange, tension positive [N]
+  double Nww = 0;               // tension of the web, max(N; 0) (A - 2 b tf) / A [N]
 
   // The largest Eta among the relevant check rows.
   double MaxEta = 0;
@@ -321,7 +331,8 @@ template <class F>
 inline void ZaSvakiBroj(const TIzboj& b, const char* blok, F& f) {
   DUNVEK_BROJ(c1); DUNVEK_BROJ(c2); DUNVEK_BROJ(s2); DUNVEK_BROJ(n); DUNVEK_BROJ(NRkcb0);
   DUNVEK_BROJ(AcNb); DUNVEK_BROJ(AcNb0); DUNVEK_BROJ(psisNb); DUNVEK_BROJ(psigNb);
-  DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd); DUNVEK_BROJ(Eta);
+  DUNVEK_BROJ(eN); DUNVEK_BROJ(psiecNb); DUNVEK_BROJ(NRkcb); DUNVEK_BROJ(NRdcb); DUNVEK_BROJ(NEd);
+  DUNVEK_BROJ(Eta);
 }
 
 template <class F>
@@ -385,7 +396,8 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(leffnc3); DUNVEK_BROJ_REZ(leffnc4); DUNVEK_BROJ_REZ(mx125); DUNVEK_BROJ_REZ(FaC);
   DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(Fa);
   DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cmin);
-  DUNVEK_BROJ_REZ(ds);
+  DUNVEK_BROJ_REZ(ds); DUNVEK_BROJ_REZ(fcdg); DUNVEK_BROJ_REZ(BpRd); DUNVEK_BROJ_REZ(dm);
+  DUNVEK_BROJ_REZ(eMat); DUNVEK_BROJ_REZ(FtBpRd); DUNVEK_BROJ_REZ(Nww); DUNVEK_BROJ_REZ(d0Normalna);
   ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);

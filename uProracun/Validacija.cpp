@@ -62,16 +62,16 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
   if (NajmanjiRazmak(U.D0) > R.w)
     DodajUpozorenje(R, vuRazmakW, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
-  if (0.2 * std::min(U.Hp, U.Bp) < U.Tg)
+  if (PodlivakDebljiOdDopustenog(U))
     DodajUpozorenje(R,
                     "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije "
                     "pokriven i podlivku treba zasebno provjeriti.");
-  if (0.2 * U.Fck > U.FckG)
+  if (PodlivakSlabijiOdDopustenog(U))
     DodajUpozorenje(R,
                     "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven "
                     "i podlivku treba zasebno provjeriti.");
   // Beyond 50 mm a grout weaker than the concrete is not covered by betaj = 2/3 either.
-  if (U.Tg > 50 && U.FckG < U.Fck)
+  if (PodlivakDebeoISlabijiOdBetona(U))
     DodajUpozorenje(R,
                     "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce "
                     "betona: koeficijent betaj = 2/3 nije pokriven i podlivku treba zasebno "

@@ -354,12 +354,13 @@ TEST(Dimenzioniranje, MasaIRedoslijed) {
 }
 
 TEST(Dimenzioniranje, GlavaIRupaSlijedeSidro) {
-  // The default head: d = 24, dh = 60, th = 15.
+  // The default head: d = 24, dh = 60, th = 15. The hole is the normal clearance hole: d + 1
+  // for M12, d + 2 to M24, d + 3 above.
   const TUlaz U = ZadaniUlaz();
   struct TRed {
     double d, Dh, Th, D0;
   } redovi[] = {
-      {12, 30, 8, 14}, {16, 40, 10, 18}, {24, 60, 15, 26}, {27, 68, 17, 30}, {48, 120, 30, 51}};
+      {12, 30, 8, 13}, {16, 40, 10, 18}, {24, 60, 15, 26}, {27, 68, 17, 30}, {48, 120, 30, 51}};
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.d);
     double Dh, Th, D0;

@@ -139,7 +139,7 @@ struct TSlucajIzboja {
   TUlaz U;
   int n;
   const char* Smjer;
-  double c1, c2, s2, NEd;
+  double c1, c2, s2, NEd, eN;
   std::vector<TOcekivano<TIzboj>> Ocekivano;
 };
 
@@ -160,9 +160,22 @@ TEST(ProracunIzboja, JednoIDvaSidra) {
        200,
        200,
        182.67e3,
+       0,
        {I(Potrebna, 1, 0), I(n, 2, 0), I(c1, 190, 0), I(c2, 200, 0), I(s2, 200, 0),
-        I(AcNb, 456000, 1e-6), I(AcNb0, 577600, 1e-6), I(psigNb, 1.305, 5e-4),
+        I(AcNb, 456000, 1e-6), I(AcNb0, 577600, 1e-6), I(psigNb, 1.305, 5e-4), I(psiecNb, 1, 0),
         I(NRdcb, 237.38e3, 5), I(NEd, 182.67e3, 0), I(Eta, 0.770, 5e-4)}},
+      // psi_ec,Nb = 1 / (1 + 2 * 100 / (4 * 190)) = 0.7917 of the same resistance.
+      {"700 x 600, the x face with the resultant 100 mm off the centre",
+       Temelj(700, 600),
+       2,
+       "x",
+       190,
+       200,
+       200,
+       182.67e3,
+       100,
+       {I(eN, 100, 0), I(psiecNb, 0.7917, 5e-5), I(NRdcb, 237.38e3 * 0.79167, 10),
+        I(Eta, 0.972, 5e-4)}},
       {"700 x 600, the corner anchor at the y face",
        Temelj(700, 600),
        1,
@@ -171,6 +184,7 @@ TEST(ProracunIzboja, JednoIDvaSidra) {
        190,
        0,
        91.34e3,
+       0,
        {I(n, 1, 0), I(AcNb, 472000, 1e-6), I(psisNb, 0.8425, 1e-9), I(psigNb, 1, 1e-12),
         I(NRdcb, 175.63e3, 5), I(Eta, 0.520, 5e-4)}},
       {"uncracked, little concrete under the head, wide spacing: no group effect",
@@ -181,6 +195,7 @@ TEST(ProracunIzboja, JednoIDvaSidra) {
        250,
        500,
        100e3,
+       0,
        {I(NRkcb0, 12.2 * 100 * std::sqrt(Ah) * 5, 1e-6), I(AcNb, 800 * 250, 1e-6),
         I(AcNb0, 160000, 1e-6), I(psisNb, 1, 1e-12), I(psigNb, 1, 1e-12),
         I(NRdcb, 12.2 * 100 * std::sqrt(Ah) * 5 * 1.25 / 1.5, 1e-6)}},
@@ -188,7 +203,7 @@ TEST(ProracunIzboja, JednoIDvaSidra) {
   for (const TSlucajIzboja& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);
     TIzboj B;
-    ProracunIzboja(s.U, s.n, s.Smjer, s.c1, s.c2, s.s2, s.NEd, Ah, 1.5, B);
+    ProracunIzboja(s.U, s.n, s.Smjer, s.c1, s.c2, s.s2, s.NEd, s.eN, Ah, 1.5, B);
     EXPECT_EQ(B.Smjer, s.Smjer);
     Usporedi(B, s.Ocekivano);
   }
@@ -358,6 +373,16 @@ TEST(PromjerRupe, TablicaPoPromjeru) {
   } const redovi[] = {{5, 7},   {6, 7},   {6.5, 9}, {12, 14}, {16, 18}, {20, 22}, {24, 26},
                       {25, 30}, {27, 30}, {30, 33}, {36, 39}, {42, 45}, {48, 51}};
   for (const auto& r : redovi) EXPECT_EQ(PromjerRupe(r.d), r.df) << "d = " << r.d;
+}
+
+// The normal round clearance hole of EN 1090-2, table 11, over the anchors of the catalogue
+// and the sizes between: d + 1 for M12 and M14, d + 2 from M16 to M24, d + 3 from M27.
+TEST(NormalnaRupa, TablicaPoPromjeru) {
+  struct {
+    double d, d0;
+  } const redovi[] = {{12, 13}, {14, 15}, {16, 18}, {20, 22}, {22, 24}, {24, 26},
+                      {27, 30}, {30, 33}, {36, 39}, {42, 45}, {48, 51}};
+  for (const auto& r : redovi) EXPECT_EQ(NormalnaRupa(r.d), r.d0) << "d = " << r.d;
 }
 
 }  // namespace

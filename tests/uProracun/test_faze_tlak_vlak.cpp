@@ -79,6 +79,11 @@ TEST(ZadaniSpoj, TlakSileITElement) {
                              {"Lb", &TRez::Lb, 261.75, 1e-9},
                              {"LbStar", &TRez::LbStar, 187.23, 0.005},
                              {"FtRd", &TRez::FtRd, 203.33e3, 5},
+                             // M24 nut s = 36 mm: dm = (36 + 41.569) / 2 = 38.785 mm,
+                             // Bp,Rd = 0.6 pi 38.785 25 360 / 1.25 = 526.37 kN > Ft,Rd.
+                             {"dm", &TRez::dm, 38.785, 0.0005},
+                             {"BpRd", &TRez::BpRd, 526.37e3, 5},
+                             {"FtBpRd", &TRez::FtBpRd, 203.33e3, 5},
                              {"SigmaFtRd", &TRez::SigmaFtRd, 406.66e3, 5},
                              {"FT1Rd", &TRez::FT1Rd, 423.02e3, 5},
                              {"FT2Rd", &TRez::FT2Rd, 307.10e3, 5},
@@ -236,7 +241,8 @@ TEST(TElement, LbJednakLbStarZnaciOdvajanje) {
   }
   ASSERT_EQ(R.Lb, R.LbStar);
   EXPECT_TRUE(R.Odvajanje);
-  EXPECT_EQ(R.FTplRd, std::min({R.FT1Rd, R.FT2Rd, R.FT3Rd}));
+  // The plate gets no benefit of prying: mode 1 is the no-prying value also here.
+  EXPECT_EQ(R.FTplRd, std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}));
 }
 
 TEST(TElement, SilaOdvajanjaTankePloce) {

@@ -199,10 +199,13 @@ const std::vector<TSpoj> Spojevi = {
       V(betaN, 0, 0), V(fwf, 0, 0), V(BrojProvjera, 17, 0), V(BrojUpozorenja, 0, 0)}},
 
     // Fa = 255.15 / (1 + 0.22432) = 208.40 kN governs; FTplRd enters unreduced.
+    // The anchors' row resistance is reduced for prying, but the plate, without the benefit of
+    // prying, governs: FT,1-2,Rd = 2 Mpl,1,Rd / mx = 109.65 kN (219.30 kN with it).
     {"18 mm plate: the anchor-governed row resistance reduced for prying",
      [](TUlaz& U) { U.Tp = 18; },
      {V(Odvajanje, 1, 0), V(QKoef, 0.22432, 5e-6), V(StozacRed.NRdc, 255.15e3, kN),
-      V(FTplRd, 219.30e3, kN), V(FTRd, 208.40e3, kN)}},
+      V(Fa, 208.40e3, kN), V(FT12Rd, 109.65e3, kN), V(FTplRd, 109.65e3, kN),
+      V(FTRd, 109.65e3, kN)}},
 
     // The weaker of plate and column steel decides fu and betaw.
     {"S275 plate and column: fu = 430, betaw = 0.85",
@@ -326,13 +329,154 @@ const std::vector<TSpoj> Spojevi = {
       V(BrojUpozorenja, 0, 0)}},
 };
 
-TEST(ProracunSpoja, VrijednostiPoSlucajevima) {
-  for (const TSpoj& s : Spojevi) {
+void ProvjeriSpojeve(const std::vector<TSpoj>& spojevi) {
+  for (const TSpoj& s : spojevi) {
     SCOPED_TRACE(s.Naziv);
     const TRez R = Izracunaj(s.Izmjena);
     ASSERT_TRUE(R.Ok) << (R.BrojGresaka > 0 ? PorukaGreske(R.Greske[0]) : "");
     for (const TOcekivano& o : s.Ocekivano) EXPECT_NEAR(o.Polje(R), o.Vrijednost, o.Tol) << o.Ime;
   }
+}
+
+TEST(ProracunSpoja, VrijednostiPoSlucajevima) {
+  ProvjeriSpojeve(Spojevi);
+}
+
+// HEB 300 on a 500 x 400 x 15 mm plate, M20 8.8 at ax = 200, ay = 150 mm, hole 22 mm,
+// C30/37, NEd = 100 kN, MEd = 35 kNm, VEd = 30 kN: a thin plate where prying develops.
+void TankaPloca(TUlaz& U) {
+  PostaviProfil(U, 27);
+  U.Tp = 15;
+  IzvediCelike(U);
+  U.Hp = 500;
+  U.Bp = 400;
+  U.Ax = 200;
+  U.Ay = 150;
+  PostaviSidro(U, 2);
+  U.D0 = 22;
+  PostaviBeton(U, 2);
+  U.NEd = 100;
+  U.MEd = 35;
+  U.VEd = 30;
+}
+
+// A base plate gets no benefit of prying (6.2.6.11(2) of HRN EN 1993-1-8): with Lb <= Lb* its
+// mode 1 is FT,1-2,Rd = 2 Mpl,1,Rd / mx, and FT,pl,Rd = min(FT,1-2,Rd; FT,2,Rd; FT,3,Rd). The
+// prying force stays on the anchors.
+TEST(ProracunSpoja, PlocaBezKoristiOdvajanja) {
+  ProvjeriSpojeve({
+      {"thin plate: FT,pl,Rd = FT,1-2,Rd = 103.92 kN (200.75 kN with prying)",
+       TankaPloca,
+       {V(Odvajanje, 1, 0), V(FT12Rd, 103.92e3, kN), V(FT2Rd, 200.75e3, kN),
+        V(FTplRd, 103.92e3, kN), V(MjRd, 59.12e6, 10 * kNm), V(Provjere[0].Eta, 0.592, 5e-4)}},
+      {"thin plate, MEd = 55 kNm: the plate fails at 1.157 (0.61 with prying)",
+       [](TUlaz& U) {
+         TankaPloca(U);
+         U.MEd = 55;
+       },
+       {V(FTplRd, 103.92e3, kN), V(Provjere[0].Eta, 1.157, 5e-4), V(MaxEta, 1.157, 5e-4)}},
+  });
+}
+
+// A grout outside 6.2.5(7) (fck,g < 0.2 fck, tg > 0.2 min(hp; bp), or tg > 50 mm with
+// fck,g < fck) limits fjd = min(betaj k fcd; alfacc fck,g / gamaC); the default joint has
+// betaj k fcd = 2/3 * 2.905 * 16.667 = 32.27 MPa.
+TEST(ProracunSpoja, PodlivakIzvanUvjeta) {
+  ProvjeriSpojeve({
+      {"grout 40 MPa, 30 mm: within the conditions",
+       [](TUlaz&) {},
+       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.27, 0.005)}},
+      {"grout 4 MPa < 0.2 fck: fjd = 4 / 1.5, compression fails at 1.887 (0.872 before)",
+       [](TUlaz& U) { U.FckG = 4; },
+       {V(PodlivakIzvanUvjeta, 1, 0), V(fcdg, 2.667, 5e-4), V(fjd, 2.667, 5e-4),
+        V(FCRd, 168.00e3, kN), V(Provjere[1].Eta, 1.887, 5e-4), V(MaxEta, 1.887, 5e-4)}},
+      {"grout 90 mm > 0.2 * 300 mm: fjd = 40 / 1.5",
+       [](TUlaz& U) { U.Tg = 90; },
+       {V(PodlivakIzvanUvjeta, 1, 0), V(fjd, 26.67, 0.005)}},
+      {"grout 60 mm, 20 MPa below the concrete: fjd = 20 / 1.5",
+       [](TUlaz& U) { U.Tg = 60, U.FckG = 20; },
+       {V(PodlivakIzvanUvjeta, 1, 0), V(fjd, 13.33, 0.005)}},
+      {"no grout layer: the plate bears on the concrete",
+       [](TUlaz& U) { U.Tg = 0, U.FckG = 0; },
+       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.27, 0.005)}},
+  });
+}
+
+// The web weld carries the shear and the web's share of a tensile N (4.5.3.3):
+// N_w = max(N; 0) (A - 2 b tf) / A, f_w,w = sqrt(V^2 + N_w^2) / (aw Lw,w); HEB 200 has
+// A = 7808.1 mm2, A - 2 b tf = 1808.1 mm2 and Lw,w = 268 mm.
+TEST(ProracunSpoja, VarHrptaPodNiV) {
+  ProvjeriSpojeve({
+      {"compression: the shear alone, 40 / (5 * 268)",
+       [](TUlaz&) {},
+       {V(Nww, 0, 0), V(fww, 29.85, 0.005)}},
+      {"NEd = -100, MEd = 10, VEd = 20: 22.83 MPa (14.93 from the shear alone)",
+       [](TUlaz& U) { U.NEd = -100, U.MEd = 10, U.VEd = 20; },
+       {V(Nww, 23.16e3, kN), V(fww, 22.83, 0.005)}},
+      {"NEd = -300, VEd = 150, aw = 3: 205.6 MPa (186.6 from the shear alone)",
+       [](TUlaz& U) { U.NEd = -300, U.VEd = 150, U.Aw = 3; },
+       {V(fww, 205.6, 0.05)}},
+      {"NEd = -300 without shear, aw = 1.2: the web weld is relevant and fails at 1.039",
+       [](TUlaz& U) { U.NEd = -300, U.MEd = 0, U.VEd = 0, U.Aw = 1.2; },
+       {V(fww, 216.02, 0.005), V(Provjere[18].Mjerodavna, 1, 0), V(Provjere[18].Eta, 1.039, 5e-4),
+        V(MaxEta, 1.039, 5e-4)}},
+  });
+}
+
+// Blow-out at the y face in case B: the anchors there carry F1 = (FT,Ed + Q) / 2 >= F2 =
+// (FT2 + Q) / 2, eN = (F1 - F2) / (F1 + F2) ax and psi_ec,Nb = 1 / (1 + 2 eN / (4 c1)).
+TEST(ProracunSpoja, IzbojSEkscentricitetom) {
+  ProvjeriSpojeve({
+      {"hef = 500, foundation 2000 x 600 x 700, NEd = -100, MEd = 10: psi_ec,Nb = 0.80",
+       [](TUlaz& U) {
+         U.Hef = 500, U.Hf = 700, U.Hmin = 600, U.Lf = 2000, U.Bf = 600;
+         U.NEd = -100, U.MEd = 10;
+       },
+       {V(Slucaj, 'B', 0), V(Izboj.Potrebna, 1, 0), V(Izboj.c1, 200, 0), V(Izboj.eN, 100, 1e-9),
+        V(Izboj.psiecNb, 0.80, 0.005), V(Izboj.NRdcb, 296.44e3, kN)}},
+      {"the same with MEd = 0: equal forces, psi_ec,Nb = 1",
+       [](TUlaz& U) {
+         U.Hef = 500, U.Hf = 700, U.Hmin = 600, U.Lf = 2000, U.Bf = 600;
+         U.NEd = -100, U.MEd = 0;
+       },
+       {V(Izboj.eN, 0, 0), V(Izboj.psiecNb, 1, 0), V(Izboj.NRdcb, 370.55e3, kN)}},
+  });
+}
+
+// Punching of the plate under the nut (table 3.4): Bp,Rd = 0.6 pi dm tp fu / gamaM2 with
+// dm = (s + 2 s / sqrt(3)) / 2 = 38.785 mm of the M24 nut; the anchor resists tension as a bolt
+// with min(Ft,Rd; Bp,Rd) = min(203.33; Bp,Rd) kN in mode 3 and in the bolt interaction.
+TEST(ProracunSpoja, ProbojIspodMatice) {
+  ProvjeriSpojeve({
+      {"25 mm plate: Bp,Rd = 526.37 kN, Ft,Rd governs",
+       [](TUlaz&) {},
+       {V(BpRd, 526.37e3, kN), V(FtBpRd, 203.33e3, kN), V(FT3Rd, 406.66e3, kN)}},
+      {"8 mm plate: Bp,Rd = 168.44 kN governs mode 3 and the bolt interaction (0.621 before)",
+       [](TUlaz& U) { U.Tp = 8; },
+       {V(BpRd, 168.44e3, kN), V(FtBpRd, 168.44e3, kN), V(SigmaFtRd, 336.88e3, kN),
+        V(FT3Rd, 336.88e3, kN), V(InterakcijaVijak, 0.713, 5e-4)}},
+      {"M12 under its 18 mm nut, 10 mm plate: dm = 19.392 mm, Bp,Rd = 105.27 kN",
+       [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 13, U.Tp = 10; },
+       {V(dm, 19.392, 5e-4), V(BpRd, 105.27e3, kN), V(FtRd, 48.56e3, kN), V(FtBpRd, 48.56e3, kN)}},
+  });
+}
+
+// A hole above the normal clearance hole of EN 1090-2, table 11, reduces k1 by 0.8.
+TEST(ProracunSpoja, NormalnaRupaUPlociLezanja) {
+  ProvjeriSpojeve({
+      {"M12 in a 13 mm hole: normal",
+       [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 13; },
+       {V(d0Normalna, 13, 0), V(RupaVecaOdNormalne, 0, 0), V(k1b, 2.5, 0)}},
+      {"M12 in a 14 mm hole: larger than normal (d + 1), k1 = 0.8 * 2.5",
+       [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 14; },
+       {V(d0Normalna, 13, 0), V(RupaVecaOdNormalne, 1, 0), V(k1b, 2.0, 1e-12)}},
+      {"M24 in a 26 mm hole: normal",
+       [](TUlaz&) {},
+       {V(d0Normalna, 26, 0), V(RupaVecaOdNormalne, 0, 0)}},
+      {"M27 in a 30 mm hole: normal",
+       [](TUlaz& U) { PostaviSidro(U, 4), U.D0 = 30; },
+       {V(d0Normalna, 30, 0), V(RupaVecaOdNormalne, 0, 0)}},
+  });
 }
 
 // The rows of a joint with tension: every identity in its order with its name, standard and
