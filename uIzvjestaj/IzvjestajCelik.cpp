@@ -139,8 +139,19 @@ void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
     Izlaz.Formula("k=max(1; " + kMin + ")=max(1; " + kBrojevi + ")=" + BrojZ(R.k, 3));
   else
     Izlaz.Formula("k=" + kMin + "=" + kBrojevi + "=" + BrojZ(R.k, 3));
-  Izlaz.Formula("f_jd=\\beta_j\\cdot k\\cdot f_cd=2/3\\cdot" + BrojZ(R.k, 3) + "\\cdot" +
-                BrojZ(R.fcd, 2) + "=" + BrojZ(R.fjd, 2) + Jed("MPa") + ",   \\beta_j=2/3");
+  if (R.PodlivakIzvanUvjeta) {
+    Izlaz.Odlomak(
+        "Podlivka ne ispunjava uvjete HRN EN 1993-1-8, 6.2.5(7) za \\beta_j=2/3, pa je nosivost "
+        "na pritisak ograničena računskom čvrstoćom same podlivke, bez rasprostiranja:");
+    Izlaz.Formula(
+        "f_jd=min(\\beta_j\\cdot k\\cdot f_cd; (\\alpha_cc\\cdot "
+        "f_(ck,g))/\\gamma_c)=min(2/3\\cdot" +
+        BrojZ(R.k, 3) + "\\cdot" + BrojZ(R.fcd, 2) + "; (" + t(U.ACC) + "\\cdot" + t(U.FckG) +
+        ")/" + t(U.GC) + ")=" + BrojZ(R.fjd, 2) + Jed("MPa") + ",   \\beta_j=2/3");
+  } else {
+    Izlaz.Formula("f_jd=\\beta_j\\cdot k\\cdot f_cd=2/3\\cdot" + BrojZ(R.k, 3) + "\\cdot" +
+                  BrojZ(R.fcd, 2) + "=" + BrojZ(R.fjd, 2) + Jed("MPa") + ",   \\beta_j=2/3");
+  }
   Izlaz.Odlomak("Dodatna širina ekvivalentnog T-elementa u tlaku:");
   Izlaz.Formula("c=t_p\\cdot\\sqrt((f_(y,P))/(3\\cdot f_jd\\cdot\\gamma_M0))=" + t(U.Tp) +
                 "\\cdot\\sqrt(" + t(U.FyP) + "/(3\\cdot" + BrojZ(R.fjd, 2) + "\\cdot" + t(U.GM0) +
@@ -271,9 +282,19 @@ void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& 
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
       "prema 6.2.6.12, s debljinom podloške t_pod i visinom matice m_n):");
   Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + t(U.Fub) + "\\cdot" +
-                t(U.As) + ")/" + t(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN") +
-                ",   \\Sigma F_(t,Rd)=2\\cdot F_(t,Rd)=2\\cdot" + BrojKN(R.FtRd) + "=" +
-                BrojKN(R.SigmaFtRd) + Jed("kN"));
+                t(U.As) + ")/" + t(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
+  Izlaz.Odlomak(
+      "Proboj ploče ispod matice (tablica 3.4), s ključnom mjerom matice s i promjerom "
+      "opisane kružnice e=2s/\\sqrt(3):");
+  const std::string sMat = t(U.Smat);
+  Izlaz.Formula("d_m=(s+e)/2=(s+2s/\\sqrt(3))/2=(" + sMat + "+2\\cdot" + sMat +
+                "/\\sqrt(3))/2=" + BrojZ(R.dm, 2) + Jed("mm"));
+  Izlaz.Formula(
+      "B_(p,Rd)=(0,6\\cdot\\pi\\cdot d_m\\cdot t_p\\cdot f_(u,P))/\\gamma_M2=(0,6\\cdot\\pi\\cdot" +
+      BrojZ(R.dm, 2) + "\\cdot" + t(U.Tp) + "\\cdot" + t(U.FuP) + ")/" + t(U.GM2) + "=" +
+      BrojKN(R.BpRd) + Jed("kN"));
+  Izlaz.Formula("\\Sigma F_(t,Rd)=2\\cdot min(F_(t,Rd); B_(p,Rd))=2\\cdot min(" + BrojKN(R.FtRd) +
+                "; " + BrojKN(R.BpRd) + ")=" + BrojKN(R.SigmaFtRd) + Jed("kN"));
   Izlaz.Formula("L_b=8d+t_g+t_p+t_pod+0,5m_n=8\\cdot" + t(U.D) + "+" + t(U.Tg) + "+" + t(U.Tp) +
                 "+" + t(U.Tpod) + "+0,5\\cdot" + t(U.Mn) + "=" + z1(R.Lb) + Jed("mm"));
   const std::string nb = std::to_string(R.nb);
@@ -314,17 +335,19 @@ void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const std::string M1 = BrojZKNm(R.Mpl1Rd), M2 = BrojZKNm(R.Mpl2Rd);
   if (R.Odvajanje) {
     Izlaz.Odlomak(
-        "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Mjerodavna je najmanja "
-        "nosivost oblika 1, 2 i 3:");
+        "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti. Pri određivanju debljine "
+        "ploče sile odvajanja se ne uzimaju u obzir (HRN EN 1993-1-8, 6.2.6.11(2)), pa je oblik 1 "
+        "ploče oblik 1-2 bez odvajanja; sila odvajanja Q opterećuje sidra. Mjerodavna je najmanja "
+        "nosivost oblika 1-2, 2 i 3:");
     Izlaz.Formula("n=min(e_x; 1,25m_x)=min(" + ex + "; " + z1(R.mx125) + ")=" + z1(R.n) +
                   Jed("mm"));
-    Izlaz.Formula("F_(T,1,Rd)=(4M_(pl,1,Rd))/m_x=4\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
-                  BrojKN(R.FT1Rd) + Jed("kN"));
+    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
+                  BrojKN(R.FT12Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m_x+n)=(2\\cdot" + M2 +
                   "\\cdot10^3+" + z1(R.n) + "\\cdot" + BrojZKN(R.SigmaFtRd) + ")/(" + mx + "+" +
                   z1(R.n) + ")=" + BrojKN(R.FT2Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
-    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1,Rd); F_(T,2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT1Rd) +
+    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) +
                   "; " + BrojKN(R.FT2Rd) + "; " + BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) +
                   Jed("kN"));
     if (R.Vlak) NapisiSiluOdvajanja(Izlaz, U, R);

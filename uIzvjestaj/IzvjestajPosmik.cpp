@@ -36,9 +36,10 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
                 "=max(0; min(2,8\\cdot" + z1(R.e) + "/" + d0 + "-1,7; 1,4\\cdot" + z1(R.w) + "/" +
                 d0 + "-1,7; 2,5))" + puta08 + "=" + k1);
   if (R.RupaVecaOdNormalne)
-    Izlaz.Odlomak(
-        "Rupa je veća od normalne rupe (d + 2 mm do M24, d + 3 mm iznad), pa je k_1 "
-        "umanjen faktorom 0,8.");
+    Izlaz.Odlomak("Rupa d_0 = " + d0 +
+                  " mm veća je od normalne rupe d_(0,nom) = " + t(R.d0Normalna) +
+                  " mm (EN 1090-2, tablica 11: d + 1 mm za M12 i M14, d + 2 mm od M16 do M24, "
+                  "d + 3 mm od M27), pa je k_1 umanjen faktorom 0,8.");
   Izlaz.Formula(
       "F_(1,vb,Rd)=F_(b,Rd)=(k_1\\cdot\\alpha_b\\cdot f_(u,P)\\cdot d\\cdot t_p)/"
       "\\gamma_M2=(" +
@@ -59,14 +60,16 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   Izlaz.Odlomak(
       "Interakcija vlaka i posmika u sidru (tablica 3.4), uz F_(v,Ed)=V_(Ed,s) i "
       "F_(t,Ed)=N_(Ed,s):");
-  const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot F_(t,Rd))";
+  // The anchor's tension resistance as a bolt is the smaller of Ft,Rd and the punching of the
+  // plate under the nut, Bp,Rd (both shown with the T-stub).
+  const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\cdot min(F_(t,Rd); B_(p,Rd)))";
   if (R.VijakBezFvbRd || R.VijakBezFtRd)
-    Izlaz.Formula(vijak + ": " + (R.VijakBezFvbRd ? "F_(vb,Rd)" : "F_(t,Rd)") +
+    Izlaz.Formula(vijak + ": " + (R.VijakBezFvbRd ? "F_(vb,Rd)" : "min(F_(t,Rd); B_(p,Rd))") +
                   "=0: nosivost iscrpljena, \\eta>1");
   else
     Izlaz.Formula(vijak + "=" + BrojKN(R.VEds) + "/" + BrojKN(R.FvbRd) + "+" + BrojKN(R.NEds) +
-                  "/(1,4\\cdot" + BrojKN(R.FtRd) + ")=" + TekstOmjera(R.InterakcijaVijak) +
-                  Relacija(R.InterakcijaVijak));
+                  "/(1,4\\cdot min(" + BrojKN(R.FtRd) + "; " + BrojKN(R.BpRd) +
+                  "))=" + TekstOmjera(R.InterakcijaVijak) + Relacija(R.InterakcijaVijak));
   Izlaz.Odlomak("Provjera: " + StatusProvjere(R.InterakcijaVijak) + ".");
 }
 

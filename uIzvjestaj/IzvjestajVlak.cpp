@@ -100,13 +100,21 @@ void NapisiIzboj(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
                   "^2,   A_(c,Nb)=" + Broj0(B.AcNb) + Jed("mm") + "^2");
     Izlaz.Formula("\\psi_(s,Nb)=min(1; 0,7+0,3\\cdot c_2/(2c_1))=min(1; 0,7+0,3\\cdot" + z1(B.c2) +
                   "/(2\\cdot" + z1(B.c1) + "))=" + BrojZ(B.psisNb, 3) +
-                  ",   \\psi_(g,Nb)=" + BrojZ(B.psigNb, 3) + ",   \\psi_(ec,Nb)=1,0");
+                  ",   \\psi_(g,Nb)=" + BrojZ(B.psigNb, 3));
+    // The anchors at the face carry F1 >= F2; their resultant lies eN off their centre.
+    if (B.eN > 0)
+      Izlaz.Formula("e_N=(F_1-F_2)/(F_1+F_2)\\cdot a_x=" + z1(B.eN) + Jed("mm") +
+                    ",   \\psi_(ec,Nb)=1/(1+2e_N/(4c_1))=1/(1+2\\cdot" + z1(B.eN) + "/(4\\cdot" +
+                    z1(B.c1) + "))=" + BrojZ(B.psiecNb, 3) + " (HRN EN 1992-4, 7.2.1.8)");
+    else
+      Izlaz.Formula("e_N=0" + Jed("mm") +
+                    " (sidra uz rub jednako opterećena),   \\psi_(ec,Nb)=" + BrojZ(B.psiecNb, 3));
     Izlaz.Formula(
-        "N_(Rd,cb)=(N_(Rk,cb)^0\\cdot A_(c,Nb)/A_(c,Nb)^0\\cdot\\psi_(s,Nb)\\cdot\\psi_(g,Nb))/"
-        "\\gamma_Mc=(" +
+        "N_(Rd,cb)=(N_(Rk,cb)^0\\cdot A_(c,Nb)/A_(c,Nb)^0\\cdot\\psi_(s,Nb)\\cdot\\psi_(g,Nb)\\cdot"
+        "\\psi_(ec,Nb))/\\gamma_Mc=(" +
         BrojZKN(B.NRkcb0) + "\\cdot" + Broj0(B.AcNb) + "/" + Broj0(B.AcNb0) + "\\cdot" +
-        BrojZ(B.psisNb, 3) + "\\cdot" + BrojZ(B.psigNb, 3) + ")/" + BrojZ(R.gamaMc, 2) + "=" +
-        BrojKN(B.NRdcb) + Jed("kN"));
+        BrojZ(B.psisNb, 3) + "\\cdot" + BrojZ(B.psigNb, 3) + "\\cdot" + BrojZ(B.psiecNb, 3) + ")/" +
+        BrojZ(R.gamaMc, 2) + "=" + BrojKN(B.NRdcb) + Jed("kN"));
     IskoristenostKN(Izlaz, "N_Ed/N_(Rd,cb)", B.NEd, B.NRdcb);
   } else {
     Izlaz.Odlomak("Provjera nije potrebna: udaljenost sidara od ruba veća je od 0,5 h_ef.");

@@ -62,8 +62,15 @@ void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   } else {
     Izlaz.Odlomak("Pojasnica stupa nije vlačna, pa provjera vara pojasnice nije mjerodavna.");
   }
-  Izlaz.Formula("f_(w,w)=V_Ed/(a_w\\cdot L_(w,w))=" + BrojZKN(R.VEd) + "\\cdot10^3/(" + t(U.Aw) +
-                "\\cdot" + BrojZ(R.Lww, 1) + ")=" + Broj2(R.fww) + Jed("MPa"));
+  Izlaz.Odlomak(
+      "Var hrpta prenosi posmik i udio hrpta u vlačnoj uzdužnoj sili, okomito na posmik "
+      "(HRN EN 1993-1-8, 4.5.3.3, pojednostavljena metoda):");
+  Izlaz.Formula("N_w=max(N; 0)\\cdot(A-2b\\cdot t_f)/A=max(" + BrojZKN(R.N) + "; 0)\\cdot(" +
+                Broj0(R.Astup) + "-2\\cdot" + Broj0(R.Apoj) + ")/" + Broj0(R.Astup) + "=" +
+                BrojKN(R.Nww) + Jed("kN"));
+  Izlaz.Formula("f_(w,w)=\\sqrt(V_Ed^2+N_w^2)/(a_w\\cdot L_(w,w))=\\sqrt(" + BrojZKN(R.VEd) +
+                "^2+" + BrojZKN(R.Nww) + "^2)\\cdot10^3/(" + t(U.Aw) + "\\cdot" + BrojZ(R.Lww, 1) +
+                ")=" + Broj2(R.fww) + Jed("MPa"));
   NapisiIskoristenost(Izlaz, "f_(w,w)/f_(vw,d)", Broj2(R.fww) + "/" + Broj2(R.fvwd), R.fww, R.fvwd);
 }
 
