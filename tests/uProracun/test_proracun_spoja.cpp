@@ -380,12 +380,12 @@ TEST(ProracunSpoja, PlocaBezKoristiOdvajanja) {
 
 // A grout outside 6.2.5(7) (fck,g < 0.2 fck, tg > 0.2 min(hp; bp), or tg > 50 mm with
 // fck,g < fck) limits fjd = min(betaj k fcd; alfacc fck,g / gamaC); the default joint has
-// betaj k fcd = 2/3 * 2.905 * 16.667 = 32.27 MPa.
+// betaj k fcd = 2/3 * 2.905 * 16.667 = 32.28 MPa.
 TEST(ProracunSpoja, PodlivakIzvanUvjeta) {
   ProvjeriSpojeve({
       {"grout 40 MPa, 30 mm: within the conditions",
        [](TUlaz&) {},
-       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.27, 0.005)}},
+       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.28, 0.005)}},
       {"grout 4 MPa < 0.2 fck: fjd = 4 / 1.5, compression fails at 1.887 (0.872 before)",
        [](TUlaz& U) { U.FckG = 4; },
        {V(PodlivakIzvanUvjeta, 1, 0), V(fcdg, 2.667, 5e-4), V(fjd, 2.667, 5e-4),
@@ -398,7 +398,7 @@ TEST(ProracunSpoja, PodlivakIzvanUvjeta) {
        {V(PodlivakIzvanUvjeta, 1, 0), V(fjd, 13.33, 0.005)}},
       {"no grout layer: the plate bears on the concrete",
        [](TUlaz& U) { U.Tg = 0, U.FckG = 0; },
-       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.27, 0.005)}},
+       {V(PodlivakIzvanUvjeta, 0, 0), V(fjd, 32.28, 0.005)}},
   });
 }
 
