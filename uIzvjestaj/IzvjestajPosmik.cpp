@@ -62,7 +62,7 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
       "F_(t,Ed)=N_(Ed,s):");
   // The anchor's tension resistance as a bolt is the smaller of Ft,Rd and the punching of the
   // plate under the nut, Bp,Rd (both shown with the T-stub).
-  const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\cdot min(F_(t,Rd); B_(p,Rd)))";
+  const std::string vijak = "F_(v,Ed)/F_(vb,Rd)+F_(t,Ed)/(1,4\\cdot min(F_(t,Rd); B_(p,Rd)))";
   if (R.VijakBezFvbRd || R.VijakBezFtRd)
     Izlaz.Formula(vijak + ": " + (R.VijakBezFvbRd ? "F_(vb,Rd)" : "min(F_(t,Rd); B_(p,Rd))") +
                   "=0: nosivost iscrpljena, \\eta>1");

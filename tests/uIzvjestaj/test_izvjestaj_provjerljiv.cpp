@@ -569,7 +569,7 @@ TEST(IzvjestajProvjerljiv, LazneTvrdnjeSuIspravljene) {
        {"99,0", "/0,00="}},
       {"bez_osne_sile", {"N_(c,Ed)=max(0; -N)=max(0; 0,00)=0,00\" kN\""}, {"; -0,00"}},
       {"bez_lezanja_ploce",
-       {"F_(t,Rd)): F_(vb,Rd)=0: nosivost iscrpljena, \\eta>1"},
+       {"B_(p,Rd))): F_(vb,Rd)=0: nosivost iscrpljena, \\eta>1"},
        {"/0,00+", "99,0"}},
   };
   for (const TRed& r : redovi) {
