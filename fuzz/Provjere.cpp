@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Brojevi.h"
+#include "Cp1250.h"
 #include "Izvjestaj.h"
 #include "Jednadzba.h"
 #include "ProjektnaDatoteka.h"
@@ -21,8 +22,21 @@
 #include "UcitajSpoj.h"
 #include "UvozKombinacija.h"
 #include "XmlPisac.h"
+#include "ZnakoviUnicode.h"
 
 namespace {
+
+// Why a refusal's message is not one a terminal or a dialog can show safely, or an empty text:
+// a control character (a quoted cell goes in escaped), text that is no UTF-8, or a length that
+// only an uncut cell would give.
+std::string NesigurnaPoruka(const std::string& poruka) {
+  if (poruka.size() > 1000) return "poruka ima " + std::to_string(poruka.size()) + " bajtova";
+  for (const char c : poruka)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      return "poruka sadrži kontrolni znak: " + TekstUPoruci(poruka, 200);
+  if (!IspravanUtf8(poruka)) return "poruka nije UTF-8: " + TekstUPoruci(poruka, 200);
+  return {};
+}
 
 void BezPoruka(void*, const char*, ...) {}
 
@@ -167,6 +181,7 @@ std::string ProvjeriProjekt(std::string_view bajtovi) {
   if (!poruka.empty()) {
     if (!poruka.starts_with("Datoteka \"f.sid\" nije učitana: "))
       return "neočekivana poruka: " + poruka;
+    if (std::string r = NesigurnaPoruka(poruka); !r.empty()) return r;
     if (!Usporedi(Zadani, O).empty() || O.Odabir != Zadani.Odabir)
       return "odbijena datoteka promijenila je obrazac";
     return {};
@@ -182,6 +197,7 @@ std::string ProvjeriUvozKombinacija(std::string_view bajtovi) {
   if (!poruka.empty()) {
     if (!poruka.starts_with("Datoteka \"k.csv\" nije učitana: "))
       return "neočekivana poruka: " + poruka;
+    if (std::string r = NesigurnaPoruka(poruka); !r.empty()) return r;
     if (K.size() != 1 || K[0].Naziv != "Staro" || K[0].NEd != "1" || K[0].MEd != "2" ||
         K[0].VEd != "3")
       return "odbijena datoteka promijenila je kombinacije";
@@ -189,6 +205,8 @@ std::string ProvjeriUvozKombinacija(std::string_view bajtovi) {
   }
   if (std::string r = ProvjeriKombinacije(K); !r.empty()) return "uvezene kombinacije: " + r;
   for (const TKombinacija& k : K) {
+    if (UredjeniNazivKombinacije(k.Naziv) != k.Naziv)
+      return "naziv \"" + TekstUPoruci(k.Naziv) + "\" nije obrezan i sastavljen";
     const std::optional<TOpterecenje> o = OpterecenjeKombinacije(k);
     if (!o) return "kombinacija \"" + k.Naziv + "\" ima ćeliju koja nije broj";
     if (!std::isfinite(o->NEd) || !std::isfinite(o->MEd) || !std::isfinite(o->VEd))

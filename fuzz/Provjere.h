@@ -12,15 +12,17 @@
 // half of the last decimal.
 std::string ProvjeriBroj(std::string_view bajtovi);
 
-// The project file down to the outputs: a refused file leaves the form unchanged; a loaded form
+// The project file down to the outputs: a refused file leaves the form unchanged and its message
+// is safe to show (no control character, UTF-8, not a megabyte long); a loaded form
 // saves (over the same bytes and as a new file) into a text that reads back to the same form,
 // its combinations included;
 // a calculated joint shows no NaN or infinity in its report text, its five sketches hand no
 // surface a non-finite number, and their SVG pictures are well-formed XML.
 std::string ProvjeriProjekt(std::string_view bajtovi);
 
-// The import of load combinations (CSV, TSV): a refused file leaves the list unchanged; an
-// imported list is a valid list of combinations whose loads are finite numbers, and in the form
+// The import of load combinations (CSV, TSV): a refused file leaves the list unchanged and its
+// message is safe to show; an imported list is a valid list of combinations, trimmed and
+// composed names, whose loads are finite numbers, and in the form
 // it saves into a project file that reads back with the same combinations.
 std::string ProvjeriUvozKombinacija(std::string_view bajtovi);
 

@@ -760,7 +760,8 @@ TEST_F(ProzorPdf, ZatvaranjeZaustavljaPretvorbu) {
       "sleep 60 & wait");
   const QString tmp = FMapa.filePath(QStringLiteral("tmp"));
   ASSERT_TRUE(QDir().mkpath(tmp));
-  const QByteArray stariTmp = qgetenv("TMPDIR");
+  const std::optional<QByteArray> stariTmp =
+      qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
   qputenv("TMPDIR", QFile::encodeName(tmp));
   const QString grupa = FMapa.filePath(QStringLiteral("grupa"));
   const QString pdf = FMapa.filePath(QStringLiteral("izvjestaj.pdf"));
@@ -779,7 +780,10 @@ TEST_F(ProzorPdf, ZatvaranjeZaustavljaPretvorbu) {
   sat.start(10);
   P->NaredbaIzvjestajPdf();
   QCoreApplication::processEvents();
-  qputenv("TMPDIR", stariTmp);
+  if (stariTmp)
+    qputenv("TMPDIR", *stariTmp);
+  else
+    qunsetenv("TMPDIR");
   ASSERT_TRUE(QFile::exists(grupa)) << "the converter did not start";
   EXPECT_FALSE(P->isVisible()) << "the window stayed open";
   EXPECT_TRUE(D->Poruke.empty());
