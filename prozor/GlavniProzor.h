@@ -132,8 +132,8 @@ struct TKontroleDimenzioniranja {
   QComboBox* IzborDijagrama = nullptr;
   TPlocaSkice* PlocaDijagrama = nullptr;
   QLabel* PotrebnaDebljina = nullptr;
-  // Restarted by every calculation while the diagram is shown; the diagram is calculated when
-  // it runs out, so that typing does not recalculate it at every key.
+  // Restarted by every successful calculation; the required thickness and the shown diagram are
+  // calculated when it runs out, so that typing does not recalculate them at every key.
   QTimer* OdgodaDijagrama = nullptr;
 };
 
@@ -209,9 +209,9 @@ class TMainForm : public QMainWindow {
   // The diagram the Dijagram tab shows; none before a successful calculation and while the tab
   // has not been shown since the last one.
   const std::optional<TDijagram>& Dijagram() const { return FDijagram; }
-  // Whether a calculation has changed the joint since the shown diagram was calculated, and the
-  // diagram waits for the form to settle; how many diagrams were calculated.
-  bool DijagramNaCekanju() const;
+  // Whether a calculation has changed the joint since the required thickness and the diagram
+  // were calculated, and they wait for the form to settle; how many diagrams were calculated.
+  bool CekaSmirenje() const;
   int BrojIzracunaDijagrama() const { return FBrojIzracunaDijagrama; }
   // The project file last saved or loaded; the report is offered beside it.
   const QString& ZadnjaDatoteka() const { return FZadnjaDatoteka; }
@@ -261,12 +261,12 @@ class TMainForm : public QMainWindow {
   void OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& oznake);
   void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
   void IscrtajSkicu(QPainter& p, double mjerilo);
-  // After every calculation, successful or not: the required plate thickness and the diagram.
+  // After every calculation, successful or not: the required plate thickness and the diagram
+  // once the form has settled, or none at once when the calculation failed.
   void NakonProracuna();
   void OsvjeziDijagram();
-  // After a calculation: the diagram once the form has settled, or none at once when there is
-  // none to show.
-  void ZakaziDijagram();
+  // The required plate thickness in the status bar.
+  void OsvjeziPotrebnuDebljinu();
   void IscrtajDijagram(QPainter& p, double mjerilo);
   // The paint box the zoom keys act on: the sketch's or, on its tab, the diagram's.
   TPlocaSkice* PlocaUPrikazu() const;

@@ -27,8 +27,8 @@ const char* const OpisiParametara[] = {
 };
 
 constexpr int VisinaIzbora = 21;
-// The pause in typing after which the diagram is calculated [ms]: the diagram of a joint with
-// many combinations takes a moment, which every key would otherwise cost.
+// The pause in typing after which the required thickness and the diagram are calculated [ms]:
+// for a joint with many combinations each takes a moment, which every key would otherwise cost.
 constexpr int OdgodaDijagramaMs = 300;
 constexpr int RazmakIzbora = 5;
 
@@ -65,26 +65,19 @@ void TMainForm::IzgradiDijagram() {
   D.OdgodaDijagrama = new QTimer(this);
   D.OdgodaDijagrama->setSingleShot(true);
   D.OdgodaDijagrama->setInterval(OdgodaDijagramaMs);
-  connect(D.OdgodaDijagrama, &QTimer::timeout, this, [this] { OsvjeziDijagram(); });
-}
-
-bool TMainForm::DijagramNaCekanju() const {
-  return K.Dim.OdgodaDijagrama->isActive();
-}
-
-void TMainForm::ZakaziDijagram() {
-  // Nothing to show, or a tab that calculates nothing: at once, so that no stale diagram stays.
-  if (!FIzracunato || K.Dim.Pogledi->currentIndex() != 1) {
+  connect(D.OdgodaDijagrama, &QTimer::timeout, this, [this] {
+    OsvjeziPotrebnuDebljinu();
     OsvjeziDijagram();
-    return;
-  }
-  K.Dim.OdgodaDijagrama->start();
+  });
+}
+
+bool TMainForm::CekaSmirenje() const {
+  return K.Dim.OdgodaDijagrama->isActive();
 }
 
 void TMainForm::OsvjeziDijagram() {
   // Only a shown diagram is calculated: the live recalculation of the form pays nothing for it
   // while the sketches are shown.
-  K.Dim.OdgodaDijagrama->stop();
   FDijagram.reset();
   if (FIzracunato && K.Dim.Pogledi->currentIndex() == 1) {
     const auto p = static_cast<TParametarDijagrama>(K.Dim.IzborDijagrama->currentIndex());

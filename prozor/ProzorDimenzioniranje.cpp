@@ -245,6 +245,18 @@ void TMainForm::NaredbaDimenzioniraj() {
 }
 
 void TMainForm::NakonProracuna() {
+  // Nothing to show: at once, so that nothing stale stays. Else the thickness and the diagram,
+  // each a search over the combinations, wait until the form has settled.
+  if (!FIzracunato) {
+    K.Dim.OdgodaDijagrama->stop();
+    OsvjeziPotrebnuDebljinu();
+    OsvjeziDijagram();
+    return;
+  }
+  K.Dim.OdgodaDijagrama->start();
+}
+
+void TMainForm::OsvjeziPotrebnuDebljinu() {
   QString debljina;
   if (FIzracunato) {
     const TDimenzioniranje D = PotrebnaDebljinaPloce(FUlaz, FKombinacijeProracuna);
@@ -252,5 +264,4 @@ void TMainForm::NakonProracuna() {
   }
   K.Dim.PotrebnaDebljina->setText(debljina);
   K.Dim.PotrebnaDebljina->setToolTip(debljina);
-  ZakaziDijagram();
 }

@@ -91,15 +91,16 @@ TObrazac ObrazacBezRjesenja() {
   return O;
 }
 
-// Lets the window's events run until the diagram it waits for is calculated.
-void CekajDijagram(const TMainForm& P) {
+// Lets the window's events run until the required thickness and the diagram it waits for are
+// calculated.
+void CekajSmirenje(const TMainForm& P) {
   QElapsedTimer t;
   t.start();
-  while (P.DijagramNaCekanju() && t.elapsed() < 10'000) {
+  while (P.CekaSmirenje() && t.elapsed() < 10'000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(10);
   }
-  EXPECT_FALSE(P.DijagramNaCekanju());
+  EXPECT_FALSE(P.CekaSmirenje());
 }
 
 class ProzorDimenzioniranjeTest : public ::testing::Test {
@@ -266,9 +267,9 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramTekNakonStanke) {
   ASSERT_TRUE(P->Dijagram().has_value());
   const int prije = P->BrojIzracunaDijagrama();
   for (const char* tp : {"3", "30", "35"}) K().Polja[plTp]->setText(QString::fromUtf8(tp));
-  EXPECT_TRUE(P->DijagramNaCekanju());
+  EXPECT_TRUE(P->CekaSmirenje());
   EXPECT_EQ(P->BrojIzracunaDijagrama(), prije);
-  CekajDijagram(*P);
+  CekajSmirenje(*P);
   EXPECT_EQ(P->BrojIzracunaDijagrama(), prije + 1);
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 35.0);
@@ -364,7 +365,7 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
   // entered value moves.
   K().Dim.IzborDijagrama->setCurrentIndex(0);
   K().Polja[plTp]->setText(QStringLiteral("35"));
-  CekajDijagram(*P);
+  CekajSmirenje(*P);
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 35.0);
   // Without results nothing is drawn.
@@ -372,7 +373,7 @@ TEST_F(ProzorDimenzioniranjeTest, DijagramUzSkice) {
   EXPECT_FALSE(P->Dijagram().has_value());
   EXPECT_TRUE(Prazno(K().Dim.PlocaDijagrama));
   K().Polja[plTp]->setText(QStringLiteral("20"));
-  CekajDijagram(*P);
+  CekajSmirenje(*P);
   ASSERT_TRUE(P->Dijagram().has_value());
   EXPECT_EQ(P->Dijagram()->Trenutna, 20.0);
   EXPECT_FALSE(Prazno(K().Dim.PlocaDijagrama));
@@ -428,6 +429,7 @@ TEST_F(ProzorDimenzioniranjeTest, PotrebnaDebljinaUStatusu) {
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.Opis);
     if (s.MEd) K().Polja[plMEd]->setText(QString::fromUtf8(s.MEd));
+    CekajSmirenje(*P);
     const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
     const std::string tekst = TekstPotrebneDebljine(PotrebnaDebljinaPloce(S.Ulaz, S.Kombinacije));
     EXPECT_EQ(Status(), tekst);
