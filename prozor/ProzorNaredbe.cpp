@@ -27,6 +27,7 @@
 #include "Izvjestaj.h"
 #include "PdfIzvjestaj.h"
 #include "PoljaGresaka.h"
+#include "Presuda.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
@@ -58,6 +59,10 @@ QTextCharFormat OblikReda(const TRedSazetka& r) {
       break;
     case TVrstaReda::Zadovoljava:
       f.setForeground(Zelena);
+      f.setFontWeight(QFont::Bold);
+      break;
+    case TVrstaReda::ZadovoljavaUzUvjete:
+      f.setForeground(Jantarna);
       f.setFontWeight(QFont::Bold);
       break;
     case TVrstaReda::Upozorenje:
@@ -145,9 +150,12 @@ bool TMainForm::Preracunaj() {
   PrikaziRedove(RedoviSazetka(FOvojnica, FKombinacijeProracuna, FRez));
   K.Presuda->setText(
       QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)));
-  const bool zadovoljava = FOvojnica.Ok && FOvojnica.MaxEta <= 1;
-  K.Presuda->setStyleSheet(
-      QStringLiteral("color: %1; font-weight: bold").arg((zadovoljava ? Zelena : Crvena).name()));
+  // Green for a joint shown safe, amber for one that passes while a warning voids the model.
+  const TPresuda presuda = PresudaSpoja(FOvojnica.MaxEta, FOvojnica.VrsteUpozorenja);
+  const QColor boja = !FOvojnica.Ok || presuda == TPresuda::NeZadovoljava ? Crvena
+                      : presuda == TPresuda::ZadovoljavaUzUvjete          ? Jantarna
+                                                                          : Zelena;
+  K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(boja.name()));
   OsvjeziIzborKombinacije();
   K.PlocaSkice->update();
   NakonProracuna();

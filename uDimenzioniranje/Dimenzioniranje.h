@@ -22,6 +22,7 @@
 #include "Kombinacije.h"
 #include "Pravila.h"
 #include "Prepreka.h"
+#include "Presuda.h"
 #include "Ulaz.h"
 
 // The plate thicknesses of the search [mm].
@@ -68,13 +69,9 @@ void ZaSvakiHef(const TUlaz& U, double d, double Th, F&& f) {
   for (long long i = 0; i < n; ++i) f(Dubina(i));
 }
 
-// The warnings that disqualify a candidate: the edge and spacing rules, the cover below the head,
-// the thin head, the hole larger than allowed and the plate that does not stay elastic. The grout
-// warnings and the prying warning do not: the variables cannot remove them, or the checks already
-// include them.
-constexpr unsigned UpozorenjaKojaIskljucuju = Bit(vuRubEx) | Bit(vuRubE) | Bit(vuRazmakW) |
-                                              Bit(vuZastitniSloj) | Bit(vuTankaGlava) |
-                                              Bit(vuVelikaRupa) | Bit(vuPlocaNijeKruta);
+// The warnings that disqualify a candidate: those that void the model (a joint with one of them
+// is at best "ZADOVOLJAVA UZ UVJETE").
+constexpr unsigned UpozorenjaKojaIskljucuju = UpozorenjaKojaPonistavajuModel;
 
 // m = 7.85e-6 (hp bp tp + 4 pi/4 d^2 (hef + tg + tp + 2 d)) [kg]: the plate and four anchors
 // with an allowance of 2 d for the nut and the washer.

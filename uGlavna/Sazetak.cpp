@@ -5,6 +5,8 @@
 
 #include "Brojevi.h"
 #include "Iskoristenost.h"
+#include "Presuda.h"
+#include "TekstoviIzvjestaja.h"
 #include "ZnakoviUtf8.h"
 
 namespace {
@@ -34,9 +36,38 @@ std::string Red(const std::string& naziv, const std::string& Ed, const std::stri
          UStupacDesno(Rd, 10) + ' ' + UStupacDesno(eta, 7);
 }
 
-std::string Presuda(double MaxEta) {
+std::string Presuda(double MaxEta, unsigned vrsteUpozorenja) {
   // The verdict uses the exact value: 1.0004 shows as 1,000 and still fails.
-  return MaxEta > 1 ? "NE ZADOVOLJAVA" : "ZADOVOLJAVA";
+  switch (PresudaSpoja(MaxEta, vrsteUpozorenja)) {
+    case TPresuda::Zadovoljava:
+      return "ZADOVOLJAVA";
+    case TPresuda::ZadovoljavaUzUvjete:
+      return "ZADOVOLJAVA UZ UVJETE";
+    case TPresuda::NeZadovoljava:
+      break;
+  }
+  return "NE ZADOVOLJAVA";
+}
+TVrstaReda VrstaPresude(double MaxEta, unsigned vrsteUpozorenja) {
+  switch (PresudaSpoja(MaxEta, vrsteUpozorenja)) {
+    case TPresuda::Zadovoljava:
+      return TVrstaReda::Zadovoljava;
+    case TPresuda::ZadovoljavaUzUvjete:
+      return TVrstaReda::ZadovoljavaUzUvjete;
+    case TPresuda::NeZadovoljava:
+      break;
+  }
+  return TVrstaReda::NeZadovoljava;
+}
+// After a conditional verdict on one line: the assumptions that do not hold.
+std::string UvjetiPresude(double MaxEta, unsigned vrsteUpozorenja) {
+  if (PresudaSpoja(MaxEta, vrsteUpozorenja) != TPresuda::ZadovoljavaUzUvjete) return "";
+  return " - nije ispunjeno: " + UvjetiModela(vrsteUpozorenja);
+}
+// The line after a conditional verdict that names the assumptions that do not hold.
+std::string RedUvjeta(unsigned vrsteUpozorenja) {
+  return "Nije ispunjeno: " + UvjetiModela(vrsteUpozorenja) +
+         " - pretpostavka modela ne vrijedi (vidi upozorenja).";
 }
 
 // The combination's name cut to the fifth column; no padding, so that a line ends in text.
@@ -46,9 +77,11 @@ std::string StupacKombinacije(const std::string& naziv) {
 }
 // The verdict line: the largest utilisation, and for an exhausted resistance the check that
 // has none, then the verdict.
-std::string RedPresude(double MaxEta, std::string_view mjerodavna, const std::string& kombinacija) {
+std::string RedPresude(double MaxEta, unsigned vrsteUpozorenja, std::string_view mjerodavna,
+                       const std::string& kombinacija) {
   return "Najveća iskorištenost: " + TekstNajveceIskoristenosti(MaxEta, mjerodavna) +
-         (kombinacija.empty() ? "" : " (" + kombinacija + ")") + "  -  " + Presuda(MaxEta);
+         (kombinacija.empty() ? "" : " (" + kombinacija + ")") + "  -  " +
+         Presuda(MaxEta, vrsteUpozorenja);
 }
 std::string_view NazivMjerodavne(const TRez& R) {
   const int i = MjerodavnaProvjera(R);
@@ -62,7 +95,7 @@ std::string NazivMjerodavne(const TOvojnica& O) {
   return "";
 }
 std::string RedPresude(const TRez& R) {
-  return RedPresude(R.MaxEta, NazivMjerodavne(R), "");
+  return RedPresude(R.MaxEta, R.VrsteUpozorenja, NazivMjerodavne(R), "");
 }
 
 const std::string NaslovGresaka = "POGREŠKE U ULAZNIM PODACIMA";
@@ -98,8 +131,11 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
                       P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, ovaj});
   }
   redovi.push_back({""});
-  redovi.push_back({RedPresude(O.MaxEta, NazivMjerodavne(O), naziv(O.Mjerodavna)),
-                    O.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
+  redovi.push_back(
+      {RedPresude(O.MaxEta, O.VrsteUpozorenja, NazivMjerodavne(O), naziv(O.Mjerodavna)),
+       VrstaPresude(O.MaxEta, O.VrsteUpozorenja)});
+  if (PresudaSpoja(O.MaxEta, O.VrsteUpozorenja) == TPresuda::ZadovoljavaUzUvjete)
+    redovi.push_back({RedUvjeta(O.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
     redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
                       TVrstaReda::Upozorenje});
@@ -133,8 +169,9 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
                       P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
   }
   redovi.push_back({""});
-  redovi.push_back(
-      {RedPresude(R), R.MaxEta > 1 ? TVrstaReda::NeZadovoljava : TVrstaReda::Zadovoljava});
+  redovi.push_back({RedPresude(R), VrstaPresude(R.MaxEta, R.VrsteUpozorenja)});
+  if (PresudaSpoja(R) == TPresuda::ZadovoljavaUzUvjete)
+    redovi.push_back({RedUvjeta(R.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
   for (int i = 0; i < nu; ++i)
     redovi.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});
@@ -159,15 +196,17 @@ std::string PresudaSazetka(const TRez& R) {
   const std::string_view mjerodavna = NazivMjerodavne(R);
   if (!mjerodavna.empty() && !NosivostIscrpljena(R.MaxEta))
     s += " (mjerodavno: " + std::string(mjerodavna) + ")";
-  return s;
+  return s + UvjetiPresude(R.MaxEta, R.VrsteUpozorenja);
 }
 
 std::string PresudaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, const TRez& R) {
   if (K.size() == 1) return PresudaSazetka(R);
   if (!O.Ok) return NaslovGresaka;
-  if (O.Mjerodavna < 0 || O.Mjerodavna >= static_cast<int>(K.size())) return Presuda(O.MaxEta);
+  if (O.Mjerodavna < 0 || O.Mjerodavna >= static_cast<int>(K.size()))
+    return Presuda(O.MaxEta, O.VrsteUpozorenja);
   const std::string mjerodavna = NazivMjerodavne(O);
-  const std::string s = RedPresude(O.MaxEta, mjerodavna, K[O.Mjerodavna].Naziv);
-  if (mjerodavna.empty() || NosivostIscrpljena(O.MaxEta)) return s;
-  return s + " (mjerodavno: " + mjerodavna + ")";
+  const std::string s = RedPresude(O.MaxEta, O.VrsteUpozorenja, mjerodavna, K[O.Mjerodavna].Naziv);
+  const std::string uvjeti = UvjetiPresude(O.MaxEta, O.VrsteUpozorenja);
+  if (mjerodavna.empty() || NosivostIscrpljena(O.MaxEta)) return s + uvjeti;
+  return s + " (mjerodavno: " + mjerodavna + ")" + uvjeti;
 }

@@ -15,6 +15,9 @@ enum class TVrstaReda {
   Pada,           // a check row whose utilisation is above 1
   Zadovoljava,    // the verdict line of a joint that satisfies every check
   NeZadovoljava,  // the verdict line of a joint that fails a check
+  // the verdict line of a joint that passes every check while a warning voids the model, and
+  // the line that names those warnings
+  ZadovoljavaUzUvjete,
   Upozorenje,
   Greska,  // the heading and the lines of an error list
 };

@@ -28,6 +28,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
   std::vector<TRedPregleda> redovi;
   std::size_t mjerodavni = 0;  // the row of the verdict, when there is one
   double maxEta = 0;
+  unsigned vrsteUpozorenja = 0;
   const TOvojnica* O = D.Ovojnica;
   const bool kombinacije = D.Vise();
   if (kombinacije) {
@@ -41,6 +42,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
           {r.Id, r.Naziv, r.Jedinica, Doslovno(D.Kombinacije[k].Naziv), r.Ed, r.Rd, r.Eta});
     }
     maxEta = O->MaxEta;
+    vrsteUpozorenja = O->VrsteUpozorenja;
   } else {
     for (int i = 0; i < R.BrojProvjera && i < MaxProvjera; ++i) {
       const TProvjera& p = R.Provjere[i];
@@ -51,6 +53,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
           {p.Id, std::string(p.Naziv), std::string(p.Jedinica), "", p.Ed, p.Rd, p.Eta});
     }
     maxEta = R.MaxEta;
+    vrsteUpozorenja = R.VrsteUpozorenja;
   }
 
   Izlaz.Naslov(1, "Pregled provjera");
@@ -75,7 +78,8 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
   Izlaz.KrajTablice();
 
   if (mjerodavni == 0) {
-    Izlaz.Odlomak("Nijedna provjera nije mjerodavna - spoj " + StatusProvjere(maxEta) + ".");
+    Izlaz.Odlomak("Nijedna provjera nije mjerodavna - spoj " +
+                  StatusSpoja(maxEta, vrsteUpozorenja) + ".");
     return;
   }
   const TRedPregleda& g = redovi[mjerodavni - 1];
@@ -83,7 +87,7 @@ void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
                                                     : "\\eta = " + TekstOmjera(g.Eta);
   Izlaz.Odlomak("Mjerodavna provjera: " + g.Naziv + " (" + NormaITocka(g.Id) + ")" +
                 (kombinacije ? ", kombinacija " + g.Kombinacija : std::string()) + ", " + eta +
-                " - spoj " + StatusProvjere(maxEta) + ".");
+                " - spoj " + StatusSpoja(maxEta, vrsteUpozorenja) + ".");
 }
 
 void NapisiOvjeru(TIzlazIzvjestaja& Izlaz) {

@@ -107,7 +107,7 @@ void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
     Izlaz.Odlomak("Najveća iskorištenost: " +
                   TekstNajveceIskoristenosti(O.MaxEta, red >= 0 ? O.Redovi[red].Naziv : "") +
                   " (kombinacija " + Doslovno(D.Kombinacije[O.Mjerodavna].Naziv) + ") - spoj " +
-                  StatusProvjere(O.MaxEta) + ".");
+                  StatusSpoja(O.MaxEta, O.VrsteUpozorenja) + ".");
     return;
   }
   Izlaz.PocetakTablice(5);
@@ -126,7 +126,7 @@ void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodata
   Izlaz.Odlomak(
       "Najveća iskorištenost: " +
       TekstNajveceIskoristenosti(R.MaxEta, mjerodavna >= 0 ? R.Provjere[mjerodavna].Naziv : "") +
-      " - spoj " + StatusProvjere(R.MaxEta) + ".");
+      " - spoj " + StatusSpoja(R.MaxEta, R.VrsteUpozorenja) + ".");
 }
 
 void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,

@@ -63,6 +63,42 @@ std::string StatusProvjere(double eta) {
   return eta > 1 ? "NE ZADOVOLJAVA" : "zadovoljava";
 }
 
+std::string UvjetiModela(unsigned vrsteUpozorenja) {
+  struct TUvjet {
+    TVrstaUpozorenja Vrsta;
+    const char* Naziv;
+  };
+  static constexpr TUvjet Uvjeti[] = {
+      {vuRubEx, "rubni razmak sidra ex < 1,2 d0"},
+      {vuRubE, "rubni razmak sidra e < 1,2 d0"},
+      {vuRazmakW, "razmak sidara w < 2,2 d0"},
+      {vuZastitniSloj, "malo betona ispod glave sidra"},
+      {vuTankaGlava, "pretanka glava sidra"},
+      {vuVelikaRupa, "rupa veća od dopuštene"},
+      {vuPlocaNijeKruta, "ploča nije kruta"},
+  };
+  std::string s;
+  for (const TUvjet& u : Uvjeti) {
+    if ((vrsteUpozorenja & UpozorenjaKojaPonistavajuModel & Bit(u.Vrsta)) == 0) continue;
+    if (!s.empty()) s += ", ";
+    s += u.Naziv;
+  }
+  return s;
+}
+
+std::string StatusSpoja(double MaxEta, unsigned vrsteUpozorenja) {
+  switch (PresudaSpoja(MaxEta, vrsteUpozorenja)) {
+    case TPresuda::Zadovoljava:
+      return "zadovoljava";
+    case TPresuda::ZadovoljavaUzUvjete:
+      return "zadovoljava uz uvjete (nije ispunjeno: " + UvjetiModela(vrsteUpozorenja) +
+             "; vidi upozorenja)";
+    case TPresuda::NeZadovoljava:
+      break;
+  }
+  return "NE ZADOVOLJAVA";
+}
+
 std::string TekstOmjera(double eta) {
   // A utilisation just above 1 keeps decimals until it reads above 1.
   int d = 3;

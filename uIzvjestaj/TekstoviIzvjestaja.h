@@ -6,6 +6,7 @@
 
 #include "Iskoristenost.h"  // a utilisation and an interaction sum as every output writes them
 #include "Izlaz.h"
+#include "Presuda.h"
 
 // Fixed decimals; a value that rounds to zero is written without a sign ("0,00", never "-0,00").
 std::string Broj0(double x);
@@ -30,6 +31,12 @@ std::string BrojTocno(double x);
 std::string DaNe(bool x);
 // "NE ZADOVOLJAVA" above 1, otherwise (1 included) "zadovoljava".
 std::string StatusProvjere(double eta);
+// The short names of the raised warnings that void the model, in the order of their kinds:
+// "ploča nije kruta, rupa veća od dopuštene"; empty when none is raised.
+std::string UvjetiModela(unsigned vrsteUpozorenja);
+// The verdict on the joint in the report's sentences: "zadovoljava", "NE ZADOVOLJAVA", or
+// "zadovoljava uz uvjete (nije ispunjeno: ploča nije kruta; vidi upozorenja)".
+std::string StatusSpoja(double MaxEta, unsigned vrsteUpozorenja);
 
 // A utilisation or an interaction sum with three decimals, more when it is above 1 but three
 // would show 1,000.

@@ -231,6 +231,7 @@ void IsprazniOvojnicu(TOvojnica& O) {
   O.Greske.clear();
   O.Redovi.clear();
   O.Upozorenja.clear();
+  O.VrsteUpozorenja = 0;
   O.Kombinacije.clear();
   O.Mjerodavna = -1;
   O.MaxEta = 0;
@@ -356,6 +357,7 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     }
     DodajRedove(R, k, O);
     DodajUpozorenja(R, k, n, O);
+    O.VrsteUpozorenja |= R.VrsteUpozorenja;
     if (O.Mjerodavna < 0 || R.MaxEta > O.MaxEta) {
       O.Mjerodavna = k;
       O.MaxEta = R.MaxEta;

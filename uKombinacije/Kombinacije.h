@@ -151,6 +151,7 @@ struct TOvojnica {
   std::vector<TGreskaOvojnice> Greske;
   std::vector<TRedOvojnice> Redovi;             // in the row order of the calculation
   std::vector<TUpozorenjeOvojnice> Upozorenja;  // in the order of first appearance
+  unsigned VrsteUpozorenja = 0;  // the bits of TVrstaUpozorenja raised in any combination
   std::vector<TStanjeKombinacije> Kombinacije;  // one per combination, when Ok
   int Mjerodavna = -1;  // the governing combination: the largest MaxEta, the first on ties
   double MaxEta = 0;    // its MaxEta; above 1 the joint fails

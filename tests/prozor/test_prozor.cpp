@@ -1093,13 +1093,16 @@ TBojaReda BojaReda(const QPlainTextEdit* memo, int red) {
 // the summary's, and the status line repeats the verdict with the governing check.
 TEST_F(Prozor, BojeMemoa) {
   const QColor crna = BojaReda(K().Memo, 0).Boja;
+  const QColor zelena(0x00, 0x7a, 0x1e), jantarna(0xa8, 0x5c, 0x00), crvena(0xc0, 0x00, 0x00);
   struct TRed {
     const char* Datoteka;
     const char* Mjerodavna;
-    bool Zadovoljava;
+    QColor Presuda;  // of the verdict line, and of the conditions' line after it
   };
-  const TRed redovi[] = {{"zadano.sid", "Interakcija N-V, beton", true},
-                         {"vlak.sid", "Sidro: slom celika, posmik", false}};
+  // Shown safe; passing while the plate is not rigid; failing.
+  const TRed redovi[] = {{"grad_cp1250.sid", "Moment nosivosti spoja", zelena},
+                         {"zadano.sid", "Interakcija N-V, beton", jantarna},
+                         {"vlak.sid", "Sidro: slom celika, posmik", crvena}};
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Datoteka);
     ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/") + r.Datoteka));
@@ -1112,9 +1115,11 @@ TEST_F(Prozor, BojeMemoa) {
       SCOPED_TRACE(sazetak[i].Tekst);
       const TBojaReda b = BojaReda(K().Memo, i);
       const std::string& t = sazetak[i].Tekst;
-      if (t.rfind("Najveća iskorištenost", 0) == 0) {
-        EXPECT_EQ(b.Boja, r.Zadovoljava ? QColor(0x00, 0x7a, 0x1e) : QColor(0xc0, 0x00, 0x00));
+      if (t.rfind("Najveća iskorištenost", 0) == 0 || t.rfind("Nije ispunjeno", 0) == 0) {
+        EXPECT_EQ(b.Boja, r.Presuda);
         EXPECT_TRUE(b.Podebljano);
+        EXPECT_EQ(t.rfind("Nije ispunjeno", 0) == 0 || t.ends_with("UZ UVJETE"),
+                  r.Presuda == jantarna);
       } else if (t.rfind("UPOZORENJE", 0) == 0) {
         ++upozorenja;
         EXPECT_EQ(b.Boja, QColor(0xa8, 0x5c, 0x00));
@@ -1138,8 +1143,9 @@ TEST_F(Prozor, BojeMemoa) {
     }
     EXPECT_EQ(mjerodavnih, 1);
     EXPECT_EQ(upozorenja, R.BrojUpozorenja);
-    EXPECT_EQ(padaju > 0, !r.Zadovoljava);
+    EXPECT_EQ(padaju > 0, r.Presuda == crvena);
     EXPECT_EQ(K().Presuda->text().toStdString(), PresudaSazetka(R));
+    EXPECT_NE(K().Presuda->styleSheet().indexOf(r.Presuda.name()), -1);
     EXPECT_NE(K().Presuda->text().indexOf(QString::fromUtf8(r.Mjerodavna)), -1);
   }
 }

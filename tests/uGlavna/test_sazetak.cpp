@@ -135,6 +135,52 @@ TEST(Sazetak, Ocjena) {
   }
 }
 
+// A joint that passes every check while a warning voids the model passes only with conditions:
+// the verdict says so, the next line names them (in amber in the window), and the status line
+// names them too; a failing joint fails whatever its warnings.
+TEST(Sazetak, PresudaUzUvjete) {
+  const std::string nijeKruta =
+      "Nije ispunjeno: ploča nije kruta - pretpostavka modela ne vrijedi (vidi upozorenja).";
+  struct {
+    double MaxEta;
+    unsigned Vrste;
+    TRedovi Kraj;  // the lines from the verdict on
+    TVrstaReda Vrsta;
+    const char* Status;  // what the status line adds after the verdict
+  } redovi[] = {
+      {0.8724, 0, {"Najveća iskorištenost: 0,872  -  ZADOVOLJAVA"}, TVrstaReda::Zadovoljava, ""},
+      {0.8724,
+       Bit(vuPlocaNijeKruta),
+       {"Najveća iskorištenost: 0,872  -  ZADOVOLJAVA UZ UVJETE", nijeKruta},
+       TVrstaReda::ZadovoljavaUzUvjete,
+       " - nije ispunjeno: ploča nije kruta"},
+      {1.0,
+       Bit(vuVelikaRupa) | Bit(vuRubEx),
+       {"Najveća iskorištenost: 1,000  -  ZADOVOLJAVA UZ UVJETE",
+        "Nije ispunjeno: rubni razmak sidra ex < 1,2 d0, rupa veća od dopuštene - pretpostavka "
+        "modela ne vrijedi (vidi upozorenja)."},
+       TVrstaReda::ZadovoljavaUzUvjete,
+       " - nije ispunjeno: rubni razmak sidra ex < 1,2 d0, rupa veća od dopuštene"},
+      {1.2,
+       Bit(vuPlocaNijeKruta),
+       {"Najveća iskorištenost: 1,200  -  NE ZADOVOLJAVA"},
+       TVrstaReda::NeZadovoljava,
+       ""},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Kraj[0]);
+    TRez R = Rezultat({}, r.MaxEta);
+    R.VrsteUpozorenja = r.Vrste;
+    const std::vector<TRedSazetka> L = RedoviSazetka(R);
+    ASSERT_EQ(L.size(), 2 + r.Kraj.size());
+    for (std::size_t i = 0; i < r.Kraj.size(); ++i) {
+      EXPECT_EQ(L[2 + i].Tekst, r.Kraj[i]);
+      EXPECT_EQ(L[2 + i].Vrsta, r.Vrsta);
+    }
+    EXPECT_EQ(PresudaSazetka(R), r.Kraj[0] + r.Status);
+  }
+}
+
 // The default joint with MEd = 150 kNm: the anchor keeps no steel shear resistance under its
 // tension. The row, the capped interaction sum and the verdict say "> 1", never the cap, in the
 // summary of one joint and of the envelope, and in the status line.

@@ -270,8 +270,15 @@ TEST(IzvjestajProvjerljiv, PregledProvjeraPrijeOdjeljka1) {
     }
     EXPECT_EQ(masnih, 1);
     EXPECT_EQ(presuda.rfind("Odlomak: Mjerodavna provjera: ", 0), 0u) << presuda;
-    EXPECT_NE(presuda.find(maxEta > 1 ? "spoj NE ZADOVOLJAVA." : "spoj zadovoljava."),
-              std::string::npos)
+    // A joint that passes while a warning voids the model (here the plate that does not stay
+    // elastic) passes only with conditions, which are named.
+    const unsigned vrste = kombinacije ? s.O.VrsteUpozorenja : s.R.VrsteUpozorenja;
+    const bool nijeKruta = (vrste & Bit(vuPlocaNijeKruta)) != 0;
+    EXPECT_NE(
+        presuda.find(maxEta > 1  ? "spoj NE ZADOVOLJAVA."
+                     : nijeKruta ? "spoj zadovoljava uz uvjete (nije ispunjeno: ploča nije kruta"
+                                 : "spoj zadovoljava."),
+        std::string::npos)
         << presuda;
     if (kombinacije) {
       const std::string& naziv = s.K[s.O.Mjerodavna].Naziv;
