@@ -218,6 +218,10 @@ void TMainForm::IzgradiKvacice() {
   K.Kvacice[kTrenje] =
       DodajKvacicu(4, QStringLiteral("Uzeti trenje pri provjeri sidara prema betonu"),
                    ZadaniObrazac().Oznake[kTrenje]);
+  // Beside the column height, on the column's tab: the two describe the frame around it.
+  K.Kvacice[kPridrzan] =
+      DodajKvacicu(0, QStringLiteral("Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)"),
+                   ZadaniObrazac().Oznake[kPridrzan]);
 }
 
 void TMainForm::IzgradiMemo() {

@@ -33,19 +33,20 @@ const std::array<TOpisPolja, BrojPolja> OpisiPolja = {{
     {"alfaCC", 4, &TUlaz::ACC, 1},
     {"Cf,d - trenje", 4, &TUlaz::Cfd, 1},
     {"alfaM - upetost sidra", 4, &TUlaz::AlfaM, 1},
+    {"Lc - visina stupa [mm]", 0, &TUlaz::Lc, 0},
 }};
 
 const std::array<std::string_view, 5> NaziviKartica = {"Stup i ploča", "Sidra", "Temelj",
                                                        "Opterećenja", "Koeficijenti"};
 
 const std::array<std::string_view, BrojPolja> KljuceviPolja = {
-    "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",  "Ay",   "Hef",
-    "Dh",   "Th",  "D0",  "Lf",  "Bf", "Hf",    "Hmin", "Tg",  "FckG", "NEd",
-    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd", "AlfaM"};
+    "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",  "Ay",    "Hef",
+    "Dh",   "Th",  "D0",  "Lf",  "Bf", "Hf",    "Hmin", "Tg",  "FckG",  "NEd",
+    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd", "AlfaM", "Lc"};
 const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
                                                                  "Sidro",  "Razred", "Beton"};
 const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
-                                                                   "Trenje"};
+                                                                   "Trenje", "Pridrzan"};
 
 const std::array<int, BrojPopisa> DuljinePopisa = {
     BrojProfila, BrojCelika, BrojCelika, BrojSidara, BrojRazredaSidara, BrojRazredaBetona};
@@ -60,7 +61,7 @@ const TObrazac& ZadaniObrazac() {
       N.Polja[i] = BrojUTekst(Z.*OpisiPolja[i].Broj, OpisiPolja[i].Decimala);
     N.Odabir = {Z.Odabir.Profil, Z.Odabir.CelikS, Z.Odabir.CelikP,
                 Z.Odabir.Sidro,  Z.Odabir.Razred, Z.Odabir.Beton};
-    N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje};
+    N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje, Z.Pridrzan};
     return N;
   }();
   return O;
@@ -130,6 +131,9 @@ std::vector<TGreskaPolja> PrikupiUlaz(const TObrazac& O, TUlaz& U) {
   U.ArmCij = O.Oznake[kArmCij];
   U.ArmRaz = O.Oznake[kArmRaz];
   U.Trenje = O.Oznake[kTrenje];
-  Upisi(plNEd, plAlfaM);
+  U.Pridrzan = O.Oznake[kPridrzan];
+  // The column height stands on the column's tab but is read last: it concerns only the
+  // classification of the stiffness, never a resistance.
+  Upisi(plNEd, plLc);
   return greske;
 }

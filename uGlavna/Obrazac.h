@@ -1,5 +1,5 @@
-// What the window holds, without the window: the 29 field texts, the six list selections and
-// the four check-box flags. The window and dunvek-cli both work on it.
+// What the window holds, without the window: the 30 field texts, the six list selections and
+// the five check-box flags. The window and dunvek-cli both work on it.
 #pragma once
 
 #include <array>
@@ -11,9 +11,9 @@
 #include "Kombinacije.h"
 #include "Ulaz.h"
 
-constexpr int BrojPolja = 29;
+constexpr int BrojPolja = 30;
 constexpr int BrojPopisa = 6;
-constexpr int BrojKvacica = 4;
+constexpr int BrojKvacica = 5;
 
 // The text fields, in window order.
 enum TPolje {
@@ -45,12 +45,13 @@ enum TPolje {
   plGInst,
   plACC,
   plCfd,
-  plAlfaM
+  plAlfaM,
+  plLc
 };
 // The lists, in window order.
 enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pBeton };
 // The check boxes, in window order.
-enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje };
+enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje, kPridrzan };
 
 struct TOpisPolja {
   std::string_view Opis;  // label left of the field

@@ -5,6 +5,7 @@
 
 #include "Brojevi.h"
 #include "Iskoristenost.h"
+#include "Konstante.h"
 #include "Presuda.h"
 #include "TekstoviIzvjestaja.h"
 #include "ZnakoviUtf8.h"
@@ -100,6 +101,35 @@ std::string RedPresude(const TRez& R) {
 
 const std::string NaslovGresaka = "POGREŠKE U ULAZNIM PODACIMA";
 
+// The stiffness line: S_j,ini and S_j of one combination (kNm/rad, whole numbers), and the
+// class with the frame and the limit it was classified against, which do not depend on the
+// loads. A statement, never a check: it changes neither the verdict nor the exit status.
+std::string RedKrutosti(const TRez& R, const TStanjeKombinacije& S, const std::string& naziv) {
+  const auto kNm = [](double Nmm) { return BrojUTekst(Nmm / NmmUKNm, 0) + " kNm/rad"; };
+  std::string t = "Krutost spoja";
+  if (!naziv.empty()) t += " [" + naziv + "]";
+  t += ": Sj,ini = " + kNm(S.Sjini) + ", ";
+  t += S.SjOdredjen ? "Sj = " + kNm(S.Sj) + " (mi = " + BrojUTekst(S.mi, 3) + ")"
+                    : std::string("Sj se ne određuje (MEd > Mj,Rd)");
+  t += S.Kruti ? " - kruti (" : " - polukruti (";
+  t += R.Pridrzan ? "pridržani okvir, " : "nepridržani okvir, ";
+  if (R.Pridrzan && R.SjKruti == 0)
+    t += "lambda0 = " + BrojUTekst(R.lambda0, 3) + " <= 0,5)";
+  else
+    t += "granica " + kNm(R.SjKruti) + ")";
+  return t;
+}
+
+TStanjeKombinacije KrutostRezultata(const TRez& R) {
+  TStanjeKombinacije S;
+  S.Sjini = R.Sjini;
+  S.Sj = R.Sj;
+  S.mi = R.mi;
+  S.SjOdredjen = R.SjOdredjen;
+  S.Kruti = R.Kruti;
+  return S;
+}
+
 // The lines without their kinds.
 std::vector<std::string> SamoTekst(std::vector<TRedSazetka> redovi) {
   std::vector<std::string> tekst;
@@ -136,6 +166,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
        VrstaPresude(O.MaxEta, O.VrsteUpozorenja)});
   if (PresudaSpoja(O.MaxEta, O.VrsteUpozorenja) == TPresuda::ZadovoljavaUzUvjete)
     redovi.push_back({RedUvjeta(O.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
+  if (O.Krutost >= 0 && O.Kombinacije[O.Krutost].Sjini > 0)
+    redovi.push_back({RedKrutosti(R, O.Kombinacije[O.Krutost], naziv(O.Krutost))});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
     redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
                       TVrstaReda::Upozorenje});
@@ -172,6 +204,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
   redovi.push_back({RedPresude(R), VrstaPresude(R.MaxEta, R.VrsteUpozorenja)});
   if (PresudaSpoja(R) == TPresuda::ZadovoljavaUzUvjete)
     redovi.push_back({RedUvjeta(R.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
+  // A record without a stiffness (its stage never ran) has no line.
+  if (R.Sjini > 0) redovi.push_back({RedKrutosti(R, KrutostRezultata(R), "")});
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
   for (int i = 0; i < nu; ++i)
     redovi.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});

@@ -235,6 +235,7 @@ void IsprazniOvojnicu(TOvojnica& O) {
   O.Kombinacije.clear();
   O.Mjerodavna = -1;
   O.MaxEta = 0;
+  O.Krutost = -1;
 }
 
 // The geometry is the same for every combination: its errors are told once, before the cells.
@@ -316,6 +317,17 @@ void DodajUpozorenja(const TRez& R, int k, int n, TOvojnica& O) {
   }
 }
 
+// The stiffness of combination k, and whether it is the least so far.
+void DodajKrutost(const TRez& R, int k, TOvojnica& O) {
+  TStanjeKombinacije& S = O.Kombinacije[static_cast<std::size_t>(k)];
+  S.Sjini = R.Sjini;
+  S.Sj = R.Sj;
+  S.mi = R.mi;
+  S.SjOdredjen = R.SjOdredjen;
+  S.Kruti = R.Kruti;
+  if (O.Krutost < 0 || R.Sjini < O.Kombinacije[static_cast<std::size_t>(O.Krutost)].Sjini)
+    O.Krutost = k;
+}
 }  // namespace
 
 void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojnica& O, TRez& R,
@@ -358,6 +370,7 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     DodajRedove(R, k, O);
     DodajUpozorenja(R, k, n, O);
     O.VrsteUpozorenja |= R.VrsteUpozorenja;
+    DodajKrutost(R, k, O);
     if (O.Mjerodavna < 0 || R.MaxEta > O.MaxEta) {
       O.Mjerodavna = k;
       O.MaxEta = R.MaxEta;

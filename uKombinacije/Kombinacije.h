@@ -130,6 +130,12 @@ struct TUpozorenjeOvojnice {
 struct TStanjeKombinacije {
   double MaxEta = 0;  // its largest utilisation
   int Red = -1;       // the row of TOvojnica::Redovi that gives it, -1 when no row is relevant
+  // Its rotational stiffness and class, as the calculation gives them (TRez).
+  double Sjini = 0;         // [Nmm/rad]
+  double Sj = 0;            // [Nmm/rad], 0 when not determined
+  double mi = 0;            // [-]
+  bool SjOdredjen = false;  // MEd <= Mj,Rd
+  bool Kruti = false;
 };
 
 // An input error of the envelope: the message, and the combination (0-based) it concerns, so that
@@ -155,6 +161,9 @@ struct TOvojnica {
   std::vector<TStanjeKombinacije> Kombinacije;  // one per combination, when Ok
   int Mjerodavna = -1;  // the governing combination: the largest MaxEta, the first on ties
   double MaxEta = 0;    // its MaxEta; above 1 the joint fails
+  // The combination with the smallest S_j,ini, the first on ties, which classifies the joint:
+  // the limits do not depend on the loads, so a base is rigid only if it is rigid in each.
+  int Krutost = -1;
 };
 
 // The messages of O's input errors in order.

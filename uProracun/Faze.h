@@ -47,5 +47,7 @@ void ProracunNosivostiSpoja(const TUlaz& U, TRez& R);
 void ProracunPosmika(const TUlaz& U, TRez& R);
 // Interactions, welds, rigid-plate check and the two closing warnings.
 void ProracunInterakcija(const TUlaz& U, TRez& R);
+// Stiffness of the joint, S_j,ini and S_j, and its classification, rigid or semi-rigid.
+void ProracunKrutosti(const TUlaz& U, TRez& R);
 // The 19 (or 17) check rows.
 void DodajRedoveProvjera(TRez& R);

@@ -1,5 +1,6 @@
 #include "Katalozi.h"
 
+#include <cmath>
 #include <utility>
 
 const std::array<TSidro, BrojSidara> TablicaSidara = {{
@@ -21,14 +22,20 @@ const std::array<TRazredSidra, BrojRazredaSidara> RazrediSidara = {{
 }};
 
 const std::array<TRazredBetona, BrojRazredaBetona> RazrediBetona = {{
-    {"C20/25", 20},
-    {"C25/30", 25},
-    {"C30/37", 30},
-    {"C35/45", 35},
-    {"C40/50", 40},
-    {"C45/55", 45},
-    {"C50/60", 50},
+    {"C20/25", 20, 30000},
+    {"C25/30", 25, 31000},
+    {"C30/37", 30, 33000},
+    {"C35/45", 35, 34000},
+    {"C40/50", 40, 35000},
+    {"C45/55", 45, 36000},
+    {"C50/60", 50, 37000},
 }};
+
+double EcmBetona(double fck) {
+  for (const TRazredBetona& C : RazrediBetona)
+    if (C.Fck == fck) return C.Ecm;
+  return 22000 * std::pow((fck + 8) / 10, 0.3);
+}
 
 const std::array<std::string_view, BrojCelika> NaziviCelika = {"S235", "S275", "S355"};
 
@@ -157,5 +164,7 @@ TUlaz ZadaniUlaz() {
   U.ACC = 1.0;
   U.Cfd = 0.2;
   U.AlfaM = 2.0;
+  U.Lc = 5000;
+  U.Pridrzan = false;
   return U;
 }

@@ -103,8 +103,13 @@ extern const std::array<TRazredSidra, BrojRazredaSidara> RazrediSidara;
 struct TRazredBetona {
   std::string_view Naziv;  // "C25/30"
   double Fck;              // [MPa]
+  double Ecm;              // secant modulus, HRN EN 1992-1-1 table 3.1 [MPa]
 };
 extern const std::array<TRazredBetona, BrojRazredaBetona> RazrediBetona;
+
+// Ecm of a concrete of strength fck [MPa]: the value of table 3.1 for a class of the catalogue,
+// else its formula Ecm = 22 000 ((fck + 8) / 10)^0.3, which the table rounds.
+double EcmBetona(double fck);
 
 extern const std::array<std::string_view, BrojCelika> NaziviCelika;
 

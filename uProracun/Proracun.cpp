@@ -89,6 +89,7 @@ void IzracunajSpoj(const TUlaz& U, TRez& R) {
   ProracunNosivostiSpoja(U, R);
   ProracunPosmika(U, R);
   ProracunInterakcija(U, R);
+  ProracunKrutosti(U, R);
   R.MaxEta = 0;
   DodajRedoveProvjera(R);
   ProvjeriKonacnost(R);

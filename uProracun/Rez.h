@@ -273,6 +273,29 @@ struct TRezPolja {
   double FfEd = 0;              // force in the column flange, tension positive [N]
   double Nww = 0;               // tension of the web, max(N; 0) (A - 2 b tf) / A [N]
 
+  // Stiffness of the joint and its classification (6.3 and 5.2.2.5 of HRN EN 1993-1-8).
+  double Ec = 0;                     // modulus of the concrete Ecm [MPa]
+  double k13 = 0, k15 = 0, k16 = 0;  // stiffness coefficients of the components [mm]
+  double kT = 0, kC = 0;             // the tension and the compressed side [mm]
+  double eM = 0;                     // eccentricity MEd / N, 0 when N = 0 [mm]
+  bool eBeskonacan = false;          // N = 0: e is infinite
+  double ek = 0;                     // eccentricity e_k of table 6.12 [mm]
+  double eFaktor = 0;                // e / (e + e_k), 1 where the joint is in pure bending [-]
+  double Sjini = 0;                  // initial rotational stiffness S_j,ini [Nmm/rad]
+  double MjOmjer = 0;                // MEd / Mj,Rd [-]
+  bool SjOdredjen = false;           // MEd <= Mj,Rd: S_j is determined
+  double mi = 0;                     // stiffness ratio mu, 0 when S_j is not determined [-]
+  double Sj = 0;                     // rotational stiffness S_j, 0 when not determined [Nmm/rad]
+  double Sjini3 = 0;                 // S_j,ini / 3 for an elastic global analysis [Nmm/rad]
+  double EIcLc = 0;                  // E Ic / Lc of the column [Nmm]
+  double Ncr = 0;                    // elastic critical force of the column over Lc [N]
+  double lambda0 = 0;                // slenderness of the column over Lc [-]
+  // The limit of a rigid joint [Nmm/rad], 0 where none applies (braced, lambda0 <= 0.5).
+  double SjKruti = 0;
+  double SjZglob = 0;     // 0.5 E Ic / Lc, shown only as information [Nmm/rad]
+  bool Kruti = false;     // rigid, else semi-rigid
+  bool Pridrzan = false;  // classified for a braced frame
+
   // The largest Eta among the relevant check rows.
   double MaxEta = 0;
 };
@@ -398,6 +421,11 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cmin);
   DUNVEK_BROJ_REZ(ds); DUNVEK_BROJ_REZ(fcdg); DUNVEK_BROJ_REZ(BpRd); DUNVEK_BROJ_REZ(dm);
   DUNVEK_BROJ_REZ(eMat); DUNVEK_BROJ_REZ(FtBpRd); DUNVEK_BROJ_REZ(Nww); DUNVEK_BROJ_REZ(d0Normalna);
+  DUNVEK_BROJ_REZ(Ec); DUNVEK_BROJ_REZ(k13); DUNVEK_BROJ_REZ(k15); DUNVEK_BROJ_REZ(k16);
+  DUNVEK_BROJ_REZ(kT); DUNVEK_BROJ_REZ(kC); DUNVEK_BROJ_REZ(eM); DUNVEK_BROJ_REZ(ek);
+  DUNVEK_BROJ_REZ(eFaktor); DUNVEK_BROJ_REZ(Sjini); DUNVEK_BROJ_REZ(MjOmjer); DUNVEK_BROJ_REZ(mi);
+  DUNVEK_BROJ_REZ(Sj); DUNVEK_BROJ_REZ(Sjini3); DUNVEK_BROJ_REZ(EIcLc); DUNVEK_BROJ_REZ(Ncr);
+  DUNVEK_BROJ_REZ(lambda0); DUNVEK_BROJ_REZ(SjKruti); DUNVEK_BROJ_REZ(SjZglob);
   ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);

@@ -34,6 +34,7 @@ enum TIdGreske : unsigned char {
   igDebljinaGlave,           // th <= 0
   igKoeficijentTrenja,       // Cf,d < 0
   igKoeficijentUpetosti,     // alfaM <= 0
+  igVisinaStupa,             // Lc <= 0
   igNekonacanRezultat,       // a number of the result is not finite
 };
 inline constexpr int BrojVrstaGresaka = igNekonacanRezultat + 1;
@@ -80,6 +81,7 @@ inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
     {igDebljinaGlave, "Debljina glave sidra th mora biti veca od nule.", {"Th"}},
     {igKoeficijentTrenja, "Koeficijent trenja Cf,d ne smije biti negativan.", {"Cfd"}},
     {igKoeficijentUpetosti, "Koeficijent upetosti alfaM mora biti veci od nule.", {"AlfaM"}},
+    {igVisinaStupa, "Visina stupa Lc mora biti veća od nule.", {"Lc"}},
     {igNekonacanRezultat,
      "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.",
      {}},

@@ -79,5 +79,9 @@ struct TUlaz {
   double Cfd = 0;       // friction coefficient Cf,d
   double AlfaM = 0;     // fixity factor alfaM of the anchor in shear with lever arm
 
+  // The frame around the column, for the classification of the joint's stiffness.
+  double Lc = 0;          // column height Lc [mm]
+  bool Pridrzan = false;  // braced frame: bracing reduces the sway by at least 80 %
+
   TOdabirKataloga Odabir;  // the rows the catalogue values above come from
 };

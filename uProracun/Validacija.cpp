@@ -50,6 +50,8 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   // A negative friction coefficient would add to the shear on the anchors instead of taking it.
   if (!(U.Cfd >= 0)) DodajGresku(R, igKoeficijentTrenja);
   if (!(U.AlfaM > 0)) DodajGresku(R, igKoeficijentUpetosti);
+  // The column height divides the stiffness limits of the classification.
+  if (!(U.Lc > 0)) DodajGresku(R, igVisinaStupa);
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {

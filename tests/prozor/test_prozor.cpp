@@ -278,11 +278,12 @@ TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
 // The row of every control of the five tabs: fields and lists take 26, check boxes 24, and each
 // label sits 3 below the top of its row.
 TEST_F(Prozor, RedoviKartica) {
-  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,   // tab 0
-                                   60, 86,  112, 138, 164, 190,        // tab 1
-                                   34, 60,  86,  112, 138, 164,        // tab 2
-                                   8,  34,  60,                        // tab 3
-                                   8,  34,  60,  86,  112, 138, 164};  // tab 4
+  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,  // tab 0
+                                   60, 86,  112, 138, 164, 190,       // tab 1
+                                   34, 60,  86,  112, 138, 164,       // tab 2
+                                   8,  34,  60,                       // tab 3
+                                   8,  34,  60,  86,  112, 138, 164,  // tab 4
+                                   268};                              // tab 0, Lc
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(OpisiPolja[i].Opis);
     const QLineEdit* e = K().Polja[i];
@@ -337,7 +338,8 @@ TEST_F(Prozor, RedoviKartica) {
       {kRasp, 2, 190, "Raspucali beton", true},
       {kArmCij, 2, 214, "Armatura protiv cijepanja (wk <= 0,3 mm)", true},
       {kArmRaz, 2, 238, "Razmak armature >= 150 mm (psi,re = 1)", false},
-      {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false}};
+      {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false},
+      {kPridrzan, 0, 294, "Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", false}};
   for (const TKvacicaRed& r : kvacice) {
     SCOPED_TRACE(r.Natpis);
     const QCheckBox* c = K().Kvacice[r.Kvacica];

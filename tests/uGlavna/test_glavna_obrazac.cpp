@@ -10,13 +10,13 @@ namespace {
 
 const std::string PorukaBroja = "Neispravan broj u polju: ";
 
-// The record field of each numeric text field 2..28, in field order.
+// The record field of each numeric text field 2..29, in field order.
 const std::array<double TUlaz::*, BrojPolja> BrojcanaPolja = {
-    nullptr,      nullptr,       &TUlaz::Hp,  &TUlaz::Bp,  &TUlaz::Tp,   &TUlaz::Af,
-    &TUlaz::Aw,   &TUlaz::Ax,    &TUlaz::Ay,  &TUlaz::Hef, &TUlaz::Dh,   &TUlaz::Th,
-    &TUlaz::D0,   &TUlaz::Lf,    &TUlaz::Bf,  &TUlaz::Hf,  &TUlaz::Hmin, &TUlaz::Tg,
-    &TUlaz::FckG, &TUlaz::NEd,   &TUlaz::MEd, &TUlaz::VEd, &TUlaz::GM0,  &TUlaz::GM2,
-    &TUlaz::GC,   &TUlaz::GInst, &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM};
+    nullptr,      nullptr,       &TUlaz::Hp,  &TUlaz::Bp,  &TUlaz::Tp,    &TUlaz::Af,
+    &TUlaz::Aw,   &TUlaz::Ax,    &TUlaz::Ay,  &TUlaz::Hef, &TUlaz::Dh,    &TUlaz::Th,
+    &TUlaz::D0,   &TUlaz::Lf,    &TUlaz::Bf,  &TUlaz::Hf,  &TUlaz::Hmin,  &TUlaz::Tg,
+    &TUlaz::FckG, &TUlaz::NEd,   &TUlaz::MEd, &TUlaz::VEd, &TUlaz::GM0,   &TUlaz::GM2,
+    &TUlaz::GC,   &TUlaz::GInst, &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM, &TUlaz::Lc};
 
 // A record that no step would write: every number -1, every text "staro", the flags mixed.
 TUlaz StariUlaz() {
@@ -27,7 +27,7 @@ TUlaz StariUlaz() {
   for (int i = 2; i < BrojPolja; ++i) U.*BrojcanaPolja[i] = -1;
   U.FyS = U.FuS = U.FyP = U.FuP = U.D = U.As = U.Mn = U.Tpod = U.Smat = U.Fub = U.Fyb = U.Fck = -1;
   U.Rasp = U.ArmCij = false;
-  U.ArmRaz = U.Trenje = true;
+  U.ArmRaz = U.Trenje = U.Pridrzan = true;
   return U;
 }
 
@@ -64,6 +64,7 @@ void OcekujIsto(const TUlaz& a, const TUlaz& b) {
   EXPECT_EQ(a.ArmCij, b.ArmCij);
   EXPECT_EQ(a.ArmRaz, b.ArmRaz);
   EXPECT_EQ(a.Trenje, b.Trenje);
+  EXPECT_EQ(a.Pridrzan, b.Pridrzan);
 }
 
 TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
@@ -82,7 +83,7 @@ TEST(Obrazac, ZadaniTekstoviPolja) {
   const std::array<std::string_view, BrojPolja> Ocekivano = {
       "Hala", "S1", "420", "300",  "25",   "7",   "5",   "160", "100", "400",
       "60",   "15", "26",  "1400", "1400", "800", "500", "30",  "40",  "150",
-      "60",   "40", "1,0", "1,25", "1,5",  "1,0", "1,0", "0,2", "2,0"};
+      "60",   "40", "1,0", "1,25", "1,5",  "1,0", "1,0", "0,2", "2,0", "5000"};
   const TObrazac& O = ZadaniObrazac();
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(std::string(KljuceviPolja[i]));
@@ -101,10 +102,14 @@ TEST(Obrazac, TabliceOpisaIKljuceva) {
   EXPECT_EQ(KljuceviPolja[25], "GInst");
   EXPECT_EQ(KljuceviPopisa[pRazredSidra], "Razred");
   EXPECT_EQ(KljuceviKvacica[kTrenje], "Trenje");
+  EXPECT_EQ(OpisiPolja[plLc].Opis, "Lc - visina stupa [mm]");
+  EXPECT_EQ(OpisiPolja[plLc].Kartica, 0);
+  EXPECT_EQ(KljuceviPolja[plLc], "Lc");
+  EXPECT_EQ(KljuceviKvacica[kPridrzan], "Pridrzan");
   EXPECT_EQ(NaziviKartica[3], "Opterećenja");
   const TObrazac O = ZadaniObrazac();
   EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{22, 0, 0, 3, 2, 1}));
-  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, false}));
+  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, false, false}));
 }
 
 // The first bad field stops the writing: every step before it has written its fields, every
@@ -141,6 +146,7 @@ TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
     EXPECT_EQ(U.Beton, los > 18 ? "C25/30" : "staro");
     EXPECT_EQ(U.Rasp, los > 18);
     EXPECT_EQ(U.Trenje, los <= 18);
+    EXPECT_EQ(U.Pridrzan, los <= 18);
   }
 }
 

@@ -33,7 +33,7 @@ TObrazac PromijenjeniObrazac() {
   for (int i = 0; i < BrojPolja; ++i)
     O.Polja[i] = "Čćđšž ČĆĐŠŽ " + std::string(KljuceviPolja[i]) + " 1,5 «x»";
   O.Odabir = {43, 2, 1, 8, 0, 6};
-  O.Oznake = {false, false, true, true};
+  O.Oznake = {false, false, true, true, true};
   return O;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ProjektnaDatoteka, DatotekaUKodnojStranici1250) {
   EXPECT_EQ(O.Polja[19], "320,5");
   EXPECT_EQ(O.Polja[5], "7");  // missing: the start-up text
   EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{27, 0, 2, 3, 2, 2}));
-  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true}));
+  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true, false}));
 }
 
 struct TPad {
@@ -169,7 +169,18 @@ const TPad Padovi[] = {
     {"zastavica 2 je postavljena, tekst se ne broji",
      "[Odabir]\nRasp=2\nArmCij=da\nArmRaz=da\nTrenje=-1\n",
      [](const TObrazac& O) {
-       EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true}));
+       EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true, false}));
+     }},
+    {"visina stupa i pridrzani okvir", "[Podaci]\nLc=7500\n[Odabir]\nPridrzan=1\n",
+     [](const TObrazac& O) {
+       EXPECT_EQ(O.Polja[plLc], "7500");
+       EXPECT_TRUE(O.Oznake[kPridrzan]);
+     }},
+    {"datoteka bez Lc i Pridrzan", "[Podaci]\nTp=30\n[Odabir]\nRasp=1\n",
+     [](const TObrazac& O) {
+       EXPECT_EQ(O.Polja[plTp], "30");
+       EXPECT_EQ(O.Polja[plLc], "5000");
+       EXPECT_FALSE(O.Oznake[kPridrzan]);
      }},
     {"zastavica nula", "[Odabir]\nRasp=0\nArmCij= 0 \n",
      [](const TObrazac& O) { EXPECT_FALSE(O.Oznake[kRasp] || O.Oznake[kArmCij]); }},

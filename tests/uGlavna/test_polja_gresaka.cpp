@@ -58,6 +58,7 @@ const TRed Redovi[] = {
     {"th = 0", [](TUlaz& U) { U.Th = 0; }, igDebljinaGlave, {plTh}, {}},
     {"cf,d < 0", [](TUlaz& U) { U.Cfd = -0.2; }, igKoeficijentTrenja, {plCfd}, {}},
     {"alfaM = 0", [](TUlaz& U) { U.AlfaM = 0; }, igKoeficijentUpetosti, {plAlfaM}, {}},
+    {"Lc = 0", [](TUlaz& U) { U.Lc = 0; }, igVisinaStupa, {plLc}, {}},
     // No single value makes a result infinite: the window marks the combination's loads instead.
     {"golemi moment", [](TUlaz& U) { U.MEd = 1e308; }, igNekonacanRezultat, {}, {}},
 };

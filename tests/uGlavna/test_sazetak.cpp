@@ -227,14 +227,17 @@ TEST(Sazetak, IscrpljenaNosivost) {
   }
 }
 
-// All loads zero on the default geometry: nothing is relevant and nothing is doubtful.
+// All loads zero on the default geometry: nothing is relevant and nothing is doubtful; the
+// stiffness is that of pure bending (mi = 1).
 TEST(Sazetak, SpojBezOpterecenja) {
   TUlaz U = ZadaniUlaz();
   U.NEd = U.MEd = U.VEd = 0;
   TRez R;
   Proracun(U, R);
   EXPECT_EQ(IspisiSazetak(R),
-            (TRedovi{Zaglavlje, "", "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA"}));
+            (TRedovi{Zaglavlje, "", "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA",
+                     "Krutost spoja: Sj,ini = 23642 kNm/rad, Sj = 23642 kNm/rad (mi = 1,000) - "
+                     "polukruti (nepridržani okvir, granica 71772 kNm/rad)"}));
 }
 
 TEST(Sazetak, OdbijeniSpoj) {
@@ -244,4 +247,74 @@ TEST(Sazetak, OdbijeniSpoj) {
   Proracun(U, R);
   EXPECT_EQ(IspisiSazetak(R),
             (TRedovi{"POGREŠKE U ULAZNIM PODACIMA:", " - Neispravna cvrstoca betona."}));
+}
+
+// The stiffness line stands right after the verdict line, for one joint and for the envelope,
+// where the combination with the smallest S_j,ini names it. It is a statement: the verdict stays.
+TEST(Sazetak, KrutostSpoja) {
+  const std::string Granica = " - polukruti (nepridržani okvir, granica 71772 kNm/rad)";
+  struct {
+    const char* Opis;
+    std::vector<TKombinacija> K;
+    bool Pridrzan;
+    double Lc;
+    std::string Redak;
+  } redovi[] = {
+      {"default joint",
+       {{"GSN 1", "150", "60", "40"}},
+       false,
+       5000,
+       "Krutost spoja: Sj,ini = 28530 kNm/rad, Sj = 14182 kNm/rad (mi = 2,012)" + Granica},
+      {"braced, lambda0 = 0,623",
+       {{"GSN 1", "150", "60", "40"}},
+       true,
+       5000,
+       "Krutost spoja: Sj,ini = 28530 kNm/rad, Sj = 14182 kNm/rad (mi = 2,012) - kruti "
+       "(pridržani okvir, granica 4131 kNm/rad)"},
+      {"braced, lambda0 <= 0,5",
+       {{"GSN 1", "150", "60", "40"}},
+       true,
+       4000,
+       "Krutost spoja: Sj,ini = 28530 kNm/rad, Sj = 14182 kNm/rad (mi = 2,012) - kruti "
+       "(pridržani okvir, lambda0 = 0,499 <= 0,5)"},
+      {"MEd > Mj,Rd",
+       {{"GSN 1", "150", "100", "40"}},
+       false,
+       5000,
+       "Krutost spoja: Sj,ini = 26350 kNm/rad, Sj se ne određuje (MEd > Mj,Rd)" + Granica},
+      {"two combinations: the softer names the line",
+       {{"GSN 1", "150", "60", "40"}, {"Vlak", "-300", "0", "0"}},
+       false,
+       5000,
+       "Krutost spoja [Vlak]: Sj,ini = 20977 kNm/rad, Sj = 20977 kNm/rad (mi = 1,000)" + Granica},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TUlaz U = ZadaniUlaz();
+    U.Pridrzan = r.Pridrzan;
+    U.Lc = r.Lc;
+    TOvojnica O;
+    TRez R;
+    ProracunKombinacija(U, r.K, O, R);
+    ASSERT_TRUE(O.Ok);
+    const TRedovi L = IspisiSazetak(O, r.K, R);
+    const auto presuda = std::find_if(L.begin(), L.end(), [](const std::string& t) {
+      return t.starts_with("Najveća iskorištenost");
+    });
+    ASSERT_NE(presuda, L.end());
+    ASSERT_NE(presuda + 1, L.end());
+    EXPECT_EQ(*(presuda + 1), r.Redak);
+    EXPECT_EQ(std::count_if(L.begin(), L.end(),
+                            [](const std::string& t) { return t.starts_with("Krutost spoja"); }),
+              1);
+  }
+}
+
+// No stiffness line for a joint with input errors.
+TEST(Sazetak, KrutostBezGresaka) {
+  TUlaz U = ZadaniUlaz();
+  U.Lc = 0;
+  TRez R;
+  Proracun(U, R);
+  for (const std::string& t : IspisiSazetak(R)) EXPECT_FALSE(t.starts_with("Krutost")) << t;
 }

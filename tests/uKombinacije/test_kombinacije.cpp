@@ -402,3 +402,40 @@ TEST(NaziviKombinacija, KljucIZadaniNaziv) {
   EXPECT_EQ(ZadaniNazivKombinacije(0), "K1");
   EXPECT_EQ(ZadaniNazivKombinacije(99999), "K100000");
 }
+
+// The joint is classified by the combination with the smallest S_j,ini, the first on ties; each
+// combination keeps the stiffness its own calculation gives. Sj,ini of the default joint:
+// Zadana 28 530, Tlak (case C) 66 850, Vlak (case B) 20 977, Slom (pure bending) 23 642 kNm/rad.
+TEST(Ovojnica, NajmanjaKrutost) {
+  const struct {
+    const char* Naziv;
+    TKombinacije K;
+    int Krutost;
+  } redovi[] = {
+      {"one combination", {Zadana}, 0},
+      {"tension is the softest", {Tlak, Zadana, Vlak}, 2},
+      {"pure bending below case A", {Tlak, Zadana, Slom}, 2},
+      {"ties: the first", {Vlak, Nazvana(Vlak, "Vlak 2"), Zadana}, 0},
+  };
+  const TUlaz U = ZadaniUlaz();
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TOvojnica O;
+    TRez R;
+    ProracunKombinacija(U, r.K, O, R);
+    ASSERT_TRUE(O.Ok);
+    EXPECT_EQ(O.Krutost, r.Krutost);
+    for (std::size_t k = 0; k < r.K.size(); ++k) {
+      TUlaz Uk;
+      TRez Rk;
+      std::string greska;
+      ASSERT_TRUE(IzracunajKombinaciju(U, r.K[k], Uk, Rk, greska));
+      const TStanjeKombinacije& S = O.Kombinacije[k];
+      EXPECT_EQ(S.Sjini, Rk.Sjini);
+      EXPECT_EQ(S.Sj, Rk.Sj);
+      EXPECT_EQ(S.mi, Rk.mi);
+      EXPECT_EQ(S.SjOdredjen, Rk.SjOdredjen);
+      EXPECT_EQ(S.Kruti, Rk.Kruti);
+    }
+  }
+}

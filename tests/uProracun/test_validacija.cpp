@@ -36,6 +36,7 @@ const char* const Greska[] = {
     "Debljina glave sidra th mora biti veca od nule.",
     "Koeficijent trenja Cf,d ne smije biti negativan.",
     "Koeficijent upetosti alfaM mora biti veci od nule.",
+    "Visina stupa Lc mora biti veća od nule.",
 };
 
 const char* const Upozorenje[] = {
@@ -133,6 +134,10 @@ TEST(Validacija, Greske) {
       {"cf,d nije broj", [](TUlaz& U) { U.Cfd = NaN; }, {19}},
       {"alfaM = 0", [](TUlaz& U) { U.AlfaM = 0; }, {20}},
       {"alfaM < 0", [](TUlaz& U) { U.AlfaM = -1; }, {20}},
+      {"Lc = 0", [](TUlaz& U) { U.Lc = 0; }, {21}},
+      {"Lc < 0", [](TUlaz& U) { U.Lc = -5000; }, {21}},
+      {"Lc nije broj", [](TUlaz& U) { U.Lc = NaN; }, {21}},
+      {"alfaM = 0 i Lc = 0", [](TUlaz& U) { U.AlfaM = 0, U.Lc = 0; }, {20, 21}},
       {"ay = 0 i nove cetiri",
        [](TUlaz& U) { U.Ay = 0, U.D0 = 24, U.Th = 0, U.Cfd = -1, U.AlfaM = 0; },
        {16, 17, 18, 19, 20}},
