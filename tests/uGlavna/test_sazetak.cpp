@@ -298,12 +298,17 @@ TEST(Sazetak, KrutostSpoja) {
     ProracunKombinacija(U, r.K, O, R);
     ASSERT_TRUE(O.Ok);
     const TRedovi L = IspisiSazetak(O, r.K, R);
-    const auto presuda = std::find_if(L.begin(), L.end(), [](const std::string& t) {
+    // After the verdict and its line of unmet conditions, if any; before the warnings.
+    auto presuda = std::find_if(L.begin(), L.end(), [](const std::string& t) {
       return t.starts_with("Najveća iskorištenost");
     });
     ASSERT_NE(presuda, L.end());
+    if (presuda + 1 != L.end() && (presuda + 1)->starts_with("Nije ispunjeno")) ++presuda;
     ASSERT_NE(presuda + 1, L.end());
     EXPECT_EQ(*(presuda + 1), r.Redak);
+    if (presuda + 2 != L.end()) {
+      EXPECT_TRUE((presuda + 2)->starts_with("UPOZORENJE")) << *(presuda + 2);
+    }
     EXPECT_EQ(std::count_if(L.begin(), L.end(),
                             [](const std::string& t) { return t.starts_with("Krutost spoja"); }),
               1);
