@@ -83,10 +83,10 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
 
   if (R.Vlak && !R.PlocaElasticna)
     DodajUpozorenje(R, vuPlocaNijeKruta,
-                    "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz "
-                    "HRN EN 1992-4 nije zadovoljena - povecati debljinu ploce.");
+                    "Ploča se u području vlaka ne ponaša elastično: pretpostavka krute ploče iz "
+                    "HRN EN 1992-4 nije zadovoljena - povećati debljinu ploče.");
   if (R.Odvajanje && R.Vlak)
     DodajUpozorenje(R,
-                    "Moguce su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvecanu "
-                    "za elasticno procijenjenu silu odvajanja Q.");
+                    "Moguće su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvećanu "
+                    "za elastično procijenjenu silu odvajanja Q.");
 }

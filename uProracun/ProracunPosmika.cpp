@@ -45,7 +45,7 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   R.nV = velikaRupa ? Rs.nURedu : Rs.nS;
   if (velikaRupa)
     DodajUpozorenje(R, vuVelikaRupa,
-                    "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik "
+                    "Rupa u ploči veća je od dopuštene (HRN EN 1992-4, tablica 6.1): posmik "
                     "preuzima samo red od 2 sidra.");
 
   // F1,vb,Rd is the bearing of the plate at the anchor, Fb,Rd = k1 alfab fu,P d tp / gamaM2

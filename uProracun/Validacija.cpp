@@ -57,36 +57,36 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
   if (NajmanjiRubniRazmak(U.D0) > R.ex)
     DodajUpozorenje(R, vuRubEx,
-                    "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+                    "Razmak sidra od ruba ploče ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   if (NajmanjiRubniRazmak(U.D0) > R.e)
     DodajUpozorenje(R, vuRubE,
-                    "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+                    "Razmak sidra od ruba ploče e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   if (NajmanjiRazmak(U.D0) > R.w)
     DodajUpozorenje(R, vuRazmakW, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
   if (PodlivakDebljiOdDopustenog(U))
     DodajUpozorenje(R,
-                    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije "
+                    "Debljina podlivke veća je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije "
                     "pokriven i podlivku treba zasebno provjeriti.");
   if (PodlivakSlabijiOdDopustenog(U))
     DodajUpozorenje(R,
-                    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven "
+                    "Čvrstoća podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven "
                     "i podlivku treba zasebno provjeriti.");
   // Beyond 50 mm a grout weaker than the concrete is not covered by betaj = 2/3 either.
   if (PodlivakDebeoISlabijiOdBetona(U))
     DodajUpozorenje(R,
-                    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce "
+                    "Podlivka je deblja od 50 mm, a čvrstoća podlivke manja je od čvrstoće "
                     "betona: koeficijent betaj = 2/3 nije pokriven i podlivku treba zasebno "
                     "provjeriti (HRN EN 1993-1-8, 6.2.5).");
   if (!DovoljnoBetonaIspodGlave(U.Hef, U.Th, U.Hf))
     DodajUpozorenje(R, vuZastitniSloj,
-                    "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.");
+                    "Ispod glave sidra ostaje malo betona - provjeriti zaštitni sloj.");
   if (6 * U.Th + U.D < U.Dh)
     DodajUpozorenje(R, vuTankaGlava,
-                    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).");
+                    "dh > 6 th + d: za proračun čupanja glava je previše tanka (HRN EN 1992-4).");
   // With splitting reinforcement the cone and pull-out take the cracked factors.
   if (U.ArmCij && !U.Rasp)
     DodajUpozorenje(R,
-                    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje "
-                    "racunati kao za raspucali beton (HRN EN 1992-4, 7.2.1.7).");
+                    "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje "
+                    "računati kao za raspucali beton (HRN EN 1992-4, 7.2.1.7).");
 }

@@ -98,9 +98,9 @@ TEST(CliIzvjestaj, UlazSGreskamaOdbijen) {
   EXPECT_EQ(p.Izlaz, "");
   EXPECT_EQ(p.Greske,
             "POGREŠKE U ULAZNIM PODACIMA:\n"
-            " - Ploca mora biti veca od poprecnog presjeka stupa.\n"
-            " - Sidra su izvan ploce u smjeru x.\n"
-            " - Debljina ploce tp mora biti veca od nule.\n");
+            " - Ploča mora biti veća od poprečnog presjeka stupa.\n"
+            " - Sidra su izvan ploče u smjeru x.\n"
+            " - Debljina ploče tp mora biti veća od nule.\n");
 }
 
 // The Word document never replaces the project file it was made from, however the path is

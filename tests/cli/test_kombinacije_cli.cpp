@@ -55,7 +55,7 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
   K[0].Naziv = "Čvor ž - vjetar s lijeva";
   TOvojnica O;
   O.Ok = true;
-  O.Redovi = {Red("Beton i ploca u tlaku", 400, 816.21, 0.49, 0),
+  O.Redovi = {Red("Beton i ploča u tlaku", 400, 816.21, 0.49, 0),
               Red("Cijepanje betona", 0, 0, 0, -1), Red("Var hrpta", 29.85, 207.85, 0.1436, 2)};
   O.Mjerodavna = 2;
   O.MaxEta = 1.0004;
@@ -63,7 +63,7 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
   EXPECT_EQ(IspisiSazetak(O, K, TRez{}),
             (TRedovi{
                 "Provjera                                   Ed         Rd     eta  Kombinacija",
-                "Beton i ploca u tlaku                  400,00     816,21   0,490  Čvor ž - vje",
+                "Beton i ploča u tlaku                  400,00     816,21   0,490  Čvor ž - vje",
                 "Var hrpta                               29,85     207,85   0,144  K3",
                 "",
                 "Najveća iskorištenost: 1,001 (K3)  -  NE ZADOVOLJAVA",
@@ -73,11 +73,11 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
             }));
 
   O.Ok = false;
-  O.Greske = {{"Neispravna cvrstoca betona.", -1}, {"Kombinacija \"K2\": nije konacan.", 1}};
+  O.Greske = {{"Neispravna čvrstoća betona.", -1}, {"Kombinacija \"K2\": nije konačan.", 1}};
   EXPECT_EQ(IspisiSazetak(O, K, TRez{}), (TRedovi{
                                              "POGREŠKE U ULAZNIM PODACIMA:",
-                                             " - Neispravna cvrstoca betona.",
-                                             " - Kombinacija \"K2\": nije konacan.",
+                                             " - Neispravna čvrstoća betona.",
+                                             " - Kombinacija \"K2\": nije konačan.",
                                          }));
 }
 

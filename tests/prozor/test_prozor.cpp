@@ -1104,7 +1104,7 @@ TEST_F(Prozor, BojeMemoa) {
   // Shown safe; passing while the plate is not rigid; failing.
   const TRed redovi[] = {{"grad_cp1250.sid", "Moment nosivosti spoja", zelena},
                          {"zadano.sid", "Interakcija N-V, beton", jantarna},
-                         {"vlak.sid", "Sidro: slom celika, posmik", crvena}};
+                         {"vlak.sid", "Sidro: slom čelika, posmik", crvena}};
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Datoteka);
     ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/") + r.Datoteka));
@@ -1524,7 +1524,7 @@ TEST_F(ProzorKombinacije, NeispravnaCelija) {
 // without results; for row 1 the load fields too. A finite load clears the marks.
 TEST_F(ProzorKombinacije, KombinacijaBezKonacnogRezultata) {
   const std::string nekonacan =
-      "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.";
+      "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.";
   struct TRed {
     const char* Opis;
     int Kombinacija;  // 0-based, the row given a load without a finite result

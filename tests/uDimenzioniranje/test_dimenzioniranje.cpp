@@ -234,7 +234,7 @@ std::vector<TSlucaj> Slucajevi() {
               {Kombinacija("K1", "-40", "1", "0")},
               ploca,
               NistaNeProlazi};
-    s.Razlog = "Slom betonskog stosca";
+    s.Razlog = "Slom betonskog stošca";
     v.push_back(s);
   }
   {

@@ -54,22 +54,22 @@ TEST(Sazetak, GreskeUlaza) {
   R.Greske[2] = igCvrstocaBetona;
   R.BrojGresaka = 3;
   // Rows or warnings left in a refused record are never shown.
-  R.Provjere[0] = Red("Beton i ploca u tlaku", 1, 2, 0.5, true);
+  R.Provjere[0] = Red("Beton i ploča u tlaku", 1, 2, 0.5, true);
   R.BrojProvjera = 1;
   R.Upozorenja[0] = "nesto";
   R.BrojUpozorenja = 1;
   EXPECT_EQ(IspisiSazetak(R), (TRedovi{
                                   "POGREŠKE U ULAZNIM PODACIMA:",
-                                  " - Sidra su izvan ploce u smjeru x.",
-                                  " - Temelj mora biti veci od ploce.",
-                                  " - Neispravna cvrstoca betona.",
+                                  " - Sidra su izvan ploče u smjeru x.",
+                                  " - Temelj mora biti veći od ploče.",
+                                  " - Neispravna čvrstoća betona.",
                               }));
 }
 
 TEST(Sazetak, RedoviProvjera) {
   const TRez R = Rezultat(
       {
-          Red("Beton i ploca u tlaku", 12.3456, 141.2, 0.0874, true),
+          Red("Beton i ploča u tlaku", 12.3456, 141.2, 0.0874, true),
           // not relevant: hidden even with a large utilisation
           Red("Cijepanje betona", 500, 100, 5, false),
           Red("Naziv od cetrdeset znakova, predug za 34", 1, 2, 0.5, true),
@@ -82,7 +82,7 @@ TEST(Sazetak, RedoviProvjera) {
   EXPECT_EQ(IspisiSazetak(R),
             (TRedovi{
                 Zaglavlje,
-                "Beton i ploca u tlaku                   12,35     141,20   0,087",
+                "Beton i ploča u tlaku                   12,35     141,20   0,087",
                 "Naziv od cetrdeset znakova, predug       1,00       2,00   0,500",
                 "Kratk                                    0,00       1,00   0,000",
                 "Velik broj                         12345678,90      -3,50     > 1",
@@ -196,20 +196,20 @@ TEST(Sazetak, IscrpljenaNosivost) {
   ProracunKombinacija(U, K, O, Rk);
   ASSERT_TRUE(O.Ok);
   const std::string presuda =
-      "Najveća iskorištenost: > 1 (nosivost iscrpljena: Sidro: slom celika, posmik)";
+      "Najveća iskorištenost: > 1 (nosivost iscrpljena: Sidro: slom čelika, posmik)";
   const struct {
     const char* Opis;
     TRedovi Redovi;
     const char* Red;
     std::string Ocekivano;
   } redovi[] = {
-      {"one joint", IspisiSazetak(R), "Sidro: slom celika, posmik",
-       "Sidro: slom celika, posmik              10,00       0,00     > 1"},
-      {"one joint", IspisiSazetak(R), "Interakcija N-V, celik",
-       "Interakcija N-V, celik                    > 1       1,00     > 1"},
+      {"one joint", IspisiSazetak(R), "Sidro: slom čelika, posmik",
+       "Sidro: slom čelika, posmik              10,00       0,00     > 1"},
+      {"one joint", IspisiSazetak(R), "Interakcija N-V, čelik",
+       "Interakcija N-V, čelik                    > 1       1,00     > 1"},
       {"one joint", IspisiSazetak(R), "Najveća", presuda + "  -  NE ZADOVOLJAVA"},
-      {"envelope", IspisiSazetak(O, K, Rk), "Sidro: slom celika, posmik",
-       "Sidro: slom celika, posmik              10,00       0,00     > 1  GSN 2"},
+      {"envelope", IspisiSazetak(O, K, Rk), "Sidro: slom čelika, posmik",
+       "Sidro: slom čelika, posmik              10,00       0,00     > 1  GSN 2"},
       {"envelope", IspisiSazetak(O, K, Rk), "Najveća", presuda + " (GSN 2)  -  NE ZADOVOLJAVA"},
       {"status line", {PresudaSazetka(R)}, "Najveća", presuda + "  -  NE ZADOVOLJAVA"},
       {"status line of the envelope",
@@ -246,7 +246,7 @@ TEST(Sazetak, OdbijeniSpoj) {
   TRez R;
   Proracun(U, R);
   EXPECT_EQ(IspisiSazetak(R),
-            (TRedovi{"POGREŠKE U ULAZNIM PODACIMA:", " - Neispravna cvrstoca betona."}));
+            (TRedovi{"POGREŠKE U ULAZNIM PODACIMA:", " - Neispravna čvrstoća betona."}));
 }
 
 // The stiffness line stands right after the verdict line, for one joint and for the envelope,

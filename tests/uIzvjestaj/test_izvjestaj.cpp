@@ -241,7 +241,7 @@ TProvjera Red(const char* naziv, double Ed, double Rd, double eta, const char* j
 
 TEST(Izvjestaj, SazetakProvjera) {
   TRez R;
-  R.Provjere[0] = Red("Cupanje sidra", 12.345, 141.2, 0.0874, "kN", true);
+  R.Provjere[0] = Red("Čupanje sidra", 12.345, 141.2, 0.0874, "kN", true);
   R.Provjere[1] = Red("Cijepanje betona", 50, 10, 5, "kN", false);  // not relevant: left out
   R.Provjere[2] = Red("Interakcija N-V, beton", 0.95, 1, 0.95, "-", true);
   R.BrojProvjera = 3;
@@ -254,7 +254,7 @@ TEST(Izvjestaj, SazetakProvjera) {
             "Naslov 1: 12. Sažetak provjera\n"
             "Tablica 5\n"
             "Red: Provjera | Ed | Rd | Iskorištenost | Status\n"
-            "Red: Cupanje sidra | 12,35 kN | 141,20 kN | 0,087 | zadovoljava\n"
+            "Red: Čupanje sidra | 12,35 kN | 141,20 kN | 0,087 | zadovoljava\n"
             "Red: Interakcija N-V, beton | 0,95 - | 1,00 - | 0,950 | zadovoljava\n"
             "Kraj tablice\n"
             "Odlomak: Najveća iskorištenost: 1,000 - spoj zadovoljava.\n");

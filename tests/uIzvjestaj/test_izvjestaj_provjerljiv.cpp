@@ -572,7 +572,7 @@ TEST(IzvjestajProvjerljiv, LazneTvrdnjeSuIspravljene) {
        {"\"  \\le  M_(el,p)="}},
       {"nosivost_nula",
        {"Formula: V_(Rd,s)=0: nosivost iscrpljena, \\eta>1\nOdlomak: Provjera: NE ZADOVOLJAVA.",
-        "Red (masno, sjena): Sidro: slom celika, posmik"},
+        "Red (masno, sjena): Sidro: slom čelika, posmik"},
        {"99,0", "/0,00="}},
       {"bez_osne_sile", {"N_(c,Ed)=max(0; -N)=max(0; 0,00)=0,00\" kN\""}, {"; -0,00"}},
       {"bez_lezanja_ploce",

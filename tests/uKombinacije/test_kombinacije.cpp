@@ -24,16 +24,16 @@ namespace {
 using TKombinacije = std::vector<TKombinacija>;
 
 const std::string UpozorenjePloce =
-    "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz HRN EN 1992-4 "
-    "nije zadovoljena - povecati debljinu ploce.";
+    "Ploča se u području vlaka ne ponaša elastično: pretpostavka krute ploče iz HRN EN 1992-4 "
+    "nije zadovoljena - povećati debljinu ploče.";
 const std::string UpozorenjeOdvajanja =
-    "Moguce su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvecanu za elasticno "
+    "Moguće su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvećanu za elastično "
     "procijenjenu silu odvajanja Q.";
 const std::string UpozorenjePodlivke =
-    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "Debljina podlivke veća je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
     "podlivku treba zasebno provjeriti.";
 const std::string Nekonacan =
-    "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.";
+    "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.";
 
 // Loads of the default joint: with tension and shear (the start-up loads), pure compression,
 // pure tension, and a moment that fails.
@@ -175,7 +175,7 @@ const std::vector<TSlucajOvojnice> SlucajeviOvojnice = {
      "keep their identity, the cells have none",
      [](TUlaz& U) { U.Fck = 0; },
      {Zadana, Vlak, {"GSN 3", "0", "0", "?"}},
-     {{"Neispravna cvrstoca betona.", -1, igCvrstocaBetona},
+     {{"Neispravna čvrstoća betona.", -1, igCvrstocaBetona},
       {"Neispravan broj u kombinaciji \"GSN 3\", stupac VEd: \"?\".", 2}},
      -1,
      {},
@@ -288,11 +288,11 @@ TEST(Ovojnica, MjerodavnaProvjeraKombinacije) {
   ProracunKombinacija(ZadaniUlaz(), TKombinacije{Tlak, Zadana, Slom}, O, R);
   ASSERT_TRUE(O.Ok);
   const auto naziv = [&](int k) { return O.Redovi[O.Kombinacije[k].Red].Naziv; };
-  EXPECT_EQ(naziv(0), "Beton i ploca u tlaku");
+  EXPECT_EQ(naziv(0), "Beton i ploča u tlaku");
   EXPECT_EQ(naziv(1), "Interakcija N-V, beton");
   // Without an axial force the T-stub and the joint moment have the same utilisation
   // (MEd / z against FT,pl,Rd); the earlier row is named.
-  EXPECT_EQ(naziv(2), "Ploca i sidra - T-element u vlaku");
+  EXPECT_EQ(naziv(2), "Ploča i sidra - T-element u vlaku");
 }
 
 // 100 000 bad cells do not flood the list: the first ones and a count of the rest.

@@ -104,11 +104,11 @@ TEST(ZadaniSpoj, TlakSileITElement) {
   // The rows of the tension side and of the compressed side carry these values in kN.
   ASSERT_EQ(R.BrojProvjera, 19);
   const TProvjera& T = R.Provjere[0];
-  EXPECT_EQ(T.Naziv, "Ploca i sidra - T-element u vlaku");
+  EXPECT_EQ(T.Naziv, "Ploča i sidra - T-element u vlaku");
   EXPECT_NEAR(T.Ed, 182.67, 0.005);
   EXPECT_NEAR(T.Rd, 211.51, 0.005);
   const TProvjera& C = R.Provjere[1];
-  EXPECT_EQ(C.Naziv, "Beton i ploca u tlaku");
+  EXPECT_EQ(C.Naziv, "Beton i ploča u tlaku");
   EXPECT_NEAR(C.Ed, 332.67, 0.005);
   EXPECT_NEAR(C.Rd, 816.21, 0.005);
   EXPECT_TRUE(C.Mjerodavna);
@@ -123,14 +123,14 @@ TEST(ZonaTlaka, Geometrija) {
     std::function<void(TUlaz&)> izmjena;
     double k, cv, cu, beff, leff;
   } redovi[] = {
-      {"temelj jednak ploci", [](TUlaz& U) { U.Lf = 420, U.Bf = 300; }, 1.0, 66.380, 66.380,
+      {"temelj jednak ploči", [](TUlaz& U) { U.Lf = 420, U.Bf = 300; }, 1.0, 66.380, 66.380,
        147.759, 300.0},
       {"velik i dubok temelj", [](TUlaz& U) { U.Lf = U.Bf = 5000, U.Hf = 2000; }, 3.0, 38.324,
        38.324, 91.649, 276.649},
       // cv is limited by the 10 mm overhang of the plate beyond the flange
-      {"ploca malo dulja od presjeka", [](TUlaz& U) { U.Hp = 220, U.Ax = 109; }, 3.0, 10.0, 38.324,
+      {"ploča malo dulja od presjeka", [](TUlaz& U) { U.Hp = 220, U.Ax = 109; }, 3.0, 10.0, 38.324,
        63.324, 276.649},
-      {"ploca sirine pojasnice", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, 2.9048, 38.947, 38.947,
+      {"ploča sirine pojasnice", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, 2.9048, 38.947, 38.947,
        92.895, 200.0},
   };
   for (const auto& r : redovi) {

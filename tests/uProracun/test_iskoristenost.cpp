@@ -87,10 +87,10 @@ TEST(Iskoristenost, IscrpljenaNosivostSpoja) {
   EXPECT_TRUE(NosivostIscrpljena(R.MaxEta));
   const int i = MjerodavnaProvjera(R);
   ASSERT_GE(i, 0);
-  EXPECT_EQ(R.Provjere[i].Naziv, "Sidro: slom celika, posmik");
+  EXPECT_EQ(R.Provjere[i].Naziv, "Sidro: slom čelika, posmik");
   EXPECT_EQ(R.Provjere[i].Rd, 0);
   EXPECT_EQ(TekstNajveceIskoristenosti(R.MaxEta, R.Provjere[i].Naziv),
-            "> 1 (nosivost iscrpljena: Sidro: slom celika, posmik)");
+            "> 1 (nosivost iscrpljena: Sidro: slom čelika, posmik)");
 }
 
 // The first relevant row that reaches the largest utilisation governs; none when nothing is

@@ -31,13 +31,13 @@ struct TSpoj {
 };
 
 const char* const UpozorenjeRupe =
-    "Rupa u ploci veca je od dopustene (HRN EN 1992-4, tablica 6.1): posmik preuzima samo red "
+    "Rupa u ploči veća je od dopuštene (HRN EN 1992-4, tablica 6.1): posmik preuzima samo red "
     "od 2 sidra.";
 const char* const UpozorenjePloce =
-    "Ploca se u podrucju vlaka ne ponasa elasticno: pretpostavka krute ploce iz HRN EN 1992-4 "
-    "nije zadovoljena - povecati debljinu ploce.";
+    "Ploča se u području vlaka ne ponaša elastično: pretpostavka krute ploče iz HRN EN 1992-4 "
+    "nije zadovoljena - povećati debljinu ploče.";
 const char* const UpozorenjeOdvajanja =
-    "Moguce su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvecanu za elasticno "
+    "Moguće su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvećanu za elastično "
     "procijenjenu silu odvajanja Q.";
 
 TRez Izracunaj(void (*Izmjena)(TUlaz&)) {
@@ -488,22 +488,22 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
     const char* Jedinica;
     bool Mjerodavna;
   } const redovi[] = {
-      {"Ploca i sidra - T-element u vlaku", "HRN EN 1993-1-8", "kN", true},
-      {"Beton i ploca u tlaku", "HRN EN 1993-1-8", "kN", true},
+      {"Ploča i sidra - T-element u vlaku", "HRN EN 1993-1-8", "kN", true},
+      {"Beton i ploča u tlaku", "HRN EN 1993-1-8", "kN", true},
       {"Pojasnica stupa u vlaku", "HRN EN 1993-1-8", "kN", true},
       {"Moment nosivosti spoja", "HRN EN 1993-1-8", "kNm", true},
       {"Posmik - trenje i sidra", "HRN EN 1993-1-8", "kN", true},
       {"Sidro: posmik + vlak", "HRN EN 1993-1-8", "-", true},
-      {"Sidro: slom celika, vlak", "HRN EN 1992-4", "kN", true},
-      {"Cupanje sidra", "HRN EN 1992-4", "kN", true},
-      {"Slom betonskog stosca", "HRN EN 1992-4", "kN", true},
+      {"Sidro: slom čelika, vlak", "HRN EN 1992-4", "kN", true},
+      {"Čupanje sidra", "HRN EN 1992-4", "kN", true},
+      {"Slom betonskog stošca", "HRN EN 1992-4", "kN", true},
       {"Cijepanje betona", "HRN EN 1992-4", "kN", false},
-      {"Izboj bocne strane", "HRN EN 1992-4", "kN", false},
-      {"Sidro: slom celika, posmik", "HRN EN 1992-4", "kN", true},
+      {"Izboj bočne strane", "HRN EN 1992-4", "kN", false},
+      {"Sidro: slom čelika, posmik", "HRN EN 1992-4", "kN", true},
       {"Odlom betona iza sidra", "HRN EN 1992-4", "kN", true},
       {"Slom ruba betona, smjer x", "HRN EN 1992-4", "kN", true},
       {"Slom ruba betona, smjer y", "HRN EN 1992-4", "kN", true},
-      {"Interakcija N-V, celik", "HRN EN 1992-4", "-", true},
+      {"Interakcija N-V, čelik", "HRN EN 1992-4", "-", true},
       {"Interakcija N-V, beton", "HRN EN 1992-4", "-", true},
       {"Var pojasnice", "HRN EN 1993-1-8", "MPa", true},
       {"Var hrpta", "HRN EN 1993-1-8", "MPa", true},
@@ -558,7 +558,7 @@ TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
     Proracun(U, R);
     EXPECT_EQ(R.Slucaj, 'C');
     ASSERT_EQ(R.BrojProvjera, 17);
-    EXPECT_EQ(R.Provjere[0].Naziv, "Beton i ploca u tlaku");
+    EXPECT_EQ(R.Provjere[0].Naziv, "Beton i ploča u tlaku");
     EXPECT_EQ(R.Provjere[1].Naziv, "Moment nosivosti spoja");
     EXPECT_EQ(R.Provjere[16].Naziv, "Var hrpta");
     std::vector<int> mjerodavni;
@@ -572,18 +572,18 @@ TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
 }
 
 const char* const UpozorenjeDebljinePodlivke =
-    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "Debljina podlivke veća je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
     "podlivku treba zasebno provjeriti.";
 const char* const UpozorenjeCvrstocePodlivke =
-    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
+    "Čvrstoća podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
     "treba zasebno provjeriti.";
 const char* const UpozorenjePodlivke50 =
-    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce betona: koeficijent "
+    "Podlivka je deblja od 50 mm, a čvrstoća podlivke manja je od čvrstoće betona: koeficijent "
     "betaj = 2/3 nije pokriven i podlivku treba zasebno provjeriti (HRN EN 1993-1-8, 6.2.5).";
 const char* const UpozorenjeTankeGlave =
-    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).";
+    "dh > 6 th + d: za proračun čupanja glava je previše tanka (HRN EN 1992-4).";
 const char* const UpozorenjeRaspucalog =
-    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje racunati kao za "
+    "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje računati kao za "
     "raspucali beton (HRN EN 1992-4, 7.2.1.7).";
 
 // The warning on a grout thicker than 50 mm follows the grout-strength warning; the warning on

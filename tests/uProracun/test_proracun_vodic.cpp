@@ -25,7 +25,7 @@ TEST(Proracun, NekonacanRezultatPostajePogreska) {
     ASSERT_EQ(R.BrojGresaka, 1);
     EXPECT_EQ(R.Greske[0], igNekonacanRezultat);
     EXPECT_EQ(PorukaGreske(R.Greske[0]),
-              "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj.");
+              "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.");
     EXPECT_EQ(R.BrojProvjera, 0);
     EXPECT_EQ(R.MaxEta, 0);
     // Like refused input: no warnings, no stage values, the plate distances kept.

@@ -30,7 +30,7 @@ struct TRedRasporeda {
 const TRedRasporeda RedoviRasporeda[] = {
     {"zadani spoj", 160, 100, 420, 300, 1400, 1400, 540, 600, 860, 50, 50},
     {"temelj duzi u smjeru y", 200, 80, 500, 260, 900, 1200, 250, 520, 650, 50, 50},
-    {"sidra uz rubove ploce i temelja", 185, 135, 400, 300, 400, 300, 15, 15, 385, 15, 15},
+    {"sidra uz rubove ploče i temelja", 185, 135, 400, 300, 400, 300, 15, 15, 385, 15, 15},
 };
 
 }  // namespace
@@ -105,9 +105,9 @@ TEST(Raspored, ProracunGaCuvaURezultatu) {
   };
   const TRed redovi[] = {
       {"prihvacen spoj", [](TUlaz&) {}, ""},
-      {"odbijen spoj", [](TUlaz& U) { U.Fck = 0; }, "Neispravna cvrstoca betona."},
-      {"rezultat nije konacan", [](TUlaz& U) { U.Fck = 1e308; },
-       "Ulazni podaci izvan su podrucja proracuna: rezultat nije konacan broj."},
+      {"odbijen spoj", [](TUlaz& U) { U.Fck = 0; }, "Neispravna čvrstoća betona."},
+      {"rezultat nije konačan", [](TUlaz& U) { U.Fck = 1e308; },
+       "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj."},
   };
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.opis);

@@ -15,46 +15,46 @@ namespace {
 // The error texts by their number; the order of the list is the order of the tests.
 const char* const Greska[] = {
     "",
-    "Ploca mora biti veca od poprecnog presjeka stupa.",
-    "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obraduje samo raspored 2+2 sidra "
+    "Ploča mora biti veća od poprečnog presjeka stupa.",
+    "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obrađuje samo raspored 2+2 sidra "
     "izvan pojasnica.",
-    "Sidra su izvan ploce u smjeru x.",
-    "Sidra su izvan ploce u smjeru y.",
-    "Temelj mora biti veci od ploce.",
+    "Sidra su izvan ploče u smjeru x.",
+    "Sidra su izvan ploče u smjeru y.",
+    "Temelj mora biti veći od ploče.",
     "Sidra su izvan temelja.",
     "Dubina sidrenja hef mora biti manja od visine temelja.",
-    "Promjer glave sidra mora biti veci od promjera sidra.",
-    "Neispravna cvrstoca betona.",
-    "Debljina ploce tp mora biti veca od nule.",
-    "Debljine varova af i aw moraju biti vece od nule.",
-    "Dubina sidrenja hef mora biti veca od nule.",
-    "Minimalna visina temelja hmin mora biti veca od nule.",
-    "Parcijalni koeficijenti i alfaCC moraju biti veci od nule.",
+    "Promjer glave sidra mora biti veći od promjera sidra.",
+    "Neispravna čvrstoća betona.",
+    "Debljina ploče tp mora biti veća od nule.",
+    "Debljine varova af i aw moraju biti veće od nule.",
+    "Dubina sidrenja hef mora biti veća od nule.",
+    "Minimalna visina temelja hmin mora biti veća od nule.",
+    "Parcijalni koeficijenti i alfaCC moraju biti veći od nule.",
     "Debljina podlivke tg ne smije biti negativna.",
     "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).",
-    "Promjer rupe d0 mora biti veci od promjera sidra.",
-    "Debljina glave sidra th mora biti veca od nule.",
+    "Promjer rupe d0 mora biti veći od promjera sidra.",
+    "Debljina glave sidra th mora biti veća od nule.",
     "Koeficijent trenja Cf,d ne smije biti negativan.",
-    "Koeficijent upetosti alfaM mora biti veci od nule.",
+    "Koeficijent upetosti alfaM mora biti veći od nule.",
     "Visina stupa Lc mora biti veća od nule.",
 };
 
 const char* const Upozorenje[] = {
     "",
-    "Razmak sidra od ruba ploce ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
-    "Razmak sidra od ruba ploce e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
+    "Razmak sidra od ruba ploče ex < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
+    "Razmak sidra od ruba ploče e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
     "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).",
-    "Debljina podlivke veca je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
+    "Debljina podlivke veća je od 0,2 min(hp; bp): koeficijent betaj = 2/3 nije pokriven i "
     "podlivku treba zasebno provjeriti.",
-    "Cvrstoca podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
+    "Čvrstoća podlivke manja je od 0,2 fck: koeficijent betaj = 2/3 nije pokriven i podlivku "
     "treba zasebno provjeriti.",
-    "Ispod glave sidra ostaje malo betona - provjeriti zastitni sloj.",
-    "dh > 6 th + d: za proracun cupanja glava je previse tanka (HRN EN 1992-4).",
+    "Ispod glave sidra ostaje malo betona - provjeriti zaštitni sloj.",
+    "dh > 6 th + d: za proračun čupanja glava je previše tanka (HRN EN 1992-4).",
     // 8: a grout thicker than 50 mm and weaker than the concrete, raised after 5.
-    "Podlivka je deblja od 50 mm, a cvrstoca podlivke manja je od cvrstoce betona: koeficijent "
+    "Podlivka je deblja od 50 mm, a čvrstoća podlivke manja je od čvrstoće betona: koeficijent "
     "betaj = 2/3 nije pokriven i podlivku treba zasebno provjeriti (HRN EN 1993-1-8, 6.2.5).",
     // 9: cracked factors for splitting reinforcement in uncracked concrete, raised last.
-    "Cijepanje se ne provjerava zbog armature, pa su stozac, odlom i cupanje racunati kao za "
+    "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje računati kao za "
     "raspucali beton (HRN EN 1992-4, 7.2.1.7).",
 };
 
@@ -103,9 +103,9 @@ TEST(Validacija, Greske) {
       {"sidra na pojasnici", [](TUlaz& U) { U.Ax = 105; }, {2}},
       {"ex = 0", [](TUlaz& U) { U.Ax = 210; }, {3}},
       {"e = 0", [](TUlaz& U) { U.Ay = 150; }, {4}},
-      {"temelj kraci od ploce", [](TUlaz& U) { U.Lf = 400; }, {5}},
-      {"temelj uzi od ploce, sidra izvan", [](TUlaz& U) { U.Bf = 180; }, {5, 6}},
-      {"temelj jednak ploci", [](TUlaz& U) { U.Lf = 420, U.Bf = 300; }, {}},
+      {"temelj kraci od ploče", [](TUlaz& U) { U.Lf = 400; }, {5}},
+      {"temelj uzi od ploče, sidra izvan", [](TUlaz& U) { U.Bf = 180; }, {5, 6}},
+      {"temelj jednak ploči", [](TUlaz& U) { U.Lf = 420, U.Bf = 300; }, {}},
       {"hef = hf", [](TUlaz& U) { U.Hef = 800; }, {7}},
       {"dh = d", [](TUlaz& U) { U.Dh = 24; }, {8}},
       {"fck = 0", [](TUlaz& U) { U.Fck = 0; }, {9}},
@@ -125,7 +125,7 @@ TEST(Validacija, Greske) {
       {"ay < 0", [](TUlaz& U) { U.Ay = -100; }, {16}},
       {"d0 = d", [](TUlaz& U) { U.D0 = 24; }, {17}},
       {"d0 < d", [](TUlaz& U) { U.D0 = 20; }, {17}},
-      {"d0 tek veci od d", [](TUlaz& U) { U.D0 = 24.5; }, {}},
+      {"d0 tek veći od d", [](TUlaz& U) { U.D0 = 24.5; }, {}},
       {"d0 nije broj", [](TUlaz& U) { U.D0 = NaN; }, {17}},
       {"th = 0", [](TUlaz& U) { U.Th = 0; }, {18}},
       {"th < 0", [](TUlaz& U) { U.Th = -2; }, {18}},
@@ -236,8 +236,8 @@ TEST(Validacija, Upozorenja) {
       {"e = 31", [](TUlaz& U) { U.Bp = 262; }, {2}},
       {"w = 58", [](TUlaz& U) { U.Ay = 29; }, {}},
       {"w = 57", [](TUlaz& U) { U.Ay = 28.5; }, {3}},
-      {"ploca 300 x 300, tg = 59", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 59; }, {}},
-      {"ploca 300 x 300, tg = 61", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 61; }, {4}},
+      {"ploča 300 x 300, tg = 59", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 59; }, {}},
+      {"ploča 300 x 300, tg = 61", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 61; }, {4}},
       {"fck,g = 0,2 fck", [](TUlaz& U) { U.FckG = 5; }, {}},
       {"fck,g < 0,2 fck", [](TUlaz& U) { U.FckG = 4.9; }, {5}},
       {"hef + th + 40 = hf", [](TUlaz& U) { U.Hef = 745; }, {}},

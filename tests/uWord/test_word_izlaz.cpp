@@ -276,7 +276,7 @@ TEST(WordIzlaz, SirineStupacaPremaSadrzaju) {
   w.RedTablice(
       {"Provjera", "Norma, točka", "Kombinacija", "Ed", "Rd", "Jedinica", "\\eta", "Status"});
   const std::vector<std::vector<std::string>> redovi = {
-      {"Ploca i sidra - T-element u vlaku", "HRN EN 1993-1-8, 6.2.6.5", "GSN 2 - vjetar", "182,67",
+      {"Ploča i sidra - T-element u vlaku", "HRN EN 1993-1-8, 6.2.6.5", "GSN 2 - vjetar", "182,67",
        "141,48", "kN", "1,291", "ne zadovoljava"},
       {"Interakcija N-V, beton", "HRN EN 1992-4, 7.2.3", "GSN 1", "0,87", "1,00", "-", "0,872",
        "zadovoljava"},
