@@ -26,19 +26,20 @@ void NapisiRaspodjeluSila(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R
 void NapisiTElement(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);        // 5
 void NapisiSidraUVlaku(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);     // 6
 void NapisiMomentSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 7
-void NapisiPosmik(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 8
-void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 9
-void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 10
-void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);      // 11
+void NapisiKrutost(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);         // 8
+void NapisiPosmik(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 9
+void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 10
+void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 11
+void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);      // 12
 void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R,
-                           const TDodatakIzvjestaja& D = {});      // 12
-void NapisiDijagram(TIzlazIzvjestaja& Izlaz, const TDijagram& D);  // after 12, when asked
+                           const TDodatakIzvjestaja& D = {});      // 13
+void NapisiDijagram(TIzlazIzvjestaja& Izlaz, const TDijagram& D);  // after 13, when asked
 void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
-                               const TDodatakIzvjestaja& D = {});  // 13, notes
+                               const TDodatakIzvjestaja& D = {});  // 14, notes
 void NapisiOvjeru(TIzlazIzvjestaja& Izlaz);  // the sign-off block, the report's last items
 
 // The number of sections the calculation of the governing load set writes, from the one after
-// the input data (3 to 11 of a full report).
+// the input data (3 to 12 of a full report).
 int BrojPoglavljaProracuna();
 
 // The combinations in section 2 when D.Vise(): the governing one named, and a table of every

@@ -146,6 +146,7 @@ constexpr TPoglavljeProracuna PoglavljaProracuna[] = {
     NapisiTElement,
     NapisiSidraUVlaku,
     [](TIzlazIzvjestaja& Izlaz, const TUlaz&, const TRez& R) { NapisiMomentSpoja(Izlaz, R); },
+    NapisiKrutost,
     NapisiPosmik,
     [](TIzlazIzvjestaja& Izlaz, const TUlaz&, const TRez& R) { NapisiInterakciju(Izlaz, R); },
     NapisiVarove,

@@ -112,6 +112,9 @@ void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatak
                     U.Trenje ? "da: sidra preuzimaju posmik umanjen za Ff,Rd"
                              : "ne: sidra preuzimaju cijeli posmik VEd",
                     "-"});
+  Izlaz.RedTablice({"Visina stupa Lc (klasifikacija krutosti)", u("Lc", U.Lc), "mm"});
+  Izlaz.RedTablice(
+      {"Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", DaNe(U.Pridrzan), "-"});
   Izlaz.KrajTablice();
   if (D.Vise()) NapisiKombinacije(Izlaz, D);
   Izlaz.Skica(1);

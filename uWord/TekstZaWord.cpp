@@ -9,9 +9,10 @@ struct TZamjena {
 };
 // In this order: "\beta" goes before "\eta" is searched, and "\le", "\ge" come last.
 constexpr TZamjena Zamjene[] = {
-    {"\\gamma", "\u03B3"}, {"\\alpha", "\u03B1"},   {"\\beta", "\u03B2"}, {"\\psi", "\u03C8"},
-    {"\\eta", "\u03B7"},   {"\\epsilon", "\u03B5"}, {"\\pi", "\u03C0"},   {"\\Sigma", "\u03A3"},
-    {"\\sqrt", "\u221A"},  {"\\cdot", "\u22C5"},    {"\\le", "\u2264"},   {"\\ge", "\u2265"},
+    {"\\gamma", "\u03B3"},  {"\\alpha", "\u03B1"},   {"\\beta", "\u03B2"}, {"\\psi", "\u03C8"},
+    {"\\eta", "\u03B7"},    {"\\epsilon", "\u03B5"}, {"\\pi", "\u03C0"},   {"\\mu", "\u03BC"},
+    {"\\lambda", "\u03BB"}, {"\\Sigma", "\u03A3"},   {"\\sqrt", "\u221A"}, {"\\cdot", "\u22C5"},
+    {"\\le", "\u2264"},     {"\\ge", "\u2265"},
 };
 }  // namespace
 

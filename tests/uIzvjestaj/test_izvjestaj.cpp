@@ -36,7 +36,7 @@ std::string Odjeljci(const std::string& izvjestaj, const std::vector<std::string
   for (const std::string& red : RedoviTeksta(izvjestaj)) {
     if (red.rfind("Naslov 1: ", 0) == 0) {
       uzmi = false;
-      // "1." must not take "10." to "13.": a numbered key stands before a space.
+      // "1." must not take "10." to "14.": a numbered key stands before a space.
       for (const std::string& o : oznake) {
         const std::string pocetak = "Naslov 1: " + o + (o.back() == '.' ? " " : "");
         if (red.rfind(pocetak, 0) == 0) uzmi = true;
@@ -63,7 +63,7 @@ const TInacica Inacice[] = {
        U.MEd = 10;
      },
      [](const TRez& R) { return R.Slucaj == 'B'; },
-     {"4.", "7.", "8."}},
+     {"4.", "7.", "8.", "9."}},
     {"slucaj_c",
      [](TUlaz& U) {
        U.NEd = 600;
@@ -71,12 +71,15 @@ const TInacica Inacice[] = {
        U.Tp = 20;  // thin enough for prying to be possible
      },
      [](const TRez& R) { return R.Slucaj == 'C' && !R.Vlak && R.Odvajanje; },
-     {"4.", "5.", "6.", "7.", "8.", "9.", "10."}},
-    {"bez_momenta", [](TUlaz& U) { U.MEd = 0; }, [](const TRez& R) { return R.MEd == 0; }, {"7."}},
+     {"4.", "5.", "6.", "7.", "8.", "9.", "10.", "11."}},
+    {"bez_momenta",
+     [](TUlaz& U) { U.MEd = 0; },
+     [](const TRez& R) { return R.MEd == 0; },
+     {"7.", "8."}},
     {"bez_posmika",
      [](TUlaz& U) { U.VEd = 0; },
      [](const TRez& R) { return R.VEd == 0 && R.Vlak; },
-     {"8.", "9.", "10."}},
+     {"9.", "10.", "11."}},
     {"cijepanje",
      [](TUlaz& U) { U.ArmCij = false; },
      [](const TRez& R) { return R.Cijepanje; },
@@ -99,11 +102,11 @@ const TInacica Inacice[] = {
        U.Bf = 700;
      },
      [](const TRez& R) { return R.Stozac.Umanjen && R.StozacCp.Umanjen; },
-     {"6.", "8."}},
+     {"6.", "9."}},
     {"siroki_temelj",
      [](TUlaz& U) { U.Hf = 1500; },
      [](const TRez& R) { return !R.RubX.Uski && !R.RubY.Uski; },
-     {"8."}},
+     {"9."}},
     {"neraspucani_beton",
      [](TUlaz& U) {
        U.Rasp = false;
@@ -111,14 +114,14 @@ const TInacica Inacice[] = {
        U.Lf = 720;        // with blow-out, so that all four k factors show
      },
      [](const TRez& R) { return R.Vlak && R.Izboj.Potrebna; },
-     {"6.", "8."}},
+     {"6.", "9."}},
     {"neraspucani_beton_s_armaturom",
      [](TUlaz& U) {
        U.Rasp = false;
        U.Lf = 720;
      },
      [](const TRez& R) { return R.Vlak && R.Izboj.Potrebna && !R.Cijepanje; },
-     {"6.", "8.", "13."}},
+     {"6.", "9.", "14."}},
     {"razred_3_pojasnice",
      [](TUlaz& U) {
        U.Profil = ProfilIzKataloga(8);  // HEA 260
@@ -134,32 +137,32 @@ const TInacica Inacice[] = {
        U.Hp = 390;
      },
      [](const TRez& R) { return R.RupaVecaOdNormalne && R.FvbRd == R.F1vbRd && R.nV == 2; },
-     {"8."}},
+     {"9."}},
     {"pojasnica_u_tlaku",
      [](TUlaz& U) {
        U.NEd = 300;
        U.MEd = 10;
      },
      [](const TRez& R) { return R.FfEd <= 0; },
-     {"10."}},
+     {"11."}},
     {"dva_sidra_u_posmiku",
      [](TUlaz& U) { U.D0 = 30; },
      [](const TRez& R) { return R.nV == 2; },
-     {"8."}},
+     {"9."}},
     {"posmik_bez_kraka_s_trenjem",
      [](TUlaz& U) {
        U.Tg = 10;
        U.Trenje = true;
      },
      [](const TRez& R) { return !R.SKrakom; },
-     {"8."}},
+     {"9."}},
     {"bez_upozorenja",
      [](TUlaz& U) {
        U.Tp = 35;
        U.MEd = 30;
      },
      [](const TRez& R) { return R.BrojUpozorenja == 0 && !R.Odvajanje; },
-     {"5.", "11.", "12.", "13.", "Napomene"}},
+     {"5.", "12.", "13.", "14.", "Napomene"}},
 };
 
 TEST(Izvjestaj, ZadaniSpojCijeliIzvjestaj) {
@@ -202,9 +205,9 @@ TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
         naslovi.push_back(red.substr(10, red.find(' ', 10) - 10));
       if (red.rfind("Slika ", 0) == 0) slike.push_back(red.substr(0, red.find('.') + 1));
     }
-    std::vector<std::string> ocekivaniNaslovi = {"Pregled", "1.", "2.", "3.",  "4.",  "5.", "6.",
-                                                 "7.",      "8.", "9.", "10.", "11.", "12."};
-    if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("13.");
+    std::vector<std::string> ocekivaniNaslovi = {"Pregled", "1.", "2.", "3.",  "4.",  "5.",  "6.",
+                                                 "7.",      "8.", "9.", "10.", "11.", "12.", "13."};
+    if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("14.");
     ocekivaniNaslovi.push_back("Napomene");
     ocekivaniNaslovi.push_back("Ovjera");
     EXPECT_EQ(naslovi, ocekivaniNaslovi);

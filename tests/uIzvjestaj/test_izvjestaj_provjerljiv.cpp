@@ -458,6 +458,8 @@ std::optional<std::string> ProvjeriJednakost(const std::string& j) {
   std::vector<double> mjerila = {1};
   if (jedinica == "\" kN\"") mjerila.push_back(1e3);
   if (jedinica == "\" kNm\"") mjerila.insert(mjerila.end(), {1e3, 1e6});
+  // A rotational stiffness of Nmm/rad printed in kNm/rad.
+  if (jedinica == "\" kNm/rad\"") mjerila = {1, 1e6};
   for (double m : mjerila)
     if (std::fabs(*v / m - *r) <= tol) return std::nullopt;
   std::ostringstream s;

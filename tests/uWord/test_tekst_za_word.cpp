@@ -25,7 +25,8 @@ TEST(TekstZaWord, KljucneRijeci) {
       {"(\\ge 0)", "(\u2265 0)"},
       // Replaced whatever follows; an unknown keyword passes through unchanged.
       {"\\cdot10^6", "\u22C510^6"},
-      {"\\lambda\\delta", "\\lambda\\delta"},
+      {"\\lambda\\delta", "\u03BB\\delta"},
+      {"S_j=S_(j,ini)/\\mu", "S_j=S_(j,ini)/\u03BC"},
       // The keyword letters formed by a replacement are searched again from the start.
       {"\\\\cdotcdot", "\\\u22C5cdot"},
       {"\\lee", "\u2264e"},
