@@ -154,6 +154,7 @@ struct TKontrole {
   QComboBox* IzborKombinacije = nullptr;  // the combination the sketches draw
   TPlocaSkice* PlocaSkice = nullptr;
   QLabel* Presuda = nullptr;  // the verdict in the status bar, always in view
+  QLabel* Krutost = nullptr;  // the class of the joint's stiffness beside it
   QMenu* Nedavne = nullptr;
   TAkcije Akcije;
   TKontroleKombinacija Kombinacije;

@@ -345,6 +345,9 @@ void TMainForm::IzgradiStatus() {
   K.Presuda = new QLabel(statusBar());
   K.Presuda->setTextFormat(Qt::PlainText);
   statusBar()->addPermanentWidget(K.Presuda);
+  K.Krutost = new QLabel(statusBar());
+  K.Krutost->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(K.Krutost);
 }
 
 void TMainForm::PoveziPromjene() {

@@ -128,6 +128,7 @@ bool TMainForm::Preracunaj() {
     FIzracunato = false;
     PrikaziRedove(RedoviBezRezultata(poruke));
     K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
+    K.Krutost->clear();
     K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
     K.PlocaSkice->update();
     OsvjeziIzborKombinacije();
@@ -150,6 +151,7 @@ bool TMainForm::Preracunaj() {
   PrikaziRedove(RedoviSazetka(FOvojnica, FKombinacijeProracuna, FRez));
   K.Presuda->setText(
       QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)));
+  K.Krutost->setText(QString::fromStdString(KlasaKrutosti(FOvojnica)));
   // Green for a joint shown safe, amber for one that passes while a warning voids the model.
   const TPresuda presuda = PresudaSpoja(FOvojnica.MaxEta, FOvojnica.VrsteUpozorenja);
   const QColor boja = !FOvojnica.Ok || presuda == TPresuda::NeZadovoljava ? Crvena

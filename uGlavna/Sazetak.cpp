@@ -244,3 +244,11 @@ std::string PresudaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, 
   if (mjerodavna.empty() || NosivostIscrpljena(O.MaxEta)) return s + uvjeti;
   return s + " (mjerodavno: " + mjerodavna + ")" + uvjeti;
 }
+
+std::string KlasaKrutosti(const TOvojnica& O) {
+  if (!O.Ok || O.Krutost < 0) return {};
+  const TStanjeKombinacije& S = O.Kombinacije[O.Krutost];
+  if (!(S.Sjini > 0)) return {};
+  return std::string("Spoj: ") + (S.Kruti ? "kruti" : "polukruti") +
+         " (Sj,ini = " + BrojUTekst(S.Sjini / NmmUKNm, 0) + " kNm/rad)";
+}

@@ -49,6 +49,9 @@ std::vector<TRedSazetka> RedoviBezRezultata(const std::vector<std::string>& poru
 // "Najveća iskorištenost: 0,862  -  ZADOVOLJAVA (mjerodavno: Nosivost sidra na vlak)"; for a
 // result with input errors "POGREŠKE U ULAZNIM PODACIMA".
 std::string PresudaSazetka(const TRez& R);
+// The class of the joint's stiffness for a status line, "Spoj: polukruti (Sj,ini = 28530
+// kNm/rad)", from the combination with the smallest S_j,ini; empty without a result.
+std::string KlasaKrutosti(const TOvojnica& O);
 // The same for the envelope of the combinations K; with more than one the verdict also names the
 // governing combination.
 std::string PresudaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, const TRez& R);

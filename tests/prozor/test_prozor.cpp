@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "AplikacijaProzora.h"
+#include "Brojevi.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Katalozi.h"
@@ -394,6 +395,7 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
   EXPECT_EQ(Memo().find("ZADOVOLJAVA"), std::string::npos);
   EXPECT_EQ(K().Presuda->text().toStdString().rfind("NEMA REZULTATA", 0), 0u);
+  EXPECT_TRUE(K().Krutost->text().isEmpty());
   EXPECT_FALSE(P->Izracunato());
   EXPECT_TRUE(Prazno(K().PlocaSkice));
 
@@ -1147,6 +1149,10 @@ TEST_F(Prozor, BojeMemoa) {
     EXPECT_EQ(upozorenja, R.BrojUpozorenja);
     EXPECT_EQ(padaju > 0, r.Presuda == crvena);
     EXPECT_EQ(K().Presuda->text().toStdString(), PresudaSazetka(R));
+    // The class of the stiffness beside the verdict, as the memo's stiffness line gives it.
+    EXPECT_EQ(K().Krutost->text().toStdString(),
+              std::string("Spoj: ") + (R.Kruti ? "kruti" : "polukruti") +
+                  " (Sj,ini = " + BrojUTekst(R.Sjini / 1e6, 0) + " kNm/rad)");
     EXPECT_NE(K().Presuda->styleSheet().indexOf(r.Presuda.name()), -1);
     EXPECT_NE(K().Presuda->text().indexOf(QString::fromUtf8(r.Mjerodavna)), -1);
   }
