@@ -10,6 +10,7 @@
 
 #include "Katalozi.h"
 #include "Proracun.h"
+#include "TankaPloca.h"
 
 namespace {
 constexpr double E = 210000;
@@ -35,24 +36,6 @@ std::function<void(TUlaz&)> Opterecenje(double NEd, double MEd, double VEd = 20)
     U.MEd = MEd;
     U.VEd = VEd;
   };
-}
-
-// HEB 300 on a 500 x 400 x 15 mm plate, M20 8.8 at ax = 200, ay = 150, C30/37: Lb = 217 mm is
-// below Lb*, so prying develops.
-void TankaPloca(TUlaz& U) {
-  PostaviProfil(U, 27);
-  U.Tp = 15;
-  IzvediCelike(U);
-  U.Hp = 500;
-  U.Bp = 400;
-  U.Ax = 200;
-  U.Ay = 150;
-  PostaviSidro(U, 2);
-  U.D0 = 22;
-  PostaviBeton(U, 2);
-  U.NEd = 100;
-  U.MEd = 35;
-  U.VEd = 30;
 }
 
 struct TKoeficijenti {

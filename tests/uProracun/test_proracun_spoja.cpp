@@ -8,6 +8,7 @@
 
 #include "Katalozi.h"
 #include "Proracun.h"
+#include "TankaPloca.h"
 
 namespace {
 
@@ -340,24 +341,6 @@ void ProvjeriSpojeve(const std::vector<TSpoj>& spojevi) {
 
 TEST(ProracunSpoja, VrijednostiPoSlucajevima) {
   ProvjeriSpojeve(Spojevi);
-}
-
-// HEB 300 on a 500 x 400 x 15 mm plate, M20 8.8 at ax = 200, ay = 150 mm, hole 22 mm,
-// C30/37, NEd = 100 kN, MEd = 35 kNm, VEd = 30 kN: a thin plate where prying develops.
-void TankaPloca(TUlaz& U) {
-  PostaviProfil(U, 27);
-  U.Tp = 15;
-  IzvediCelike(U);
-  U.Hp = 500;
-  U.Bp = 400;
-  U.Ax = 200;
-  U.Ay = 150;
-  PostaviSidro(U, 2);
-  U.D0 = 22;
-  PostaviBeton(U, 2);
-  U.NEd = 100;
-  U.MEd = 35;
-  U.VEd = 30;
 }
 
 // A base plate gets no benefit of prying (6.2.6.11(2) of HRN EN 1993-1-8): with Lb <= Lb* its
