@@ -16,11 +16,15 @@ const char* const TekstPomoci =
     "Dunvek - sidrenje čeličnog stupa u betonski temelj (HRN EN 1993-1-8, HRN EN 1992-4)\n"
     "\n"
     "Upotreba:\n"
-    "  dunvek-cli proracun [DATOTEKA.sid ...] [--kombinacije K.csv] [--format csv]\n"
+    "  dunvek-cli proracun [DATOTEKA.sid ...] [--kombinacije K.csv [--tlak-negativan]]\n"
+    "                      [--format csv]\n"
     "      Proračuna spoj iz svake datoteke (bez datoteke zadani spoj) za svaku njegovu\n"
     "      kombinaciju opterećenja i ispiše sažetak ovojnice; s više datoteka pred\n"
     "      svakim sažetkom stoji redak s imenom datoteke. --kombinacije zamijeni\n"
-    "      kombinacije spoja onima iz CSV datoteke (stupci Naziv, NEd, MEd, VEd);\n"
+    "      kombinacije spoja onima iz CSV datoteke (stupci Naziv, NEd ili N, MEd ili\n"
+    "      My, VEd ili Vz, u kN i kNm); --tlak-negativan okrene predznak NEd datoteke\n"
+    "      u kojoj je tlak negativan, kako ga zapisuju programi za proračun okvira.\n"
+    "      Svaka naredba koja prima --kombinacije prima i --tlak-negativan.\n"
     "      --format csv ispiše Kombinacija;Provjera;Ed;Rd;eta za mjerodavne provjere\n"
     "      svake kombinacije.\n"
     "  dunvek-cli spremi DATOTEKA.sid [--ucitaj IZVOR.sid] [--kombinacije K.csv]\n"
@@ -106,8 +110,21 @@ int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o) {
   return IzlazOk;
 }
 
+std::string IzvorKombinacija(const std::optional<std::string>& datoteka, bool tlakNegativan,
+                             std::optional<TIzvorKombinacija>& izvor) {
+  izvor.reset();
+  if (!datoteka) {
+    if (tlakNegativan)
+      return "Opcija " + std::string(OpcijaTlakNegativan) + " vrijedi samo uz --kombinacije K.csv.";
+    return {};
+  }
+  izvor = TIzvorKombinacija{*datoteka, {}};
+  izvor->Opcije.TlakNegativan = tlakNegativan;
+  return {};
+}
+
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,
-                const std::optional<std::string>& kombinacije, TSpoj& S, TCliOkolina& o) {
+                const std::optional<TIzvorKombinacija>& kombinacije, TSpoj& S, TCliOkolina& o) {
   S = UcitajSpoj(datoteka, kombinacije);
   if (!S.Greska.empty()) {
     o.err << S.Greska << '\n';

@@ -59,12 +59,20 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
 
+// The option that flips the sign of NEd in the file of --kombinacije.
+constexpr const char* OpcijaTlakNegativan = "--tlak-negativan";
+
+// The combinations of the options --kombinacije (the file) and --tlak-negativan into `izvor`; an
+// empty text, or the message of a wrong command line when the second stands without the first.
+std::string IzvorKombinacija(const std::optional<std::string>& datoteka, bool tlakNegativan,
+                             std::optional<TIzvorKombinacija>& izvor);
+
 // Loads and calculates the joint a command draws or writes, with the combinations of the CSV
 // file `kombinacije` when given. When a file cannot be read, a field holds no number or the
 // envelope lists input errors, the reason goes to standard error and the exit status is
 // returned; otherwise IzlazOk, and S holds the governing combination.
 int SpojZaIzlaz(const std::optional<std::string>& datoteka,
-                const std::optional<std::string>& kombinacije, TSpoj& S, TCliOkolina& o);
+                const std::optional<TIzvorKombinacija>& kombinacije, TSpoj& S, TCliOkolina& o);
 
 // Writes a wrong command line's message to standard error and gives its exit status.
 int PogresnaNaredba(TCliOkolina& o, const std::string& poruka);

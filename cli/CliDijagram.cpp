@@ -19,6 +19,7 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
     return PogresnaNaredba(o, "Nepoznat parametar dijagrama: " + a[0] + " (zadajte " +
                                   PopisParametaraDijagrama() + ")");
   std::optional<std::string> datoteka, izlaz, kombinacije;
+  bool tlakNegativan = false;
   int sirina = SirinaPlatna;
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& arg = a[i];
@@ -32,6 +33,8 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
       } else {
         if (const int s = SirinaSlike(v, sirina, o); s != IzlazOk) return s;
       }
+    } else if (arg == OpcijaTlakNegativan) {
+      tlakNegativan = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija naredbe dijagram: " + arg);
     } else if (datoteka) {
@@ -47,8 +50,11 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
   if (nastavak == "png" && !o.IscrtajCrtezPng)
     return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
 
+  std::optional<TIzvorKombinacija> izvor;
+  if (const std::string g = IzvorKombinacija(kombinacije, tlakNegativan, izvor); !g.empty())
+    return PogresnaNaredba(o, g);
   TSpoj S;
-  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(datoteka, izvor, S, o); status != IzlazOk) return status;
   const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, *parametar);
   if (!D.Greske.empty()) {
     for (const std::string& g : D.Greske) o.err << g << '\n';

@@ -43,7 +43,7 @@ void NapisiTablicu(const std::vector<std::vector<std::string>>& redovi, bool csv
 
 int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
   std::optional<std::string> datoteka, kombinacije, izlaz;
-  bool ploca = false, csv = false;
+  bool ploca = false, csv = false, tlakNegativan = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
     if (arg == "--kombinacije" || arg == "-o" || arg == "--format") {
@@ -61,6 +61,8 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
       }
     } else if (arg == "--ploca") {
       ploca = true;
+    } else if (arg == OpcijaTlakNegativan) {
+      tlakNegativan = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija naredbe dimenzioniraj: " + arg);
     } else if (datoteka) {
@@ -71,8 +73,11 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
     }
   }
 
+  std::optional<TIzvorKombinacija> izvor;
+  if (const std::string g = IzvorKombinacija(kombinacije, tlakNegativan, izvor); !g.empty())
+    return PogresnaNaredba(o, g);
   TSpoj S;
-  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(datoteka, izvor, S, o); status != IzlazOk) return status;
 
   TPostavkeDimenzioniranja P;
   P.Ploca = ploca;

@@ -22,6 +22,7 @@ struct TOpcijeIzvjestaja {
   std::optional<std::string> Izlaz;             // -o: the document to write
   std::optional<std::string> Datum;             // replaces today's date
   std::optional<std::string> Kombinacije;       // a CSV file that replaces the file's combinations
+  bool TlakNegativan = false;                   // that file gives compression negative
   std::optional<TParametarDijagrama> Dijagram;  // the diagram after the summary
 };
 
@@ -49,6 +50,8 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
       } else {
         opc.Datum = v;
       }
+    } else if (arg == OpcijaTlakNegativan) {
+      opc.TlakNegativan = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "Nepoznata opcija: " + arg;
     } else if (opc.Datoteka) {
@@ -131,9 +134,11 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
     o.err << greska << "\n\n" << TekstPomoci;
     return IzlazNaredba;
   }
+  std::optional<TIzvorKombinacija> izvor;
+  if (const std::string g = IzvorKombinacija(opc.Kombinacije, opc.TlakNegativan, izvor); !g.empty())
+    return PogresnaNaredba(o, g);
   TSpoj S;
-  if (const int status = SpojZaIzlaz(opc.Datoteka, opc.Kombinacije, S, o); status != IzlazOk)
-    return status;
+  if (const int status = SpojZaIzlaz(opc.Datoteka, izvor, S, o); status != IzlazOk) return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   TDodatakIzvjestaja D = DodatakSpoja(S);
   std::optional<TDijagram> dijagram;

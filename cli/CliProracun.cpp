@@ -33,7 +33,7 @@ void NapisiCsv(const TSpoj& S, std::ostream& out) {
 int CliProracun(const TArgumenti& a, TCliOkolina& o) {
   std::vector<std::optional<std::string>> datoteke;
   std::optional<std::string> kombinacije;
-  bool csv = false;
+  bool csv = false, tlakNegativan = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
     if (arg == "--kombinacije" || arg == "--format") {
@@ -50,6 +50,8 @@ int CliProracun(const TArgumenti& a, TCliOkolina& o) {
         o.err << "Nepoznat format naredbe proracun: " << v << " (zadajte sazetak ili csv)\n";
         return IzlazNaredba;
       }
+    } else if (arg == OpcijaTlakNegativan) {
+      tlakNegativan = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       o.err << "Nepoznata opcija naredbe proracun: " << arg << "\n";
       return IzlazNaredba;
@@ -57,6 +59,9 @@ int CliProracun(const TArgumenti& a, TCliOkolina& o) {
       datoteke.push_back(arg);
     }
   }
+  std::optional<TIzvorKombinacija> izvor;
+  if (const std::string g = IzvorKombinacija(kombinacije, tlakNegativan, izvor); !g.empty())
+    return PogresnaNaredba(o, g);
   if (datoteke.empty()) datoteke.push_back(std::nullopt);
   if (csv && datoteke.size() > 1) {
     o.err << "Opcija --format csv traži najviše jednu datoteku spoja.\n";
@@ -70,7 +75,7 @@ int CliProracun(const TArgumenti& a, TCliOkolina& o) {
       if (i > 0) o.out << '\n';
       o.out << "Datoteka: " << *datoteke[i] << '\n';
     }
-    const TSpoj S = UcitajSpoj(datoteke[i], kombinacije);
+    const TSpoj S = UcitajSpoj(datoteke[i], izvor);
     if (!S.Greska.empty()) {
       // A file that cannot be read names itself; a bad field is told with its file.
       if (naslovi && S.Ishod != TIshod::DatotekaNecitljiva) o.err << *datoteke[i] << ": ";

@@ -16,6 +16,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (!broj) return PogresnaNaredba(o, "Broj skice mora biti cijeli broj: " + a[0]);
 
   std::optional<std::string> datoteka, izlaz, format, kombinacije, kombinacija;
+  bool tlakNegativan = false;
   int sirina = SirinaPlatna;  // one pixel per logical unit
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& arg = a[i];
@@ -35,6 +36,8 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
       } else {
         if (const int s = SirinaSlike(v, sirina, o); s != IzlazOk) return s;
       }
+    } else if (arg == OpcijaTlakNegativan) {
+      tlakNegativan = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return PogresnaNaredba(o, "Nepoznata opcija: " + arg);
     } else if (!datoteka) {
@@ -53,8 +56,11 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
   if (nastavak == "png" && !o.IscrtajPng)
     return PogresnaNaredba(o, "Ovaj program je izgrađen bez iscrtavanja PNG slika; zadajte .svg.");
 
+  std::optional<TIzvorKombinacija> izvor;
+  if (const std::string g = IzvorKombinacija(kombinacije, tlakNegativan, izvor); !g.empty())
+    return PogresnaNaredba(o, g);
   TSpoj S;
-  if (const int status = SpojZaIzlaz(datoteka, kombinacije, S, o); status != IzlazOk) return status;
+  if (const int status = SpojZaIzlaz(datoteka, izvor, S, o); status != IzlazOk) return status;
   // The governing combination unless another is named.
   if (kombinacija) {
     const int k = NadjiKombinaciju(S, *kombinacija);

@@ -54,6 +54,7 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
   // The keys are checked at once on a scratch form, and set in their order once the joint is
   // loaded.
   std::vector<std::string> polja;
+  bool tlakNegativan = false;
   TObrazac proba = ZadaniObrazac();
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
@@ -68,6 +69,8 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
         (arg == "--ucitaj" ? izvor : kombinacije) = a[++i];
     } else if (arg.rfind("--polje=", 0) == 0) {
       greska = PostaviKljuc(proba, polja.emplace_back(arg.substr(8)));
+    } else if (arg == OpcijaTlakNegativan) {
+      tlakNegativan = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       greska = "Nepoznata opcija naredbe spremi: " + arg;
     } else if (datoteka) {
@@ -85,10 +88,14 @@ int CliSpremi(const TArgumenti& a, TCliOkolina& o) {
     o.err << "Naredba spremi traži ime datoteke: dunvek-cli spremi DATOTEKA.sid\n";
     return IzlazNaredba;
   }
+  std::optional<TIzvorKombinacija> izvorK;
+  if (const std::string g = IzvorKombinacija(kombinacije, tlakNegativan, izvorK); !g.empty())
+    return PogresnaNaredba(o, g);
   TObrazac O;
-  if (const std::string greska = UcitajObrazac(izvor, kombinacije, O); !greska.empty()) {
+  TIshod ishod = TIshod::DatotekaNecitljiva;
+  if (const std::string greska = UcitajObrazac(izvor, izvorK, O, &ishod); !greska.empty()) {
     o.err << greska << '\n';
-    return IzlazDatoteka;
+    return StatusIzlaza(ishod);
   }
   for (const std::string& polje : polja) PostaviKljuc(O, polje);
   // A value the file cannot hold is a fault of the command line, found before anything is

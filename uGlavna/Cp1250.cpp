@@ -100,12 +100,16 @@ bool IspravanUtf8(std::string_view tekst) {
 }
 
 bool CitaSeKaoUtf8(std::string_view bajtovi) {
-  bool ascii = true;
-  for (char c : bajtovi)
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+  bool ascii = true, dugiZnak = false;
+  for (char c : bajtovi) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80) ascii = false;
+    if (b >= 0xE0) dugiZnak = true;  // the lead byte of three or four
+  }
+  if (ascii || !IspravanUtf8(bajtovi)) return false;
   // An editor may save a letter as its base and a combining mark ("c" U+030C); composed, it is
   // the letter of the code page.
-  return !ascii && IspravanUtf8(bajtovi) && Utf8UCp1250(SastavljeniZnakovi(bajtovi)).has_value();
+  return dugiZnak || !Cp1250UUtf8(bajtovi) || Utf8UCp1250(SastavljeniZnakovi(bajtovi)).has_value();
 }
 
 namespace {

@@ -32,12 +32,16 @@ bool IspravanUtf8(std::string_view tekst);
 // The UTF-8 mark an editor puts at the start of a UTF-8 file.
 constexpr std::string_view OznakaUtf8 = "\xEF\xBB\xBF";
 
-// Whether bytes without the UTF-8 mark are read as UTF-8. A file saved as UTF-8 by an editor is
-// valid UTF-8 and holds only characters that code page 1250 has too, once letters typed with a
-// combining mark are composed. Code page 1250 bytes can
-// form valid UTF-8 by chance ("ČŠ" is C8 8A), but mostly they then decode to characters outside
-// the code page, so such a file is still read as 1250. Where they do not ("Äš" is C4 9A, which is
-// "Ě"), the project file's writer marks its file as UTF-8.
+// Whether bytes without the UTF-8 mark are read as UTF-8. They must be valid UTF-8 beyond ASCII,
+// and one of: they hold only characters that code page 1250 has too, once letters typed with a
+// combining mark are composed (a file saved as UTF-8 by an editor); or they hold a character of
+// three or four bytes (a minus U+2212, a narrow no-break space, an arrow), which code page 1250
+// text forms only where a letter from "ŕ" to "ď" is followed by two signs of 0x80..0xBF, as
+// Croatian text is not written; or they are not code page 1250 at all (a byte it leaves
+// undefined), so that a UTF-8 file is never refused for a code page byte. Code page 1250 bytes
+// can form valid UTF-8 of two-byte characters by chance ("ČŠ" is C8 8A), but mostly they then
+// decode to characters outside the code page, so such a file is still read as 1250. Where they
+// do not ("Äš" is C4 9A, which is "Ě"), the project file's writer marks its file as UTF-8.
 bool CitaSeKaoUtf8(std::string_view bajtovi);
 
 // The bytes of a text file as UTF-8 text, by one rule for every file the program reads: no byte

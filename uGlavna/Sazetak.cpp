@@ -12,7 +12,6 @@
 
 namespace {
 constexpr std::size_t SirinaNaziva = 34;
-constexpr std::size_t SirinaKombinacije = 12;
 
 // The text padded with spaces on the right to `sirina` characters, or cut to its first
 // `sirina` characters; the cut never splits a multi-byte letter.
@@ -71,11 +70,6 @@ std::string RedUvjeta(unsigned vrsteUpozorenja) {
          " - pretpostavka modela ne vrijedi (vidi upozorenja).";
 }
 
-// The combination's name cut to the fifth column; no padding, so that a line ends in text.
-std::string StupacKombinacije(const std::string& naziv) {
-  const std::string s = UStupacLijevo(naziv, SirinaKombinacije);
-  return s.substr(0, s.find_last_not_of(' ') + 1);
-}
 // The verdict line: the largest utilisation, and for an exhausted resistance the check that
 // has none, then the verdict.
 std::string RedPresude(double MaxEta, unsigned vrsteUpozorenja, std::string_view mjerodavna,
@@ -157,7 +151,7 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
     mjerodavan = mjerodavan || ovaj;
     redovi.push_back({Red(P.Naziv, TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
                           TekstIskoristenosti(P.Eta)) +
-                          "  " + StupacKombinacije(naziv(P.Kombinacija)),
+                          "  " + naziv(P.Kombinacija),
                       P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, ovaj});
   }
   redovi.push_back({""});

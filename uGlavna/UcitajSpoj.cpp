@@ -54,26 +54,31 @@ int NadjiKombinaciju(const TSpoj& S, std::string_view naziv) {
 }
 
 std::string UcitajObrazac(const std::optional<std::string>& datoteka,
-                          const std::optional<std::string>& kombinacije, TObrazac& O) {
+                          const std::optional<TIzvorKombinacija>& kombinacije, TObrazac& O,
+                          TIshod* ishod) {
   O = ZadaniObrazac();
   std::string greska;
+  bool necitljiva = true;
   if (datoteka) greska = UcitajProjekt(*datoteka, O);
   if (greska.empty() && kombinacije) {
     std::vector<TKombinacija> K;
-    greska = UveziKombinacije(*kombinacije, K);
+    greska = UveziKombinacije(kombinacije->Datoteka, K, kombinacije->Opcije, &necitljiva);
     if (greska.empty()) PostaviKombinacije(O, std::move(K));
   }
+  if (ishod && !greska.empty())
+    *ishod = necitljiva ? TIshod::DatotekaNecitljiva : TIshod::GreskeUlaza;
   return greska;
 }
 
 TSpoj UcitajSpoj(const std::optional<std::string>& datoteka,
-                 const std::optional<std::string>& kombinacije) {
+                 const std::optional<TIzvorKombinacija>& kombinacije) {
   TObrazac O;
-  if (std::string greska = UcitajObrazac(datoteka, kombinacije, O); !greska.empty()) {
+  TIshod ishod = TIshod::DatotekaNecitljiva;
+  if (std::string greska = UcitajObrazac(datoteka, kombinacije, O, &ishod); !greska.empty()) {
     TSpoj S;
     S.Obrazac = O;
     S.Greska = std::move(greska);
-    S.Ishod = TIshod::DatotekaNecitljiva;
+    S.Ishod = ishod;
     return S;
   }
   return IzracunajObrazac(O);

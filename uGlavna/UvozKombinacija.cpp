@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "BrojCelije.h"
 #include "Brojevi.h"
 #include "Cp1250.h"
 #include "ProjektnaDatoteka.h"
@@ -19,10 +20,61 @@ const std::string TekstNajvise = "16 MiB";
 enum TStupac { cNaziv = 0, cNEd, cMEd, cVEd, BrojStupaca };
 constexpr std::array<std::string_view, BrojStupaca> NaziviStupaca = {"Naziv", "NEd", "MEd", "VEd"};
 
+// The headings each column is known by: ours, and those frame-analysis programs write for the
+// forces of a column base in the plane of the strong axis (N; My about the strong axis, or M; Vz
+// in that plane, or V). A heading may carry its unit in brackets ("N [kN]").
+const std::array<std::vector<std::string_view>, BrojStupaca> NasloviStupaca = {{
+    {"Naziv", "Kombinacija"},
+    {"NEd", "N"},
+    {"MEd", "My", "M"},
+    {"VEd", "Vz", "V"},
+}};
+
+// The headings the messages ask for.
+const std::string TrazeniStupci = "NEd (ili N), MEd (ili My, M) i VEd (ili Vz, V)";
+
+// The units a load column may state: the loads are read in kN and kNm, never converted.
+bool DopustenaJedinica(TStupac s, std::string_view jedinica) {
+  if (s != cMEd) return JednakoBezVelicine(jedinica, "kN");
+  for (std::string_view j : {"kNm", "kN m", "kN*m", "kN.m", "kN\xC2\xB7m", "kN\xE2\x8B\x85m"})
+    if (JednakoBezVelicine(jedinica, j)) return true;
+  return false;
+}
+
 std::string_view Obrezi(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
+}
+
+// A heading split into its name and the unit in brackets after it ("N [kN]", "My (kNm)"); the
+// unit is empty when there is none. A heading with text after the closing bracket has no name.
+struct TNaslov {
+  std::string_view Ime;
+  std::string_view Jedinica;
+  bool ImaJedinicu = false;
+};
+
+TNaslov RastaviNaslov(std::string_view celija) {
+  TNaslov n;
+  const std::size_t zagrada = celija.find_first_of("[(");
+  n.Ime = Obrezi(celija.substr(0, zagrada));
+  if (zagrada == std::string_view::npos) return n;
+  const char zatvorena = celija[zagrada] == '[' ? ']' : ')';
+  const std::size_t kraj = celija.find(zatvorena, zagrada);
+  if (kraj == std::string_view::npos || !Obrezi(celija.substr(kraj + 1)).empty()) return {};
+  n.Jedinica = Obrezi(celija.substr(zagrada + 1, kraj - zagrada - 1));
+  n.ImaJedinicu = true;
+  return n;
+}
+
+// The column a heading names, or -1.
+int StupacNaslova(std::string_view celija) {
+  const TNaslov n = RastaviNaslov(celija);
+  for (int s = 0; s < BrojStupaca; ++s)
+    for (std::string_view ime : NasloviStupaca[s])
+      if (!n.Ime.empty() && JednakoBezVelicine(n.Ime, ime)) return s;
+  return -1;
 }
 
 // A fault of the file, with the line it stands on.
@@ -134,83 +186,171 @@ char Razdjelnik(std::string_view tekst) {
   return ';';
 }
 
-std::string Mjesto(std::size_t redak, TStupac s) {
-  return "redak " + std::to_string(redak) + ", stupac " + std::string(NaziviStupaca[s]);
-}
+// The columns of the file: the index of the cell of each column (-1 for a column not there) and
+// the heading it stands under, as the messages name it.
+struct TStupci {
+  std::array<int, BrojStupaca> Indeks{-1, -1, -1, -1};
+  std::array<std::string, BrojStupaca> Naslov;
+
+  // "redak 4, stupac MEd", or with another heading `redak 4, stupac "My [kNm]" (MEd)`.
+  std::string Mjesto(std::size_t redak, TStupac s) const {
+    std::string m = "redak " + std::to_string(redak) + ", stupac ";
+    if (Naslov[s].empty() || Naslov[s] == NaziviStupaca[s])
+      return m + std::string(NaziviStupaca[s]);
+    return m + "\"" + TekstUPoruci(Naslov[s]) + "\" (" + std::string(NaziviStupaca[s]) + ")";
+  }
+};
 
 // Whether a cell of the record names one of the load columns: the record is a header.
 bool ImenujeStupce(const std::vector<std::string>& celije) {
   for (const std::string& c : celije)
-    for (int k = cNEd; k <= cVEd; ++k)
-      if (JednakoBezVelicine(c, NaziviStupaca[k])) return true;
+    if (StupacNaslova(c) >= cNEd) return true;
   return false;
 }
 
-// The columns of the record: the index of the cell of each column, -1 for a column not there.
-using TIndeksStupaca = std::array<int, BrojStupaca>;
+// Whether a cell of the record is a number: a first line of numbers is data, not a header.
+bool ImaBroj(const std::vector<std::string>& celije) {
+  std::string razlog;
+  for (const std::string& c : celije)
+    if (BrojIzCelije(c, TDecimalniZnak::Zarez, razlog) ||
+        BrojIzCelije(c, TDecimalniZnak::Tocka, razlog))
+      return true;
+  return false;
+}
 
 // The header: the first record that is not empty names the columns. Rows pasted from a
 // spreadsheet may leave it out; that record is then the first row (prviJePodatak).
 std::optional<TGreska> ProcitajZaglavlje(TCitac& citac, std::vector<std::string>& celije,
-                                         std::size_t& redak, bool zalijepljeno,
-                                         TIndeksStupaca& indeks, bool& prviJePodatak) {
-  indeks.fill(-1);
+                                         std::size_t& redak, bool zalijepljeno, TStupci& stupci,
+                                         bool& prviJePodatak) {
   prviJePodatak = false;
   while (true) {
     if (citac.Kraj())
-      return TGreska{0, zalijepljeno ? "nema nijednog retka"
-                                     : "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)"};
+      return TGreska{0, zalijepljeno
+                            ? "nema nijednog retka"
+                            : "nema zaglavlja (prvi redak imenuje stupce " + TrazeniStupci + ")"};
     if (auto g = citac.Sljedeci(celije, redak)) return g;
     if (!PrazanZapis(celije)) break;
   }
-  // Rows without a header: three cells are NEd, MEd and VEd, four or more the name and the three
-  // loads, as a spreadsheet's columns usually stand.
-  if (zalijepljeno && !ImenujeStupce(celije)) {
-    if (celije.size() < 3)
+  if (!ImenujeStupce(celije)) {
+    // Rows without a header: three cells are NEd, MEd and VEd, four or more the name and the
+    // three loads, as a spreadsheet's columns usually stand.
+    if (zalijepljeno) {
+      if (celije.size() < 3)
+        return TGreska{redak,
+                       "redak ima manje od tri stupca (NEd, MEd i VEd, ili Naziv, NEd, MEd i "
+                       "VEd)"};
+      const int pomak = celije.size() >= 4 ? 1 : 0;
+      if (pomak) stupci.Indeks[cNaziv] = 0;
+      for (int k = cNEd; k <= cVEd; ++k) stupci.Indeks[k] = k - 1 + pomak;
+      prviJePodatak = true;
+      return std::nullopt;
+    }
+    // An export saved without its header: the numbers must not be taken for headings.
+    if (ImaBroj(celije))
       return TGreska{redak,
-                     "redak ima manje od tri stupca (NEd, MEd i VEd, ili Naziv, NEd, MEd i "
-                     "VEd)"};
-    const int pomak = celije.size() >= 4 ? 1 : 0;
-    if (pomak) indeks[cNaziv] = 0;
-    for (int k = cNEd; k <= cVEd; ++k) indeks[k] = k - 1 + pomak;
-    prviJePodatak = true;
-    return std::nullopt;
+                     "datoteka nema zaglavlja: prvi redak sadrži brojeve, a treba "
+                     "imenovati stupce " +
+                         TrazeniStupci};
   }
   for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
-    int s = -1;
-    if (JednakoBezVelicine(celije[i], "Naziv") || JednakoBezVelicine(celije[i], "Kombinacija"))
-      s = cNaziv;
-    for (int k = cNEd; k <= cVEd; ++k)
-      if (JednakoBezVelicine(celije[i], NaziviStupaca[k])) s = k;
+    const int s = StupacNaslova(celije[i]);
     if (s < 0) continue;
-    if (indeks[s] >= 0)
-      return TGreska{redak, s == cNaziv
-                                ? "zaglavlje ima dva stupca naziva (Naziv, Kombinacija)"
-                                : "zaglavlje ima dva stupca " + std::string(NaziviStupaca[s])};
-    indeks[s] = i;
+    if (stupci.Indeks[s] >= 0)
+      return TGreska{redak,
+                     (s == cNaziv ? std::string("zaglavlje ima dva stupca naziva")
+                                  : "zaglavlje ima dva stupca " + std::string(NaziviStupaca[s])) +
+                         " (\"" + TekstUPoruci(celije[stupci.Indeks[s]]) + "\" i \"" +
+                         TekstUPoruci(celije[i]) + "\")"};
+    const TNaslov n = RastaviNaslov(celije[i]);
+    if (s != cNaziv && n.ImaJedinicu && !DopustenaJedinica(static_cast<TStupac>(s), n.Jedinica))
+      return TGreska{redak, "stupac \"" + TekstUPoruci(celije[i]) + "\" je u jedinicama \"" +
+                                TekstUPoruci(n.Jedinica) + "\", a " +
+                                std::string(NaziviStupaca[s]) + " se čita u " +
+                                (s == cMEd ? "kNm" : "kN")};
+    stupci.Indeks[s] = i;
+    stupci.Naslov[s] = celije[i];
   }
   for (int s = cNEd; s <= cVEd; ++s)
-    if (indeks[s] < 0)
+    if (stupci.Indeks[s] < 0)
       return TGreska{redak, "zaglavlje nema stupca " + std::string(NaziviStupaca[s]) +
-                                " (traže se stupci NEd, MEd i VEd)"};
+                                " (traže se stupci " + TrazeniStupci + ")"};
   return std::nullopt;
 }
 
-// The three loads of one row into k, each a number.
-std::optional<TGreska> OpterecenjaRetka(const std::vector<std::string>& celije,
-                                        const TIndeksStupaca& indeks, std::size_t redak,
-                                        char razdjelnik, TKombinacija& k) {
+// One row of combinations as read: the line it starts on and its cells.
+struct TZapis {
+  std::size_t Redak = 0;
+  std::vector<std::string> Celije;
+};
+
+// The cell of column s in a row, or none when the row is shorter.
+const std::string* Celija(const TZapis& z, const TStupci& stupci, int s) {
+  const int i = stupci.Indeks[s];
+  return i >= 0 && i < static_cast<int>(z.Celije.size()) ? &z.Celije[i] : nullptr;
+}
+
+// A row of units under the header ("[kN]"), as some analysis programs write a second heading
+// line: every load cell a unit in brackets. The units are checked as those of the header.
+std::optional<TGreska> RedakJedinica(const TZapis& z, const TStupci& stupci, bool& jest) {
+  jest = false;
   for (int s = cNEd; s <= cVEd; ++s) {
-    if (indeks[s] >= static_cast<int>(celije.size()))
-      return TGreska{redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
-    std::string& t = TekstStupca(k, s - cNEd);
-    t = celije[indeks[s]];
-    const std::string mjesto = Mjesto(redak, static_cast<TStupac>(s));
-    if (razdjelnik == ',' && t.find(',') != std::string::npos)
-      return TGreska{0, mjesto + ": \"" + TekstUPoruci(t) +
-                            "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je "
-                            "znak točka)"};
-    if (!TekstUBroj(t)) return TGreska{0, mjesto + ": \"" + TekstUPoruci(t) + "\" nije broj"};
+    const std::string* c = Celija(z, stupci, s);
+    if (!c || c->empty() || (c->front() != '[' && c->front() != '(')) return std::nullopt;
+    const TNaslov n = RastaviNaslov(*c);
+    if (!n.ImaJedinicu || !n.Ime.empty()) return std::nullopt;
+  }
+  for (int s = cNEd; s <= cVEd; ++s) {
+    const TNaslov n = RastaviNaslov(*Celija(z, stupci, s));
+    if (!DopustenaJedinica(static_cast<TStupac>(s), n.Jedinica))
+      return TGreska{0, stupci.Mjesto(z.Redak, static_cast<TStupac>(s)) + ": jedinica \"" +
+                            TekstUPoruci(n.Jedinica) + "\", a " + std::string(NaziviStupaca[s]) +
+                            " se čita u " + (s == cMEd ? "kNm" : "kN")};
+  }
+  jest = true;
+  return std::nullopt;
+}
+
+// The decimal mark of the file's numbers: with "," between the cells a point; otherwise a comma
+// when any load cell holds one (a spreadsheet in Croatian settings, whose points then separate
+// thousands), else a point. One mark for the whole file, so that "1.020" is read alike in every
+// row.
+TDecimalniZnak DecimalniZnak(const std::vector<TZapis>& zapisi, const TStupci& stupci,
+                             char razdjelnik) {
+  if (razdjelnik == ',') return TDecimalniZnak::Tocka;
+  for (const TZapis& z : zapisi)
+    for (int s = cNEd; s <= cVEd; ++s)
+      if (const std::string* c = Celija(z, stupci, s); c && c->find(',') != std::string::npos)
+        return TDecimalniZnak::Zarez;
+  return TDecimalniZnak::Tocka;
+}
+
+// The three loads of one row into k, each a number, written as the form reads it; NEd with its
+// sign changed when the file gives compression negative.
+std::optional<TGreska> OpterecenjaRetka(const TZapis& z, const TStupci& stupci, char razdjelnik,
+                                        TDecimalniZnak decimalni, const TOpcijeUvoza& opcije,
+                                        TKombinacija& k) {
+  for (int s = cNEd; s <= cVEd; ++s) {
+    const std::string* celija = Celija(z, stupci, s);
+    if (!celija)
+      return TGreska{z.Redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
+    const std::string mjesto = stupci.Mjesto(z.Redak, static_cast<TStupac>(s));
+    if (razdjelnik == ',' && celija->find(',') != std::string::npos)
+      return TGreska{0, mjesto + ": \"" + TekstUPoruci(*celija) +
+                            "\" nije broj (uz zarez kao razdjelnik stupaca decimalni je znak "
+                            "točka)"};
+    std::string razlog;
+    std::optional<std::string> broj = BrojIzCelije(*celija, decimalni, razlog);
+    if (!broj)
+      return TGreska{0, mjesto + ": \"" + TekstUPoruci(*celija) + "\" nije broj" +
+                            (razlog.empty() ? "" : ": " + razlog)};
+    if (s == cNEd && opcije.TlakNegativan && *TekstUBroj(*broj) != 0) {
+      if (broj->front() == '-')
+        broj->erase(0, 1);
+      else
+        broj->insert(0, 1, '-');
+    }
+    TekstStupca(k, s - cNEd) = std::move(*broj);
   }
   return std::nullopt;
 }
@@ -218,50 +358,63 @@ std::optional<TGreska> OpterecenjaRetka(const std::vector<std::string>& celije,
 // Rows pasted from a spreadsheet: the header may be left out, and a name left empty stays empty
 // for the caller to choose.
 std::optional<TGreska> Razberi(std::string_view tekst, std::vector<TKombinacija>& K,
-                               bool zalijepljeno = false) {
+                               const TOpcijeUvoza& opcije, bool zalijepljeno = false) {
   const char razdjelnik = Razdjelnik(tekst);
   TCitac citac(tekst, razdjelnik);
   std::vector<std::string> celije;
   std::size_t redak = 0;
-  TIndeksStupaca indeks;
+  TStupci stupci;
   bool prviJePodatak = false;
-  if (auto g = ProcitajZaglavlje(citac, celije, redak, zalijepljeno, indeks, prviJePodatak))
+  if (auto g = ProcitajZaglavlje(citac, celije, redak, zalijepljeno, stupci, prviJePodatak))
     return g;
 
-  // The combinations.
-  std::vector<TKombinacija> novi;
-  std::unordered_map<std::string, std::size_t> nazivi;  // the line of each name, for the messages
-  std::vector<std::size_t> bezNaziva;                   // the combinations whose name is empty
+  // The rows, read whole first: the decimal mark is the file's, not a row's.
+  std::vector<TZapis> zapisi;
   while (prviJePodatak || !citac.Kraj()) {
     if (prviJePodatak)
       prviJePodatak = false;
     else if (auto g = citac.Sljedeci(celije, redak))
       return g;
     if (PrazanZapis(celije)) continue;
-    if (novi.size() == static_cast<std::size_t>(NajviseKombinacija))
+    if (zapisi.empty()) {
+      bool jedinice = false;
+      if (auto g = RedakJedinica({redak, celije}, stupci, jedinice)) return g;
+      if (jedinice) continue;
+    }
+    if (zapisi.size() == static_cast<std::size_t>(NajviseKombinacija))
       return TGreska{redak,
                      "datoteka ima više od " + std::to_string(NajviseKombinacija) + " kombinacija"};
+    zapisi.push_back({redak, celije});
+  }
+  if (zapisi.empty()) return TGreska{0, "ispod zaglavlja nema nijedne kombinacije"};
+  const TDecimalniZnak decimalni = DecimalniZnak(zapisi, stupci, razdjelnik);
+
+  // The combinations.
+  std::vector<TKombinacija> novi;
+  novi.reserve(zapisi.size());
+  std::unordered_map<std::string, std::size_t> nazivi;  // the line of each name, for the messages
+  std::vector<std::size_t> bezNaziva;                   // the combinations whose name is empty
+  for (const TZapis& z : zapisi) {
     TKombinacija k;
-    if (auto g = OpterecenjaRetka(celije, indeks, redak, razdjelnik, k)) return g;
+    if (auto g = OpterecenjaRetka(z, stupci, razdjelnik, decimalni, opcije, k)) return g;
     // A quoted name is trimmed like an unquoted one, and its letters composed: " GSN 1" and
     // "GSN 1", or "č" typed as "c" and a caron, name the same combination.
-    if (indeks[cNaziv] >= 0 && indeks[cNaziv] < static_cast<int>(celije.size()))
-      k.Naziv = UredjeniNazivKombinacije(celije[indeks[cNaziv]]);
+    if (const std::string* naziv = Celija(z, stupci, cNaziv))
+      k.Naziv = UredjeniNazivKombinacije(*naziv);
     if (k.Naziv.empty()) {
       if (!zalijepljeno) bezNaziva.push_back(novi.size());
       novi.push_back(std::move(k));
       continue;
     }
     if (std::string razlog = ProvjeriNazivKombinacije(k.Naziv); !razlog.empty())
-      return TGreska{0, Mjesto(redak, cNaziv) + ": " + razlog};
-    const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(k.Naziv), redak);
+      return TGreska{0, stupci.Mjesto(z.Redak, cNaziv) + ": " + razlog};
+    const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(k.Naziv), z.Redak);
     if (!nov)
-      return TGreska{0, Mjesto(redak, cNaziv) + ": naziv \"" + TekstUPoruci(k.Naziv) +
+      return TGreska{0, stupci.Mjesto(z.Redak, cNaziv) + ": naziv \"" + TekstUPoruci(k.Naziv) +
                             "\" već nosi kombinacija u retku " + std::to_string(it->second) +
                             " (velika i mala slova se ne razlikuju)"};
     novi.push_back(std::move(k));
   }
-  if (novi.empty()) return TGreska{0, "ispod zaglavlja nema nijedne kombinacije"};
   // An empty name becomes "K" and the combination's position, or when a row of the file already
   // carries that name (in any row, before or after), the next such name that is free.
   for (const std::size_t i : bezNaziva) {
@@ -285,33 +438,40 @@ std::string PorukaGreske(const std::string& ime, const TGreska& g) {
 }  // namespace
 
 std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
-                              std::vector<TKombinacija>& K) {
-  if (const std::optional<TGreska> g = Razberi(tekst, K)) return PorukaGreske(ime, *g);
+                              std::vector<TKombinacija>& K, const TOpcijeUvoza& opcije) {
+  if (const std::optional<TGreska> g = Razberi(tekst, K, opcije)) return PorukaGreske(ime, *g);
   return {};
 }
 
-std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKombinacija>& K) {
-  if (const std::optional<TGreska> g = Razberi(tekst, K, true))
+std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKombinacija>& K,
+                                       const TOpcijeUvoza& opcije) {
+  if (const std::optional<TGreska> g = Razberi(tekst, K, opcije, true))
     return "Zalijepljeni redci nisu dodani: " +
            (g->Redak > 0 ? "redak " + std::to_string(g->Redak) + ": " + g->Tekst : g->Tekst) + ".";
   return {};
 }
 
 std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi,
-                                std::vector<TKombinacija>& K) {
+                                std::vector<TKombinacija>& K, const TOpcijeUvoza& opcije,
+                                bool* necitljiva) {
+  if (necitljiva) *necitljiva = true;
   if (bajtovi.size() > NajvecaDatotekaKombinacija)
     return Poruka(ime, "veća je od " + TekstNajvise + " (kombinacije se čitaju najviše do " +
                            TekstNajvise + ")");
   std::string razlog;
   const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
   if (!tekst) return Poruka(ime, razlog);
-  return KombinacijeIzUtf8(ime, *tekst, K);
+  if (necitljiva) *necitljiva = false;
+  return KombinacijeIzUtf8(ime, *tekst, K, opcije);
 }
 
-std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinacija>& K) {
+std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinacija>& K,
+                             const TOpcijeUvoza& opcije, bool* necitljiva) {
   std::string bajtovi;
   if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
-      !razlog.empty())
+      !razlog.empty()) {
+    if (necitljiva) *necitljiva = true;
     return Poruka(datoteka, razlog);
-  return KombinacijeIzTeksta(datoteka, bajtovi, K);
+  }
+  return KombinacijeIzTeksta(datoteka, bajtovi, K, opcije, necitljiva);
 }

@@ -1,7 +1,6 @@
 #include "Kombinacije.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,13 +22,6 @@ char32_t MaloSlovo(char32_t c) {
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
   if (c == 0x178) return 0xFF;
   return c;
-}
-
-// A character as Unicode names it: "U+200B".
-std::string KodZnaka(char32_t c) {
-  char t[16];
-  std::snprintf(t, sizeof t, "U+%04X", static_cast<unsigned>(c));
-  return t;
 }
 
 constexpr int NajviseNavedenihGresaka = MaxGresaka;

@@ -187,3 +187,20 @@ std::string TekstUPoruci(std::string_view t, std::size_t najvise) {
   }
   return s;
 }
+
+std::string KodZnaka(char32_t c) {
+  char t[16];
+  std::snprintf(t, sizeof t, "U+%04X", static_cast<unsigned>(c));
+  return t;
+}
+
+std::string ZnakUPoruci(char32_t c) {
+  // A blank or an invisible character in quotes looks like nothing, or like another one.
+  const bool nevidljiv = c <= 0x20 || KontrolniZnak(c) || ZnakOblikovanja(c) || c == 0xA0 ||
+                         (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+                         c == 0x3000 || c == ZamjenskiZnak;
+  if (nevidljiv) return KodZnaka(c);
+  std::string s = "\"";
+  DodajZnakUtf8(s, c);
+  return s + "\" (" + KodZnaka(c) + ")";
+}

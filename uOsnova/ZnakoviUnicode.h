@@ -26,3 +26,10 @@ bool ZnakOblikovanja(char32_t c);
 // characters the rest left out for "…", so that a cell of a megabyte is a line and an escape
 // sequence cannot clear the terminal.
 std::string TekstUPoruci(std::string_view t, std::size_t najvise = 40);
+
+// A character as Unicode names it: "U+200B".
+std::string KodZnaka(char32_t c);
+
+// A character as a message names it: the code, and before it the character in quotes when it
+// can be seen ("\"x\" (U+0078)"; a blank, a control or format character only "U+00A0").
+std::string ZnakUPoruci(char32_t c);

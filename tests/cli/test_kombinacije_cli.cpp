@@ -63,7 +63,8 @@ TEST(SazetakKombinacija, PetiStupacPresudaIUpozorenja) {
   EXPECT_EQ(IspisiSazetak(O, K, TRez{}),
             (TRedovi{
                 "Provjera                                   Ed         Rd     eta  Kombinacija",
-                "Beton i ploča u tlaku                  400,00     816,21   0,490  Čvor ž - vje",
+                "Beton i ploča u tlaku                  400,00     816,21   0,490  Čvor ž - vjetar "
+                "s lijeva",
                 "Var hrpta                               29,85     207,85   0,144  K3",
                 "",
                 "Najveća iskorištenost: 1,001 (K3)  -  NE ZADOVOLJAVA",
@@ -106,8 +107,11 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
   EXPECT_EQ(nema.Status, IzlazDatoteka);
   EXPECT_TRUE(Sadrzi(nema.Greske, "nije učitana: ne postoji."));
   const TIshodCli los = PokreniCli({"spremi", c, "--kombinacije", (Podaci / "lose.csv").string()});
-  EXPECT_EQ(los.Status, IzlazDatoteka);
-  EXPECT_TRUE(Sadrzi(los.Greske, "redak 3, stupac MEd: \"x\" nije broj."));
+  // A bad cell is an input error; only a file that cannot be read is one of the file.
+  EXPECT_EQ(los.Status, IzlazGreskeUlaza);
+  EXPECT_TRUE(Sadrzi(los.Greske,
+                     "redak 3, stupac MEd: \"x\" nije broj: 1. znak \"x\" (U+0078) ne "
+                     "pripada broju."));
   EXPECT_FALSE(fs::exists(c));
   EXPECT_EQ(PokreniCli({"spremi", c, "--kombinacije"}).Status, IzlazNaredba);
   EXPECT_EQ(PokreniCli({"spremi", c, "--polje", "Xyz=1", "--ucitaj", tri}).Status, IzlazNaredba);
@@ -131,4 +135,10 @@ TEST(CliKombinacijeProracun, PogresneOpcije) {
   EXPECT_EQ(PokreniCli({"proracun", tri, tri, "--format", "csv"}).Greske,
             "Opcija --format csv traži najviše jednu datoteku spoja.\n");
   EXPECT_EQ(PokreniCli({"proracun", "--kombinacije"}).Status, IzlazNaredba);
+  for (const char* naredba : {"proracun", "spremi", "izvjestaj", "dimenzioniraj"}) {
+    SCOPED_TRACE(naredba);
+    const TIshodCli r = PokreniCli({naredba, "x.sid", "--tlak-negativan"});
+    EXPECT_EQ(r.Status, IzlazNaredba);
+    EXPECT_TRUE(Sadrzi(r.Greske, "Opcija --tlak-negativan vrijedi samo uz --kombinacije K.csv."));
+  }
 }

@@ -1430,7 +1430,8 @@ TEST_F(ProzorKombinacije, LijepljenjeIzTablice) {
       {"a letter",
        "150\t60\t40\n-300\tx\t0\n",
        {},
-       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj."},
+       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj: 1. znak \"x\" "
+       "(U+0078) ne pripada broju."},
       {"two columns",
        "150\t60\n",
        {},
@@ -1478,7 +1479,8 @@ TEST_F(ProzorKombinacije, UvozDatoteke) {
   K().Kombinacije.Uvezi->click();
   ASSERT_EQ(D->Poruke.size(), 1u);
   EXPECT_EQ(D->Poruke[0].Tekst, "Datoteka \"" + lose.toStdString() +
-                                    "\" nije učitana: redak 3, stupac MEd: \"x\" nije broj.");
+                                    "\" nije učitana: redak 3, stupac MEd: \"x\" nije broj: 1. "
+                                    "znak \"x\" (U+0078) ne pripada broju.");
   EXPECT_EQ(M().rowCount(), 1);
   EXPECT_FALSE(P->isWindowModified());
 

@@ -318,6 +318,7 @@ TEST_F(ProjektnaDatoteka, TekstKojiBiSeProcitaoKaoUtf8VracaSeTocno) {
       {"Â§ (C2 A7, UTF-8 za §)", "Â§", "", true},
       {"č ć đ š ž", "č ć đ š ž", "", false},
       {"ČŠ (C8 8A, UTF-8 izvan kodne stranice)", "ČŠ", "", false},
+      {"čšž (E8 9A 9E, UTF-8 znaka od tri bajta)", "čšž", "", true},
       {"Äš uz hrvatska slova", "Äš čćžšđ", "", false},
       {"sačuvani redak Ă©", "Hala", "; Ă©\r\n[Podaci]\r\nGrad=x\r\n", true},
       {"postojeća datoteka UTF-8 s oznakom, bez takvih tekstova", "Hala",

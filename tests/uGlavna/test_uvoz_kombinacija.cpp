@@ -39,6 +39,10 @@ const std::vector<TDijalekt> Dijalekti = {
      "\xEF\xBB\xBFkombinacija;ned;MED;Ved\nČvor š;1;2;3\n",
      {{"Čvor š", "1", "2", "3"}}},
     {"UTF-8 without a mark", "Naziv;NEd;MEd;VEd\nđurđa ž;1;2;3\n", {{"đurđa ž", "1", "2", "3"}}},
+    {"UTF-8 without a mark, a figure dash whose bytes code page 1250 defines too",
+     "NEd;MEd;VEd\n\xE2\x80\x92"
+     "5;2;3\n",
+     {{"K1", "-5", "2", "3"}}},
     {"code page 1250", "Naziv;NEd;MEd;VEd\n\xC8vor \x9A\x9E;1;2;3\n", {{"Čvor šž", "1", "2", "3"}}},
     {"quoted cells as spreadsheets write them, a doubled quote inside, blanks around",
      "\"Naziv\";\"NEd\";\"MEd\";\"VEd\"\n \"GSN \"\"A\"\"\" ; \"1,5\" ;2;3\n",
@@ -83,20 +87,51 @@ struct TPogreska {
 };
 
 const std::vector<TPogreska> Pogreske = {
-    {"empty file", "", "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)."},
+    {"empty file", "",
+     "nema zaglavlja (prvi redak imenuje stupce NEd (ili N), MEd (ili My, M) i VEd (ili Vz, V))."},
     {"only empty lines", "\r\n\n  \n",
-     "nema zaglavlja (prvi redak imenuje stupce NEd, MEd i VEd)."},
-    {"header without MEd", "\nNaziv;NEd;M;VEd\n1;2;3;4\n",
-     "redak 2: zaglavlje nema stupca MEd (traže se stupci NEd, MEd i VEd)."},
-    {"two NEd columns", "NEd;MEd;VEd;ned\n", "redak 1: zaglavlje ima dva stupca NEd."},
+     "nema zaglavlja (prvi redak imenuje stupce NEd (ili N), MEd (ili My, M) i VEd (ili Vz, V))."},
+    {"header without MEd", "\nNaziv;NEd;Mz;VEd\n1;2;3;4\n",
+     "redak 2: zaglavlje nema stupca MEd (traže se stupci NEd (ili N), MEd (ili My, M) i VEd "
+     "(ili Vz, V))."},
+    {"two NEd columns", "NEd;MEd;VEd;ned\n",
+     "redak 1: zaglavlje ima dva stupca NEd (\"NEd\" i \"ned\")."},
+    {"two headings of one column", "N [kN];My [kNm];M [kNm];Vz [kN]\n",
+     "redak 1: zaglavlje ima dva stupca MEd (\"My [kNm]\" i \"M [kNm]\")."},
     {"two name columns", "Naziv;NEd;MEd;VEd;Kombinacija\n",
-     "redak 1: zaglavlje ima dva stupca naziva (Naziv, Kombinacija)."},
+     "redak 1: zaglavlje ima dva stupca naziva (\"Naziv\" i \"Kombinacija\")."},
+    {"an export saved without its header", "150;60;40\r\n-300;0;0\r\n",
+     "redak 1: datoteka nema zaglavlja: prvi redak sadrži brojeve, a treba imenovati stupce NEd "
+     "(ili N), MEd (ili My, M) i VEd (ili Vz, V)."},
+    {"a headerless file of tabs, a name in the first cell", "GSN 1\t150\t60\t40\n",
+     "redak 1: datoteka nema zaglavlja: prvi redak sadrži brojeve, a treba imenovati stupce NEd "
+     "(ili N), MEd (ili My, M) i VEd (ili Vz, V)."},
+    {"a force in newtons", "Kombinacija;N [N];My [kNm];Vz [kN]\nA;1;2;3\n",
+     "redak 1: stupac \"N [N]\" je u jedinicama \"N\", a NEd se čita u kN."},
+    {"a moment in kN", "Kombinacija;N [kN];My [kN];Vz [kN]\nA;1;2;3\n",
+     "redak 1: stupac \"My [kN]\" je u jedinicama \"kN\", a MEd se čita u kNm."},
+    {"a line of units with a moment in Nmm", "Kombinacija;N;My;Vz\n;[kN];[Nmm];[kN]\nA;1;2;3\n",
+     "redak 2, stupac \"My\" (MEd): jedinica \"Nmm\", a MEd se čita u kNm."},
+    {"a minus of a UTF-8 file in a bad cell: the cell named, not a code page byte",
+     "N [kN];My [kNm];Vz [kN]\n\xE2\x88\x92"
+     "150,0;60 kNm;40\n",
+     "redak 2, stupac \"My [kNm]\" (MEd): \"60 kNm\" nije broj: 4. znak \"k\" (U+006B) ne "
+     "pripada broju."},
+    {"a point in a file of decimal commas", "NEd;MEd;VEd\n1,5;2.5;3\n",
+     "redak 2, stupac MEd: \"2.5\" nije broj: iza razdjelnika tisućica \".\" (U+002E) na 2. "
+     "mjestu ne stoje tri znamenke (uz decimalni zarez točka odvaja tisućice)."},
+    {"thousands grouped by commas before a decimal point", "NEd;MEd;VEd\n1,020.5;2;3\n",
+     "redak 2, stupac NEd: \"1,020.5\" nije broj: 6. znak \".\" (U+002E) ne pripada broju."},
+    {"an invisible character in a number",
+     "NEd;MEd;VEd\n1\xC2\xAD"
+     "5;2;3\n",
+     "redak 2, stupac NEd: \"1\\u00AD5\" nije broj: 2. znak U+00AD ne pripada broju."},
     {"no combination under the header", "Naziv;NEd;MEd;VEd\r\n\r\n",
      "ispod zaglavlja nema nijedne kombinacije."},
     {"bad number", "Naziv;NEd;MEd;VEd\nA;1;2;3\n\nB;1;x2;3\n",
-     "redak 4, stupac MEd: \"x2\" nije broj."},
+     "redak 4, stupac MEd: \"x2\" nije broj: 1. znak \"x\" (U+0078) ne pripada broju."},
     {"lone CR line ends", "Naziv;NEd;MEd;VEd\rA;1;2;3\r\rB;1;x;3\r",
-     "redak 4, stupac MEd: \"x\" nije broj."},
+     "redak 4, stupac MEd: \"x\" nije broj: 1. znak \"x\" (U+0078) ne pripada broju."},
     {"empty number cell", "Naziv;NEd;MEd;VEd\nA;;2;3\n", "redak 2, stupac NEd: \"\" nije broj."},
     {"decimal comma with the comma delimiter", "Naziv,NEd,MEd,VEd\nA,1,2,\"3,5\"\n",
      "redak 2, stupac VEd: \"3,5\" nije broj (uz zarez kao razdjelnik stupaca decimalni je znak "
@@ -111,16 +146,17 @@ const std::vector<TPogreska> Pogreske = {
      "redak 2, stupac Naziv: naziv sadrži prijelom retka."},
     {"line numbers count the lines inside quotes",
      "Opis;Naziv;NEd;MEd;VEd\n\"dva\nretka\";A;1;2;3\nx;B;1;2;y\n",
-     "redak 4, stupac VEd: \"y\" nije broj."},
+     "redak 4, stupac VEd: \"y\" nije broj: 1. znak \"y\" (U+0079) ne pripada broju."},
     {"name of 41 characters, quoted cut to 40",
      "Naziv;NEd;MEd;VEd\n" + std::string(41, 'a') + ";1;2;3\n",
      "redak 2, stupac Naziv: naziv \"" + std::string(40, 'a') +
          "…\" ima 41 znakova, a smije najviše 40."},
     {"a cell of a megabyte is quoted cut to 40 characters",
      "Naziv;NEd;MEd;VEd\nA;1;" + std::string(1 << 20, 'x') + ";3\n",
-     "redak 2, stupac MEd: \"" + std::string(40, 'x') + "…\" nije broj."},
+     "redak 2, stupac MEd: \"" + std::string(40, 'x') +
+         "…\" nije broj: 1. znak \"x\" (U+0078) ne pripada broju."},
     {"control characters of a cell quoted escaped", "Naziv;NEd;MEd;VEd\nA;1;\x1b[2J\x7f;3\n",
-     "redak 2, stupac MEd: \"\\x1b[2J\\x7f\" nije broj."},
+     "redak 2, stupac MEd: \"\\x1b[2J\\x7f\" nije broj: 1. znak U+001B ne pripada broju."},
     {"a name that looks like another: a letter composed and one typed with its mark",
      "Naziv;NEd;MEd;VEd\nčvor;1;2;3\nc\xCC\x8Cvor;1;2;3\n",
      "redak 3, stupac Naziv: naziv \"čvor\" već nosi kombinacija u retku 2 (velika i mala slova "
@@ -189,6 +225,71 @@ TEST(UvozKombinacija, PogreskeNistaNeMijenjaju) {
   }
 }
 
+// Files as engineers' tools export them: a spreadsheet in Croatian settings (a decimal comma,
+// thousands grouped, U+2212 for the minus), an analysis program's export (headings with units,
+// compression negative, more forces than the joint takes), each read with and without the sign
+// of the axial force turned.
+TEST(UvozKombinacija, IzvoziProgramaIProracunskihTablica) {
+  struct TIzvoz {
+    const char* Opis;
+    std::string Bajtovi;
+    bool TlakNegativan;
+    TKombinacije Ocekivano;
+  };
+  const std::string tablica =
+      "Naziv;NEd;MEd;VEd\r\n"
+      "GSN 1;1.020,4;\xE2\x88\x92"
+      "85,30;42,0\r\n"
+      "GSN 2;\xE2\x88\x92"
+      "12,5;1\xC2\xA0"
+      "150,0;+0\r\n"
+      "GSN 3;2 500;0,0;1.000\r\n";
+  const TKombinacije izTablice = {{"GSN 1", "1020,4", "-85,30", "42,0"},
+                                  {"GSN 2", "-12,5", "1150,0", "0"},
+                                  {"GSN 3", "2500", "0,0", "1000"}};
+  const std::string okvir =
+      "Kombinacija;Čvor;N [kN];Vy [kN];Vz [kN];Mx [kNm];My [kNm];Mz [kNm]\n"
+      "GSN 1;12;\xE2\x88\x92"
+      "150,00;2,10;40,00;0,00;60,00;1,30\n"
+      "GSN 2;12;300,00;0,00;0,00;0,00;0,00;0,00\n"
+      "GSN 3;12;0,00;0,00;5,00;0,00;\xE2\x88\x92"
+      "12,00;0,00\n";
+  const std::vector<TIzvoz> izvozi = {
+      {"spreadsheet, Croatian settings, UTF-8 without a mark", tablica, false, izTablice},
+      {"spreadsheet, the same with a UTF-8 mark", "\xEF\xBB\xBF" + tablica, false, izTablice},
+      {"spreadsheet with the sign turned",
+       tablica,
+       true,
+       {{"GSN 1", "-1020,4", "-85,30", "42,0"},
+        {"GSN 2", "12,5", "1150,0", "0"},
+        {"GSN 3", "-2500", "0,0", "1000"}}},
+      {"analysis program, compression negative, read as given",
+       okvir,
+       false,
+       {{"GSN 1", "-150,00", "60,00", "40,00"},
+        {"GSN 2", "300,00", "0,00", "0,00"},
+        {"GSN 3", "0,00", "-12,00", "5,00"}}},
+      {"analysis program, compression negative, sign turned; zero keeps no sign",
+       okvir,
+       true,
+       {{"GSN 1", "150,00", "60,00", "40,00"},
+        {"GSN 2", "-300,00", "0,00", "0,00"},
+        {"GSN 3", "0,00", "-12,00", "5,00"}}},
+      {"tabs, decimal points, headings N, M, V with round brackets, a line of units",
+       "LC\tN (kN)\tM (kN\xC2\xB7m)\tV (kN)\n\t[kN]\t[kNm]\t[kN]\n1\t-1 020.5\t3.5\t2\n",
+       true,
+       {{"K1", "1020.5", "3.5", "2"}}},
+  };
+  for (const TIzvoz& i : izvozi) {
+    SCOPED_TRACE(i.Opis);
+    TKombinacije K;
+    TOpcijeUvoza opcije;
+    opcije.TlakNegativan = i.TlakNegativan;
+    EXPECT_EQ(KombinacijeIzTeksta("k.csv", i.Bajtovi, K, opcije), "");
+    EXPECT_EQ(K, i.Ocekivano);
+  }
+}
+
 // Rows pasted from a spreadsheet: the header may be left out (three cells are the loads, four or
 // more the name and the loads), names left empty stay empty for the window to give, and a fault
 // names the pasted line it stands on.
@@ -214,7 +315,8 @@ TEST(UvozKombinacija, ZalijepljeniRedci) {
       {"a letter on the second line",
        "150\t60\t40\n-20,5\tx\t3\n",
        {},
-       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj."},
+       "Zalijepljeni redci nisu dodani: redak 2, stupac MEd: \"x\" nije broj: 1. znak \"x\" "
+       "(U+0078) ne pripada broju."},
       {"two cells",
        "\n150\t60\n",
        {},
