@@ -4,6 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Kombinacije.h"
 
 class QWidget;
 class TDijalogDimenzioniranja;
@@ -17,6 +22,20 @@ struct TUpitDatoteke {
 
 // The answers to "Spremiti promjene u …?".
 enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+
+// What becomes of combinations read from a file or pasted: they replace the joint's, they are
+// added to them, or nothing happens.
+enum class TOdgovorUvoza { Zamijeni, Dodaj, Odustani };
+
+// The import step of combinations: the first rows as they will be read, and a check box that
+// turns the sign of NEd for data that give compression negative (the rows follow it).
+struct TKorakUvoza {
+  QString Izvor;               // the file, or the clipboard, as the step names it
+  int Postojecih = 0;          // the joint's combinations now
+  bool TlakNegativan = false;  // the check box; the step leaves it as the user set it
+  // The combinations as they are read with the box as given, or the message why they cannot be.
+  std::function<std::string(bool tlakNegativan, std::vector<TKombinacija>& K)> Procitaj;
+};
 
 class TDijalozi {
  public:
@@ -32,6 +51,8 @@ class TDijalozi {
   virtual void Greska(QWidget* roditelj, const QString& tekst) = 0;
   // A question with the buttons Spremi, Odbaci and Odustani; closing it is Odustani.
   virtual TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) = 0;
+  // The import step; nothing is changed until it answers Zamijeni or Dodaj.
+  virtual TOdgovorUvoza KorakUvoza(QWidget* roditelj, TKorakUvoza& korak) = 0;
   // The box "O programu" with a title and a rich text.
   virtual void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) = 0;
   // Opens a written document in the program the desktop associates with it; false when none
@@ -50,6 +71,7 @@ class TQtDijalozi : public TDijalozi {
   void Upozorenje(QWidget* roditelj, const QString& tekst) override;
   void Greska(QWidget* roditelj, const QString& tekst) override;
   TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) override;
+  TOdgovorUvoza KorakUvoza(QWidget* roditelj, TKorakUvoza& korak) override;
   void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) override;
   bool OtvoriDokument(const QString& datoteka) override;
   bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) override;

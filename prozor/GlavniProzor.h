@@ -189,9 +189,10 @@ class TMainForm : public QMainWindow {
   // cancels or the save fails, true when the window may go on and drop its form.
   bool SmijeOdbacitiObrazac();
 
-  // The commands of the combinations table. Paste takes the clipboard's text: rows of a
-  // spreadsheet go after the current row, a single value into the current cell. Import replaces
-  // every combination by those of a CSV or TSV file.
+  // The commands of the combinations table. Paste takes the clipboard's text: a single value
+  // goes into the current cell; rows of a spreadsheet, and the combinations of a CSV or TSV file
+  // (import), go through the import step, which shows them as read and asks whether they replace
+  // every combination or are added (pasted rows after the current row, a file's at the end).
   void NaredbaDodajKombinaciju();
   void NaredbaUkloniKombinaciju();
   void NaredbaPomakniKombinaciju(int smjer);  // -1 up, +1 down
@@ -288,6 +289,10 @@ class TMainForm : public QMainWindow {
   void OsvjeziGumbeKombinacija();
   void OsvjeziIzborKombinacije();
   void OdaberiKombinacijuSkice(int k);
+  // Combinations read (by `korak.Procitaj`) into the table after the import step: replacing
+  // every one, or added after row `iza`; names left empty get free ones. `izvjesce` is the
+  // status line's text with the count as %1.
+  void PrimijeniUvoz(TKorakUvoza& korak, int iza, const QString& izvjesce);
 
   // The file, title, modified mark and recent list.
   bool SpremiU(const QString& datoteka);
@@ -305,7 +310,8 @@ class TMainForm : public QMainWindow {
   // The load combinations as the table shows them; row 1's loads are the NEd, MEd and VEd fields.
   TModelKombinacija* FModelKombinacija = nullptr;
   std::pair<int, int> FPrvaLosaCelija{-1, -1};  // selected when it first goes bad
-  std::vector<std::string> FNaziviIzbora;       // the names the sketch's list holds
+  bool FTlakNegativan = false;             // the import step's check box as the user last left it
+  std::vector<std::string> FNaziviIzbora;  // the names the sketch's list holds
   // The last calculation: the envelope of its combinations, and the input and result of the
   // governing one.
   std::vector<TKombinacija> FKombinacijeProracuna;

@@ -61,7 +61,8 @@ void TMainForm::IzgradiKombinacije() {
                     QStringLiteral("Dodaj retke kopirane iz tablice (Ctrl+V)"),
                     [this] { NaredbaZalijepiKombinacije(); });
   T.Uvezi = gumb(QStringLiteral("Uvezi..."), 58,
-                 QStringLiteral("Zamijeni kombinacije onima iz CSV ili TSV datoteke"),
+                 QStringLiteral("Kombinacije iz CSV ili TSV datoteke: zamijeni postojeće ili ih "
+                                "dodaj"),
                  [this] { NaredbaUveziKombinacije(); });
   red += VisinaGumba + RazmakGumba + 2;
 
@@ -187,25 +188,22 @@ void TMainForm::NaredbaZalijepiKombinacije() {
     FModelKombinacija->setData(t->currentIndex(), tekst.trimmed(), Qt::EditRole);
     return;
   }
+  // The rows are read once to refuse what is not combinations before anything is asked.
+  const std::string redci = tekst.toStdString();
   std::vector<TKombinacija> novi;
-  if (const std::string greska = KombinacijeIzZalijepljenog(tekst.toStdString(), novi);
-      !greska.empty()) {
+  if (const std::string greska = KombinacijeIzZalijepljenog(redci, novi); !greska.empty()) {
     FDijalozi->Greska(this, QString::fromStdString(greska));
     return;
   }
-  // Rows pasted without names get the first free ones of the joint.
-  std::vector<TKombinacija> sve = FModelKombinacija->Kombinacije();
-  for (TKombinacija& k : novi) {
-    if (k.Naziv.empty()) k.Naziv = SlobodanNazivKombinacije(sve);
-    sve.push_back(k);
-  }
-  const int red =
-      t->currentIndex().isValid() ? t->currentIndex().row() + 1 : FModelKombinacija->rowCount();
-  const int n = static_cast<int>(novi.size());
-  FModelKombinacija->Umetni(red, std::move(novi));
-  t->setCurrentIndex(FModelKombinacija->index(red, StupacTabliceNaziv));
-  statusBar()->showMessage(QStringLiteral("Dodano kombinacija: %1").arg(n));
-  PromjenaObrasca();
+  TKorakUvoza korak{
+      QStringLiteral("Zalijepljeni redci"), FModelKombinacija->rowCount(), FTlakNegativan,
+      [redci](bool tlakNegativan, std::vector<TKombinacija>& procitani) {
+        return KombinacijeIzZalijepljenog(redci, procitani, TOpcijeUvoza{tlakNegativan});
+      }};
+  PrimijeniUvoz(
+      korak,
+      t->currentIndex().isValid() ? t->currentIndex().row() + 1 : FModelKombinacija->rowCount(),
+      QStringLiteral("Dodano kombinacija: %1"));
 }
 
 void TMainForm::NaredbaUveziKombinacije() {
@@ -215,18 +213,54 @@ void TMainForm::NaredbaUveziKombinacije() {
                            ZadnjaMapa()};
   const QString datoteka = FDijalozi->DatotekaZaOtvaranje(this, upit);
   if (datoteka.isEmpty()) return;
+  const std::string ime = QFile::encodeName(datoteka).toStdString();
   std::vector<TKombinacija> uvezeni;
-  if (const std::string greska =
-          UveziKombinacije(QFile::encodeName(datoteka).toStdString(), uvezeni);
-      !greska.empty()) {
+  if (const std::string greska = UveziKombinacije(ime, uvezeni); !greska.empty()) {
     FDijalozi->Greska(this, QString::fromStdString(greska));
     return;
   }
-  const int n = static_cast<int>(uvezeni.size());
-  FModelKombinacija->Postavi(std::move(uvezeni));
-  K.Kombinacije.Tablica->setCurrentIndex(FModelKombinacija->index(0, StupacTabliceNaziv));
-  statusBar()->showMessage(QStringLiteral("Uvezeno kombinacija: %1").arg(n));
-  PrvaKombinacijaUPolja();
+  TKorakUvoza korak{datoteka, FModelKombinacija->rowCount(), FTlakNegativan,
+                    [ime](bool tlakNegativan, std::vector<TKombinacija>& procitani) {
+                      return UveziKombinacije(ime, procitani, TOpcijeUvoza{tlakNegativan});
+                    }};
+  PrimijeniUvoz(korak, FModelKombinacija->rowCount(), QStringLiteral("Uvezeno kombinacija: %1"));
+}
+
+void TMainForm::PrimijeniUvoz(TKorakUvoza& korak, int iza, const QString& izvjesce) {
+  const TOdgovorUvoza odgovor = FDijalozi->KorakUvoza(this, korak);
+  if (odgovor == TOdgovorUvoza::Odustani) return;
+  FTlakNegativan = korak.TlakNegativan;
+  std::vector<TKombinacija> novi;
+  if (const std::string greska = korak.Procitaj(korak.TlakNegativan, novi); !greska.empty()) {
+    // The file changed since the step read it.
+    FDijalozi->Greska(this, QString::fromStdString(greska));
+    return;
+  }
+  const bool zamijeni = odgovor == TOdgovorUvoza::Zamijeni;
+  // Rows without names get the first names free among the combinations they join.
+  std::vector<TKombinacija> sve =
+      zamijeni ? std::vector<TKombinacija>{} : FModelKombinacija->Kombinacije();
+  for (TKombinacija& k : novi)
+    if (!k.Naziv.empty()) sve.push_back(k);
+  for (TKombinacija& k : novi) {
+    if (!k.Naziv.empty()) continue;
+    k.Naziv = SlobodanNazivKombinacije(sve);
+    sve.push_back(k);
+  }
+  const int n = static_cast<int>(novi.size());
+  QTableView* t = K.Kombinacije.Tablica;
+  if (zamijeni) {
+    FModelKombinacija->Postavi(std::move(novi));
+    t->setCurrentIndex(FModelKombinacija->index(0, StupacTabliceNaziv));
+  } else {
+    FModelKombinacija->Umetni(iza, std::move(novi));
+    t->setCurrentIndex(FModelKombinacija->index(iza, StupacTabliceNaziv));
+  }
+  statusBar()->showMessage(izvjesce.arg(n));
+  if (zamijeni || iza == 0)
+    PrvaKombinacijaUPolja();
+  else
+    PromjenaObrasca();
 }
 
 void TMainForm::OznaciCelije(const std::vector<TGreskaCelije>& greske) {

@@ -97,6 +97,17 @@ class TDijaloziProba : public TDijalozi {
   std::deque<TOdgovorSpremanja> OdgovoriSpremanja;
   std::vector<std::string> Pitanja;
   std::vector<std::string> OProgramuTekst;
+  // Answers of the import step, with the check box as the user leaves it; with none left the
+  // rows are added and the box stays as it was.
+  std::deque<std::pair<TOdgovorUvoza, bool>> OdgovoriUvoza;
+  // What each import step showed when it opened.
+  struct TPrikazUvoza {
+    std::string Izvor;
+    int Postojecih = 0;
+    bool TlakNegativan = false;
+    std::vector<TKombinacija> Redci;
+  };
+  std::vector<TPrikazUvoza> KoraciUvoza;
 
   QString DatotekaZaSpremanje(QWidget*, const TUpitDatoteke& upit, bool PitajZamjenu) override {
     PitaZamjenu.push_back(PitajZamjenu);
@@ -124,6 +135,18 @@ class TDijaloziProba : public TDijalozi {
   }
   void OProgramu(QWidget*, const QString& naslov, const QString& tekst) override {
     OProgramuTekst.push_back(naslov.toStdString() + "\n" + tekst.toStdString());
+  }
+  TOdgovorUvoza KorakUvoza(QWidget*, TKorakUvoza& korak) override {
+    TPrikazUvoza& p = KoraciUvoza.emplace_back();
+    p.Izvor = korak.Izvor.toStdString();
+    p.Postojecih = korak.Postojecih;
+    p.TlakNegativan = korak.TlakNegativan;
+    korak.Procitaj(korak.TlakNegativan, p.Redci);
+    if (OdgovoriUvoza.empty()) return TOdgovorUvoza::Dodaj;
+    const auto [odgovor, tlak] = OdgovoriUvoza.front();
+    OdgovoriUvoza.pop_front();
+    korak.TlakNegativan = tlak;
+    return odgovor;
   }
   // The design search has tests of its own; here its dialog is closed.
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja&) override { return false; }
@@ -1485,6 +1508,7 @@ TEST_F(ProzorKombinacije, UvozDatoteke) {
   EXPECT_FALSE(P->isWindowModified());
 
   D->Odgovori = {QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/gsn.csv")};
+  D->OdgovoriUvoza = {{TOdgovorUvoza::Zamijeni, false}};
   K().Kombinacije.Uvezi->click();
   EXPECT_EQ(Nazivi(), (std::vector<std::string>{"GSN 1 - stalno + snijeg",
                                                 "GSN 2 - vjetar (odizanje)", "GSN 3 - čvor ž"}));
@@ -1493,6 +1517,83 @@ TEST_F(ProzorKombinacije, UvozDatoteke) {
   EXPECT_EQ(Memo(), SazetakOvojnice());
   EXPECT_NE(Memo().find("(GSN 2 - vjetar (odizanje))"), std::string::npos);
   EXPECT_TRUE(P->isWindowModified());
+}
+
+// Rows pasted or imported go through the import step: it shows them as they will be read, with
+// the joint's count; its answer replaces every combination or adds the rows, its check box turns
+// the sign of NEd (an analysis program's export gives compression negative), and Odustani
+// changes nothing. The box is remembered for the next step.
+TEST_F(ProzorKombinacije, KorakUvozaZamjenjujeIliDodaje) {
+  const QString okvir = QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/okvir.csv");
+  const QString redci = QStringLiteral(
+      "N [kN]\tMy [kNm]\tVz [kN]\n\u2212"
+      "20\t5\t1\n");
+  struct TRed {
+    const char* Opis;
+    bool Lijepljenje;
+    bool KvacicaNaPocetku;  // the box as the step opens: as the last answered step left it
+    TOdgovorUvoza Odgovor;
+    bool TlakNegativan;
+    std::vector<std::string> Nazivi;  // after the step
+    std::string NEd;                  // of the first row read, as the table holds it
+  };
+  const std::vector<std::string> okvirNazivi = {"GSN 1 - stalno + snijeg",
+                                                "GSN 2 - vjetar (odizanje)", "GSN 3 - čvor ž"};
+  const TRed redovi[] = {
+      {"file, cancelled", false, false, TOdgovorUvoza::Odustani, true, {"K1"}, ""},
+      {"file replaces, sign turned", false, false, TOdgovorUvoza::Zamijeni, true, okvirNazivi,
+       "150,00"},
+      {"file added at the end, as given",
+       false,
+       true,
+       TOdgovorUvoza::Dodaj,
+       false,
+       {"K1", okvirNazivi[0], okvirNazivi[1], okvirNazivi[2]},
+       "-150,00"},
+      {"paste replaces; the unnamed row gets K1",
+       true,
+       false,
+       TOdgovorUvoza::Zamijeni,
+       true,
+       {"K1"},
+       "20"},
+      {"paste added after the current row",
+       true,
+       true,
+       TOdgovorUvoza::Dodaj,
+       false,
+       {"K1", "K2"},
+       "-20"},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    P->PostaviObrazac(ZadaniObrazac());
+    D->KoraciUvoza.clear();
+    D->OdgovoriUvoza = {{r.Odgovor, r.TlakNegativan}};
+    Odaberi(0, 0);
+    if (r.Lijepljenje) {
+      QApplication::clipboard()->setText(redci);
+      K().Kombinacije.Zalijepi->click();
+    } else {
+      D->Odgovori = {okvir};
+      K().Kombinacije.Uvezi->click();
+    }
+    ASSERT_EQ(D->KoraciUvoza.size(), 1u);
+    const auto& korak = D->KoraciUvoza[0];
+    EXPECT_EQ(korak.Izvor, r.Lijepljenje ? "Zalijepljeni redci" : okvir.toStdString());
+    EXPECT_EQ(korak.Postojecih, 1);
+    ASSERT_FALSE(korak.Redci.empty());
+    // The rows shown are read with the box as the step opens.
+    EXPECT_EQ(korak.TlakNegativan, r.KvacicaNaPocetku);
+    EXPECT_EQ(korak.Redci[0].NEd.starts_with('-'), !r.KvacicaNaPocetku);
+    EXPECT_EQ(Nazivi(), r.Nazivi);
+    EXPECT_EQ(P->isWindowModified(), r.Odgovor != TOdgovorUvoza::Odustani);
+    if (r.Odgovor == TOdgovorUvoza::Odustani) continue;
+    const int prvi = r.Odgovor == TOdgovorUvoza::Zamijeni ? 0 : 1;
+    EXPECT_EQ(Celija(prvi, 1), r.NEd);
+    EXPECT_EQ(K().Polja[plNEd]->text().toStdString(), Celija(0, 1));
+    EXPECT_EQ(Memo(), SazetakOvojnice());
+  }
 }
 
 // A cell without a number, or a name another row carries, is marked like a bad field: coloured,

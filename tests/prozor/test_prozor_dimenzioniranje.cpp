@@ -60,6 +60,7 @@ class TDijaloziProba : public TDijalozi {
   TOdgovorSpremanja PitajSpremanje(QWidget*, const QString&) override {
     return TOdgovorSpremanja::Odbaci;
   }
+  TOdgovorUvoza KorakUvoza(QWidget*, TKorakUvoza&) override { return TOdgovorUvoza::Odustani; }
   void OProgramu(QWidget*, const QString&, const QString&) override {}
   bool OtvoriDokument(const QString&) override { return false; }
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) override {
