@@ -57,6 +57,17 @@ const char* const TekstPomoci =
     "                      -o IZLAZ.svg|IZLAZ.png [--sirina PIKSELA]\n"
     "      Nacrta iskorištenost svake provjere (ovojnica kombinacija) u ovisnosti o\n"
     "      parametru tp, hef, sidro, razred ili lambda (faktor opterećenja 0 do 2).\n"
+    "  dunvek-cli zgrada REAKCIJE.csv --predlozak SPOJ.sid -o MAPA\n"
+    "                   [--dimenzioniraj [--ploca]] [--izvjestaj docx|pdf] [--datum TEKST]\n"
+    "                   [--tlak-negativan]\n"
+    "      Proračuna sve spojeve zgrade: tablica reakcija (stupci Oznaka, NEd, MEd,\n"
+    "      VEd, po želji Profil i Naziv) daje svakom spoju oznaku, profil i\n"
+    "      kombinacije (--tlak-negativan kao uz --kombinacije), a sve ostalo uzima iz\n"
+    "      predloška. S --dimenzioniraj svaki spoj zamijeni najlakšim kandidatom koji\n"
+    "      zadovoljava. U MAPU zapiše .sid svakog spoja, raspored.csv i\n"
+    "      raspored.docx, a s --izvjestaj i izvještaj svakog spoja. Status 0 kad svi\n"
+    "      spojevi zadovoljavaju, 1 kad neki ne zadovoljava, 2 kad neki ima pogreške\n"
+    "      u ulaznim podacima.\n"
     "  dunvek-cli --help | -h | pomoc\n"
     "      Ispiše ovu pomoć.\n"
     "\n"
@@ -77,12 +88,6 @@ int StatusIzlaza(TIshod ishod) {
       return IzlazDatoteka;
   }
   return IzlazDatoteka;
-}
-
-std::string NazivZaCsv(const std::string& naziv) {
-  if (!naziv.empty() && std::string_view("=+-@").find(naziv.front()) != std::string_view::npos)
-    return '\'' + naziv;
-  return naziv;
 }
 
 int PogresnaNaredba(TCliOkolina& o, const std::string& poruka) {
@@ -175,6 +180,7 @@ int IzvrsiCli(int argc, const char* const* argv, TCliOkolina& o) {
       {"izvjestaj", CliIzvjestaj},
       {"dimenzioniraj", CliDimenzioniraj},
       {"dijagram", CliDijagram},
+      {"zgrada", CliZgrada},
   };
   for (const auto& [ime, izvrsi] : naredbe)
     if (naredba == ime) return BezIznimke(naredba, o, [&a, &o, f = izvrsi] { return f(a, o); });

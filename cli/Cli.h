@@ -11,6 +11,7 @@
 
 #include "Platno.h"
 #include "Rez.h"
+#include "TekstCsv.h"
 #include "UcitajSpoj.h"
 #include "Ulaz.h"
 
@@ -56,6 +57,7 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o);
 int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o);
 int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o);
 int CliDijagram(const TArgumenti& a, TCliOkolina& o);
+int CliZgrada(const TArgumenti& a, TCliOkolina& o);
 
 extern const char* const TekstPomoci;
 
@@ -83,11 +85,6 @@ std::string NastavakDatoteke(const std::string& datoteka);
 // Reads the value of --sirina into `sirina`: a whole number of pixels from MinSirinaSlike to
 // MaxSirinaSlike. IzlazOk, or the status of the wrong command line after its message.
 int SirinaSlike(const std::string& v, int& sirina, TCliOkolina& o);
-
-// A name as a cell of the CSV output: a spreadsheet takes a cell beginning with "=", "+", "-" or
-// "@" for a formula and would run it, so such a name gets a leading "'", which the spreadsheet
-// shows as text and drops. Every other name is written as it is.
-std::string NazivZaCsv(const std::string& naziv);
 
 // Picks the command from argv[1] and runs it. No exception leaves a command: what escapes it
 // (memory that ran out, a failure of the system) ends it with a message and status 3.

@@ -21,12 +21,21 @@ class TNapredakNaTerminalu {
 
   // What the search has made so far; the line is written at most ten times a second.
   void operator()(const TNapredakPretrage& n);
+  // The joints of a building done so far, of `ukupno`; the same rhythm.
+  void operator()(int gotovo, int ukupno);
 
   // The line for n after `sekundi` seconds, without the carriage return:
   // "Dimenzioniranje: 35 % (3500000 od 10000000 proračuna), 4 s".
   static std::string Redak(const TNapredakPretrage& n, long long sekundi);
+  // The bar of a building after `sekundi` seconds, with the time the rest will take at the pace
+  // so far: "Zgrada: [#####...............] 120 od 500 spojeva, 12 s, još oko 38 s".
+  static std::string RedakZgrade(int gotovo, int ukupno, long long sekundi);
 
  private:
+  // Writes the line made by `redak` (given the elapsed seconds) when it is time to.
+  template <class F>
+  void Prikazi(F&& redak);
+
   std::ostream& FErr;
   std::chrono::steady_clock::time_point FPocetak;
   std::chrono::milliseconds FOdgoda;

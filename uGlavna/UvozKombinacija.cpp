@@ -8,6 +8,7 @@
 #include "BrojCelije.h"
 #include "Brojevi.h"
 #include "Cp1250.h"
+#include "Katalozi.h"
 #include "ProjektnaDatoteka.h"
 #include "ZnakoviUnicode.h"
 #include "ZnakoviUtf8.h"
@@ -435,6 +436,159 @@ std::string PorukaGreske(const std::string& ime, const TGreska& g) {
   return Poruka(ime, g.Redak > 0 ? "redak " + std::to_string(g.Redak) + ": " + g.Tekst : g.Tekst);
 }
 
+// The text of a fault with its line in front, when it does not name its place itself.
+std::string TekstGreske(const TGreska& g) {
+  return g.Redak > 0 ? "redak " + std::to_string(g.Redak) + ": " + g.Tekst : g.Tekst;
+}
+
+// The columns of the reactions table beyond those of a combinations file.
+struct TStupciReakcija {
+  int Oznaka = -1;
+  int Profil = -1;
+};
+
+std::optional<TGreska> StupciReakcija(const std::vector<std::string>& zaglavlje, std::size_t redak,
+                                      TStupciReakcija& s) {
+  for (int i = 0; i < static_cast<int>(zaglavlje.size()); ++i) {
+    for (auto [ime, indeks] : {std::pair{"Oznaka", &s.Oznaka}, std::pair{"Profil", &s.Profil}}) {
+      if (!JednakoBezVelicine(Obrezi(zaglavlje[i]), ime)) continue;
+      if (*indeks >= 0)
+        return TGreska{redak, "zaglavlje ima dva stupca " + std::string(ime) + " (\"" +
+                                  TekstUPoruci(zaglavlje[*indeks]) + "\" i \"" +
+                                  TekstUPoruci(zaglavlje[i]) + "\")"};
+      *indeks = i;
+    }
+  }
+  if (s.Oznaka < 0)
+    return TGreska{redak,
+                   "zaglavlje nema stupca Oznaka (traže se stupci Oznaka, " + TrazeniStupci + ")"};
+  return std::nullopt;
+}
+
+std::string CelijaReakcija(const TZapis& z, int indeks) {
+  return indeks >= 0 && indeks < static_cast<int>(z.Celije.size()) ? z.Celije[indeks]
+                                                                   : std::string();
+}
+
+// The rows of one joint as the import of a combinations file reads them, with its section.
+struct TCitanjeSpoja {
+  std::unordered_map<std::string, std::size_t> Nazivi;  // the line of each name
+  std::vector<std::size_t> BezNaziva;                   // the combinations without one
+};
+
+// One row of a joint into R: its section and its combination. A fault of the row becomes the
+// joint's fault (the first one stays) and leaves the file readable.
+void RedakReakcija(const TZapis& z, const TStupci& stupci, const TStupciReakcija& stupciR,
+                   char razdjelnik, TDecimalniZnak decimalni, const TOpcijeUvoza& opcije,
+                   TReakcijeSpoja& R, TCitanjeSpoja& C) {
+  if (!R.Greska.empty()) return;
+  TKombinacija k;
+  if (auto g = OpterecenjaRetka(z, stupci, razdjelnik, decimalni, opcije, k)) {
+    R.Greska = TekstGreske(*g);
+    return;
+  }
+  const std::string mjestoProfila = "redak " + std::to_string(z.Redak) + ", stupac Profil: ";
+  if (const std::string profil = std::string(Obrezi(CelijaReakcija(z, stupciR.Profil)));
+      !profil.empty()) {
+    const int p = ProfilPoNazivu(profil);
+    if (p < 0) {
+      R.Greska = mjestoProfila + "profil \"" + TekstUPoruci(profil) + "\" nije u katalogu";
+      return;
+    }
+    if (R.Profil >= 0 && R.Profil != p) {
+      R.Greska = mjestoProfila + "profil \"" + TekstUPoruci(profil) +
+                 "\" razlikuje se od profila " + std::string(KatalogProfila[R.Profil].Naziv) +
+                 " istog spoja";
+      return;
+    }
+    R.Profil = p;
+  }
+  if (const std::string* naziv = Celija(z, stupci, cNaziv))
+    k.Naziv = UredjeniNazivKombinacije(*naziv);
+  if (k.Naziv.empty()) {
+    C.BezNaziva.push_back(R.Kombinacije.size());
+    R.Kombinacije.push_back(std::move(k));
+    return;
+  }
+  if (std::string razlog = ProvjeriNazivKombinacije(k.Naziv); !razlog.empty()) {
+    R.Greska = stupci.Mjesto(z.Redak, cNaziv) + ": " + razlog;
+    return;
+  }
+  const auto [it, nov] = C.Nazivi.emplace(KljucNazivaKombinacije(k.Naziv), z.Redak);
+  if (!nov) {
+    R.Greska = stupci.Mjesto(z.Redak, cNaziv) + ": naziv \"" + TekstUPoruci(k.Naziv) +
+               "\" već nosi kombinacija istog spoja u retku " + std::to_string(it->second) +
+               " (velika i mala slova se ne razlikuju)";
+    return;
+  }
+  R.Kombinacije.push_back(std::move(k));
+}
+
+std::optional<TGreska> RazberiReakcije(std::string_view tekst, const TOpcijeUvoza& opcije,
+                                       std::vector<TReakcijeSpoja>& S) {
+  const char razdjelnik = Razdjelnik(tekst);
+  TCitac citac(tekst, razdjelnik);
+  std::vector<std::string> celije;
+  std::size_t redak = 0;
+  TStupci stupci;
+  bool prviJePodatak = false;
+  if (auto g = ProcitajZaglavlje(citac, celije, redak, false, stupci, prviJePodatak)) return g;
+  TStupciReakcija stupciR;
+  if (auto g = StupciReakcija(celije, redak, stupciR)) return g;
+
+  // The rows, read whole first: the decimal mark is the file's, not a row's.
+  std::vector<TZapis> zapisi;
+  while (!citac.Kraj()) {
+    if (auto g = citac.Sljedeci(celije, redak)) return g;
+    if (PrazanZapis(celije)) continue;
+    if (zapisi.empty()) {
+      bool jedinice = false;
+      if (auto g = RedakJedinica({redak, celije}, stupci, jedinice)) return g;
+      if (jedinice) continue;
+    }
+    if (zapisi.size() == NajviseRedakaReakcija)
+      return TGreska{redak, "tablica ima više od " + std::to_string(NajviseRedakaReakcija) +
+                                " redaka reakcija"};
+    const std::string oznaka =
+        UredjeniNazivKombinacije(CelijaReakcija({redak, celije}, stupciR.Oznaka));
+    const std::string mjesto = "redak " + std::to_string(redak) + ", stupac Oznaka: ";
+    if (oznaka.empty()) return TGreska{0, mjesto + "oznaka spoja je prazna"};
+    // The label becomes a field of the project file, which keeps one line per entry.
+    for (const char c : oznaka)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        return TGreska{0, mjesto + "oznaka spoja sadrži kontrolni znak"};
+    zapisi.push_back({redak, celije});
+  }
+  if (zapisi.empty()) return TGreska{0, "ispod zaglavlja nema nijednog retka"};
+  const TDecimalniZnak decimalni = DecimalniZnak(zapisi, stupci, razdjelnik);
+
+  std::vector<TReakcijeSpoja> spojevi;
+  std::vector<TCitanjeSpoja> citanja;
+  std::unordered_map<std::string, std::size_t> spojPoOznaci;
+  for (const TZapis& z : zapisi) {
+    std::string oznaka = UredjeniNazivKombinacije(CelijaReakcija(z, stupciR.Oznaka));
+    const auto [it, nov] = spojPoOznaci.emplace(oznaka, spojevi.size());
+    if (nov) {
+      spojevi.push_back({std::move(oznaka), -1, z.Redak, {}, {}});
+      citanja.emplace_back();
+    }
+    RedakReakcija(z, stupci, stupciR, razdjelnik, decimalni, opcije, spojevi[it->second],
+                  citanja[it->second]);
+  }
+  // Names left empty are given per joint, as the import of one joint's combinations gives them.
+  for (std::size_t j = 0; j < spojevi.size(); ++j) {
+    if (!spojevi[j].Greska.empty()) continue;
+    for (const std::size_t i : citanja[j].BezNaziva) {
+      int n = static_cast<int>(i);
+      while (citanja[j].Nazivi.count(KljucNazivaKombinacije(ZadaniNazivKombinacije(n)))) ++n;
+      spojevi[j].Kombinacije[i].Naziv = ZadaniNazivKombinacije(n);
+      citanja[j].Nazivi.emplace(KljucNazivaKombinacije(spojevi[j].Kombinacije[i].Naziv), 0);
+    }
+  }
+  S = std::move(spojevi);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
@@ -474,4 +628,44 @@ std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinaci
     return Poruka(datoteka, razlog);
   }
   return KombinacijeIzTeksta(datoteka, bajtovi, K, opcije, necitljiva);
+}
+
+int ProfilPoNazivu(std::string_view naziv) {
+  const auto bezRazmaka = [](std::string_view t) {
+    std::string r;
+    for (const char c : t)
+      if (c != ' ' && c != '\t') r += c;
+    return r;
+  };
+  const std::string trazeni = bezRazmaka(naziv);
+  for (int i = 0; i < BrojProfila; ++i)
+    if (JednakoBezVelicine(bezRazmaka(KatalogProfila[i].Naziv), trazeni)) return i;
+  return -1;
+}
+
+std::string ReakcijeIzTeksta(const std::string& ime, std::string_view bajtovi,
+                             std::vector<TReakcijeSpoja>& S, const TOpcijeUvoza& opcije,
+                             bool* necitljiva) {
+  if (necitljiva) *necitljiva = true;
+  if (bajtovi.size() > NajvecaDatotekaKombinacija)
+    return Poruka(ime, "veća je od " + TekstNajvise + " (reakcije se čitaju najviše do " +
+                           TekstNajvise + ")");
+  std::string razlog;
+  const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
+  if (!tekst) return Poruka(ime, razlog);
+  if (necitljiva) *necitljiva = false;
+  if (const std::optional<TGreska> g = RazberiReakcije(*tekst, opcije, S))
+    return PorukaGreske(ime, *g);
+  return {};
+}
+
+std::string UveziReakcije(const std::string& datoteka, std::vector<TReakcijeSpoja>& S,
+                          const TOpcijeUvoza& opcije, bool* necitljiva) {
+  std::string bajtovi;
+  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
+      !razlog.empty()) {
+    if (necitljiva) *necitljiva = true;
+    return Poruka(datoteka, razlog);
+  }
+  return ReakcijeIzTeksta(datoteka, bajtovi, S, opcije, necitljiva);
 }

@@ -55,3 +55,39 @@ std::string KombinacijeIzUtf8(const std::string& ime, std::string_view tekst,
 // joint. On a fault the message starts "Zalijepljeni redci nisu dodani: " and K is unchanged.
 std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKombinacija>& K,
                                        const TOpcijeUvoza& opcije = {});
+
+// A table of support reactions, as a frame analysis exports them for every node of a building:
+// the columns "Oznaka" (the joint; required), "Profil" (optional, a catalogue section such as
+// "HEB 200", matched without regard to letter case and blanks) and those of a combinations file,
+// read in the same dialects, headings and number formats. Rows with the same label (trimmed and
+// composed, letter case kept) are that joint's combinations in their order; the joints keep the
+// order of their first rows.
+constexpr std::size_t NajviseRedakaReakcija = 100000;
+
+struct TReakcijeSpoja {
+  std::string Oznaka;
+  int Profil = -1;        // row of KatalogProfila; -1 when no row of the joint names one
+  std::size_t Redak = 0;  // the line of the joint's first row
+  std::vector<TKombinacija> Kombinacije;
+  // The first fault of the joint's rows ("redak N, stupac X: ..."): a load that is no number, an
+  // unknown section or one other than its first row's, a bad or repeated combination name. The
+  // other joints of the table are unaffected by it.
+  std::string Greska;
+};
+
+// Reads the table of `datoteka` into S. An empty text on success; otherwise a message naming the
+// file and the line, S unchanged: the table has no header or lacks a required column, a row
+// has no label, a quote is left open, the bytes are no text, or there are more than
+// NajviseRedakaReakcija rows. `necitljiva`, when given, tells a file that cannot be read as text
+// from one whose content is wrong, as for a combinations file.
+std::string UveziReakcije(const std::string& datoteka, std::vector<TReakcijeSpoja>& S,
+                          const TOpcijeUvoza& opcije = {}, bool* necitljiva = nullptr);
+
+// The same for the bytes of a file already in memory; `ime` names it in messages.
+std::string ReakcijeIzTeksta(const std::string& ime, std::string_view bajtovi,
+                             std::vector<TReakcijeSpoja>& S, const TOpcijeUvoza& opcije = {},
+                             bool* necitljiva = nullptr);
+
+// The row of KatalogProfila named `naziv` with letter case and blanks aside ("heb200" is
+// "HEB 200"), or -1.
+int ProfilPoNazivu(std::string_view naziv);
