@@ -67,7 +67,7 @@ const std::vector<TZgradaSlucaj> Zgrade = {
      "Oznaka;Profil;NEd;MEd;VEd\nA;;x;1;1\nB;HEB 201;1;1;1\nC;;1e308;0;0\nD;;400;20;60\n",
      false,
      IzlazGreskeUlaza,
-     {"GREŠKA: redak 2, stupac NEd: \"x\" nije broj",
+     {"GREŠKA: redak 2, stupac NEd: \"x\" nije broj: 1. znak \"x\" (U+0078) ne pripada broju",
       "GREŠKA: redak 3, stupac Profil: profil \"HEB 201\" nije u katalogu",
       "GREŠKA: Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.",
       "ZADOVOLJAVA"},
@@ -221,6 +221,13 @@ TEST_F(CliZgrada, Statusi) {
        {"zgrada", (Mapa / "nema.csv").string(), "--predlozak", Predlozak(), "-o", izlaz},
        IzlazDatoteka,
        "Datoteka \"" + (Mapa / "nema.csv").string() + "\" nije učitana: "},
+      {"a table without labels",
+       {"zgrada", Datoteka("bez.csv", "NEd;MEd;VEd\n1;2;3\n"), "--predlozak", Predlozak(), "-o",
+        izlaz},
+       IzlazGreskeUlaza,
+       "Datoteka \"" + (Mapa / "bez.csv").string() +
+           "\" nije učitana: redak 1: zaglavlje nema "
+           "stupca Oznaka"},
       {"template missing",
        {"zgrada", reakcije, "--predlozak", (Mapa / "nema.sid").string(), "-o", izlaz},
        IzlazDatoteka,

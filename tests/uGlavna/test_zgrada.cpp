@@ -34,6 +34,7 @@ struct TTablica {
   const char* Opis;
   std::string Tekst;
   std::vector<TOcekivaniSpoj> Spojevi;
+  TOpcijeUvoza Opcije = {};
 };
 
 const std::vector<TTablica> Tablice = {
@@ -44,6 +45,12 @@ const std::vector<TTablica> Tablice = {
     {"comma dialect, quoted label, section matched without case and blanks",
      "Kombinacija,VEd,MEd,NEd,oznaka,PROFIL\nG1,3,2,1,\"S 1\",heb200\nG2,3,2,1.5,S 1, HEB  200\n",
      {{"S 1", "HEB 200", {{"G1", "1", "2", "3"}, {"G2", "1.5", "2", "3"}}, ""}}},
+    {"an analysis program's export: short headings with units, a line of units, thousands, "
+     "compression negative",
+     "Oznaka;N [kN];My [kNm];Vz [kN]\n;[kN];[kNm];[kN]\nČ1;\xE2\x88\x92"
+     "1.020,5;12,5;3\nČ1;20;0;1\n",
+     {{"Č1", "", {{"K1", "1020,5", "12,5", "3"}, {"K2", "-20", "0", "1"}}, ""}},
+     {true}},
     {"a section named in one row holds for the joint",
      "Oznaka\tProfil\tNEd\tMEd\tVEd\nA\t\t1\t2\t3\nA\tIPE 300\t4\t5\t6\n",
      {{"A", "IPE 300", {{"K1", "1", "2", "3"}, {"K2", "4", "5", "6"}}, ""}}},
@@ -55,7 +62,10 @@ const std::vector<TTablica> Tablice = {
      "D;;G;1;1;1\nD;;g;1;1;1\n"
      "E;;;1;1;1\n"
      "A;;;1;1;1\n",
-     {{"A", "", {}, "redak 2, stupac NEd: \"x\" nije broj"},
+     {{"A",
+       "",
+       {},
+       "redak 2, stupac NEd: \"x\" nije broj: 1. znak \"x\" (U+0078) ne pripada broju"},
       {"B", "", {}, "redak 3, stupac Profil: profil \"HEB 999\" nije u katalogu"},
       {"C",
        "HEB 200",
@@ -73,7 +83,7 @@ TEST(ReakcijeZgrade, Tablice) {
   for (const TTablica& t : Tablice) {
     SCOPED_TRACE(t.Opis);
     std::vector<TReakcijeSpoja> S;
-    ASSERT_EQ(ReakcijeIzTeksta("r.csv", t.Tekst, S), "");
+    ASSERT_EQ(ReakcijeIzTeksta("r.csv", t.Tekst, S, t.Opcije), "");
     ASSERT_EQ(S.size(), t.Spojevi.size());
     for (std::size_t j = 0; j < S.size(); ++j) {
       SCOPED_TRACE(t.Spojevi[j].Oznaka);
@@ -99,12 +109,13 @@ TEST(ReakcijeZgrade, OdbijeneTablice) {
   } redovi[] = {
       {"no label column", "Naziv;NEd;MEd;VEd\nG;1;2;3\n",
        "Datoteka \"r.csv\" nije učitana: redak 1: zaglavlje nema stupca Oznaka (traže se stupci "
-       "Oznaka, NEd, MEd i VEd)."},
+       "Oznaka, NEd (ili N), MEd (ili My, M) i VEd (ili Vz, V))."},
       {"two label columns", "Oznaka;NEd;MEd;VEd;oznaka\nS;1;2;3;S\n",
-       "Datoteka \"r.csv\" nije učitana: redak 1: zaglavlje ima dva stupca Oznaka."},
+       "Datoteka \"r.csv\" nije učitana: redak 1: zaglavlje ima dva stupca Oznaka (\"Oznaka\" i "
+       "\"oznaka\")."},
       {"a load column missing", "Oznaka;NEd;MEd\nS;1;2\n",
-       "Datoteka \"r.csv\" nije učitana: redak 1: zaglavlje nema stupca VEd (traže se stupci NEd, "
-       "MEd i VEd)."},
+       "Datoteka \"r.csv\" nije učitana: redak 1: zaglavlje nema stupca VEd (traže se stupci NEd "
+       "(ili N), MEd (ili My, M) i VEd (ili Vz, V))."},
       {"a row without its label", "Oznaka;NEd;MEd;VEd\nS;1;2;3\n ;1;2;3\n",
        "Datoteka \"r.csv\" nije učitana: redak 3, stupac Oznaka: oznaka spoja je prazna."},
       {"a label over two lines", "Oznaka;NEd;MEd;VEd\n\"S\n1\";1;2;3\n",
@@ -270,7 +281,8 @@ TEST(Zgrada, Raspored) {
             "S/1;HEB 220;420;300;25;M24;8.8;400;60;15;26;31,87");
   EXPECT_EQ(redovi[3].substr(redovi[3].rfind(';')), ";NE ZADOVOLJAVA");
   EXPECT_EQ(redovi[4],
-            "raspored;;;;;;;;;;;;;;;\"GREŠKA: redak 6, stupac NEd: \"\"x\"\" nije broj\"");
+            "raspored;;;;;;;;;;;;;;;\"GREŠKA: redak 6, stupac NEd: \"\"x\"\" nije broj: 1. znak "
+            "\"\"x\"\" (U+0078) ne pripada broju\"");
   // A label a spreadsheet would run as a formula is kept as text.
   EXPECT_EQ(redovi[5].rfind("'=A;HEB 200;", 0), 0u) << redovi[5];
 }
