@@ -36,6 +36,11 @@ std::string PostaviKljuc(TObrazac& O, std::string_view zadano) {
     O.Odabir[k] = *red;
     return {};
   }
+  for (int k = 0; k < BrojPodatakaProjekta; ++k) {
+    if (!JednakoBezVelicine(kljuc, KljuceviProjekta[k])) continue;
+    O.Projekt[k] = vrijednost;
+    return {};
+  }
   for (int k = 0; k < BrojKvacica; ++k) {
     if (!JednakoBezVelicine(kljuc, KljuceviKvacica[k])) continue;
     if (vrijednost != "0" && vrijednost != "1")

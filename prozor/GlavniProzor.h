@@ -310,7 +310,9 @@ class TMainForm : public QMainWindow {
   // The load combinations as the table shows them; row 1's loads are the NEd, MEd and VEd fields.
   TModelKombinacija* FModelKombinacija = nullptr;
   std::pair<int, int> FPrvaLosaCelija{-1, -1};  // selected when it first goes bad
-  bool FTlakNegativan = false;             // the import step's check box as the user last left it
+  bool FTlakNegativan = false;  // the import step's check box as the user last left it
+  // The project's texts of the report's title block, kept from the loaded file.
+  std::array<std::string, BrojPodatakaProjekta> FProjekt;
   std::vector<std::string> FNaziviIzbora;  // the names the sketch's list holds
   // The last calculation: the envelope of its combinations, and the input and result of the
   // governing one.

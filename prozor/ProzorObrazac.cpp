@@ -18,6 +18,7 @@ TObrazac TMainForm::ProcitajObrazac() const {
   const std::vector<TKombinacija>& kombinacije = FModelKombinacija->Kombinacije();
   O.NazivPrveKombinacije = kombinacije.front().Naziv;
   O.DaljnjeKombinacije.assign(kombinacije.begin() + 1, kombinacije.end());
+  O.Projekt = FProjekt;
   return O;
 }
 
@@ -30,6 +31,7 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
     if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
   FModelKombinacija->Postavi(KombinacijeObrasca(O));
+  FProjekt = O.Projekt;
   K.Kombinacije.Tablica->setCurrentIndex(FModelKombinacija->index(0, 0));
   // A bad cell of the new combinations is selected again, even where the old one stood.
   FPrvaLosaCelija = {-1, -1};

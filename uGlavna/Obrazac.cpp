@@ -48,6 +48,11 @@ const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "Celi
 const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
                                                                    "Trenje", "Pridrzan"};
 
+const std::array<std::string_view, BrojPodatakaProjekta> KljuceviProjekta = {
+    "BrojProjekta", "Revizija", "DatumRevizije", "Investitor", "Lokacija"};
+const std::array<std::string_view, BrojPodatakaProjekta> OpisiProjekta = {
+    "Broj projekta", "Revizija", "Datum revizije", "Investitor", "Lokacija"};
+
 const std::array<int, BrojPopisa> DuljinePopisa = {
     BrojProfila, BrojCelika, BrojCelika, BrojSidara, BrojRazredaSidara, BrojRazredaBetona};
 

@@ -15,6 +15,11 @@ constexpr int BrojPolja = 30;
 constexpr int BrojPopisa = 6;
 constexpr int BrojKvacica = 5;
 
+// The texts of the joint's project that the report's title block shows, in the order of their
+// keys in the section [Projekt] of the project file.
+constexpr int BrojPodatakaProjekta = 5;
+enum TPodatakProjekta { ppBroj = 0, ppRevizija, ppDatumRevizije, ppInvestitor, ppLokacija };
+
 // The text fields, in window order.
 enum TPolje {
   plGrad = 0,
@@ -68,6 +73,9 @@ extern const std::array<std::string_view, 5> NaziviKartica;
 extern const std::array<std::string_view, BrojPolja> KljuceviPolja;
 extern const std::array<std::string_view, BrojPopisa> KljuceviPopisa;
 extern const std::array<std::string_view, BrojKvacica> KljuceviKvacica;
+// The keys of the project's texts (and of `spremi --polje`), and their labels.
+extern const std::array<std::string_view, BrojPodatakaProjekta> KljuceviProjekta;
+extern const std::array<std::string_view, BrojPodatakaProjekta> OpisiProjekta;
 
 struct TObrazac {
   std::array<std::string, BrojPolja> Polja;
@@ -77,6 +85,8 @@ struct TObrazac {
   // follow in their order. Read and set them through KombinacijeObrasca and PostaviKombinacije.
   std::string NazivPrveKombinacije = ZadaniNazivKombinacije(0);
   std::vector<TKombinacija> DaljnjeKombinacije;
+  // The project's texts as typed, empty when not given.
+  std::array<std::string, BrojPodatakaProjekta> Projekt;
   bool operator==(const TObrazac&) const = default;
 };
 

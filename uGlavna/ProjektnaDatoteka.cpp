@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view OdjeljakPodaci = "Podaci";
 constexpr std::string_view OdjeljakOdabir = "Odabir";
 constexpr std::string_view OdjeljakKombinacije = "Kombinacije";
+constexpr std::string_view OdjeljakProjekt = "Projekt";
 constexpr std::string_view KljucBroja = "Broj";
 
 const std::string TekstNajvise = "16 MiB";
@@ -136,7 +137,7 @@ std::string RedciIzBajtova(std::string_view bajtovi, std::vector<std::string>& r
 // The first value of every key in the sections "Podaci" and "Odabir", by lower-case key, and
 // every entry of the section "Kombinacije" in its order.
 struct TProcitano {
-  std::map<std::string, std::string> Podaci, Odabir;
+  std::map<std::string, std::string> Podaci, Odabir, Projekt;
   bool ImaOdjeljak = false;  // at least one of the two sections is present
   bool ImaKombinacije = false;
   std::vector<std::pair<std::string, std::string>> Kombinacije;
@@ -153,6 +154,8 @@ TProcitano Procitaj(const std::vector<std::string>& redci) {
                  : JednakoBezVelicine(r.Ime, OdjeljakOdabir) ? &p.Odabir
                                                              : nullptr;
       if (odjeljak) p.ImaOdjeljak = true;
+      // The project's texts alone do not make a project file.
+      if (JednakoBezVelicine(r.Ime, OdjeljakProjekt)) odjeljak = &p.Projekt;
       uKombinacijama = JednakoBezVelicine(r.Ime, OdjeljakKombinacije);
       if (uKombinacijama) p.ImaKombinacije = true;
     } else if (r.Vrsta == TRazbor::Unos && odjeljak) {
@@ -410,6 +413,11 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
     const std::optional<int> n = CijeliUnos(p.Odabir, KljuceviKvacica[k]);
     N.Oznake[k] = n ? *n != 0 : ZadaniObrazac().Oznake[k];
   }
+  // A file without the section (every file before it) has a project without texts.
+  for (int k = 0; k < BrojPodatakaProjekta; ++k) {
+    const std::string* v = Nadji(p.Projekt, KljuceviProjekta[k]);
+    N.Projekt[k] = v ? *v : std::string();
+  }
   O = std::move(N);
   return {};
 }
@@ -429,6 +437,11 @@ std::string RazlogNezapisivogPolja(const TObrazac& O) {
   for (int i = 0; i < BrojPolja; ++i)
     if (std::string poruka =
             ZapisivTekst(O.Polja[i], "polje \"" + std::string(OpisiPolja[i].Opis) + "\"");
+        !poruka.empty())
+      return poruka;
+  for (int k = 0; k < BrojPodatakaProjekta; ++k)
+    if (std::string poruka =
+            ZapisivTekst(O.Projekt[k], "polje \"" + std::string(OpisiProjekta[k]) + "\"");
         !poruka.empty())
       return poruka;
   return {};
@@ -473,6 +486,17 @@ void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
   IsprazniOdjeljak(redci, OdjeljakKombinacije);
   Upisi(redci, OdjeljakPodaci, podaci);
   Upisi(redci, OdjeljakOdabir, odabir);
+  // The project's texts only when one is given, or when the file holds them already (emptied
+  // there, they must not come back on loading): a joint without them writes the bytes it wrote
+  // before the section existed.
+  bool projekt = RedakOdjeljka(redci, OdjeljakProjekt).has_value();
+  for (const std::string& t : O.Projekt) projekt = projekt || !t.empty();
+  if (projekt) {
+    std::vector<std::pair<std::string_view, std::string>> unosi;
+    for (int k = 0; k < BrojPodatakaProjekta; ++k)
+      unosi.emplace_back(KljuceviProjekta[k], ZapisanaVrijednost(O.Projekt[k]));
+    Upisi(redci, OdjeljakProjekt, unosi);
+  }
   const std::optional<std::size_t> zaglavlje = RedakOdjeljka(redci, OdjeljakKombinacije);
   if (K.empty()) {
     // One combination of the default name is written as the fields alone; a section left behind

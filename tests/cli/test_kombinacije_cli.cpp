@@ -9,6 +9,7 @@
 #include "Cli.h"
 #include "Katalozi.h"
 #include "Pomoc.h"
+#include "ProjektnaDatoteka.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 
@@ -116,6 +117,18 @@ TEST_F(CliKombinacije, SpremiUcitavaIzvorIKombinacije) {
   EXPECT_EQ(PokreniCli({"spremi", c, "--kombinacije"}).Status, IzlazNaredba);
   EXPECT_EQ(PokreniCli({"spremi", c, "--polje", "Xyz=1", "--ucitaj", tri}).Status, IzlazNaredba);
   EXPECT_FALSE(fs::exists(c));
+}
+
+// The project's texts are keys of --polje like the others; they go into the section [Projekt].
+TEST_F(CliKombinacije, SpremiPostavljaPodatkeProjekta) {
+  const fs::path a = Mapa / "a.sid";
+  const TIshodCli r = PokreniCli({"spremi", a, "--polje", "BrojProjekta=P-14", "--polje=revizija=C",
+                                  "--polje", "Investitor=Grad Čakovec"});
+  ASSERT_EQ(r.Status, IzlazOk) << r.Greske;
+  TObrazac O = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjekt(a, O), "");
+  EXPECT_EQ(O.Projekt,
+            (std::array<std::string, BrojPodatakaProjekta>{"P-14", "C", "", "Grad Čakovec", ""}));
 }
 
 TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {

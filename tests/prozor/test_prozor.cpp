@@ -480,6 +480,7 @@ TObrazac IzmijenjeniObrazac() {
   O.Polja[plTp] = "27,5";
   O.Odabir = {30, 1, 2, 4, 1, 5};
   O.Oznake = {false, false, true, true};
+  O.Projekt = {"P-7", "A", "1.3.2027.", "Županija", "Osijek"};
   return O;
 }
 
@@ -501,6 +502,7 @@ TEST_F(Prozor, SpremiIUcitajVracajuSvakuKontrolu) {
   EXPECT_EQ(O.Polja, izmijenjeni.Polja);
   EXPECT_EQ(O.Odabir, izmijenjeni.Odabir);
   EXPECT_EQ(O.Oznake, izmijenjeni.Oznake);
+  EXPECT_EQ(O.Projekt, izmijenjeni.Projekt);
   EXPECT_EQ(K().Polja[plGrad]->text(), QStringLiteral("Most preko Drave čćđšž ČĆĐŠŽ"));
   // The load ends by calculating what it brought.
   EXPECT_FALSE(K().Memo->toPlainText().isEmpty());

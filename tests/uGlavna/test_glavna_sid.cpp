@@ -103,6 +103,41 @@ TEST_F(ProjektnaDatoteka, SvakiTekstSeVracaZnakPoZnak) {
   EXPECT_EQ(Ucitan.Oznake, O.Oznake);
 }
 
+// The project's texts of the report's title block live in the section [Projekt]: written when
+// one is given, read back as typed; a file without the section loads them empty, and a joint
+// without them writes the bytes it always wrote; emptied in a file that has the section, they
+// stay empty on loading.
+TEST_F(ProjektnaDatoteka, PodaciProjektaUOdjeljkuProjekt) {
+  const fs::path p = Mapa / "projekt.sid";
+  TObrazac O = ZadaniObrazac();
+  O.Projekt = {"P-2026-14", "B", "17.12.2026.", "Grad Čakovec", " Zagreb, Ilica 1 "};
+  ASSERT_EQ(SpremiProjekt(p, O), "");
+  EXPECT_TRUE(Sadrzi(Procitaj(p),
+                     "[Projekt]\r\nBrojProjekta=P-2026-14\r\nRevizija=B\r\n"
+                     "DatumRevizije=17.12.2026.\r\nInvestitor=Grad \xC8"
+                     "akovec\r\n"
+                     "Lokacija=\" Zagreb, Ilica 1 \"\r\n"));
+  TObrazac Ucitan = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjekt(p, Ucitan), "");
+  EXPECT_EQ(Ucitan, O);
+
+  // An older file has no section: the texts a form held before do not stay.
+  ASSERT_EQ(UcitajProjekt(Podaci / "zadano.sid", Ucitan), "");
+  EXPECT_EQ(Ucitan.Projekt, ZadaniObrazac().Projekt);
+  ASSERT_EQ(SpremiProjekt(p, Ucitan), "");
+  EXPECT_TRUE(Sadrzi(Procitaj(p), "[Projekt]\r\nBrojProjekta=\r\nRevizija=\r\n"));
+  O = PromijenjeniObrazac();
+  ASSERT_EQ(UcitajProjekt(p, O), "");
+  EXPECT_EQ(O.Projekt, ZadaniObrazac().Projekt);
+
+  // Code page rules as every text.
+  O.Projekt[ppInvestitor] = "Grad → Čakovec";
+  EXPECT_EQ(SpremiProjekt(p, O),
+            "Datoteka \"" + p.string() +
+                "\" nije spremljena: polje \"Investitor\" sadrži znak \"→\", koji kodna "
+                "stranica 1250 ne može zapisati.");
+}
+
 TEST_F(ProjektnaDatoteka, DvaSpremanjaOstavljajuJedanUnosPoKljucu) {
   const fs::path p = Mapa / "spoj.sid";
   ASSERT_EQ(SpremiProjekt(p, PromijenjeniObrazac()), "");
