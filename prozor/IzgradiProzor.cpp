@@ -170,6 +170,8 @@ QComboBox* TMainForm::DodajPopis(int kartica, const QString& oznaka, const QStri
 QCheckBox* TMainForm::DodajKvacicu(int kartica, const QString& natpis, bool oznaceno) {
   auto* c = new QCheckBox(natpis, K.Stranice[kartica]);
   c->setChecked(oznaceno);
+  // A caption longer than the panel is cut at its edge; the tip shows it whole.
+  c->setToolTip(natpis);
   c->setGeometry(LijevoOznake, FSljedeciRed[kartica], SirinaKvacice,
                  qMin(c->sizeHint().height(), VisinaRedaKvacice));
   FSljedeciRed[kartica] += VisinaRedaKvacice;
@@ -222,6 +224,12 @@ void TMainForm::IzgradiKvacice() {
   K.Kvacice[kPridrzan] =
       DodajKvacicu(0, QStringLiteral("Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)"),
                    ZadaniObrazac().Oznake[kPridrzan]);
+  K.Kvacice[kRezaniNavoj] =
+      DodajKvacicu(4, QStringLiteral("Navoj sidra rezan (nije prema EN 1090): nosivosti × 0,85"),
+                   ZadaniObrazac().Oznake[kRezaniNavoj]);
+  K.Kvacice[kBezKontakta] = DodajKvacicu(
+      4, QStringLiteral("Kraj stupa nije obrađen za kontakt: var tlačne pojasnice prenosi tlak"),
+      ZadaniObrazac().Oznake[kBezKontakta]);
 }
 
 void TMainForm::IzgradiMemo() {

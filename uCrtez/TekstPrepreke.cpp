@@ -16,6 +16,7 @@ constexpr std::pair<TVrstaUpozorenja, const char*> NaziviUpozorenja[] = {
     {vuTankaGlava, "pretanka glava sidra"},
     {vuVelikaRupa, "rupa u ploči veća od dopuštene"},
     {vuPlocaNijeKruta, "ploča se ne ponaša elastično (pretpostavka krute ploče)"},
+    {vuMjestoZaKljuc, "premalo mjesta za ključ između sidra i vara pojasnice"},
 };
 
 }  // namespace

@@ -96,8 +96,10 @@ long long CijenaDebljine(const TKontekst& C) {
   return (2 * static_cast<long long>(DebljinePloce.size()) + 1) * C.Cijena();
 }
 
-// The thinnest plate of the list that passes with every other field as entered, or why none
-// does.
+// The plates of the list with every other field as entered: the thinnest that passes every
+// check, the thinnest that also keeps the plate rigid (the search's rule), and a thicker plate
+// that fails again - a thicker plate moves the compression centroid and can lose a check the
+// thinner one passed. When none passes: the one that comes closest and why.
 void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenzioniranje& D) {
   const TUlaz& U = C.U;
   std::span<const TKombinacija> K = C.Kombinacije;
@@ -107,14 +109,38 @@ void PotrebnaDebljina(const TKontekst& C, std::vector<TRadnik>& radnici, TDimenz
     k.Tp = Tp;
     debljine.push_back(k);
   }
+  // The rigid-plate warning aside, every disqualifying warning stops a plate of the checks.
+  const auto provjere = [](const TOcjena& o) {
+    return !o.Greska && o.MaxEta <= 1 && (o.Upozorenja & ~Bit(vuPlocaNijeKruta)) == 0;
+  };
+  std::vector<TOcjena> ocjene;
   for (const TKandidat& k : debljine) {
     if (!C.Budzet.Dopusta(C.Cijena())) return;
-    const bool prolazi = Prolazi(C, k, radnici[0]);
+    ocjene.push_back(Ocijeni(C, k, radnici[0]));
     C.Budzet.Potrosi(C.Cijena());
-    if (prolazi) {
-      D.PotrebnaTp = k.Tp;
-      return;
+  }
+  std::size_t prva = ocjene.size();
+  for (std::size_t i = 0; i < ocjene.size(); ++i) {
+    if (D.TpProvjere == 0 && provjere(ocjene[i])) D.TpProvjere = debljine[i].Tp, prva = i;
+    if (ocjene[i].Prolazi()) {
+      D.PotrebnaTp = debljine[i].Tp;
+      prva = i;
+      break;
     }
+  }
+  if (D.TpProvjere > 0) {
+    // A thicker plate of the list that loses what the named one has.
+    const bool kruta = D.PotrebnaTp > 0;
+    for (std::size_t i = prva + 1; i < ocjene.size(); ++i) {
+      if (kruta ? ocjene[i].Prolazi() : provjere(ocjene[i])) continue;
+      D.TpPonovnoPada = debljine[i].Tp;
+      if (C.Budzet.Dopusta(C.Cijena())) {
+        D.PreprekaPonovnoPada = Sazmi(UlazKandidata(U, debljine[i]), K).Prepreka;
+        C.Budzet.Potrosi(C.Cijena());
+      }
+      break;
+    }
+    return;
   }
   const std::size_t naj = Najjaci(C, debljine, radnici);
   if (naj == debljine.size() || !C.Budzet.Dopusta(C.Cijena())) return;
@@ -264,8 +290,8 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
     D.Kandidati.clear();
     D.Najjaci.reset();
     D.Prepreka = {};
-    D.PotrebnaTp = D.NajjacaTp = 0;
-    D.PreprekaTp = {};
+    D.PotrebnaTp = D.NajjacaTp = D.TpProvjere = D.TpPonovnoPada = 0;
+    D.PreprekaTp = D.PreprekaPonovnoPada = {};
   }
   return D;
 }

@@ -147,7 +147,15 @@ struct TDimenzioniranje {
   // the foundation is too shallow for every anchor of the catalogue (DovoljnoBetonaIspodGlave).
   std::optional<TKandidat> Najjaci;
   TPrepreka Prepreka;
-  double PotrebnaTp = 0;  // the thinnest plate of the list that passes; 0 when none
+  // The thinnest plate of the list that passes and keeps the plate rigid (the search's rule,
+  // every disqualifying warning counted); 0 when none.
+  double PotrebnaTp = 0;
+  // The thinnest plate that passes every check, the rigid-plate assumption aside; 0 when none.
+  double TpProvjere = 0;
+  // A thicker plate of the list than the one named (PotrebnaTp, else TpProvjere) that fails
+  // again, and why; 0 when every thicker plate passes.
+  double TpPonovnoPada = 0;
+  TPrepreka PreprekaPonovnoPada;
   // When none: the plate of the list that comes closest and what stops it.
   double NajjacaTp = 0;
   TPrepreka PreprekaTp;

@@ -57,18 +57,22 @@ double NajveciAx(const TUlaz& U, double Hp, double D0) {
 }
 
 // The anchor positions on a plate in steps of 5 mm, ax then ay ascending. Only positions that
-// validation accepts and that raise no edge or spacing warning are listed: anchors outside the
-// flange weld (mx > 0), ex >= 1.2 d0, e >= 1.2 d0, w = 2 ay >= 2.2 d0, inside the foundation.
+// validation accepts and that raise no edge, spacing or wrench-room warning are listed: anchor
+// holes clear of the flange and its weld (ax - d0/2 >= h/2 + sqrt(2) af, which keeps mx > 0 as
+// well) with room for the wrench of the nut s (ax >= h/2 + sqrt(2) af + 0.75 s + 10 mm),
+// ex >= 1.2 d0, e >= 1.2 d0, w = 2 ay >= 2.2 d0, inside the foundation. Both weld rules read
+// only the section, the weld and the anchor, so a position they refuse fails on every plate and
+// under every load.
 // The bounds carry a small slack, so that the list only ever holds more than those: the
 // calculation of each candidate decides. The ax of every plate are the first ones of one list,
 // that of the largest plate.
 constexpr double Slack = 1e-6;
 
-void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, std::vector<double>& ax,
+void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, double s, std::vector<double>& ax,
               std::vector<double>& ay) {
   ax.clear();
   ay.clear();
-  const double axMin = U.Profil.H / 2 + UdaljenostNoziceVara(U.Af);
+  const double axMin = RubVaraPojasnice(U.Profil.H, U.Af) + std::max(D0 / 2, MjestoZaKljuc(s));
   const double axMax = NajveciAx(U, Hp, D0);
   for (double x = 5 * std::floor(axMin / 5); x <= axMax + Slack; x += 5)
     if (x > axMin - Slack && x > 0) ax.push_back(x);
@@ -110,7 +114,7 @@ std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<dou
 // no candidate at all, only rules.
 void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prviAx, TRadnik& w,
                     std::vector<TKandidat>& v) {
-  Polozaji(C.U, grupa.Hp, grupa.Bp, grupa.D0, w.Ax, w.Ay);
+  Polozaji(C.U, grupa.Hp, grupa.Bp, grupa.D0, TablicaSidara[grupa.Sidro].S, w.Ax, w.Ay);
   if (w.Ax.size() <= prviAx || w.Ay.empty()) return;
   TKandidat k = grupa;
   k.Ax = w.Ax.back();
@@ -152,7 +156,7 @@ bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
   {
     std::vector<double> ax, ay;
     for (std::size_t j = 0; j < jezgre.size(); ++j) {
-      Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, ax, ay);
+      Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, TablicaSidara[jezgre[j].Sidro].S, ax, ay);
       brojAx[j] = ax.size();
     }
   }
@@ -173,7 +177,7 @@ bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
         [&](std::size_t i, TRadnik& w) {
           const std::size_t j = od + i;
           std::vector<double> ay;
-          Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, w.Ax, ay);
+          Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, TablicaSidara[jezgre[j].Sidro].S, w.Ax, ay);
           prvi[j] = PrviAx(C, jezgre[j], w.Ax, w, pravila[j]);
           if (prvi[j] != NemaAx) potrebniAx[j] = w.Ax[prvi[j]];
         },

@@ -21,6 +21,8 @@ const std::array<TOpisPolja, BrojPolja> OpisiPolja = {{
     {"Bf - širina temelja (y) [mm]", 2, &TUlaz::Bf, 0},
     {"Hf - visina temelja [mm]", 2, &TUlaz::Hf, 0},
     {"hmin - minimalna visina [mm]", 2, &TUlaz::Hmin, 0},
+    {"smin - najmanji razmak sidara [mm]", 2, &TUlaz::Smin, 0},
+    {"cmin - najmanji rubni razmak [mm]", 2, &TUlaz::Cmin, 0},
     {"tg - podlivka [mm]", 2, &TUlaz::Tg, 0},
     {"fck,g - podlivka [MPa]", 2, &TUlaz::FckG, 0},
     {"NEd (tlak +, vlak -) [kN]", 3, &TUlaz::NEd, 0},
@@ -40,13 +42,13 @@ const std::array<std::string_view, 5> NaziviKartica = {"Stup i ploča", "Sidra",
                                                        "Opterećenja", "Koeficijenti"};
 
 const std::array<std::string_view, BrojPolja> KljuceviPolja = {
-    "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",  "Ay",    "Hef",
-    "Dh",   "Th",  "D0",  "Lf",  "Bf", "Hf",    "Hmin", "Tg",  "FckG",  "NEd",
-    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd", "AlfaM", "Lc"};
+    "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",   "Ay",    "Hef",  "Dh",
+    "Th",   "D0",  "Lf",  "Bf",  "Hf", "Hmin",  "Smin", "Cmin", "Tg",    "FckG", "NEd",
+    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd",  "AlfaM", "Lc"};
 const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
                                                                  "Sidro",  "Razred", "Beton"};
-const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {"Rasp", "ArmCij", "ArmRaz",
-                                                                   "Trenje", "Pridrzan"};
+const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {
+    "Rasp", "ArmCij", "ArmRaz", "Trenje", "Pridrzan", "RezaniNavoj", "BezKontakta"};
 
 const std::array<std::string_view, BrojPodatakaProjekta> KljuceviProjekta = {
     "BrojProjekta", "Revizija", "DatumRevizije", "Investitor", "Lokacija"};
@@ -66,7 +68,7 @@ const TObrazac& ZadaniObrazac() {
       N.Polja[i] = BrojUTekst(Z.*OpisiPolja[i].Broj, OpisiPolja[i].Decimala);
     N.Odabir = {Z.Odabir.Profil, Z.Odabir.CelikS, Z.Odabir.CelikP,
                 Z.Odabir.Sidro,  Z.Odabir.Razred, Z.Odabir.Beton};
-    N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje, Z.Pridrzan};
+    N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje, Z.Pridrzan, Z.RezaniNavoj, Z.BezKontakta};
     return N;
   }();
   return O;
@@ -137,6 +139,8 @@ std::vector<TGreskaPolja> PrikupiUlaz(const TObrazac& O, TUlaz& U) {
   U.ArmRaz = O.Oznake[kArmRaz];
   U.Trenje = O.Oznake[kTrenje];
   U.Pridrzan = O.Oznake[kPridrzan];
+  U.RezaniNavoj = O.Oznake[kRezaniNavoj];
+  U.BezKontakta = O.Oznake[kBezKontakta];
   // The column height stands on the column's tab but is read last: it concerns only the
   // classification of the stiffness, never a resistance.
   Upisi(plNEd, plLc);

@@ -1,5 +1,5 @@
-// What the window holds, without the window: the 30 field texts, the six list selections and
-// the five check-box flags. The window and dunvek-cli both work on it.
+// What the window holds, without the window: the 32 field texts, the six list selections and
+// the seven check-box flags. The window and dunvek-cli both work on it.
 #pragma once
 
 #include <array>
@@ -11,9 +11,9 @@
 #include "Kombinacije.h"
 #include "Ulaz.h"
 
-constexpr int BrojPolja = 30;
+constexpr int BrojPolja = 32;
 constexpr int BrojPopisa = 6;
-constexpr int BrojKvacica = 5;
+constexpr int BrojKvacica = 7;
 
 // The texts of the joint's project that the report's title block shows, in the order of their
 // keys in the section [Projekt] of the project file.
@@ -39,6 +39,8 @@ enum TPolje {
   plBf,
   plHf,
   plHmin,
+  plSmin,
+  plCmin,
   plTg,
   plFckG,
   plNEd,
@@ -56,7 +58,7 @@ enum TPolje {
 // The lists, in window order.
 enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pBeton };
 // The check boxes, in window order.
-enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje, kPridrzan };
+enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje, kPridrzan, kRezaniNavoj, kBezKontakta };
 
 struct TOpisPolja {
   std::string_view Opis;  // label left of the field

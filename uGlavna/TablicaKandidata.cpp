@@ -84,8 +84,19 @@ std::string NapomenaDimenzioniranja(const TDimenzioniranje& D) {
 }
 
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
-  if (D.PotrebnaTp > 0)
-    return "Potrebna debljina ploče: tp = " + BrojUTekst(D.PotrebnaTp, 0) + " mm";
+  // A rigid plate passes every check too: the checks' thickness is never the larger.
+  const double provjere = D.TpProvjere > 0 ? D.TpProvjere : D.PotrebnaTp;
+  if (provjere > 0) {
+    // Both thicknesses: a user who takes the thinner one must see that the rigid-plate
+    // assumption of the anchors' checks needs the thicker.
+    std::string s = "Potrebna debljina ploče: tp za krutu ploču: " +
+                    (D.PotrebnaTp > 0 ? BrojUTekst(D.PotrebnaTp, 0) + " mm" : "nijedna iz popisa") +
+                    " (provjere: " + BrojUTekst(provjere, 0) + " mm)";
+    if (D.TpPonovnoPada > 0)
+      s += "; deblja ploča tp = " + BrojUTekst(D.TpPonovnoPada, 0) +
+           " mm ponovno ne zadovoljava (" + TekstPrepreke(D.PreprekaPonovnoPada) + ")";
+    return s;
+  }
   // No reason when the joint has input errors: no thickness was tried.
   if (!D.Greske.empty()) return "Potrebna debljina ploče: ";
   if (!(D.NajjacaTp > 0)) return "Potrebna debljina ploče: nije određena (pretraga je prekinuta)";

@@ -31,15 +31,16 @@ void NapisiPosmik(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);      
 void NapisiInterakciju(TIzlazIzvjestaja& Izlaz, const TRez& R);                     // 10
 void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);          // 11
 void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);      // 12
+void NapisiUvjeteSidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);     // 13
 void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R,
-                           const TDodatakIzvjestaja& D = {});      // 13
-void NapisiDijagram(TIzlazIzvjestaja& Izlaz, const TDijagram& D);  // after 13, when asked
+                           const TDodatakIzvjestaja& D = {});      // 14
+void NapisiDijagram(TIzlazIzvjestaja& Izlaz, const TDijagram& D);  // after 14, when asked
 void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
-                               const TDodatakIzvjestaja& D = {});  // 14, notes
+                               const TDodatakIzvjestaja& D = {});  // 15, notes
 void NapisiOvjeru(TIzlazIzvjestaja& Izlaz);  // the sign-off block, the report's last items
 
 // The number of sections the calculation of the governing load set writes, from the one after
-// the input data (3 to 12 of a full report).
+// the input data (3 to 13 of a full report).
 int BrojPoglavljaProracuna();
 
 // The combinations in section 2 when D.Vise(): the governing one named, and a table of every

@@ -151,6 +151,7 @@ constexpr TPoglavljeProracuna PoglavljaProracuna[] = {
     [](TIzlazIzvjestaja& Izlaz, const TUlaz&, const TRez& R) { NapisiInterakciju(Izlaz, R); },
     NapisiVarove,
     NapisiKrutuPlocu,
+    NapisiUvjeteSidra,
 };
 }  // namespace
 

@@ -82,6 +82,11 @@ void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatak
   Izlaz.RedTablice(
       {"Temelj Lf / Bf / Hf", u("Lf", U.Lf) + k + u("Bf", U.Bf) + k + u("Hf", U.Hf), "mm"});
   Izlaz.RedTablice({"Minimalna debljina elementa hmin", u("Hmin", U.Hmin), "mm"});
+  // 0: the product gives no such limit.
+  Izlaz.RedTablice({"Najmanji razmak / rubni razmak sidra smin / cmin (proizvod)",
+                    u("Smin", U.Smin) + k + u("Cmin", U.Cmin), "mm"});
+  Izlaz.RedTablice({"Navoj sidra rezan (nije prema EN 1090)", DaNe(U.RezaniNavoj), "-"});
+  Izlaz.RedTablice({"Kraj stupa nije obrađen za kontakt", DaNe(U.BezKontakta), "-"});
   Izlaz.RedTablice({"Beton", U.Beton + ", fck = " + BrojTocno(U.Fck), "MPa"});
   Izlaz.RedTablice({"Podlivka tg / fck,g", u("Tg", U.Tg) + k + u("FckG", U.FckG), "mm, MPa"});
   Izlaz.RedTablice({"NEd (tlak +)", u("NEd", U.NEd), "kN"});
@@ -284,8 +289,17 @@ void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& 
   Izlaz.Odlomak(
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
       "prema 6.2.6.12, s debljinom podloške t_pod i visinom matice m_n):");
-  Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + t(U.Fub) + "\\cdot" +
-                t(U.As) + ")/" + t(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
+  if (U.RezaniNavoj) {
+    Izlaz.Odlomak(
+        "Navoj sidra je rezan (nije izrađen prema EN 1090), pa se nosivosti navoja množe s "
+        "k_n = 0,85 (HRN EN 1993-1-8, 3.6.1(3)): F_(t,Rd), F_(2,vb,Rd) i N_(Rd,s).");
+    Izlaz.Formula("F_(t,Rd)=k_n\\cdot(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojZ(R.kNavoj, 2) +
+                  "\\cdot(0,9\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +
+                  BrojKN(R.FtRd) + Jed("kN"));
+  } else {
+    Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=(0,9\\cdot" + t(U.Fub) +
+                  "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" + BrojKN(R.FtRd) + Jed("kN"));
+  }
   Izlaz.Odlomak(
       "Proboj ploče ispod matice (tablica 3.4), s ključnom mjerom matice s i promjerom "
       "opisane kružnice e=2s/\\sqrt(3):");

@@ -46,9 +46,12 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
       k1 + "\\cdot" + alfab + "\\cdot" + t(U.FuP) + "\\cdot" + t(U.D) + "\\cdot" + t(U.Tp) + ")/" +
       t(U.GM2) + "=" + BrojKN(R.F1vbRd) + Jed("kN"));
   const std::string alfabc = BrojZ(R.alfabc, 3);
+  // A cut thread keeps 0.85 of the anchor's shear through its thread.
+  const std::string kn = U.RezaniNavoj ? "k_n\\cdot" : "";
+  const std::string knBroj = U.RezaniNavoj ? BrojZ(R.kNavoj, 2) + "\\cdot" : "";
   Izlaz.Formula("\\alpha_bc=0,44-0,0003\\cdot f_yb=0,44-0,0003\\cdot" + t(U.Fyb) + "=" + alfabc +
-                ",   F_(2,vb,Rd)=(\\alpha_bc\\cdot f_ub\\cdot A_s)/\\gamma_M2=(" + alfabc +
-                "\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +
+                ",   F_(2,vb,Rd)=" + kn + "(\\alpha_bc\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + knBroj +
+                "(" + alfabc + "\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +
                 BrojKN(R.F2vbRd) + Jed("kN"));
   const std::string nV = std::to_string(R.nV);
   Izlaz.Formula("n_V=" + nV +

@@ -23,8 +23,13 @@ void NapisiSlomCelikaVlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R
   Izlaz.Potpoglavlje("Slom čelika");
   Izlaz.Formula("\\gamma_(Ms,N)=max(1,4; 1,2\\cdot f_ub/f_yb)=max(1,4; 1,2\\cdot" + t(U.Fub) + "/" +
                 t(U.Fyb) + ")=" + BrojZ(R.gamaMsN, 2));
-  Izlaz.Formula("N_(Rd,s)=(A_s\\cdot f_ub)/\\gamma_(Ms,N)=(" + t(U.As) + "\\cdot" + t(U.Fub) +
-                ")/" + BrojZ(R.gamaMsN, 2) + "=" + BrojKN(R.NRds) + Jed("kN"));
+  if (U.RezaniNavoj)
+    Izlaz.Formula("N_(Rd,s)=k_n\\cdot(A_s\\cdot f_ub)/\\gamma_(Ms,N)=" + BrojZ(R.kNavoj, 2) +
+                  "\\cdot(" + t(U.As) + "\\cdot" + t(U.Fub) + ")/" + BrojZ(R.gamaMsN, 2) + "=" +
+                  BrojKN(R.NRds) + Jed("kN"));
+  else
+    Izlaz.Formula("N_(Rd,s)=(A_s\\cdot f_ub)/\\gamma_(Ms,N)=(" + t(U.As) + "\\cdot" + t(U.Fub) +
+                  ")/" + BrojZ(R.gamaMsN, 2) + "=" + BrojKN(R.NRds) + Jed("kN"));
   IskoristenostKN(Izlaz, "N_(Ed,s)/N_(Rd,s)", R.NEds, R.NRds);
 }
 

@@ -62,6 +62,24 @@ void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   } else {
     Izlaz.Odlomak("Pojasnica stupa nije vlačna, pa provjera vara pojasnice nije mjerodavna.");
   }
+  if (U.BezKontakta) {
+    Izlaz.Odlomak(
+        "Kraj stupa nije obrađen za kontakt, pa tlačnu silu pojasnice na ploču prenosi var "
+        "tlačne pojasnice, s duljinom i izrazom vara vlačne pojasnice:");
+    Izlaz.Formula("F_(c,f)=M_Ed/(h-t_f)-N\\cdot A_f/A=" + BrojZKNm(R.MEd) + "\\cdot10^3/" +
+                  BrojZ(R.zPoj, 1) + "-" + UZagradi(BrojZKN(R.N)) + "\\cdot" + Broj0(R.Apoj) + "/" +
+                  Broj0(R.Astup) + "=" + BrojKN(R.FcfEd) + Jed("kN"));
+    if (R.FcfEd > 0) {
+      Izlaz.Formula("f_(w,cf)=F_(c,f)/(a_f\\cdot L_(w,f))=" + BrojZKN(R.FcfEd) + "\\cdot10^3/(" +
+                    t(U.Af) + "\\cdot" + BrojZ(R.Lwf, 1) + ")=" + Broj2(R.fwcf) + Jed("MPa"));
+      NapisiIskoristenost(Izlaz, "f_(w,cf)/f_(vw,d)", Broj2(R.fwcf) + "/" + Broj2(R.fvwd), R.fwcf,
+                          R.fvwd);
+    } else {
+      Izlaz.Odlomak(
+          "Pojasnica stupa nije tlačna, pa provjera vara tlačne pojasnice nije "
+          "mjerodavna.");
+    }
+  }
   Izlaz.Odlomak(
       "Var hrpta prenosi posmik i udio hrpta u vlačnoj uzdužnoj sili, okomito na posmik "
       "(HRN EN 1993-1-8, 4.5.3.3, pojednostavljena metoda):");
@@ -86,6 +104,37 @@ void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("M_(Ed,p)=F_(T,Ed)\\cdot m_x=" + BrojZKN(R.FTEd) + "\\cdot" + BrojZ(R.mx, 1) + "=" +
                 BrojKNm(R.MEdp) + Jed("kNm") + (R.PlocaElasticna ? "  \\le  " : "  >  ") +
                 "M_(el,p)=" + BrojKNm(R.Melp) + Jed("kNm"));
+}
+
+void NapisiUvjeteSidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const auto t = [](double x) { return BrojTocno(x); };
+  const TRaspored& Rs = R.Raspored;
+  Izlaz.Poglavlje("Uvjeti primjene sidra (HRN EN 1992-4, uvjeti proizvoda)");
+  Izlaz.Odlomak(
+      "Proizvod sidra propisuje najmanju debljinu elementa h_min, najmanji razmak sidara s_min "
+      "i najmanji rubni razmak c_min; ostvarene vrijednosti moraju biti barem tolike.");
+  Izlaz.Formula("h_min/h_f=" + t(U.Hmin) + "/" + t(U.Hf) + "=" + Broj3(R.etaHmin));
+  Izlaz.Formula("s=min(2a_x; 2a_y)=min(2\\cdot" + t(Rs.ax) + "; 2\\cdot" + t(Rs.ay) +
+                ")=" + t(R.sUvjet) + Jed("mm"));
+  if (U.Smin > 0)
+    Izlaz.Formula("s_min/s=" + t(U.Smin) + "/" + t(R.sUvjet) + "=" + Broj3(R.etaSmin));
+  else
+    Izlaz.Odlomak(
+        "Proizvod ne daje najmanji razmak sidara (s_min = 0), pa razmak s_min nije "
+        "provjeren.");
+  Izlaz.Formula("c=min(L_f/2-a_x; B_f/2-a_y)=min(" + t(U.Lf) + "/2-" + t(Rs.ax) + "; " + t(U.Bf) +
+                "/2-" + t(Rs.ay) + ")=" + t(R.cUvjet) + Jed("mm"));
+  if (U.Cmin > 0)
+    Izlaz.Formula("c_min/c=" + t(U.Cmin) + "/" + t(R.cUvjet) + "=" + Broj3(R.etaCmin));
+  else
+    Izlaz.Odlomak(
+        "Proizvod ne daje najmanji rubni razmak (c_min = 0), pa rubni razmak c_min "
+        "nije provjeren.");
+  // The largest quotient governs; a tie goes to the first in the order hmin, smin, cmin.
+  static constexpr const char* Oznake[] = {"h_min/h_f", "s_min/s", "c_min/c"};
+  const char* oznaka = Oznake[R.UvjetMjerodavan];
+  NapisiIskoristenost(Izlaz, oznaka, Broj2(R.UvjetEd) + "/" + Broj2(R.UvjetRd), R.UvjetEd,
+                      R.UvjetRd);
 }
 
 void NapisiSazetakProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
@@ -143,7 +192,7 @@ void NapisiUpozorenjaINapomene(TIzlazIzvjestaja& Izlaz, const TRez& R,
   }
   Izlaz.Naslov(1, "Napomene i ograničenja");
   Izlaz.Odlomak(
-      "Armatura za sidrenje (HRN EN 1992-4, 7.2.1.9 i 7.2.2.6), krutost spoja i potresna "
-      "djelovanja nisu obuhvaćeni. Koeficijenti k8, c_cr,sp i h_min za konkretan proizvod treba "
+      "Armatura za sidrenje (HRN EN 1992-4, 7.2.1.9 i 7.2.2.6) i potresna djelovanja nisu "
+      "obuhvaćeni. Koeficijenti k8, c_cr,sp, h_min, s_min i c_min za konkretan proizvod treba "
       "uskladiti s proizvođačevom dokumentacijom. Rezultate provjerava odgovorni projektant.");
 }

@@ -76,6 +76,7 @@ std::string UvjetiModela(unsigned vrsteUpozorenja) {
       {vuTankaGlava, "pretanka glava sidra"},
       {vuVelikaRupa, "rupa veća od dopuštene"},
       {vuPlocaNijeKruta, "ploča nije kruta"},
+      {vuMjestoZaKljuc, "premalo mjesta za ključ"},
   };
   std::string s;
   for (const TUvjet& u : Uvjeti) {

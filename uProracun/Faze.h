@@ -2,6 +2,7 @@
 // fields of R and reads U and the fields of the stages before it. None of them throws.
 #pragma once
 
+#include "Pravila.h"
 #include "Rez.h"
 #include "Ulaz.h"
 
@@ -27,6 +28,13 @@ inline bool PodlivakIzvanUvjeta(const TUlaz& U) {
          PodlivakDebeoISlabijiOdBetona(U);
 }
 
+// The factor of the anchor's thread resistances (Ft,Rd, F2,vb,Rd, NRd,s): 0.85 for a cut thread
+// (HRN EN 1993-1-8, 3.6.1(3)), else 1. Each stage takes it from the input, so that a stage run
+// on its own (the bounds of the design search) applies it as well.
+inline double FaktorNavoja(const TUlaz& U) {
+  return U.RezaniNavoj ? FaktorRezanogNavoja : 1.0;
+}
+
 // Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
 void UdaljenostiPloce(const TUlaz& U, TRez& R);
 // Input errors, in their order.
@@ -49,5 +57,7 @@ void ProracunPosmika(const TUlaz& U, TRez& R);
 void ProracunInterakcija(const TUlaz& U, TRez& R);
 // Stiffness of the joint, S_j,ini and S_j, and its classification, rigid or semi-rigid.
 void ProracunKrutosti(const TUlaz& U, TRez& R);
-// The 19 (or 17) check rows.
+// The product's conditions of use of the anchor: hmin, smin, cmin.
+void ProracunUvjetaSidra(const TUlaz& U, TRez& R);
+// The 20 (or 18) check rows, one more for a column end not fitted for contact.
 void DodajRedoveProvjera(TRez& R);

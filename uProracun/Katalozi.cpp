@@ -147,6 +147,8 @@ TUlaz ZadaniUlaz() {
   U.Bf = 1400;
   U.Hf = 800;
   U.Hmin = 500;
+  U.Smin = 0;
+  U.Cmin = 0;
   U.Tg = 30;
   U.FckG = 40;
   PostaviBeton(U, ZadaniBeton);
@@ -154,6 +156,8 @@ TUlaz ZadaniUlaz() {
   U.ArmCij = true;
   U.ArmRaz = false;
   U.Trenje = false;
+  U.RezaniNavoj = false;
+  U.BezKontakta = false;
   U.NEd = 150;
   U.MEd = 60;
   U.VEd = 40;

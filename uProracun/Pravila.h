@@ -29,3 +29,26 @@ inline constexpr double NajmanjiRazmak(double d0) {
 inline constexpr double UdaljenostNoziceVara(double a) {
   return 0.8 * a * std::numbers::sqrt2;
 }
+
+// The outer toe of the flange weld on the plate, from the column axis: h/2 + sqrt(2) af, the
+// full leg of a fillet weld with throat af.
+inline constexpr double RubVaraPojasnice(double h, double af) {
+  return h / 2 + std::numbers::sqrt2 * af;
+}
+// The anchor hole (diameter d0 at ax) must not reach the flange or its weld:
+// ax - d0/2 >= h/2 + sqrt(2) af.
+inline constexpr bool RupaIzvanVara(double ax, double d0, double h, double af) {
+  return ax - d0 / 2 >= RubVaraPojasnice(h, af);
+}
+// Room between the anchor axis and the flange weld for the washer, the nut and a wrench:
+// 0.75 s + 10 mm, s the nut's width across flats.
+inline constexpr double MjestoZaKljuc(double s) {
+  return 0.75 * s + 10;
+}
+inline constexpr bool DovoljnoMjestaZaKljuc(double ax, double s, double h, double af) {
+  return ax - RubVaraPojasnice(h, af) >= MjestoZaKljuc(s);
+}
+
+// A thread cut rather than made to EN 1090 takes 0.85 of the thread resistances
+// (HRN EN 1993-1-8, 3.6.1(3)).
+inline constexpr double FaktorRezanogNavoja = 0.85;

@@ -8,9 +8,9 @@
 // plate that does not stay elastic. A joint with one of them may pass every check and still not
 // be shown safe; the design search never proposes it. The grout warnings and the prying warning
 // do not void the model: the checks already include them.
-constexpr unsigned UpozorenjaKojaPonistavajuModel = Bit(vuRubEx) | Bit(vuRubE) | Bit(vuRazmakW) |
-                                                    Bit(vuZastitniSloj) | Bit(vuTankaGlava) |
-                                                    Bit(vuVelikaRupa) | Bit(vuPlocaNijeKruta);
+constexpr unsigned UpozorenjaKojaPonistavajuModel =
+    Bit(vuRubEx) | Bit(vuRubE) | Bit(vuRazmakW) | Bit(vuZastitniSloj) | Bit(vuTankaGlava) |
+    Bit(vuVelikaRupa) | Bit(vuPlocaNijeKruta) | Bit(vuMjestoZaKljuc);
 
 enum class TPresuda {
   Zadovoljava,          // every utilisation at most 1 and the model holds

@@ -90,6 +90,7 @@ void IzracunajSpoj(const TUlaz& U, TRez& R) {
   ProracunPosmika(U, R);
   ProracunInterakcija(U, R);
   ProracunKrutosti(U, R);
+  ProracunUvjetaSidra(U, R);
   R.MaxEta = 0;
   DodajRedoveProvjera(R);
   ProvjeriKonacnost(R);

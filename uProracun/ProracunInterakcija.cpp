@@ -14,6 +14,8 @@
 //   FfEd            force in the column flange, tension positive                [N]
 //   Nww             tension of the web, its share of the column area            [N]
 //   fwf, fww        stresses in the flange and in the web weld                  [MPa]
+//   FcfEd, fwcf     force in the compression flange and the stress in its weld,
+//                   for a column end not fitted for contact                     [N], [MPa]
 //   MEdp, Melp      plate moment at the weld toe and its elastic resistance     [Nmm]
 #include <algorithm>
 #include <cmath>
@@ -69,6 +71,13 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   R.Astup = 2 * P.B * P.Tf + (P.H - 2 * P.Tf) * P.Tw + (4 - std::numbers::pi) * P.R * P.R;
   R.FfEd = R.MEd / R.zPoj + R.N * R.Apoj / R.Astup;
   R.fwf = std::max(R.FfEd, 0.0) / (U.Af * R.Lwf);
+  // A column end not fitted for contact cannot bear on the plate: the compression flange's
+  // weld carries F_c,f = MEd / (h - tf) - N Af / A, with the tension flange weld's length.
+  R.VarTlacnePojasnice = U.BezKontakta;
+  if (U.BezKontakta) {
+    R.FcfEd = R.MEd / R.zPoj - R.N * R.Apoj / R.Astup;
+    R.fwcf = std::max(R.FcfEd, 0.0) / (U.Af * R.Lwf);
+  }
   // N_w = max(N; 0) (A - 2 b tf) / A acts along the weld's normal, V along it; the simplified
   // method of 4.5.3.3 takes their resultant: f_w,w = sqrt(V^2 + N_w^2) / (aw Lw,w). A
   // compressed column bears on the plate and leaves the web weld the shear alone.

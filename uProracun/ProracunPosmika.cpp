@@ -64,7 +64,9 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   R.F1vbRd = R.k1b * R.alfab * U.FuP * U.D * U.Tp / U.GM2;
   // alfa_bc = 0.44 - 0.0003 fyb
   R.alfabc = 0.44 - 0.0003 * U.Fyb;
-  R.F2vbRd = R.alfabc * U.Fub * U.As / U.GM2;
+  // F2,vb,Rd = kn alfa_bc fub As / gamaM2: the anchor's shear through its thread, 0.85 of it
+  // for a cut thread; the plate's bearing F1,vb,Rd is no thread resistance.
+  R.F2vbRd = FaktorNavoja(U) * R.alfabc * U.Fub * U.As / U.GM2;
   R.FvbRd = std::min(R.F1vbRd, R.F2vbRd);
   // Fv,Rd = Ff,Rd + nV Fvb,Rd: only the anchors that take shear count.
   R.FvRd = R.FfRd + R.nV * R.FvbRd;

@@ -43,7 +43,8 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   // gamaMs,N = 1.2 fub / fyb >= 1.4
   R.gamaMsN = std::max(1.4, 1.2 * U.Fub / U.Fyb);
   R.NRks = U.As * U.Fub;
-  R.NRds = R.NRks / R.gamaMsN;
+  // N_Rd,s = kn N_Rk,s / gamaMs,N: a cut thread keeps 0.85 of it.
+  R.NRds = FaktorNavoja(U) * R.NRks / R.gamaMsN;
   // Only a head up to 6 th + d bears: Ah = pi/4 (dh,ef^2 - d^2), dh,ef = min(dh; 6 th + d),
   // for pull-out and blow-out alike.
   R.dhef = std::min(U.Dh, 6 * U.Th + U.D);

@@ -13,6 +13,7 @@
 // Mpl1Rd, Mpl2Rd  plastic moment of the plate over leff1, leff2 [Nmm]
 // Lb, LbStar      anchor elongation length and the limit below which prying develops [mm]
 // nb              anchor rows in tension in LbStar [-]
+// kNavoj          0.85 for a cut thread (3.6.1(3)), else 1 [-]
 // FtRd            tension resistance of one anchor as a bolt, table 3.4 [N]
 // s, eMat, dm     nut width across flats and across corners, their mean [mm]
 // BpRd            punching of the plate under the nut, table 3.4 [N]
@@ -78,8 +79,10 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   R.LbStar = 8.8 * mx * mx * mx * U.As * R.nb / (R.leff1 * tp3);
   R.Odvajanje = R.Lb <= R.LbStar;
 
-  // Bolt rule of table 3.4: Ft,Rd = 0.9 fub As / gamaM2
-  R.FtRd = 0.9 * U.Fub * U.As / U.GM2;
+  // Bolt rule of table 3.4: Ft,Rd = kn 0.9 fub As / gamaM2, kn = 0.85 for a cut thread
+  // (3.6.1(3)).
+  R.kNavoj = FaktorNavoja(U);
+  R.FtRd = R.kNavoj * 0.9 * U.Fub * U.As / U.GM2;
   // Punching of the plate under the nut, table 3.4: Bp,Rd = 0.6 pi dm tp fu / gamaM2 with
   // dm = (s + e) / 2 the mean of the nut's widths across flats s and across corners
   // e = 2 s / sqrt(3), fu of the plate. The anchor resists tension as a bolt with the smaller.

@@ -5,7 +5,8 @@
 #include "Proracun.h"
 
 // The check rows close every successful calculation; rows 1 and 3 exist only when a side of
-// the joint is in tension, so a joint without tension has 17 rows.
+// the joint is in tension, so a joint without tension has 18 rows, and the compression flange's
+// weld has its row only for a column end not fitted for contact.
 void DodajRedoveProvjera(TRez& R) {
   constexpr double kN = NuKN;
   constexpr double kNm = NmmUKNm;
@@ -31,5 +32,7 @@ void DodajRedoveProvjera(TRez& R) {
   DodajProvjeru(R, ipInterakcijaCelik, R.InterakcijaCelik, 1.0, R.Vlak && PosmikSidra);
   DodajProvjeru(R, ipInterakcijaBeton, R.InterakcijaBeton, 1.0, R.Vlak && PosmikSidra);
   DodajProvjeru(R, ipVarPojasnice, R.fwf, R.fvwd, R.FfEd > 0);
+  if (R.VarTlacnePojasnice) DodajProvjeru(R, ipVarTlacnePojasnice, R.fwcf, R.fvwd, R.FcfEd > 0);
   DodajProvjeru(R, ipVarHrpta, R.fww, R.fvwd, Posmik || R.N > 0);
+  DodajProvjeru(R, ipUvjetiPrimjene, R.UvjetEd, R.UvjetRd, true);
 }

@@ -27,7 +27,11 @@ enum TVrstaUpozorenja : unsigned {
   vuTankaGlava,      // head too thin for pull-out, dh > 6 th + d
   vuVelikaRupa,      // hole larger than allowed: only one row takes shear
   vuPlocaNijeKruta,  // the plate does not stay elastic: the rigid-plate assumption fails
+  vuMjestoZaKljuc,   // no room for washer, nut and wrench between the anchor and the weld
 };
+// The conditions of use of an anchor, in the order in which a tie is decided.
+enum TUvjetSidra : unsigned char { usHmin = 0, usSmin, usCmin };
+
 constexpr unsigned Bit(TVrstaUpozorenja v) {
   return 1u << v;
 }
@@ -208,6 +212,8 @@ struct TRezPolja {
   // Punching under the nut: the nut's width across corners e and the mean dm of its widths
   // [mm], Bp,Rd [N], and the anchor in tension as a bolt, min(Ft,Rd; Bp,Rd) [N].
   double eMat = 0, dm = 0, BpRd = 0, FtBpRd = 0;
+  // The factor of the anchor's thread resistances: 0.85 for a cut thread, else 1 [-].
+  double kNavoj = 0;
 
   // Joint resistance.
   double FTRd = 0, MjRd = 0;
@@ -272,6 +278,18 @@ struct TRezPolja {
   double Astup = 0;             // area of the column section [mm2]
   double FfEd = 0;              // force in the column flange, tension positive [N]
   double Nww = 0;               // tension of the web, max(N; 0) (A - 2 b tf) / A [N]
+  // A column end not fitted for contact: the compression flange's force M / (h - tf) - N Af / A
+  // [N] and the stress in its weld [MPa].
+  bool VarTlacnePojasnice = false;  // the compression flange's weld is checked
+  double FcfEd = 0, fwcf = 0;
+
+  // Conditions of use of the anchor: the provided spacing s = min(2 ax; 2 ay) and edge
+  // distance c = min(Lf/2 - ax; Bf/2 - ay) [mm], each condition's quotient (0 where the product
+  // gives no limit) [-], and the governing one with its required and provided value [mm].
+  double sUvjet = 0, cUvjet = 0;
+  double etaHmin = 0, etaSmin = 0, etaCmin = 0;
+  double UvjetEd = 0, UvjetRd = 0;
+  TUvjetSidra UvjetMjerodavan = usHmin;
 
   // Stiffness of the joint and its classification (6.3 and 5.2.2.5 of HRN EN 1993-1-8).
   double Ec = 0;                     // modulus of the concrete Ecm [MPa]
@@ -426,6 +444,9 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(eFaktor); DUNVEK_BROJ_REZ(Sjini); DUNVEK_BROJ_REZ(MjOmjer); DUNVEK_BROJ_REZ(mi);
   DUNVEK_BROJ_REZ(Sj); DUNVEK_BROJ_REZ(Sjini3); DUNVEK_BROJ_REZ(EIcLc); DUNVEK_BROJ_REZ(Ncr);
   DUNVEK_BROJ_REZ(lambda0); DUNVEK_BROJ_REZ(SjKruti); DUNVEK_BROJ_REZ(SjZglob);
+  DUNVEK_BROJ_REZ(kNavoj); DUNVEK_BROJ_REZ(FcfEd); DUNVEK_BROJ_REZ(fwcf); DUNVEK_BROJ_REZ(sUvjet);
+  DUNVEK_BROJ_REZ(cUvjet); DUNVEK_BROJ_REZ(etaHmin); DUNVEK_BROJ_REZ(etaSmin);
+  DUNVEK_BROJ_REZ(etaCmin); DUNVEK_BROJ_REZ(UvjetEd); DUNVEK_BROJ_REZ(UvjetRd);
   ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);

@@ -14,28 +14,30 @@
 #include <string_view>
 
 enum TIdGreske : unsigned char {
-  igPlocaManjaOdStupa = 0,   // hp <= h or bp < b
-  igSidraNaPojasnici,        // mx <= 0
-  igSidraIzvanPloceX,        // ex <= 0
-  igSidraIzvanPloceY,        // e <= 0
-  igTemeljManjiOdPloce,      // Lf < hp or Bf < bp
-  igSidraIzvanTemelja,       // an anchor axis at or beyond a foundation face
-  igHefNijeManjiOdHf,        // hef >= hf
-  igGlavaNijeVecaOdSidra,    // dh <= d
-  igCvrstocaBetona,          // fck <= 0
-  igDebljinaPloce,           // tp <= 0
-  igDebljineVarova,          // af <= 0 or aw <= 0
-  igDubinaSidrenja,          // hef <= 0
-  igVisinaHmin,              // hmin <= 0
-  igParcijalniKoeficijenti,  // a partial factor or alfaCC <= 0
-  igDebljinaPodlivke,        // tg < 0
-  igRazmakSidaraY,           // ay <= 0
-  igPromjerRupe,             // d0 <= d
-  igDebljinaGlave,           // th <= 0
-  igKoeficijentTrenja,       // Cf,d < 0
-  igKoeficijentUpetosti,     // alfaM <= 0
-  igVisinaStupa,             // Lc <= 0
-  igNekonacanRezultat,       // a number of the result is not finite
+  igPlocaManjaOdStupa = 0,    // hp <= h or bp < b
+  igSidraNaPojasnici,         // mx <= 0
+  igSidraIzvanPloceX,         // ex <= 0
+  igSidraIzvanPloceY,         // e <= 0
+  igTemeljManjiOdPloce,       // Lf < hp or Bf < bp
+  igSidraIzvanTemelja,        // an anchor axis at or beyond a foundation face
+  igHefNijeManjiOdHf,         // hef >= hf
+  igGlavaNijeVecaOdSidra,     // dh <= d
+  igCvrstocaBetona,           // fck <= 0
+  igDebljinaPloce,            // tp <= 0
+  igDebljineVarova,           // af <= 0 or aw <= 0
+  igDubinaSidrenja,           // hef <= 0
+  igVisinaHmin,               // hmin <= 0
+  igParcijalniKoeficijenti,   // a partial factor or alfaCC <= 0
+  igDebljinaPodlivke,         // tg < 0
+  igRazmakSidaraY,            // ay <= 0
+  igPromjerRupe,              // d0 <= d
+  igDebljinaGlave,            // th <= 0
+  igKoeficijentTrenja,        // Cf,d < 0
+  igKoeficijentUpetosti,      // alfaM <= 0
+  igVisinaStupa,              // Lc <= 0
+  igUvjetiPrimjeneNegativni,  // smin < 0 or cmin < 0
+  igRupaUVaru,                // the anchor hole reaches the flange or its weld
+  igNekonacanRezultat,        // a number of the result is not finite
 };
 inline constexpr int BrojVrstaGresaka = igNekonacanRezultat + 1;
 
@@ -82,6 +84,12 @@ inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
     {igKoeficijentTrenja, "Koeficijent trenja Cf,d ne smije biti negativan.", {"Cfd"}},
     {igKoeficijentUpetosti, "Koeficijent upetosti alfaM mora biti veći od nule.", {"AlfaM"}},
     {igVisinaStupa, "Visina stupa Lc mora biti veća od nule.", {"Lc"}},
+    {igUvjetiPrimjeneNegativni,
+     "Najmanji razmak smin i rubni razmak cmin ne smiju biti negativni.",
+     {"Smin", "Cmin"}},
+    {igRupaUVaru,
+     "Rupa sidra zadire u pojasnicu stupa ili njezin var: povećati ax.",
+     {"Ax", "D0", "Af", "Profil"}},
     {igNekonacanRezultat,
      "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.",
      {}},

@@ -9,27 +9,29 @@
 #include <string_view>
 
 enum TIdProvjere : unsigned char {
-  ipTElementVlak = 0,  // plate and anchors as a T-stub in tension
-  ipTlak,              // concrete and plate in compression
-  ipPojasnicaVlak,     // column flange in tension
-  ipMomentSpoja,       // moment resistance of the joint
-  ipPosmik,            // shear: friction and anchors
-  ipSidroPosmikVlak,   // anchor as a bolt in shear and tension
-  ipSidroCelikVlak,    // steel failure of the anchor in tension
-  ipCupanje,           // pull-out
-  ipStozac,            // concrete cone
-  ipCijepanje,         // splitting
-  ipIzboj,             // blow-out at a side face
-  ipSidroCelikPosmik,  // steel failure of the anchor in shear
-  ipOdlom,             // pry-out
-  ipRubX,              // concrete edge failure towards the x face
-  ipRubY,              // concrete edge failure towards the y face
-  ipInterakcijaCelik,  // tension and shear, steel
-  ipInterakcijaBeton,  // tension and shear, concrete
-  ipVarPojasnice,      // flange weld
-  ipVarHrpta,          // web weld
+  ipTElementVlak = 0,    // plate and anchors as a T-stub in tension
+  ipTlak,                // concrete and plate in compression
+  ipPojasnicaVlak,       // column flange in tension
+  ipMomentSpoja,         // moment resistance of the joint
+  ipPosmik,              // shear: friction and anchors
+  ipSidroPosmikVlak,     // anchor as a bolt in shear and tension
+  ipSidroCelikVlak,      // steel failure of the anchor in tension
+  ipCupanje,             // pull-out
+  ipStozac,              // concrete cone
+  ipCijepanje,           // splitting
+  ipIzboj,               // blow-out at a side face
+  ipSidroCelikPosmik,    // steel failure of the anchor in shear
+  ipOdlom,               // pry-out
+  ipRubX,                // concrete edge failure towards the x face
+  ipRubY,                // concrete edge failure towards the y face
+  ipInterakcijaCelik,    // tension and shear, steel
+  ipInterakcijaBeton,    // tension and shear, concrete
+  ipVarPojasnice,        // flange weld
+  ipVarTlacnePojasnice,  // compression flange weld of a column end not fitted for contact
+  ipVarHrpta,            // web weld
+  ipUvjetiPrimjene,      // conditions of use of the anchor: hmin, smin, cmin
 };
-inline constexpr int BrojVrstaProvjera = ipVarHrpta + 1;
+inline constexpr int BrojVrstaProvjera = ipUvjetiPrimjene + 1;
 
 struct TOpisProvjere {
   TIdProvjere Id;
@@ -67,7 +69,9 @@ inline constexpr std::array<TOpisProvjere, BrojVrstaProvjera> OpisiProvjera = []
       {ipInterakcijaCelik, "Interakcija N-V, čelik", EC2, "7.2.3, tablica 7.3", "-"},
       {ipInterakcijaBeton, "Interakcija N-V, beton", EC2, "7.2.3, tablica 7.3", "-"},
       {ipVarPojasnice, "Var pojasnice", EC3, "4.5.3.3", "MPa"},
+      {ipVarTlacnePojasnice, "Var tlačne pojasnice", EC3, "4.5.3.3", "MPa"},
       {ipVarHrpta, "Var hrpta", EC3, "4.5.3.3", "MPa"},
+      {ipUvjetiPrimjene, "Uvjeti primjene sidra", EC2, "hmin, smin, cmin proizvoda", "mm"},
   }};
 }();
 

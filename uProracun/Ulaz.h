@@ -68,16 +68,24 @@ struct TUlaz {
   bool ArmCij = false;  // reinforcement against splitting (wk <= 0.3 mm)
   bool ArmRaz = false;  // reinforcement spacing >= 150 mm (psi,re = 1)
   bool Trenje = false;  // friction counted in the checks of the anchors against the concrete
-  double Hmin = 0;      // minimum thickness of the concrete member [mm]
-  double Tg = 0;        // grout thickness [mm]
-  double FckG = 0;      // grout strength fck,g [MPa]
-  double NEd = 0;       // axial force [kN], compression positive
-  double MEd = 0;       // moment about the strong axis [kNm]
-  double VEd = 0;       // shear in the plane of the moment [kN]
-  double GM0 = 0;       // gamaM0
-  double GM2 = 0;       // gamaM2
-  double Cfd = 0;       // friction coefficient Cf,d
-  double AlfaM = 0;     // fixity factor alfaM of the anchor in shear with lever arm
+  // The anchor's thread is cut, not made to EN 1090: its thread resistances take 0.85.
+  bool RezaniNavoj = false;
+  // The column end is not fitted for contact: the compression flange's weld carries the
+  // compression.
+  bool BezKontakta = false;
+  double Hmin = 0;  // minimum thickness of the concrete member [mm]
+  // The product's smallest anchor spacing and edge distance; 0: the product gives none.
+  double Smin = 0;   // [mm]
+  double Cmin = 0;   // [mm]
+  double Tg = 0;     // grout thickness [mm]
+  double FckG = 0;   // grout strength fck,g [MPa]
+  double NEd = 0;    // axial force [kN], compression positive
+  double MEd = 0;    // moment about the strong axis [kNm]
+  double VEd = 0;    // shear in the plane of the moment [kN]
+  double GM0 = 0;    // gamaM0
+  double GM2 = 0;    // gamaM2
+  double Cfd = 0;    // friction coefficient Cf,d
+  double AlfaM = 0;  // fixity factor alfaM of the anchor in shear with lever arm
 
   // The frame around the column, for the classification of the joint's stiffness.
   double Lc = 0;          // column height Lc [mm]

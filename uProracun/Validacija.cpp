@@ -1,7 +1,8 @@
 // Input validation: whether the joint is one the calculation can handle (anchors 2 + 2 outside
 // the column flanges, inside the plate and inside the foundation, a head larger than the shank,
-// positive strengths, thicknesses and partial factors), and warnings about detailing rules of
-// HRN EN 1993-1-8 table 3.3 and HRN EN 1992-4 that the calculation does not cover.
+// positive strengths, thicknesses and partial factors, an anchor hole clear of the flange weld),
+// and warnings about detailing rules of HRN EN 1993-1-8 table 3.3 and HRN EN 1992-4 that the
+// calculation does not cover, and about the room a wrench needs.
 //
 // mx, ex, e, w  plate distances of the T-stub, set before validation [mm]
 // cx, cy        distances of the anchor axes to the foundation faces [mm]
@@ -52,6 +53,11 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   if (!(U.AlfaM > 0)) DodajGresku(R, igKoeficijentUpetosti);
   // The column height divides the stiffness limits of the classification.
   if (!(U.Lc > 0)) DodajGresku(R, igVisinaStupa);
+  // 0 stands for a product that gives no limit; below it a limit means nothing.
+  if (!(U.Smin >= 0) || !(U.Cmin >= 0)) DodajGresku(R, igUvjetiPrimjeneNegativni);
+  // A hole cut into the flange weld or the flange cannot be drilled, whatever the plate's
+  // resistance says.
+  if (!RupaIzvanVara(R.Raspored.ax, U.D0, P.H, U.Af)) DodajGresku(R, igRupaUVaru);
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
@@ -89,4 +95,10 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
     DodajUpozorenje(R,
                     "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje "
                     "računati kao za raspucali beton (HRN EN 1992-4, 7.2.1.7).");
+  // The nut must be turned: the wrench needs about 0.75 s beside the anchor axis and some
+  // clearance to the weld.
+  if (!DovoljnoMjestaZaKljuc(R.Raspored.ax, U.Smat, U.Profil.H, U.Af))
+    DodajUpozorenje(R, vuMjestoZaKljuc,
+                    "Premalo mjesta za podlošku, maticu i ključ između sidra i pojasnice "
+                    "(potrebno 0,75 s + 10 mm od vara).");
 }

@@ -60,7 +60,7 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
   EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  masa [kg]  eta", 0), 0u)
       << redovi[0];
   EXPECT_EQ(redovi[1].rfind("1  ", 0), 0u);
-  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp = ", 0), 0u) << redovi[6];
+  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp za krutu ploču: ", 0), 0u) << redovi[6];
 
   const TIshodCli csv = PokreniCli({"dimenzioniraj", Spoj(), "--format", "csv"});
   EXPECT_EQ(csv.Status, IzlazOk);
@@ -79,10 +79,12 @@ TEST_F(CliDimenzioniraj, PlocaZadanogSpoja) {
   ASSERT_EQ(redovi.size(), 7u) << r.Izlaz;
   EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  hp   bp   ax   ay", 0), 0u)
       << redovi[0];
-  EXPECT_EQ(redovi[1].rfind("1  30  M27    8.8     425  68  17  30  320  200  120  60  24,76", 0),
+  // The anchors stand clear of the flange weld with room for the wrench: ax >= 109,9 + 40,75 mm
+  // for the M27 nut (s = 41 mm).
+  EXPECT_EQ(redovi[1].rfind("1  50  M27    8.8     375  68  17  30  390  200  155  45  39,77", 0),
             0u)
       << redovi[1];
-  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp = ", 0), 0u) << redovi[6];
+  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp za krutu ploču: ", 0), 0u) << redovi[6];
   EXPECT_EQ(r.Izlaz.find("prekinuta"), std::string::npos);
 }
 

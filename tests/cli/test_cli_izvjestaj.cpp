@@ -61,8 +61,8 @@ TEST(CliIzvjestaj, BezDatumaDanasnjiDatum) {
 TEST(CliIzvjestaj, UlazKakoJeUpisan) {
   TObrazac O = ZadaniObrazac();
   O.Polja[4] = "12,5";
-  O.Polja[23] = " 1.250 ";
-  O.Polja[27] = "0,20";
+  O.Polja[plGM2] = " 1.250 ";
+  O.Polja[plCfd] = "0,20";
   const TSpoj S = IzracunajObrazac(O);
   ASSERT_TRUE(S.Rez.Ok);
   std::ostringstream s;

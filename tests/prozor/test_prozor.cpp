@@ -302,12 +302,12 @@ TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
 // The row of every control of the five tabs: fields and lists take 26, check boxes 24, and each
 // label sits 3 below the top of its row.
 TEST_F(Prozor, RedoviKartica) {
-  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,  // tab 0
-                                   60, 86,  112, 138, 164, 190,       // tab 1
-                                   34, 60,  86,  112, 138, 164,       // tab 2
-                                   8,  34,  60,                       // tab 3
-                                   8,  34,  60,  86,  112, 138, 164,  // tab 4
-                                   268};                              // tab 0, Lc
+  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,       // tab 0
+                                   60, 86,  112, 138, 164, 190,            // tab 1
+                                   34, 60,  86,  112, 138, 164, 190, 216,  // tab 2
+                                   8,  34,  60,                            // tab 3
+                                   8,  34,  60,  86,  112, 138, 164,       // tab 4
+                                   268};                                   // tab 0, Lc
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(OpisiPolja[i].Opis);
     const QLineEdit* e = K().Polja[i];
@@ -359,11 +359,14 @@ TEST_F(Prozor, RedoviKartica) {
     bool Oznaceno;
   };
   const TKvacicaRed kvacice[] = {
-      {kRasp, 2, 190, "Raspucali beton", true},
-      {kArmCij, 2, 214, "Armatura protiv cijepanja (wk <= 0,3 mm)", true},
-      {kArmRaz, 2, 238, "Razmak armature >= 150 mm (psi,re = 1)", false},
+      {kRasp, 2, 242, "Raspucali beton", true},
+      {kArmCij, 2, 266, "Armatura protiv cijepanja (wk <= 0,3 mm)", true},
+      {kArmRaz, 2, 290, "Razmak armature >= 150 mm (psi,re = 1)", false},
       {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false},
-      {kPridrzan, 0, 294, "Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", false}};
+      {kPridrzan, 0, 294, "Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", false},
+      {kRezaniNavoj, 4, 214, "Navoj sidra rezan (nije prema EN 1090): nosivosti × 0,85", false},
+      {kBezKontakta, 4, 238,
+       "Kraj stupa nije obrađen za kontakt: var tlačne pojasnice prenosi tlak", false}};
   for (const TKvacicaRed& r : kvacice) {
     SCOPED_TRACE(r.Natpis);
     const QCheckBox* c = K().Kvacice[r.Kvacica];
@@ -865,7 +868,8 @@ TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
   };
   const TRed redovi[] = {
       {"ploča uža od stupa", {{plBp, "190"}, {plAy, "60"}}, {plHp, plBp}, {pProfil}},
-      {"sidra unutar pojasnice", {{plAx, "80"}}, {plAx}, {pProfil}},
+      // ax - d0/2 = 107 mm < h/2 + sqrt(2) af = 109,9 mm, while mx > 0
+      {"rupa u varu pojasnice", {{plAx, "120"}}, {plAf, plAx, plD0}, {pProfil}},
       {"temelj manji od ploče", {{plLf, "410"}}, {plHp, plBp, plLf, plBf}, {}},
       {"hef i Hf", {{plHf, "400"}}, {plHef, plHf}, {}},
       {"glava sidra", {{plDh, "20"}}, {plDh}, {pSidro}},
@@ -1129,7 +1133,8 @@ TEST_F(Prozor, BojeMemoa) {
     QColor Presuda;  // of the verdict line, and of the conditions' line after it
   };
   // Shown safe; passing while the plate is not rigid; failing.
-  const TRed redovi[] = {{"grad_cp1250.sid", "Moment nosivosti spoja", zelena},
+  // The anchor's conditions of use (hmin / hf = 0,625) govern the lightly loaded joint.
+  const TRed redovi[] = {{"grad_cp1250.sid", "Uvjeti primjene sidra", zelena},
                          {"zadano.sid", "Interakcija N-V, beton", jantarna},
                          {"vlak.sid", "Sidro: slom čelika, posmik", crvena}};
   for (const TRed& r : redovi) {

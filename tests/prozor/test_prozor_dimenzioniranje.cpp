@@ -423,8 +423,12 @@ TEST_F(ProzorDimenzioniranjeTest, PotrebnaDebljinaUStatusu) {
     std::string Ocekivano;
   };
   const TSlucaj slucajevi[] = {
-      {"zadani spoj", nullptr, "Potrebna debljina ploče: tp = 45 mm"},
-      {"manji moment", "20", "Potrebna debljina ploče: tp = 15 mm"},
+      // The 25 mm plate passes the checks but is not rigid; the 50 mm one, rigid, loses the
+      // steel's N-V interaction as the compression centroid moves inward.
+      {"zadani spoj", nullptr,
+       "Potrebna debljina ploče: tp za krutu ploču: 45 mm (provjere: 25 mm); deblja ploča tp = "
+       "50 mm ponovno ne zadovoljava (Interakcija N-V, čelik (eta = 1,06))"},
+      {"manji moment", "20", "Potrebna debljina ploče: tp za krutu ploču: 15 mm (provjere: 10 mm)"},
       {"nijedna debljina", "3000", ""},
   };
   for (const TSlucaj& s : slucajevi) {

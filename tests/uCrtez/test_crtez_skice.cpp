@@ -405,14 +405,15 @@ TEST(NacrtajTlocrtPloce, MalaRupaImaPolumjerPet) {
   EXPECT_EQ(krugova, 4);
 }
 
-// A hole of 1e308 mm still passes the calculation (it only warns), but its circle would have an
-// infinite radius: the sketch leaves that primitive out and every number it draws is finite.
+// A hole of 1e308 mm would have a circle of infinite radius: the sketch leaves that primitive
+// out and every number it draws is finite. The calculation refuses such a hole (it cuts into the
+// flange weld), so the sketch is given it beside the default joint's result.
 TEST(NacrtajSkicu, OblikSNekonacnimBrojevimaSeIzostavlja) {
   TUlaz U = ZadaniUlaz();
-  U.D0 = 1e308;
   TRez R;
   Proracun(U, R);
   ASSERT_TRUE(R.Ok);
+  U.D0 = 1e308;
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
     for (const auto& c : Pozivi(broj, U, R))

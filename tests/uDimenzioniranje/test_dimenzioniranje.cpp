@@ -238,15 +238,13 @@ std::vector<TSlucaj> Slucajevi() {
     v.push_back(s);
   }
   {
-    // Shear alone on the small foundation: the edge towards the x face decides, just passing on
-    // smaller plates, and just failing on every plate.
+    // Shear alone on the small foundation: the edge towards the x face decides, passing on
+    // smaller plates, and failing on every plate. The room for the wrench puts the M16 anchors
+    // at ax >= 117,9 mm, at most 32 mm from the x face.
     const TPostavkeDimenzioniranja ploca = ResetkaPloca(30, 1, {2});
-    v.push_back({"ploca_rub", MaliTemelj(), {Kombinacija("K1", "0", "0", "9")}, ploca, ManjaPloca});
-    TSlucaj s{"ploca_nista_rub",
-              MaliTemelj(),
-              {Kombinacija("K1", "0", "0", "9,5")},
-              ploca,
-              NistaNeProlazi};
+    v.push_back({"ploca_rub", MaliTemelj(), {Kombinacija("K1", "0", "0", "5")}, ploca, ManjaPloca});
+    TSlucaj s{
+        "ploca_nista_rub", MaliTemelj(), {Kombinacija("K1", "0", "0", "6")}, ploca, NistaNeProlazi};
     s.Razlog = "Slom ruba betona, smjer x";
     v.push_back(s);
   }
@@ -464,6 +462,66 @@ TEST(Dimenzioniranje, PotrebnaDebljina) {
   EXPECT_TRUE(N.PreprekaTp.Prekoracenje || N.PreprekaTp.Upozorenja != 0);
 }
 
+// The two thicknesses of the status bar against the plates of the list calculated one by one:
+// the thinnest that passes every check (the rigid-plate warning aside), the thinnest that also
+// keeps the plate rigid, and the first thicker plate of the list that fails again.
+TEST(Dimenzioniranje, DvijeDebljineIPonovniPad) {
+  struct TRed {
+    const char* Naziv;
+    void (*Izmjena)(TUlaz&);
+    std::vector<TKombinacija> K;
+  };
+  const std::vector<TRed> redovi = {
+      {"default joint", [](TUlaz&) {}, {Kombinacija("K1", "150", "60", "40")}},
+      {"thin plate, wide lever arm: rigidity needs more",
+       [](TUlaz& U) { U.Hp = 500, U.Ax = 200; },
+       {Kombinacija("K1", "100", "35", "30")}},
+      {"tension and moment", [](TUlaz&) {}, {Kombinacija("K1", "-100", "40", "20")}},
+      {"two combinations",
+       [](TUlaz&) {},
+       {Kombinacija("K1", "150", "60", "40"), Kombinacija("K2", "-200", "20", "30")}},
+      {"too heavy for every plate", [](TUlaz&) {}, {Kombinacija("K1", "-2000", "900", "900")}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TUlaz U = ZadaniUlaz();
+    r.Izmjena(U);
+    double provjere = 0, kruta = 0;
+    std::vector<int> stanje;  // 0 fails, 1 passes the checks, 2 also rigid
+    for (double Tp : DebljinePloce) {
+      TKandidat k = KandidatUlaza(U);
+      k.Tp = Tp;
+      TOvojnica O;
+      TRez R;
+      unsigned upozorenja = 0;
+      ProracunKombinacija(UlazKandidata(U, k), r.K, O, R,
+                          [&](int, const TRez& x) { upozorenja |= x.VrsteUpozorenja; });
+      upozorenja &= UpozorenjaKojaIskljucuju;
+      const bool prolazi = O.Ok && O.MaxEta <= 1;
+      const int st = !prolazi || (upozorenja & ~Bit(vuPlocaNijeKruta)) != 0 ? 0
+                     : upozorenja != 0                                      ? 1
+                                                                            : 2;
+      stanje.push_back(st);
+      if (st >= 1 && provjere == 0) provjere = Tp;
+      if (st == 2 && kruta == 0) kruta = Tp;
+    }
+    double ponovno = 0;
+    if (provjere > 0) {
+      const double od = kruta > 0 ? kruta : provjere;
+      for (std::size_t i = 0; i < DebljinePloce.size(); ++i)
+        if (DebljinePloce[i] > od && stanje[i] < (kruta > 0 ? 2 : 1)) {
+          ponovno = DebljinePloce[i];
+          break;
+        }
+    }
+    const TDimenzioniranje D = PotrebnaDebljinaPloce(U, r.K);
+    EXPECT_EQ(D.TpProvjere, provjere);
+    EXPECT_EQ(D.PotrebnaTp, kruta);
+    EXPECT_EQ(D.TpPonovnoPada, ponovno);
+    EXPECT_EQ(D.NajjacaTp > 0, provjere == 0);
+  }
+}
+
 // The thickness alone, as the window asks after every calculation, is the search's own: the
 // same value, the same reason when none passes, the same input errors.
 TEST(Dimenzioniranje, PotrebnaDebljinaBezPretrage) {
@@ -502,7 +560,7 @@ TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
   };
   const TRed redovi[] = {
       {"zadano_opterecenje", {Kombinacija("K1", "150", "60", "40")}, 30, 4, 2},
-      {"deset_kombinacija", deset, 30, 4, 2},
+      {"deset_kombinacija", deset, 40, 4, 2},
       {"deset_kombinacija_m30", deset, 40, 5, 2},
       {"predznaci",
        {Kombinacija("A", "-50", "-30", "20"), Kombinacija("B", "200", "45", "-35")},
@@ -553,6 +611,8 @@ TEST(Dimenzioniranje, BetonPresudjujePretraguPloca) {
     TUlaz U = ZadaniUlaz();
     U.Hf = r.Hf;
     U.Hef = r.Hef;
+    // A member the product allows, so that its conditions of use do not stop the search first.
+    U.Hmin = r.Hf;
     TPostavkeDimenzioniranja P;
     P.Ploca = true;
     if (r.JednaJezgra) {

@@ -10,13 +10,13 @@ namespace {
 
 const std::string PorukaBroja = "Neispravan broj u polju: ";
 
-// The record field of each numeric text field 2..29, in field order.
+// The record field of each numeric text field 2..31, in field order.
 const std::array<double TUlaz::*, BrojPolja> BrojcanaPolja = {
-    nullptr,      nullptr,       &TUlaz::Hp,  &TUlaz::Bp,  &TUlaz::Tp,    &TUlaz::Af,
-    &TUlaz::Aw,   &TUlaz::Ax,    &TUlaz::Ay,  &TUlaz::Hef, &TUlaz::Dh,    &TUlaz::Th,
-    &TUlaz::D0,   &TUlaz::Lf,    &TUlaz::Bf,  &TUlaz::Hf,  &TUlaz::Hmin,  &TUlaz::Tg,
-    &TUlaz::FckG, &TUlaz::NEd,   &TUlaz::MEd, &TUlaz::VEd, &TUlaz::GM0,   &TUlaz::GM2,
-    &TUlaz::GC,   &TUlaz::GInst, &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM, &TUlaz::Lc};
+    nullptr,     nullptr,     &TUlaz::Hp,    &TUlaz::Bp,   &TUlaz::Tp,   &TUlaz::Af, &TUlaz::Aw,
+    &TUlaz::Ax,  &TUlaz::Ay,  &TUlaz::Hef,   &TUlaz::Dh,   &TUlaz::Th,   &TUlaz::D0, &TUlaz::Lf,
+    &TUlaz::Bf,  &TUlaz::Hf,  &TUlaz::Hmin,  &TUlaz::Smin, &TUlaz::Cmin, &TUlaz::Tg, &TUlaz::FckG,
+    &TUlaz::NEd, &TUlaz::MEd, &TUlaz::VEd,   &TUlaz::GM0,  &TUlaz::GM2,  &TUlaz::GC, &TUlaz::GInst,
+    &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM, &TUlaz::Lc};
 
 // A record that no step would write: every number -1, every text "staro", the flags mixed.
 TUlaz StariUlaz() {
@@ -27,7 +27,7 @@ TUlaz StariUlaz() {
   for (int i = 2; i < BrojPolja; ++i) U.*BrojcanaPolja[i] = -1;
   U.FyS = U.FuS = U.FyP = U.FuP = U.D = U.As = U.Mn = U.Tpod = U.Smat = U.Fub = U.Fyb = U.Fck = -1;
   U.Rasp = U.ArmCij = false;
-  U.ArmRaz = U.Trenje = U.Pridrzan = true;
+  U.ArmRaz = U.Trenje = U.Pridrzan = U.RezaniNavoj = U.BezKontakta = true;
   return U;
 }
 
@@ -65,6 +65,8 @@ void OcekujIsto(const TUlaz& a, const TUlaz& b) {
   EXPECT_EQ(a.ArmRaz, b.ArmRaz);
   EXPECT_EQ(a.Trenje, b.Trenje);
   EXPECT_EQ(a.Pridrzan, b.Pridrzan);
+  EXPECT_EQ(a.RezaniNavoj, b.RezaniNavoj);
+  EXPECT_EQ(a.BezKontakta, b.BezKontakta);
 }
 
 TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
@@ -81,9 +83,9 @@ TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
 // fall-backs show exactly these.
 TEST(Obrazac, ZadaniTekstoviPolja) {
   const std::array<std::string_view, BrojPolja> Ocekivano = {
-      "Hala", "S1", "420", "300",  "25",   "7",   "5",   "160", "100", "400",
-      "60",   "15", "26",  "1400", "1400", "800", "500", "30",  "40",  "150",
-      "60",   "40", "1,0", "1,25", "1,5",  "1,0", "1,0", "0,2", "2,0", "5000"};
+      "Hala", "S1", "420",  "300",  "25",  "7",   "5",   "160", "100", "400", "60",
+      "15",   "26", "1400", "1400", "800", "500", "0",   "0",   "30",  "40",  "150",
+      "60",   "40", "1,0",  "1,25", "1,5", "1,0", "1,0", "0,2", "2,0", "5000"};
   const TObrazac& O = ZadaniObrazac();
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(std::string(KljuceviPolja[i]));
@@ -94,27 +96,39 @@ TEST(Obrazac, ZadaniTekstoviPolja) {
 TEST(Obrazac, TabliceOpisaIKljuceva) {
   EXPECT_EQ(OpisiPolja[0].Opis, "Građevina");
   EXPECT_EQ(OpisiPolja[4].Opis, "tp - debljina ploče [mm]");
-  EXPECT_EQ(OpisiPolja[28].Opis, "alfaM - upetost sidra");
-  EXPECT_EQ(OpisiPolja[22].Broj, &TUlaz::GM0);
-  EXPECT_EQ(OpisiPolja[18].Kartica, 2);
-  EXPECT_EQ(OpisiPolja[19].Kartica, 3);
-  EXPECT_EQ(KljuceviPolja[18], "FckG");
-  EXPECT_EQ(KljuceviPolja[25], "GInst");
+  EXPECT_EQ(OpisiPolja[30].Opis, "alfaM - upetost sidra");
+  EXPECT_EQ(OpisiPolja[24].Broj, &TUlaz::GM0);
+  EXPECT_EQ(OpisiPolja[20].Kartica, 2);
+  EXPECT_EQ(OpisiPolja[21].Kartica, 3);
+  EXPECT_EQ(KljuceviPolja[20], "FckG");
+  EXPECT_EQ(KljuceviPolja[27], "GInst");
+  // the product's conditions of use follow hmin on the foundation's tab
+  EXPECT_EQ(OpisiPolja[plSmin].Opis, "smin - najmanji razmak sidara [mm]");
+  EXPECT_EQ(OpisiPolja[plCmin].Opis, "cmin - najmanji rubni razmak [mm]");
+  EXPECT_EQ(OpisiPolja[plSmin].Kartica, 2);
+  EXPECT_EQ(OpisiPolja[plCmin].Kartica, 2);
+  EXPECT_EQ(plSmin, plHmin + 1);
+  EXPECT_EQ(plCmin, plHmin + 2);
+  EXPECT_EQ(KljuceviPolja[plSmin], "Smin");
+  EXPECT_EQ(KljuceviPolja[plCmin], "Cmin");
   EXPECT_EQ(KljuceviPopisa[pRazredSidra], "Razred");
   EXPECT_EQ(KljuceviKvacica[kTrenje], "Trenje");
   EXPECT_EQ(OpisiPolja[plLc].Opis, "Lc - visina stupa [mm]");
   EXPECT_EQ(OpisiPolja[plLc].Kartica, 0);
   EXPECT_EQ(KljuceviPolja[plLc], "Lc");
   EXPECT_EQ(KljuceviKvacica[kPridrzan], "Pridrzan");
+  EXPECT_EQ(KljuceviKvacica[kRezaniNavoj], "RezaniNavoj");
+  EXPECT_EQ(KljuceviKvacica[kBezKontakta], "BezKontakta");
   EXPECT_EQ(NaziviKartica[3], "Opterećenja");
   const TObrazac O = ZadaniObrazac();
   EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{22, 0, 0, 3, 2, 1}));
-  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, false, false}));
+  EXPECT_EQ(O.Oznake,
+            (std::array<bool, BrojKvacica>{true, true, false, false, false, false, false}));
 }
 
 // The first bad field stops the writing: every step before it has written its fields, every
 // step from it on has not. The catalogue steps sit between the number steps: the plate steel
-// after field 4, the anchor after field 6, the concrete and the check boxes after field 18.
+// after field 4, the anchor after field 6, the concrete and the check boxes after fck,g.
 TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
   for (int los = 2; los < BrojPolja; ++los) {
     SCOPED_TRACE("neispravno polje " + std::to_string(los));
@@ -143,10 +157,12 @@ TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
     EXPECT_EQ(U.CelikP, los > 4 ? "S235" : "staro");
     EXPECT_EQ(U.D, los > 6 ? 24 : -1);
     EXPECT_EQ(U.Razred, los > 6 ? "8.8" : "staro");
-    EXPECT_EQ(U.Beton, los > 18 ? "C25/30" : "staro");
-    EXPECT_EQ(U.Rasp, los > 18);
-    EXPECT_EQ(U.Trenje, los <= 18);
-    EXPECT_EQ(U.Pridrzan, los <= 18);
+    EXPECT_EQ(U.Beton, los > plFckG ? "C25/30" : "staro");
+    EXPECT_EQ(U.Rasp, los > plFckG);
+    EXPECT_EQ(U.Trenje, los <= plFckG);
+    EXPECT_EQ(U.Pridrzan, los <= plFckG);
+    EXPECT_EQ(U.RezaniNavoj, los <= plFckG);
+    EXPECT_EQ(U.BezKontakta, los <= plFckG);
   }
 }
 
@@ -208,7 +224,7 @@ const TSlucaj Slucajevi[] = {
        EXPECT_EQ(U.FyP, 335);
        EXPECT_EQ(U.FuP, 470);
      }},
-    {"vlak ostaje u kN", [](TObrazac& O) { O.Polja[19] = "-80"; },
+    {"vlak ostaje u kN", [](TObrazac& O) { O.Polja[plNEd] = "-80"; },
      [](const TUlaz& U) { EXPECT_EQ(U.NEd, -80); }},
     {"razred 5.6", [](TObrazac& O) { O.Odabir[pRazredSidra] = 1; },
      [](const TUlaz& U) {

@@ -33,7 +33,7 @@ TObrazac PromijenjeniObrazac() {
   for (int i = 0; i < BrojPolja; ++i)
     O.Polja[i] = "Čćđšž ČĆĐŠŽ " + std::string(KljuceviPolja[i]) + " 1,5 «x»";
   O.Odabir = {43, 2, 1, 8, 0, 6};
-  O.Oznake = {false, false, true, true, true};
+  O.Oznake = {false, false, true, true, true, true, true};
   return O;
 }
 
@@ -169,10 +169,11 @@ TEST_F(ProjektnaDatoteka, DatotekaUKodnojStranici1250) {
   EXPECT_EQ(O.Polja[0], "Čakovec - skladište Đurđevac, šećerana Žužemberk");
   EXPECT_EQ(O.Polja[1], "S2 č ć đ š ž");
   EXPECT_EQ(O.Polja[4], "30");
-  EXPECT_EQ(O.Polja[19], "320,5");
+  EXPECT_EQ(O.Polja[plNEd], "320,5");
   EXPECT_EQ(O.Polja[5], "7");  // missing: the start-up text
   EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{27, 0, 2, 3, 2, 2}));
-  EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true, false}));
+  EXPECT_EQ(O.Oznake,
+            (std::array<bool, BrojKvacica>{true, true, false, true, false, false, false}));
 }
 
 struct TPad {
@@ -204,7 +205,8 @@ const TPad Padovi[] = {
     {"zastavica 2 je postavljena, tekst se ne broji",
      "[Odabir]\nRasp=2\nArmCij=da\nArmRaz=da\nTrenje=-1\n",
      [](const TObrazac& O) {
-       EXPECT_EQ(O.Oznake, (std::array<bool, BrojKvacica>{true, true, false, true, false}));
+       EXPECT_EQ(O.Oznake,
+                 (std::array<bool, BrojKvacica>{true, true, false, true, false, false, false}));
      }},
     {"visina stupa i pridrzani okvir", "[Podaci]\nLc=7500\n[Odabir]\nPridrzan=1\n",
      [](const TObrazac& O) {
@@ -216,6 +218,16 @@ const TPad Padovi[] = {
        EXPECT_EQ(O.Polja[plTp], "30");
        EXPECT_EQ(O.Polja[plLc], "5000");
        EXPECT_FALSE(O.Oznake[kPridrzan]);
+     }},
+    // the anchor's conditions of use and the two later boxes, each read by its own key
+    {"uvjeti sidra, rezani navoj i kraj bez kontakta",
+     "[Podaci]\nSmin=120\nCmin=80,5\n[Odabir]\nRezaniNavoj=1\nBezKontakta=1\n",
+     [](const TObrazac& O) {
+       EXPECT_EQ(O.Polja[plSmin], "120");
+       EXPECT_EQ(O.Polja[plCmin], "80,5");
+       EXPECT_EQ(O.Polja[plHmin], "500");
+       EXPECT_EQ(O.Oznake,
+                 (std::array<bool, BrojKvacica>{true, true, false, false, false, true, true}));
      }},
     {"zastavica nula", "[Odabir]\nRasp=0\nArmCij= 0 \n",
      [](const TObrazac& O) { EXPECT_FALSE(O.Oznake[kRasp] || O.Oznake[kArmCij]); }},
@@ -240,7 +252,7 @@ const TPad Padovi[] = {
     {"imena bez obzira na velika slova", "[PODACI]\nhP=500\nGINST=1,1\n[odabir]\nPROFIL=1\n",
      [](const TObrazac& O) {
        EXPECT_EQ(O.Polja[2], "500");
-       EXPECT_EQ(O.Polja[25], "1,1");
+       EXPECT_EQ(O.Polja[plGInst], "1,1");
        EXPECT_EQ(O.Odabir[pProfil], 1);
      }},
     {"vrijednosti obrezane i bez navodnika",
@@ -518,7 +530,7 @@ TEST_F(ProjektnaDatoteka, NeprikazivTekstSeNeSprema) {
        "polje \"Građevina\" sadrži znak \"→\", koji kodna stranica 1250 ne može zapisati"},
       {1, "S1 Ω",
        "polje \"Oznaka spoja\" sadrži znak \"Ω\", koji kodna stranica 1250 ne može zapisati"},
-      {21, "40\r\nProfil=3",
+      {plVEd, "40\r\nProfil=3",
        "polje \"VEd [kN]\" sadrži prijelom retka, koji se u datoteku ne može zapisati"},
       {0, "Hala \xE8", "polje \"Građevina\" sadrži neispravan tekst (bajt 0xE8)"},
   };

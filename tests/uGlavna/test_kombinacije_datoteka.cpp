@@ -48,11 +48,11 @@ TEST(KombinacijeObrasca, PrvaJePoljaOpterecenja) {
   TObrazac O = ZadaniObrazac();
   OcekujIsteKombinacije(KombinacijeObrasca(O), {{"K1", "150", "60", "40"}});
   PostaviKombinacije(O, {{"A", "1", "2", "3"}, {"B", "4", "5", "6"}});
-  EXPECT_EQ(O.Polja[19], "1");
-  EXPECT_EQ(O.Polja[20], "2");
-  EXPECT_EQ(O.Polja[21], "3");
+  EXPECT_EQ(O.Polja[plNEd], "1");
+  EXPECT_EQ(O.Polja[plMEd], "2");
+  EXPECT_EQ(O.Polja[plVEd], "3");
   EXPECT_EQ(BrojKombinacija(O), 2);
-  O.Polja[20] = "7";
+  O.Polja[plMEd] = "7";
   OcekujIsteKombinacije(KombinacijeObrasca(O), {{"A", "1", "7", "3"}, {"B", "4", "5", "6"}});
 }
 
@@ -136,7 +136,7 @@ TEST(KombinacijeUDatoteci, StaraDatotekaJeJednaKombinacija) {
   const TKombinacije K = KombinacijeObrasca(O);
   ASSERT_EQ(K.size(), 1u);
   EXPECT_EQ(K[0].Naziv, "K1");
-  EXPECT_EQ(K[0].NEd, O.Polja[19]);
+  EXPECT_EQ(K[0].NEd, O.Polja[plNEd]);
 }
 
 TEST(KombinacijeUDatoteci, OstecenOdjeljakOdbijaDatoteku) {

@@ -59,6 +59,12 @@ const TRed Redovi[] = {
     {"cf,d < 0", [](TUlaz& U) { U.Cfd = -0.2; }, igKoeficijentTrenja, {plCfd}, {}},
     {"alfaM = 0", [](TUlaz& U) { U.AlfaM = 0; }, igKoeficijentUpetosti, {plAlfaM}, {}},
     {"Lc = 0", [](TUlaz& U) { U.Lc = 0; }, igVisinaStupa, {plLc}, {}},
+    {"cmin < 0", [](TUlaz& U) { U.Cmin = -1; }, igUvjetiPrimjeneNegativni, {plSmin, plCmin}, {}},
+    {"rupa u varu pojasnice",
+     [](TUlaz& U) { U.Ax = 120; },
+     igRupaUVaru,
+     {plAx, plD0, plAf},
+     {pProfil}},
     // No single value makes a result infinite: the window marks the combination's loads instead.
     {"golemi moment", [](TUlaz& U) { U.MEd = 1e308; }, igNekonacanRezultat, {}, {}},
 };

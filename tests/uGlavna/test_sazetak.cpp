@@ -227,15 +227,17 @@ TEST(Sazetak, IscrpljenaNosivost) {
   }
 }
 
-// All loads zero on the default geometry: nothing is relevant and nothing is doubtful; the
-// stiffness is that of pure bending (mi = 1).
+// All loads zero on the default geometry: only the anchor's conditions of use, which hold
+// without loads, are relevant, and nothing is doubtful; the stiffness is that of pure bending
+// (mi = 1).
 TEST(Sazetak, SpojBezOpterecenja) {
   TUlaz U = ZadaniUlaz();
   U.NEd = U.MEd = U.VEd = 0;
   TRez R;
   Proracun(U, R);
   EXPECT_EQ(IspisiSazetak(R),
-            (TRedovi{Zaglavlje, "", "Najveća iskorištenost: 0,000  -  ZADOVOLJAVA",
+            (TRedovi{Zaglavlje, "Uvjeti primjene sidra                  500,00     800,00   0,625",
+                     "", "Najveća iskorištenost: 0,625  -  ZADOVOLJAVA",
                      "Krutost spoja: Sj,ini = 23642 kNm/rad, Sj = 23642 kNm/rad (mi = 1,000) - "
                      "polukruti (nepridržani okvir, granica 71772 kNm/rad)"}));
 }

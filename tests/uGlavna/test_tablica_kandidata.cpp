@@ -43,7 +43,29 @@ TEST(TablicaKandidata, PorukeDimenzioniranja) {
     TDimenzioniranje D;
     D.Kandidati = {Kandidat()};
     D.PotrebnaTp = 25;
-    redovi.push_back({"ima_kandidata", D, "", "", "Potrebna debljina ploče: tp = 25 mm"});
+    redovi.push_back({"ima_kandidata", D, "", "",
+                      "Potrebna debljina ploče: tp za krutu ploču: 25 mm (provjere: 25 mm)"});
+  }
+  {
+    // The rigid plate thicker than the checks need, and a thicker plate that fails again.
+    TDimenzioniranje D;
+    D.Kandidati = {Kandidat()};
+    D.PotrebnaTp = 45;
+    D.TpProvjere = 20;
+    D.TpPonovnoPada = 60;
+    D.PreprekaPonovnoPada = Stozac(1.25);
+    redovi.push_back({"dvije_debljine", D, "", "",
+                      "Potrebna debljina ploče: tp za krutu ploču: 45 mm (provjere: 20 mm); "
+                      "deblja ploča tp = 60 mm ponovno ne zadovoljava (Slom betonskog stošca "
+                      "(eta = 1,25))"});
+  }
+  {
+    TDimenzioniranje D;
+    D.Kandidati = {Kandidat()};
+    D.TpProvjere = 35;
+    redovi.push_back({"nijedna_kruta", D, "", "",
+                      "Potrebna debljina ploče: tp za krutu ploču: nijedna iz popisa (provjere: "
+                      "35 mm)"});
   }
   {
     TDimenzioniranje D;
@@ -72,7 +94,7 @@ TEST(TablicaKandidata, PorukeDimenzioniranja) {
                       "(eta = 1,50, kombinacija K2).",
                       "Pretraga je prekinuta nakon 9999872 proračuna (10128 kandidata), na "
                       "granici od 10000000 proračuna: kandidat koji zadovoljava nije isključen.",
-                      "Potrebna debljina ploče: tp = 30 mm"});
+                      "Potrebna debljina ploče: tp za krutu ploču: 30 mm (provjere: 30 mm)"});
   }
   {
     // Candidates found before the budget ended: they pass, a cheaper one may exist.
@@ -86,7 +108,7 @@ TEST(TablicaKandidata, PorukeDimenzioniranja) {
     redovi.push_back({"kandidati_prekinuto", D, "",
                       "Pretraga je prekinuta nakon 1000 proračuna (4096 kandidata), na granici od "
                       "1000 proračuna: jeftiniji kandidat nije isključen.",
-                      "Potrebna debljina ploče: tp = 25 mm"});
+                      "Potrebna debljina ploče: tp za krutu ploču: 25 mm (provjere: 25 mm)"});
   }
   {
     // The budget ended before the strongest candidate and the thickness could be ranked: no

@@ -205,9 +205,10 @@ TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
         naslovi.push_back(red.substr(10, red.find(' ', 10) - 10));
       if (red.rfind("Slika ", 0) == 0) slike.push_back(red.substr(0, red.find('.') + 1));
     }
-    std::vector<std::string> ocekivaniNaslovi = {"Pregled", "1.", "2.", "3.",  "4.",  "5.",  "6.",
-                                                 "7.",      "8.", "9.", "10.", "11.", "12.", "13."};
-    if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("14.");
+    std::vector<std::string> ocekivaniNaslovi = {"Pregled", "1.",  "2.",  "3.",  "4.",
+                                                 "5.",      "6.",  "7.",  "8.",  "9.",
+                                                 "10.",     "11.", "12.", "13.", "14."};
+    if (R.BrojUpozorenja > 0) ocekivaniNaslovi.push_back("15.");
     ocekivaniNaslovi.push_back("Napomene");
     ocekivaniNaslovi.push_back("Ovjera");
     EXPECT_EQ(naslovi, ocekivaniNaslovi);

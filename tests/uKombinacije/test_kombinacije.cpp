@@ -288,7 +288,9 @@ TEST(Ovojnica, MjerodavnaProvjeraKombinacije) {
   ProracunKombinacija(ZadaniUlaz(), TKombinacije{Tlak, Zadana, Slom}, O, R);
   ASSERT_TRUE(O.Ok);
   const auto naziv = [&](int k) { return O.Redovi[O.Kombinacije[k].Red].Naziv; };
-  EXPECT_EQ(naziv(0), "Beton i ploča u tlaku");
+  // hmin / hf = 0,625 of the anchor's conditions of use is above every check of the compressed
+  // joint.
+  EXPECT_EQ(naziv(0), "Uvjeti primjene sidra");
   EXPECT_EQ(naziv(1), "Interakcija N-V, beton");
   // Without an axial force the T-stub and the joint moment have the same utilisation
   // (MEd / z against FT,pl,Rd); the earlier row is named.

@@ -102,7 +102,7 @@ TEST(ZadaniSpoj, TlakSileITElement) {
   EXPECT_FALSE(R.Odvajanje);
 
   // The rows of the tension side and of the compressed side carry these values in kN.
-  ASSERT_EQ(R.BrojProvjera, 19);
+  ASSERT_EQ(R.BrojProvjera, 20);
   const TProvjera& T = R.Provjere[0];
   EXPECT_EQ(T.Naziv, "Ploča i sidra - T-element u vlaku");
   EXPECT_NEAR(T.Ed, 182.67, 0.005);
@@ -128,9 +128,11 @@ TEST(ZonaTlaka, Geometrija) {
       {"velik i dubok temelj", [](TUlaz& U) { U.Lf = U.Bf = 5000, U.Hf = 2000; }, 3.0, 38.324,
        38.324, 91.649, 276.649},
       // cv is limited by the 10 mm overhang of the plate beyond the flange
-      {"ploča malo dulja od presjeka", [](TUlaz& U) { U.Hp = 220, U.Ax = 109; }, 3.0, 10.0, 38.324,
-       63.324, 276.649},
-      {"ploča sirine pojasnice", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, 2.9048, 38.947, 38.947,
+      // an M12 anchor at ax = 111 mm with a 3 mm flange weld, so that its hole clears the weld
+      {"ploča malo dulja od presjeka",
+       [](TUlaz& U) { U.Hp = 224, U.Ax = 111, U.Af = 3, PostaviSidro(U, 0), U.D0 = 13; }, 3.0, 12.0,
+       38.324, 65.324, 276.649},
+      {"ploča širine pojasnice", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, 2.9048, 38.947, 38.947,
        92.895, 200.0},
   };
   for (const auto& r : redovi) {
@@ -157,15 +159,15 @@ TEST(Sile, SlucajeviOpterecenja) {
     bool Vlak;
     int BrojProvjera;
   } redovi[] = {
-      {"bez opterecenja", 0, 0, 'A', 252.5, 0, 0, 0, 0, false, 17},
-      {"samo moment", 0, 60, 'A', 252.5, 237623.762, 0, 237623.762, 0, true, 19},
-      {"cisti vlak", -200, 0, 'B', 320, 100e3, 100e3, 0, 0, true, 19},
-      {"vlak i moment", -200, 10, 'B', 320, 131250, 68750, 0, 0, true, 19},
-      {"cisti tlak", 300, 0, 'C', 185, 0, 0, 150e3, 150e3, false, 17},
-      {"tlak i moment", 300, 10, 'C', 185, 0, 0, 204054.054, 95945.946, false, 17},
+      {"bez opterecenja", 0, 0, 'A', 252.5, 0, 0, 0, 0, false, 18},
+      {"samo moment", 0, 60, 'A', 252.5, 237623.762, 0, 237623.762, 0, true, 20},
+      {"cisti vlak", -200, 0, 'B', 320, 100e3, 100e3, 0, 0, true, 20},
+      {"vlak i moment", -200, 10, 'B', 320, 131250, 68750, 0, 0, true, 20},
+      {"cisti tlak", 300, 0, 'C', 185, 0, 0, 150e3, 150e3, false, 18},
+      {"tlak i moment", 300, 10, 'C', 185, 0, 0, 204054.054, 95945.946, false, 18},
       // MEd = -N zT makes the compression exactly 0; the joint stays in case 'A'
-      {"tlak tocno nula", -100, 16, 'A', 252.5, 100e3, 0, 0, 0, true, 19},
-      {"zadani spoj", 150, 60, 'A', 252.5, 182673.267, 0, 332673.267, 0, true, 19},
+      {"tlak tocno nula", -100, 16, 'A', 252.5, 100e3, 0, 0, 0, true, 20},
+      {"zadani spoj", 150, 60, 'A', 252.5, 182673.267, 0, 332673.267, 0, true, 20},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);
@@ -201,16 +203,17 @@ TEST(Sile, NeopterecenSpojNemaNegativnuNulu) {
   EXPECT_FALSE(std::signbit(R.N));
 }
 
-TEST(Sile, BezOpterecenjaNistaNijeMjerodavno) {
+// Without loads only the conditions of use of the anchor, which hold for any load, apply.
+TEST(Sile, BezOpterecenjaMjerodavniSuSamoUvjetiSidra) {
   const TRez R = Izracunaj([](TUlaz& U) { U.NEd = U.MEd = U.VEd = 0; });
   ASSERT_TRUE(R.Ok);
   EXPECT_EQ(R.Slucaj, 'A');
-  ASSERT_EQ(R.BrojProvjera, 17);
+  ASSERT_EQ(R.BrojProvjera, 18);
   for (int i = 0; i < R.BrojProvjera; ++i) {
     SCOPED_TRACE(R.Provjere[i].Naziv);
-    EXPECT_FALSE(R.Provjere[i].Mjerodavna);
+    EXPECT_EQ(R.Provjere[i].Mjerodavna, R.Provjere[i].Id == ipUvjetiPrimjene);
   }
-  EXPECT_EQ(R.MaxEta, 0);
+  EXPECT_EQ(R.MaxEta, 0.625);
 }
 
 TEST(TElement, BezOdvajanja) {

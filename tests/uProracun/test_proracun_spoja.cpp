@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Iskoristenost.h"
 #include "Katalozi.h"
+#include "Presuda.h"
 #include "Proracun.h"
 #include "TankaPloca.h"
 
@@ -40,6 +42,12 @@ const char* const UpozorenjePloce =
 const char* const UpozorenjeOdvajanja =
     "Moguće su sile odvajanja (Lb <= Lb*): sidra su provjerena na silu uvećanu za elastično "
     "procijenjenu silu odvajanja Q.";
+
+TRez Izracunaj(const TUlaz& U) {
+  TRez R;
+  Proracun(U, R);
+  return R;
+}
 
 TRez Izracunaj(void (*Izmjena)(TUlaz&)) {
   TUlaz U = ZadaniUlaz();
@@ -91,7 +99,7 @@ const std::vector<TSpoj> Spojevi = {
       V(FfEd, 266.69e3, kN), V(fwf, 107.32, 0.005), V(fww, 29.85, 0.005),
       V(MEdp, 9.514e6, kNm), V(Melp, 3.672e6, kNm),
       // Rows.
-      V(BrojProvjera, 19, 0), V(BrojUpozorenja, 1, 0), V(MaxEta, 0.872, 5e-4)}},
+      V(BrojProvjera, 20, 0), V(BrojUpozorenja, 1, 0), V(MaxEta, 0.872, 5e-4)}},
 
     {"700 x 700 foundation: reduced depth of the row, blow-out at x, edge failure",
      [](TUlaz& U) { U.Lf = U.Bf = 700; },
@@ -108,7 +116,7 @@ const std::vector<TSpoj> Spojevi = {
       V(Stozac.eN, 50, 1e-9), V(Stozac.lx, 1400, 1e-9), V(Stozac.ly, 1400, 1e-9),
       V(Stozac.psiecN, 0.9231, 5e-5), V(Stozac.NRdc, 289.24e3, kN), V(NEds, 65.63e3, kN),
       V(NEdg, 200e3, kN), V(FTRd, 189.82e3, kN), V(z, 320, 1e-9), V(MjRd, 14.46e6, 10 * kNm),
-      V(FfRd, 0, 0), V(BrojProvjera, 19, 0)}},
+      V(FfRd, 0, 0), V(BrojProvjera, 20, 0)}},
 
     {"800 x 800 foundation without splitting reinforcement: splitting required",
      [](TUlaz& U) {
@@ -197,7 +205,7 @@ const std::vector<TSpoj> Spojevi = {
      },
      {V(Slucaj, 'C', 0), V(Vlak, 0, 0), V(nv, 0, 0), V(NEds, 0, 0), V(NEdg, 0, 0),
       V(Stozac.NRdc, 255.15e3, kN), V(MjRd, 40.00e6, 10 * kNm), V(FfRd, 60e3, 1e-6),
-      V(betaN, 0, 0), V(fwf, 0, 0), V(BrojProvjera, 17, 0), V(BrojUpozorenja, 0, 0)}},
+      V(betaN, 0, 0), V(fwf, 0, 0), V(BrojProvjera, 18, 0), V(BrojUpozorenja, 0, 0)}},
 
     // Fa = 255.15 / (1 + 0.22432) = 208.40 kN governs; FTplRd enters unreduced.
     // The anchors' row resistance is reduced for prying, but the plate, without the benefit of
@@ -239,7 +247,7 @@ const std::vector<TSpoj> Spojevi = {
        U.MEd = 25;
      },
      {V(Slucaj, 'C', 0), V(Vlak, 0, 0), V(FfEd, 19.87e3, kN), V(fwf, 8.00, 0.005),
-      V(BrojProvjera, 17, 0), V(Provjere[15].Mjerodavna, 1, 0),
+      V(BrojProvjera, 18, 0), V(Provjere[15].Mjerodavna, 1, 0),
       V(Provjere[15].Eta, 8.00 / 207.85, 5e-5)}},
     {"uncracked concrete with splitting reinforcement: cone, pry-out and pull-out as cracked",
      [](TUlaz& U) { U.Rasp = false; },
@@ -326,7 +334,7 @@ const std::vector<TSpoj> Spojevi = {
     {"no loads",
      [](TUlaz& U) { U.NEd = U.MEd = U.VEd = 0; },
      {V(Vlak, 0, 0), V(MjRd, 0, 0), V(VEdsid, 0, 0), V(InterakcijaBeton, 0, 0),
-      V(InterakcijaVijak, 0, 0), V(BrojProvjera, 17, 0), V(MaxEta, 0, 0),
+      V(InterakcijaVijak, 0, 0), V(BrojProvjera, 18, 0), V(MaxEta, 0.625, 0),
       V(BrojUpozorenja, 0, 0)}},
 };
 
@@ -444,6 +452,147 @@ TEST(ProracunSpoja, ProbojIspodMatice) {
   });
 }
 
+// A cut thread (3.6.1(3) of HRN EN 1993-1-8) keeps 0.85 of the anchor's thread resistances:
+// Ft,Rd = 0.85 * 0.9 * 800 * 353 / 1.25 = 172.83 kN, N_Rd,s = 0.85 * 353 * 800 / 1.5 =
+// 160.03 kN and F2,vb,Rd = 0.85 * 0.248 * 800 * 353 / 1.25 = 47.62 kN; the plate's bearing
+// F1,vb,Rd is no thread resistance and stays.
+TEST(ProracunSpoja, RezaniNavoj) {
+  const auto spoj = [](TUlaz& U) {
+    U.Tp = 40, U.Hef = 600, U.Hf = 900, U.Hmin = 700, U.MEd = 100, U.VEd = 0;
+    PostaviBeton(U, 4);
+  };
+  ProvjeriSpojeve({
+      {"rolled thread: sum Ft,Rd = 406.66 kN",
+       spoj,
+       {V(kNavoj, 1, 0), V(SigmaFtRd, 406.66e3, kN), V(NRds, 188.27e3, kN),
+        V(F2vbRd, 56.03e3, kN)}},
+      {"cut thread: sum Ft,Rd = 345.66 kN",
+       [](TUlaz& U) {
+         U.Tp = 40, U.Hef = 600, U.Hf = 900, U.Hmin = 700, U.MEd = 100, U.VEd = 0;
+         PostaviBeton(U, 4);
+         U.RezaniNavoj = true;
+       },
+       {V(kNavoj, 0.85, 0), V(FtRd, 172.83e3, kN), V(SigmaFtRd, 345.66e3, kN),
+        V(NRds, 160.03e3, kN), V(F2vbRd, 47.62e3, kN)}},
+  });
+  // Where the anchor's steel governs, the cut thread decides the verdict: M24 4.6 in tension
+  // and shear passes rolled at 0.919 and fails cut in the steel's N-V interaction.
+  TUlaz U = ZadaniUlaz();
+  spoj(U);
+  PostaviRazredSidra(U, 0);
+  U.NEd = -100, U.MEd = 0, U.VEd = 20;
+  const TRez valjani = Izracunaj(U);
+  U.RezaniNavoj = true;
+  const TRez rezani = Izracunaj(U);
+  ASSERT_TRUE(valjani.Ok && rezani.Ok);
+  EXPECT_NEAR(valjani.MaxEta, 0.919, 5e-4);
+  EXPECT_NEAR(rezani.MaxEta, 1.146, 5e-4);
+  EXPECT_EQ(rezani.Provjere[MjerodavnaProvjera(rezani)].Id, ipInterakcijaCelik);
+}
+
+// A column end not fitted for contact: the compression flange's weld carries
+// F_c,f = M / (h - tf) - N Af / A = 60e6 / 185 + 150e3 * 3000 / 7808.1 = 381.96 kN of the
+// default joint, f_w,cf = F_c,f / (af Lw,f) = 381.96e3 / (7 * 355) = 153.70 MPa against
+// f_vw,d = 207.85 MPa. Its row follows the tension flange's weld and exists only then.
+TEST(ProracunSpoja, KrajStupaBezKontakta) {
+  TUlaz U = ZadaniUlaz();
+  U.BezKontakta = true;
+  const TRez R = Izracunaj(U);
+  ASSERT_TRUE(R.Ok);
+  EXPECT_NEAR(R.FcfEd, 381.96e3, 10);
+  EXPECT_NEAR(R.fwcf, 153.70, 0.005);
+  int var = -1;
+  for (int i = 0; i < R.BrojProvjera; ++i)
+    if (R.Provjere[i].Id == ipVarTlacnePojasnice) var = i;
+  ASSERT_GT(var, 0);
+  EXPECT_EQ(R.Provjere[var - 1].Id, ipVarPojasnice);
+  EXPECT_EQ(R.Provjere[var].Naziv, "Var tlačne pojasnice");
+  EXPECT_TRUE(R.Provjere[var].Mjerodavna);
+  EXPECT_NEAR(R.Provjere[var].Eta, 0.740, 5e-4);
+  EXPECT_EQ(Izracunaj(ZadaniUlaz()).BrojProvjera + 1, R.BrojProvjera);
+  // A thin weld makes it the governing check.
+  U.Af = 4;
+  const TRez tanki = Izracunaj(U);
+  ASSERT_TRUE(tanki.Ok);
+  EXPECT_EQ(tanki.Provjere[MjerodavnaProvjera(tanki)].Id, ipVarTlacnePojasnice);
+  EXPECT_GT(tanki.MaxEta, 1.0);
+  // Tension on the whole section leaves the compression flange's weld without load.
+  U.Af = 7, U.NEd = -300, U.MEd = 5;
+  const TRez vlak = Izracunaj(U);
+  ASSERT_TRUE(vlak.Ok);
+  EXPECT_LT(vlak.FcfEd, 0);
+  EXPECT_FALSE(vlak.Provjere[var].Mjerodavna);
+}
+
+// The anchor's conditions of use: hmin / hf, smin / s with s = min(2 ax; 2 ay) = 200 mm and
+// cmin / c with c = min(Lf / 2 - ax; Bf / 2 - ay) = 540 mm of the default joint; the largest
+// governs, a tie the first in the order hmin, smin, cmin, and 0 leaves a term out.
+TEST(ProracunSpoja, UvjetiPrimjeneSidra) {
+  struct {
+    const char* Naziv;
+    double Hf, Smin, Cmin;
+    int Mjerodavan;
+    double Ed, Rd, Eta;
+  } redovi[] = {
+      {"default: hmin 500 / hf 800", 800, 0, 0, usHmin, 500, 800, 0.625},
+      {"smin 250 / s 200 governs", 800, 250, 0, usSmin, 250, 200, 1.25},
+      {"cmin 600 / c 540 governs", 800, 100, 600, usCmin, 600, 540, 600.0 / 540},
+      {"tie of hmin and smin: hmin", 800, 125, 0, usHmin, 500, 800, 0.625},
+      {"tie of smin and cmin: smin", 800, 150, 405, usSmin, 150, 200, 0.75},
+      {"hf 460 < hmin 500 fails", 460, 0, 0, usHmin, 500, 460, 500.0 / 460},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TUlaz U = ZadaniUlaz();
+    U.Hf = r.Hf, U.Smin = r.Smin, U.Cmin = r.Cmin;
+    U.ArmCij = true;
+    const TRez R = Izracunaj(U);
+    ASSERT_TRUE(R.Ok);
+    EXPECT_EQ(R.UvjetMjerodavan, r.Mjerodavan);
+    const TProvjera& p = R.Provjere[R.BrojProvjera - 1];
+    EXPECT_EQ(p.Id, ipUvjetiPrimjene);
+    EXPECT_TRUE(p.Mjerodavna);
+    EXPECT_NEAR(p.Ed, r.Ed, 1e-9);
+    EXPECT_NEAR(p.Rd, r.Rd, 1e-9);
+    EXPECT_NEAR(p.Eta, r.Eta, 1e-9);
+    EXPECT_EQ(R.MaxEta > 1, r.Eta > 1);
+  }
+}
+
+// Room for the washer, nut and wrench: ax - h/2 - sqrt(2) af >= 0.75 s + 10 mm, with s the
+// nut's across-flats size; a joint short of it gets the warning that disqualifies it in the
+// design search and makes its verdict conditional.
+TEST(ProracunSpoja, MjestoZaKljuc) {
+  struct {
+    const char* Naziv;
+    void (*Izmjena)(TUlaz&);
+    bool Upozorenje;
+  } redovi[] = {
+      // HEB 200, af 7: weld toe at 109.90 mm; M24 nut s = 36: 37 mm needed
+      {"default ax 160: 50.10 mm", [](TUlaz&) {}, false},
+      {"ax 147: 37.10 mm", [](TUlaz& U) { U.Ax = 147; }, false},
+      {"ax 146.8: 36.90 mm", [](TUlaz& U) { U.Ax = 146.8; }, true},
+      // M12, s = 18: 23.5 mm needed from the weld toe
+      {"M12, ax 133.5", [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 13, U.Ax = 133.5; }, false},
+      {"M12, ax 133.3", [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 13, U.Ax = 133.3; }, true},
+      // HEB 300 (h = 300), af 7: weld toe at 159.90 mm; M30 nut s = 46: 44.5 mm needed
+      {"HEB 300, M30, ax 204.5",
+       [](TUlaz& U) { PostaviProfil(U, 27), PostaviSidro(U, 5), U.D0 = 33, U.Ax = 204.5; }, false},
+      {"HEB 300, M30, ax 204.3",
+       [](TUlaz& U) { PostaviProfil(U, 27), PostaviSidro(U, 5), U.D0 = 33, U.Ax = 204.3; }, true},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TUlaz U = ZadaniUlaz();
+    U.Hp = 600, U.Bp = 400;
+    r.Izmjena(U);
+    const TRez R = Izracunaj(U);
+    ASSERT_TRUE(R.Ok) << (R.BrojGresaka > 0 ? PorukaGreske(R.Greske[0]) : "");
+    EXPECT_EQ((R.VrsteUpozorenja & Bit(vuMjestoZaKljuc)) != 0, r.Upozorenje);
+  }
+  EXPECT_EQ(PresudaSpoja(0.5, Bit(vuMjestoZaKljuc)), TPresuda::ZadovoljavaUzUvjete);
+}
+
 // A hole above the normal clearance hole of EN 1090-2, table 11, reduces k1 by 0.8.
 TEST(ProracunSpoja, NormalnaRupaUPlociLezanja) {
   ProvjeriSpojeve({
@@ -466,38 +615,41 @@ TEST(ProracunSpoja, NormalnaRupaUPlociLezanja) {
 // unit, which of them apply to the default joint, and the largest utilisation.
 TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
   struct {
+    TIdProvjere Id;
     const char* Naziv;
     const char* Norma;
     const char* Jedinica;
     bool Mjerodavna;
   } const redovi[] = {
-      {"Ploča i sidra - T-element u vlaku", "HRN EN 1993-1-8", "kN", true},
-      {"Beton i ploča u tlaku", "HRN EN 1993-1-8", "kN", true},
-      {"Pojasnica stupa u vlaku", "HRN EN 1993-1-8", "kN", true},
-      {"Moment nosivosti spoja", "HRN EN 1993-1-8", "kNm", true},
-      {"Posmik - trenje i sidra", "HRN EN 1993-1-8", "kN", true},
-      {"Sidro: posmik + vlak", "HRN EN 1993-1-8", "-", true},
-      {"Sidro: slom čelika, vlak", "HRN EN 1992-4", "kN", true},
-      {"Čupanje sidra", "HRN EN 1992-4", "kN", true},
-      {"Slom betonskog stošca", "HRN EN 1992-4", "kN", true},
-      {"Cijepanje betona", "HRN EN 1992-4", "kN", false},
-      {"Izboj bočne strane", "HRN EN 1992-4", "kN", false},
-      {"Sidro: slom čelika, posmik", "HRN EN 1992-4", "kN", true},
-      {"Odlom betona iza sidra", "HRN EN 1992-4", "kN", true},
-      {"Slom ruba betona, smjer x", "HRN EN 1992-4", "kN", true},
-      {"Slom ruba betona, smjer y", "HRN EN 1992-4", "kN", true},
-      {"Interakcija N-V, čelik", "HRN EN 1992-4", "-", true},
-      {"Interakcija N-V, beton", "HRN EN 1992-4", "-", true},
-      {"Var pojasnice", "HRN EN 1993-1-8", "MPa", true},
-      {"Var hrpta", "HRN EN 1993-1-8", "MPa", true},
+      {ipTElementVlak, "Ploča i sidra - T-element u vlaku", "HRN EN 1993-1-8", "kN", true},
+      {ipTlak, "Beton i ploča u tlaku", "HRN EN 1993-1-8", "kN", true},
+      {ipPojasnicaVlak, "Pojasnica stupa u vlaku", "HRN EN 1993-1-8", "kN", true},
+      {ipMomentSpoja, "Moment nosivosti spoja", "HRN EN 1993-1-8", "kNm", true},
+      {ipPosmik, "Posmik - trenje i sidra", "HRN EN 1993-1-8", "kN", true},
+      {ipSidroPosmikVlak, "Sidro: posmik + vlak", "HRN EN 1993-1-8", "-", true},
+      {ipSidroCelikVlak, "Sidro: slom čelika, vlak", "HRN EN 1992-4", "kN", true},
+      {ipCupanje, "Čupanje sidra", "HRN EN 1992-4", "kN", true},
+      {ipStozac, "Slom betonskog stošca", "HRN EN 1992-4", "kN", true},
+      {ipCijepanje, "Cijepanje betona", "HRN EN 1992-4", "kN", false},
+      {ipIzboj, "Izboj bočne strane", "HRN EN 1992-4", "kN", false},
+      {ipSidroCelikPosmik, "Sidro: slom čelika, posmik", "HRN EN 1992-4", "kN", true},
+      {ipOdlom, "Odlom betona iza sidra", "HRN EN 1992-4", "kN", true},
+      {ipRubX, "Slom ruba betona, smjer x", "HRN EN 1992-4", "kN", true},
+      {ipRubY, "Slom ruba betona, smjer y", "HRN EN 1992-4", "kN", true},
+      {ipInterakcijaCelik, "Interakcija N-V, čelik", "HRN EN 1992-4", "-", true},
+      {ipInterakcijaBeton, "Interakcija N-V, beton", "HRN EN 1992-4", "-", true},
+      {ipVarPojasnice, "Var pojasnice", "HRN EN 1993-1-8", "MPa", true},
+      // the compression flange's weld has a row only for a column end not fitted for contact
+      {ipVarHrpta, "Var hrpta", "HRN EN 1993-1-8", "MPa", true},
+      {ipUvjetiPrimjene, "Uvjeti primjene sidra", "HRN EN 1992-4", "mm", true},
   };
   TRez R;
   Proracun(ZadaniUlaz(), R);
-  ASSERT_EQ(R.BrojProvjera, 19);
-  for (int i = 0; i < 19; ++i) {
+  ASSERT_EQ(R.BrojProvjera, 20);
+  for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i + 1);
     const TProvjera& P = R.Provjere[i];
-    EXPECT_EQ(P.Id, i);
+    EXPECT_EQ(P.Id, redovi[i].Id);
     EXPECT_EQ(P.Naziv, redovi[i].Naziv);
     EXPECT_EQ(P.Norma, redovi[i].Norma);
     EXPECT_EQ(P.Jedinica, redovi[i].Jedinica);
@@ -515,6 +667,10 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
   EXPECT_NEAR(R.Provjere[3].Eta, 0.864, 5e-4);
   EXPECT_NEAR(R.Provjere[16].Eta, 0.872, 5e-4);
   EXPECT_EQ(R.MaxEta, R.Provjere[16].Eta);
+  // hmin / hf = 500 / 800 with neither smin nor cmin given.
+  EXPECT_EQ(R.Provjere[19].Ed, 500);
+  EXPECT_EQ(R.Provjere[19].Rd, 800);
+  EXPECT_EQ(R.Provjere[19].Eta, 0.625);
 
   // Lb = 261.75 mm > Lb* = 187.2 mm: no prying, so only the rigid-plate warning.
   ASSERT_EQ(R.BrojUpozorenja, 1);
@@ -522,15 +678,15 @@ TEST(ProracunSpoja, RedoviProvjeraZadanogSpoja) {
 }
 
 // Rows 1 and 3 exist only with tension; the later rows move up.
-TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
+TEST(ProracunSpoja, BezVlakaOsamnaestRedova) {
   // Pure compression: only compression and, with shear, the shear rows apply.
   struct {
     const char* Naziv;
     double VEd;
-    std::vector<int> Mjerodavni;  // 0-based rows of the 17
+    std::vector<int> Mjerodavni;  // 0-based rows of the 18
   } const slucajevi[] = {
-      {"with shear", 40, {0, 2, 3, 9, 10, 11, 12, 16}},
-      {"without shear", 0, {0}},
+      {"with shear", 40, {0, 2, 3, 9, 10, 11, 12, 16, 17}},
+      {"without shear", 0, {0, 17}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);
@@ -540,16 +696,17 @@ TEST(ProracunSpoja, BezVlakaSedamnaestRedova) {
     TRez R;
     Proracun(U, R);
     EXPECT_EQ(R.Slucaj, 'C');
-    ASSERT_EQ(R.BrojProvjera, 17);
+    ASSERT_EQ(R.BrojProvjera, 18);
     EXPECT_EQ(R.Provjere[0].Naziv, "Beton i ploča u tlaku");
     EXPECT_EQ(R.Provjere[1].Naziv, "Moment nosivosti spoja");
     EXPECT_EQ(R.Provjere[16].Naziv, "Var hrpta");
+    EXPECT_EQ(R.Provjere[17].Naziv, "Uvjeti primjene sidra");
     std::vector<int> mjerodavni;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 18; ++i)
       if (R.Provjere[i].Mjerodavna) mjerodavni.push_back(i);
     EXPECT_EQ(mjerodavni, s.Mjerodavni);
     if (s.VEd == 0) {
-      EXPECT_EQ(R.MaxEta, R.Provjere[0].Eta);
+      EXPECT_EQ(R.MaxEta, std::max(R.Provjere[0].Eta, R.Provjere[17].Eta));
     }
   }
 }

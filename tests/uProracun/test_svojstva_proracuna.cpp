@@ -115,8 +115,8 @@ TEST(SvojstvaProracuna, SlucajniIspravniSpojeviDajuKonacneRezultate) {
     for (const auto& [ime, x] : SviBrojevi(R))
       ASSERT_TRUE(std::isfinite(x)) << "joint " << i << ": " << ime << " = " << x;
     for (const auto& [ime, x] : Iskoristenosti(R)) ASSERT_GE(x, 0) << "joint " << i << ": " << ime;
-    ASSERT_TRUE(R.BrojProvjera == 19 || R.BrojProvjera == 17) << "joint " << i;
-    ASSERT_EQ(R.BrojProvjera == 19, R.Vlak) << "joint " << i;
+    // Two rows only with tension, one only for a column end not fitted for contact.
+    ASSERT_EQ(R.BrojProvjera, (R.Vlak ? 20 : 18) + (U.BezKontakta ? 1 : 0)) << "joint " << i;
     // The rows come in the order of their identities, which the envelope of the combinations
     // relies on to merge them in one pass.
     for (int p = 1; p < R.BrojProvjera; ++p)
@@ -142,7 +142,7 @@ TEST(SvojstvaProracuna, PonovljeniZapisJednakJeSvjezem) {
   B.MEd = 10;
   B.Lf = 700;
   B.Bf = 600;
-  TUlaz C = Z;  // no tension: 17 rows
+  TUlaz C = Z;  // no tension: 18 rows
   C.NEd = 500;
   C.MEd = 0;
   TUlaz Rupa = Z;  // a hole larger than allowed: another warning, two anchors in shear
@@ -158,7 +158,7 @@ TEST(SvojstvaProracuna, PonovljeniZapisJednakJeSvjezem) {
   } parovi[] = {
       {"case B near the faces, then the default joint", B, Z},
       {"default joint, then case B", Z, B},
-      {"tension (19 rows), then none (17 rows)", Z, C},
+      {"tension (20 rows), then none (18 rows)", Z, C},
       {"none, then tension", C, Z},
       {"large hole, then the default joint", Rupa, Z},
       {"default joint, then refused input", Z, Los},

@@ -37,6 +37,8 @@ const char* const Greska[] = {
     "Koeficijent trenja Cf,d ne smije biti negativan.",
     "Koeficijent upetosti alfaM mora biti veći od nule.",
     "Visina stupa Lc mora biti veća od nule.",
+    "Najmanji razmak smin i rubni razmak cmin ne smiju biti negativni.",
+    "Rupa sidra zadire u pojasnicu stupa ili njezin var: povećati ax.",
 };
 
 const char* const Upozorenje[] = {
@@ -56,6 +58,9 @@ const char* const Upozorenje[] = {
     // 9: cracked factors for splitting reinforcement in uncracked concrete, raised last.
     "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje računati kao za "
     "raspucali beton (HRN EN 1992-4, 7.2.1.7).",
+    // 10: no room for the wrench, raised after every other warning of the input.
+    "Premalo mjesta za podlošku, maticu i ključ između sidra i pojasnice (potrebno 0,75 s + 10 "
+    "mm od vara).",
 };
 
 std::vector<std::string> Lista(const auto& tekstovi, int broj) {
@@ -100,7 +105,7 @@ TEST(Validacija, Greske) {
       {"bp = b", [](TUlaz& U) { U.Bp = 200, U.Ay = 60; }, {}},
       {"hp = h", [](TUlaz& U) { U.Hp = 200; }, {1, 3}},
       {"bp < b", [](TUlaz& U) { U.Bp = 190, U.Ay = 60; }, {1}},
-      {"sidra na pojasnici", [](TUlaz& U) { U.Ax = 105; }, {2}},
+      {"sidra na pojasnici", [](TUlaz& U) { U.Ax = 105; }, {2, 23}},
       {"ex = 0", [](TUlaz& U) { U.Ax = 210; }, {3}},
       {"e = 0", [](TUlaz& U) { U.Ay = 150; }, {4}},
       {"temelj kraci od ploče", [](TUlaz& U) { U.Lf = 400; }, {5}},
@@ -126,7 +131,7 @@ TEST(Validacija, Greske) {
       {"d0 = d", [](TUlaz& U) { U.D0 = 24; }, {17}},
       {"d0 < d", [](TUlaz& U) { U.D0 = 20; }, {17}},
       {"d0 tek veći od d", [](TUlaz& U) { U.D0 = 24.5; }, {}},
-      {"d0 nije broj", [](TUlaz& U) { U.D0 = NaN; }, {17}},
+      {"d0 nije broj", [](TUlaz& U) { U.D0 = NaN; }, {17, 23}},
       {"th = 0", [](TUlaz& U) { U.Th = 0; }, {18}},
       {"th < 0", [](TUlaz& U) { U.Th = -2; }, {18}},
       {"cf,d < 0", [](TUlaz& U) { U.Cfd = -0.2; }, {19}},
@@ -138,6 +143,17 @@ TEST(Validacija, Greske) {
       {"Lc < 0", [](TUlaz& U) { U.Lc = -5000; }, {21}},
       {"Lc nije broj", [](TUlaz& U) { U.Lc = NaN; }, {21}},
       {"alfaM = 0 i Lc = 0", [](TUlaz& U) { U.AlfaM = 0, U.Lc = 0; }, {20, 21}},
+      // 0 stands for a product without the limit
+      {"smin = cmin = 0", [](TUlaz& U) { U.Smin = 0, U.Cmin = 0; }, {}},
+      {"smin < 0", [](TUlaz& U) { U.Smin = -1; }, {22}},
+      {"cmin < 0", [](TUlaz& U) { U.Cmin = -0.5; }, {22}},
+      {"smin nije broj", [](TUlaz& U) { U.Smin = NaN; }, {22}},
+      // the hole of d0 = 26 mm against the weld's toe at h/2 + sqrt(2) af = 109.90 mm
+      {"rupa tik do vara", [](TUlaz& U) { U.Ax = 123; }, {}},
+      {"rupa zadire u var", [](TUlaz& U) { U.Ax = 122.8; }, {23}},
+      {"veca rupa zadire u var", [](TUlaz& U) { U.D0 = 102; }, {23}},
+      {"deblji var pojasnice", [](TUlaz& U) { U.Af = 34; }, {23}},
+      {"smin < 0 i rupa u varu", [](TUlaz& U) { U.Smin = -1, U.Ax = 120; }, {22, 23}},
       {"ay = 0 i nove cetiri",
        [](TUlaz& U) { U.Ay = 0, U.D0 = 24, U.Th = 0, U.Cfd = -1, U.AlfaM = 0; },
        {16, 17, 18, 19, 20}},
@@ -149,7 +165,7 @@ TEST(Validacija, Greske) {
          U.Hp = 200, U.Ax = 95, U.Ay = 0, U.Lf = 100, U.Hef = 900, U.Dh = 20, U.Fck = 0, U.Tp = 0,
          U.Af = 0, U.Hmin = 0, U.GC = 0, U.Tg = -5;
        },
-       {1, 2, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16}},
+       {1, 2, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 23}},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);
@@ -236,8 +252,8 @@ TEST(Validacija, Upozorenja) {
       {"e = 31", [](TUlaz& U) { U.Bp = 262; }, {2}},
       {"w = 58", [](TUlaz& U) { U.Ay = 29; }, {}},
       {"w = 57", [](TUlaz& U) { U.Ay = 28.5; }, {3}},
-      {"ploča 300 x 300, tg = 59", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 59; }, {}},
-      {"ploča 300 x 300, tg = 61", [](TUlaz& U) { U.Hp = 300, U.Ax = 115, U.Tg = 61; }, {4}},
+      {"ploča 370 x 300, tg = 59", [](TUlaz& U) { U.Hp = 370, U.Ax = 150, U.Tg = 59; }, {}},
+      {"ploča 370 x 300, tg = 61", [](TUlaz& U) { U.Hp = 370, U.Ax = 150, U.Tg = 61; }, {4}},
       {"fck,g = 0,2 fck", [](TUlaz& U) { U.FckG = 5; }, {}},
       {"fck,g < 0,2 fck", [](TUlaz& U) { U.FckG = 4.9; }, {5}},
       {"hef + th + 40 = hf", [](TUlaz& U) { U.Hef = 745; }, {}},
@@ -255,6 +271,11 @@ TEST(Validacija, Upozorenja) {
       {"sva upozorenja",
        [](TUlaz& U) { U.D0 = 100, U.Tg = 61, U.FckG = 1, U.Hef = 760, U.Dh = 200, U.Rasp = false; },
        {1, 2, 3, 4, 5, 8, 6, 7, 9}},
+      // the M24 nut, s = 36 mm, needs 0.75 s + 10 = 37 mm from the weld's toe at 109.90 mm
+      {"mjesto za kljuc tocno", [](TUlaz& U) { U.Ax = 147; }, {}},
+      {"premalo mjesta za kljuc", [](TUlaz& U) { U.Ax = 146.8; }, {10}},
+      {"M12 treba manje mjesta", [](TUlaz& U) { PostaviSidro(U, 0), U.D0 = 13, U.Ax = 134; }, {}},
+      {"premalo mjesta, neraspucani beton", [](TUlaz& U) { U.Rasp = false, U.Ax = 140; }, {9, 10}},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);

@@ -2,10 +2,12 @@
 // every run sees the same joints.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "Katalozi.h"
+#include "Pravila.h"
 #include "Ulaz.h"
 
 // A random joint that a designer could enter: catalogue rows, the anchors outside the flanges
@@ -37,8 +39,10 @@ class TGenerator {
     U.Th = d * Realni(0.3, 1.0);
     U.D0 = d + Realni(1, 6);
 
-    // Anchors beyond the weld toe, the plate beyond the anchors.
-    U.Ax = H / 2 + 0.8 * U.Af * std::sqrt(2.0) + Realni(0.5 * d, 4 * d);
+    // Anchor holes clear of the flange weld with room for the wrench, the plate beyond the
+    // anchors.
+    U.Ax = RubVaraPojasnice(H, U.Af) + std::max(U.D0 / 2, MjestoZaKljuc(U.Smat)) +
+           Realni(0.5 * d, 4 * d);
     U.Ay = Realni(1.5 * d, Bs / 2 + 3 * d);
     U.Hp = 2 * (U.Ax + Realni(0.5 * d, 4 * d));
     U.Bp = std::max(Bs, 2 * (U.Ay + Realni(0.5 * d, 4 * d)));
@@ -61,6 +65,14 @@ class TGenerator {
     U.ACC = Realni(0.8, 1.0);
     U.Cfd = Realni(0, 0.45);
     U.AlfaM = Zastavica() ? 1.0 : 2.0;
+    U.Smin = Zastavica() || Zastavica() ? 0 : Realni(0, 4 * d);
+    U.Cmin = Zastavica() || Zastavica() ? 0 : Realni(0, 3 * d);
+    // Each weakening in one joint of four.
+    U.RezaniNavoj = Zastavica() && Zastavica();
+    U.BezKontakta = Zastavica() && Zastavica();
+    // A member the product allows (hf >= hmin) but in one joint of eight, so that enough joints
+    // can pass.
+    if (!Zastavica() || !Zastavica() || !Zastavica()) U.Hmin = std::min(U.Hmin, U.Hf);
     return U;
   }
 
