@@ -58,7 +58,7 @@ const std::vector<TZgradaSlucaj> Zgrade = {
      {"S1.sid", "raspored.csv", "raspored.docx"}},
     {"a joint that fails, sections from the table",
      "Oznaka;Profil;Naziv;NEd;MEd;VEd\nA;HEB 220;G1;150;60;40\nA;;G2;-50;30;20\n"
-     "B;HEA 300;;2000;300;200\n",
+     "B;HEA 220;;2000;300;200\n",
      false,
      IzlazNeZadovoljava,
      {"ZADOVOLJAVA UZ UVJETE", "NE ZADOVOLJAVA"},
