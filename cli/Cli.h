@@ -12,6 +12,7 @@
 #include "Platno.h"
 #include "Rez.h"
 #include "TekstCsv.h"
+#include "Tvrtka.h"
 #include "UcitajSpoj.h"
 #include "Ulaz.h"
 
@@ -45,6 +46,9 @@ struct TCliOkolina {
   // The LibreOffice program that converts the report to PDF (a name on PATH or a path).
   std::string LibreOffice = "soffice";
   TPngCrtac IscrtajCrtezPng = {};  // empty when the program has no raster back-end
+  // The firm's logo (PNG or SVG) as PNG bytes; empty when the program draws no images (a PNG is
+  // then read as it is).
+  TLogoUPng LogoUPng = {};
   // Whether standard error is a terminal: long commands then show their progress on it.
   bool TerminalGresaka = false;
 };

@@ -23,6 +23,7 @@ struct TOpcijeIzvjestaja {
   std::optional<std::string> Datum;             // replaces today's date
   std::optional<std::string> Kombinacije;       // a CSV file that replaces the file's combinations
   bool TlakNegativan = false;                   // that file gives compression negative
+  std::optional<std::string> Tvrtka;            // the firm's file instead of the user's
   std::optional<TParametarDijagrama> Dijagram;  // the diagram after the summary
 };
 
@@ -32,7 +33,7 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
     const std::string& arg = a[i];
     const bool imaVrijednost = i + 1 < a.size();
     if (arg == "--format" || arg == "-o" || arg == "--datum" || arg == "--kombinacije" ||
-        arg == "--dijagram") {
+        arg == "--dijagram" || arg == "--tvrtka") {
       if (!imaVrijednost) return "Opcija " + arg + " traži vrijednost.";
       const std::string& v = a[++i];
       if (arg == "--format") {
@@ -42,6 +43,8 @@ std::string ProcitajOpcije(const TArgumenti& a, TOpcijeIzvjestaja& opc) {
         opc.Izlaz = v;
       } else if (arg == "--kombinacije") {
         opc.Kombinacije = v;
+      } else if (arg == "--tvrtka") {
+        opc.Tvrtka = v;
       } else if (arg == "--dijagram") {
         opc.Dijagram = ParametarDijagrama(v);
         if (!opc.Dijagram)
@@ -141,6 +144,21 @@ int CliIzvjestaj(const TArgumenti& a, TCliOkolina& o) {
   if (const int status = SpojZaIzlaz(opc.Datoteka, izvor, S, o); status != IzlazOk) return status;
   const std::string datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
   TDodatakIzvjestaja D = DodatakSpoja(S);
+  // The firm of the title block: the file given, which must be read, or the user's, which may be
+  // missing (no firm entered yet) and whose fault does not stop the report.
+  TTvrtka T;
+  if (opc.Tvrtka) {
+    if (const std::string g = UcitajTvrtku(*opc.Tvrtka, T); !g.empty()) {
+      o.err << g << '\n';
+      return IzlazDatoteka;
+    }
+  } else if (const std::string d = DatotekaTvrtke();
+             !d.empty() && std::filesystem::exists(std::filesystem::path(d))) {
+    if (const std::string g = UcitajTvrtku(d, T); !g.empty()) o.err << g << '\n';
+  }
+  std::string upozorenje;
+  D.Naslovnica = NaslovnicaSpoja(T, S.Obrazac, o.LogoUPng, upozorenje);
+  if (!upozorenje.empty()) o.err << upozorenje << '\n';
   std::optional<TDijagram> dijagram;
   if (opc.Dijagram) {
     // The joint passed its validation above, so the diagram has no input errors.

@@ -12,6 +12,23 @@ std::string Doslovno(const std::string& tekst) {
   return PocetakDoslovnog + BezOznaka(tekst) + KrajDoslovnog;
 }
 
+bool TNaslovnica::Prazna() const {
+  for (const auto& [oznaka, tekst] : Projekt)
+    if (!tekst.empty()) return false;
+  return Tvrtka.empty() && Adresa.empty() && Logo.empty();
+}
+
+void TIzlaz::Naslovnica(const TNaslovnica& n) {
+  if (!n.Tvrtka.empty()) Odlomak(Doslovno(n.Tvrtka));
+  for (std::size_t p = 0; p <= n.Adresa.size();) {
+    const std::size_t q = std::min(n.Adresa.find('\n', p), n.Adresa.size());
+    if (q > p) Odlomak(Doslovno(n.Adresa.substr(p, q - p)));
+    p = q + 1;
+  }
+  for (const auto& [oznaka, tekst] : n.Projekt)
+    if (!tekst.empty()) Odlomak(oznaka + ": " + Doslovno(tekst));
+}
+
 std::vector<TDioTeksta> DijeloviTeksta(const std::string& tekst) {
   std::vector<TDioTeksta> d;
   const char oznake[] = {PocetakDoslovnog, KrajDoslovnog, '\0'};

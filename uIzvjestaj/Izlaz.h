@@ -32,6 +32,25 @@ std::vector<TDioTeksta> DijeloviTeksta(const std::string& tekst);
 // The text without the marks.
 std::string BezOznaka(const std::string& tekst);
 
+// The title block of the report's first page: the firm that made the calculation and the
+// project the joint belongs to. Texts are the user's own; an empty text is left out.
+struct TNaslovnica {
+  std::string Tvrtka;  // the firm's name
+  std::string Adresa;  // its address, lines separated by "\n"
+  std::string Logo;    // the bytes of the firm's logo as a PNG image; empty: none
+  // The project's texts with their labels ("Broj projekta", "P-14"), in the order shown.
+  std::vector<std::pair<std::string, std::string>> Projekt;
+  bool Prazna() const;
+};
+
+// An entry of the table of contents: the heading's level (1 a section, 2 a subsection) and
+// its text as the heading shows it.
+struct TStavkaSadrzaja {
+  int Razina = 1;
+  std::string Tekst;
+  bool operator==(const TStavkaSadrzaja&) const = default;
+};
+
 class TIzlaz {
  public:
   virtual ~TIzlaz() = default;
@@ -48,6 +67,11 @@ class TIzlaz {
   // The cells of the given columns (0-based) of the table being collected are right-aligned:
   // the columns of numbers. Called after PocetakTablice; an output may ignore it.
   virtual void DesniStupci(const std::vector<int>& stupci) { (void)stupci; }
+  // The title block; an output without a layout of its own writes it as paragraphs.
+  virtual void Naslovnica(const TNaslovnica& n);
+  // The table of contents with the entries the report will hold; an output that has no page
+  // numbers to give leaves it out.
+  virtual void Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) { (void)stavke; }
   // A row that stands out as `oblik` says; an output that cannot show it writes a plain row.
   virtual void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) {
     (void)oblik;

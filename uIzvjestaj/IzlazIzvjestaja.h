@@ -35,6 +35,8 @@ class TIzlazIzvjestaja : public TIzlaz {
   void RedTablice(const std::vector<std::string>& celije) override { I.RedTablice(celije); }
   void KrajTablice() override { I.KrajTablice(); }
   void DesniStupci(const std::vector<int>& stupci) override { I.DesniStupci(stupci); }
+  void Naslovnica(const TNaslovnica& n) override { I.Naslovnica(n); }
+  void Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) override { I.Sadrzaj(stavke); }
   void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override {
     I.IstaknutiRed(celije, oblik);
   }

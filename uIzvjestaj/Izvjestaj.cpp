@@ -69,6 +69,8 @@ class TIzlazUSirini : public TIzlaz {
   void RedTablice(const std::vector<std::string>& celije) override { I.RedTablice(celije); }
   void KrajTablice() override { I.KrajTablice(); }
   void DesniStupci(const std::vector<int>& stupci) override { I.DesniStupci(stupci); }
+  void Naslovnica(const TNaslovnica& n) override { I.Naslovnica(n); }
+  void Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) override { I.Sadrzaj(stavke); }
   void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override {
     I.IstaknutiRed(celije, oblik);
   }
@@ -110,6 +112,22 @@ class TIzlazUSirini : public TIzlaz {
   }
 
   TIzlaz& I;
+};
+
+// An output that keeps only the headings of sections and subsections: the entries of the
+// table of contents, gathered by writing the report's body once before it is written.
+class TSakupljacSadrzaja : public TIzlaz {
+ public:
+  std::vector<TStavkaSadrzaja> Stavke;
+  void Naslov(int razina, const std::string& tekst) override {
+    if (razina == 1 || razina == 2) Stavke.push_back({razina, tekst});
+  }
+  void Odlomak(const std::string&) override {}
+  void Formula(const std::string&) override {}
+  void Slika(int, const std::string&) override {}
+  void PocetakTablice(int) override {}
+  void RedTablice(const std::vector<std::string>&) override {}
+  void KrajTablice() override {}
 };
 }  // namespace
 
@@ -161,15 +179,26 @@ int BrojPoglavljaProracuna() {
 
 void NapisiIzvjestaj(TIzlaz& IzlazStranice, const TUlaz& U, const TRez& R, const std::string& datum,
                      const TDodatakIzvjestaja& D) {
+  // Everything after the title: the table of contents lists its headings.
+  const auto tijelo = [&](TIzlazIzvjestaja& cilj) {
+    NapisiPregledProvjera(cilj, R, D);
+    NapisiOpseg(cilj);
+    NapisiUlaznePodatke(cilj, U, D);
+    for (const TPoglavljeProracuna napisi : PoglavljaProracuna) napisi(cilj, U, R);
+    NapisiSazetakProvjera(cilj, R, D);
+    if (D.Dijagram) NapisiDijagram(cilj, *D.Dijagram);
+    NapisiUpozorenjaINapomene(cilj, R, D);
+    NapisiOvjeru(cilj);
+  };
   TIzlazUSirini sirina(IzlazStranice);
   TIzlazIzvjestaja Izlaz(sirina);
+  if (!D.Naslovnica.Prazna()) Izlaz.Naslovnica(D.Naslovnica);
   NapisiUvod(Izlaz, U, datum);
-  NapisiPregledProvjera(Izlaz, R, D);
-  NapisiOpseg(Izlaz);
-  NapisiUlaznePodatke(Izlaz, U, D);
-  for (const TPoglavljeProracuna napisi : PoglavljaProracuna) napisi(Izlaz, U, R);
-  NapisiSazetakProvjera(Izlaz, R, D);
-  if (D.Dijagram) NapisiDijagram(Izlaz, *D.Dijagram);
-  NapisiUpozorenjaINapomene(Izlaz, R, D);
-  NapisiOvjeru(Izlaz);
+  TSakupljacSadrzaja sakupljac;
+  {
+    TIzlazIzvjestaja s(sakupljac);
+    tijelo(s);
+  }
+  Izlaz.Sadrzaj(sakupljac.Stavke);
+  tijelo(Izlaz);
 }

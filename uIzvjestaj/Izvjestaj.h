@@ -28,12 +28,15 @@ struct TDodatakIzvjestaja {
   // The utilisation diagram the report shows as a figure after the summary of checks, when
   // asked for; its picture is number SlikaDijagrama.
   const TDijagram* Dijagram = nullptr;
+  // The title block of the first page; an empty one is left out.
+  TNaslovnica Naslovnica;
 };
 
 // The picture number of the utilisation diagram, after the sketches 1 to 5.
 constexpr int SlikaDijagrama = 6;
 
-// Writes the title block, the table of checks with the verdict, sections 1 to 13 (the diagram
+// Writes the title block (the firm and the project, when D has them), the title, the table of
+// contents, the table of checks with the verdict, sections 1 to 13 (the diagram
 // after the summary of section 12 when D holds one), the closing notes and the sign-off block of
 // the report. `R` is the result of `U` with R.Ok true; nothing is checked. With several
 // combinations in D (D.Vise()), U and R are the governing one: the table of checks and section 12

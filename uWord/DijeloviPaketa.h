@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace Ns {
@@ -24,8 +25,17 @@ std::string TipoviSadrzaja();
 std::string VezePaketa();
 // word/_rels/document.xml.rels: styles, settings, the page header and footer (ids
 // VezaZaglavlja, VezaPodnozja) and the pictures word/media/slika1.emf ... N (rId3 ...).
-std::string VezeDokumenta(std::size_t slika);
+// With `logo`, also word/media/logo.png (id VezaLogotipa).
+std::string VezeDokumenta(std::size_t slika, bool logo = false);
 inline constexpr const char* VezaZaglavlja = "rIdZaglavlje";
+inline constexpr const char* VezaLogotipa = "rIdLogo";
+
+// The size in pixels a PNG's header (IHDR) gives; none when the bytes are no PNG or give a
+// size of zero.
+struct TVelicinaPng {
+  long long Sirina = 0, Visina = 0;
+};
+std::optional<TVelicinaPng> VelicinaPng(const std::string& png);
 inline constexpr const char* VezaPodnozja = "rIdPodnozje";
 // docProps/core.xml: the title and the report date (see DatumW3c) as creation and change date.
 std::string SvojstvaDokumenta(const std::string& naslov, const std::string& datum);

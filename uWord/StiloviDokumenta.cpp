@@ -54,8 +54,8 @@ std::string Postavke() {
   return x.Zavrsi();
 }
 
-// The four paragraph styles under Word's built-in names, so Word and LibreOffice take them for
-// their own Normal, Title, Heading 1 and Heading 2.
+// The paragraph styles under Word's built-in names, so Word and LibreOffice take them for their
+// own Normal, Title, Heading 1, Heading 2 and those of the table of contents.
 std::string Stilovi() {
   TXmlPisac x;
   x.Otvori("w:styles", {{"xmlns:w", Ns::W}});
@@ -83,6 +83,10 @@ std::string Stilovi() {
   StilOdlomka(x, "Title", "Title", false, 40, true, 0, 240, -1);
   StilOdlomka(x, "Heading1", "heading 1", false, 30, true, 360, 120, 0);
   StilOdlomka(x, "Heading2", "heading 2", false, 25, true, 240, 80, 1);
+  // The table of contents under Word's built-in names, which its TOC field fills.
+  StilOdlomka(x, "TOCHeading", "TOC Heading", false, 25, true, 240, 80, -1);
+  StilOdlomka(x, "TOC1", "toc 1", false, 21, false, 40, 20, -1);
+  StilOdlomka(x, "TOC2", "toc 2", false, 21, false, 0, 20, -1);
   {
     const auto stil = x.Element("w:style");
     x.Atribut("w:type", "character");

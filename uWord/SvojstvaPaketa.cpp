@@ -1,5 +1,7 @@
 // The package-level parts of the .docx: content types, relationships and document properties.
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "DijeloviPaketa.h"
 #include "XmlPisac.h"
@@ -57,6 +59,7 @@ std::string TipoviSadrzaja() {
            "application/vnd.openxmlformats-package.relationships+xml");
   x.Prazan("Default", "Extension", "xml", "ContentType", "application/xml");
   x.Prazan("Default", "Extension", "emf", "ContentType", "image/x-emf");
+  x.Prazan("Default", "Extension", "png", "ContentType", "image/png");
   const std::pair<const char*, const char*> dijelovi[] = {
       {"/word/document.xml",
        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
@@ -87,7 +90,23 @@ std::string VezePaketa() {
   return x.Zavrsi();
 }
 
-std::string VezeDokumenta(std::size_t slika) {
+std::optional<TVelicinaPng> VelicinaPng(const std::string& png) {
+  // The signature, then the IHDR chunk: length, type, width and height big-endian.
+  static constexpr std::string_view Potpis = "\x89PNG\r\n\x1a\n";
+  if (png.size() < 24 || png.compare(0, Potpis.size(), Potpis) != 0 ||
+      png.compare(12, 4, "IHDR") != 0)
+    return std::nullopt;
+  const auto broj = [&](std::size_t i) {
+    long long v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(png[i + k]);
+    return v;
+  };
+  const TVelicinaPng v{broj(16), broj(20)};
+  if (v.Sirina <= 0 || v.Visina <= 0) return std::nullopt;
+  return v;
+}
+
+std::string VezeDokumenta(std::size_t slika, bool logo) {
   TXmlPisac x;
   x.Otvori("Relationships", {{"xmlns", Ns::Rel}});
   Veza(x, "rId1", TipRel + "styles", "styles.xml");
@@ -97,6 +116,7 @@ std::string VezeDokumenta(std::size_t slika) {
   for (std::size_t i = 1; i <= slika; ++i)
     Veza(x, "rId" + std::to_string(i + 2), TipRel + "image",
          "media/slika" + std::to_string(i) + ".emf");
+  if (logo) Veza(x, VezaLogotipa, TipRel + "image", "media/logo.png");
   return x.Zavrsi();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "DijeloviPaketa.h"
 #include "Jednadzba.h"
@@ -84,7 +85,8 @@ void SvojstvaOdlomka(TXmlPisac& x, const char* stil, const char* poravnanje, boo
 }
 
 // The inline picture of a drawing: its extent, its name and the relationship of its bytes.
-void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid, TVelicinaSlike v) {
+void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid, TVelicinaSlike v,
+           const std::string& ime) {
   const std::string cx = std::to_string(v.cx), cy = std::to_string(v.cy);
   const auto r = x.Element("w:r");
   const auto drawing = x.Element("w:drawing");
@@ -102,7 +104,7 @@ void Crtez(TXmlPisac& x, const std::string& n, const std::string& rid, TVelicina
   const auto pic = x.Element("pic:pic");
   {
     const auto nvPicPr = x.Element("pic:nvPicPr");
-    x.Prazan("pic:cNvPr", "id", n, "name", "slika" + n + ".emf");
+    x.Prazan("pic:cNvPr", "id", n, "name", ime);
     const auto cNvPicPr = x.Element("pic:cNvPicPr");
     x.Prazan("a:picLocks", "noChangeAspect", "1");
   }
@@ -197,7 +199,7 @@ void TWordIzlaz::Slika(int skica, const std::string& opis) {
     const auto p = x.Element("w:p");
     SvojstvaOdlomka(x, "Normal", "center", true);
     Crtez(x, std::to_string(FSlike.size()), "rId" + std::to_string(FSlike.size() + 2),
-          VelicinaSlike(FSlike.back()));
+          VelicinaSlike(FSlike.back()), "slika" + std::to_string(FSlike.size()) + ".emf");
   }
   OdlomakTeksta("Normal", "center", opis);
 }
@@ -279,6 +281,115 @@ void TWordIzlaz::KrajTablice() {
   FOblici.clear();
 }
 
+void TWordIzlaz::Naslovnica(const TNaslovnica& n) {
+  TXmlPisac& x = *FTijelo;
+  // The logo at most 6 cm wide and 2 cm high, in its own proportions; a PNG whose header gives
+  // no size is left out rather than drawn distorted.
+  const std::optional<TVelicinaPng> png = VelicinaPng(n.Logo);
+  if (png) {
+    FLogo = n.Logo;
+    constexpr long long SirinaNajvise = 6 * 360000LL, VisinaNajvise = 2 * 360000LL;
+    long long cx = SirinaNajvise, cy = SirinaNajvise * png->Visina / png->Sirina;
+    if (cy > VisinaNajvise) {
+      cy = VisinaNajvise;
+      cx = VisinaNajvise * png->Sirina / png->Visina;
+    }
+    const auto p = x.Element("w:p");
+    SvojstvaOdlomka(x, "Normal", "left", true);
+    // The id of the logo's picture stays clear of the sketches' 1, 2, ...
+    Crtez(x, "1000", VezaLogotipa, {cx, cy}, "logo.png");
+  }
+  if (!n.Tvrtka.empty()) {
+    const auto p = x.Element("w:p");
+    SvojstvaOdlomka(x, "Normal", "left", true);
+    Tekst(x, Doslovno(n.Tvrtka), true);
+  }
+  for (std::size_t p = 0; p <= n.Adresa.size();) {
+    const std::size_t q = std::min(n.Adresa.find('\n', p), n.Adresa.size());
+    if (q > p) OdlomakTeksta("Normal", "left", Doslovno(n.Adresa.substr(p, q - p)));
+    p = q + 1;
+  }
+  std::vector<std::vector<std::string>> redovi;
+  for (const auto& [oznaka, tekst] : n.Projekt)
+    if (!tekst.empty()) redovi.push_back({oznaka, Doslovno(tekst)});
+  if (redovi.empty()) return;
+  // Two columns without a header row: the label in bold, the text as typed.
+  constexpr int SirinaBloka = SirinaTeksta * 3 / 5;
+  std::vector<std::string> sirine;
+  for (int s :
+       RasporediSirine(PotrebeStupaca(redovi, std::vector<bool>(redovi.size())), SirinaBloka))
+    sirine.push_back(std::to_string(s));
+  {
+    const auto tbl = x.Element("w:tbl");
+    {
+      const auto tblPr = x.Element("w:tblPr");
+      x.Prazan("w:tblW", "w:w", std::to_string(SirinaBloka), "w:type", "dxa");
+      {
+        const auto rubovi = x.Element("w:tblBorders");
+        for (const char* rub :
+             {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+          const auto e = x.Element(rub);
+          x.Atribut("w:val", "single");
+          x.Atribut("w:sz", "4");
+          x.Atribut("w:space", "0");
+          x.Atribut("w:color", "000000");
+        }
+      }
+      x.Prazan("w:tblLayout", "w:type", "fixed");
+    }
+    {
+      const auto grid = x.Element("w:tblGrid");
+      for (const std::string& s : sirine) x.Prazan("w:gridCol", "w:w", s);
+    }
+    for (const std::vector<std::string>& red : redovi) {
+      const auto tr = x.Element("w:tr");
+      for (std::size_t c = 0; c < red.size(); ++c)
+        Celija(x, sirine[c], red[c], c == 0, false, false);
+    }
+  }
+  // The title does not stick to the block.
+  OdlomakTeksta("Normal", "left", "");
+}
+
+void TWordIzlaz::Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) {
+  TXmlPisac& x = *FTijelo;
+  {
+    const auto p = x.Element("w:p");
+    SvojstvaOdlomka(x, "TOCHeading", "left", true);
+    Tekst(x, "Sadržaj", false);
+  }
+  // The field's code, then its result (the entries), then its end, spread over the entries'
+  // paragraphs as Word writes a TOC. "dirty" asks Word to update it on opening.
+  const auto znak = [&x](const char* vrsta, bool prljav) {
+    const auto r = x.Element("w:r");
+    const auto f = x.Element("w:fldChar");
+    x.Atribut("w:fldCharType", vrsta);
+    if (prljav) x.Atribut("w:dirty", "true");
+  };
+  const std::size_t n = std::max<std::size_t>(stavke.size(), 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto p = x.Element("w:p");
+    {
+      const auto pPr = x.Element("w:pPr");
+      const bool drugi = i < stavke.size() && stavke[i].Razina >= 2;
+      x.Prazan("w:pStyle", "w:val", drugi ? "TOC2" : "TOC1");
+      if (drugi) x.Prazan("w:ind", "w:left", "440");
+    }
+    if (i == 0) {
+      znak("begin", true);
+      {
+        const auto r = x.Element("w:r");
+        const auto t = x.Element("w:instrText");
+        x.Atribut("xml:space", "preserve");
+        x.Tekst(" TOC \\o \"1-2\" \\h \\z \\u ");
+      }
+      znak("separate", false);
+    }
+    if (i < stavke.size()) Tekst(x, stavke[i].Tekst, false);
+    if (i + 1 == n) znak("end", false);
+  }
+}
+
 std::string TWordIzlaz::Dokument() {
   TXmlPisac& x = *FTijelo;
   // The body never ends with a table: Word keeps a paragraph after it.
@@ -306,7 +417,8 @@ std::string TWordIzlaz::Dokument() {
   dijelovi.push_back({"docProps/core.xml", SvojstvaDokumenta(FNaslov, FDatum)});
   dijelovi.push_back({"docProps/app.xml", SvojstvaAplikacije()});
   dijelovi.push_back({"word/document.xml", x.Zavrsi()});
-  dijelovi.push_back({"word/_rels/document.xml.rels", VezeDokumenta(FSlike.size())});
+  dijelovi.push_back(
+      {"word/_rels/document.xml.rels", VezeDokumenta(FSlike.size(), !FLogo.empty())});
   dijelovi.push_back({"word/styles.xml", Stilovi()});
   dijelovi.push_back({"word/settings.xml", Postavke()});
   dijelovi.push_back({"word/header1.xml",
@@ -314,5 +426,6 @@ std::string TWordIzlaz::Dokument() {
   dijelovi.push_back({"word/footer1.xml", PodnozjeStranice()});
   for (size_t i = 0; i < FSlike.size(); ++i)
     dijelovi.push_back({"word/media/slika" + std::to_string(i + 1) + ".emf", FSlike[i]});
+  if (!FLogo.empty()) dijelovi.push_back({"word/media/logo.png", FLogo});
   return SloziPaket(dijelovi);
 }

@@ -39,6 +39,11 @@ class TWordIzlaz : public TIzlaz {
   void KrajTablice() override;
   void DesniStupci(const std::vector<int>& stupci) override;
   void IstaknutiRed(const std::vector<std::string>& celije, const TOblikReda& oblik) override;
+  // The firm's name and address beside its logo, then a table of the project's texts.
+  void Naslovnica(const TNaslovnica& n) override;
+  // A TOC field that Word updates on opening (its page numbers), its entries already in it so
+  // that a reader that does not update fields (the PDF conversion) shows them.
+  void Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) override;
 
   // Ends the document and returns the bytes of the .docx package; call once, last.
   std::string Dokument();
@@ -55,6 +60,7 @@ class TWordIzlaz : public TIzlaz {
   std::string FNaslov;  // the first level-0 heading, the document's title
   std::unique_ptr<TXmlPisac> FTijelo;
   std::vector<std::string> FSlike;  // EMF bytes, word/media/slikaN.emf in order
+  std::string FLogo;                // PNG bytes of the title block's logo, word/media/logo.png
   std::vector<std::vector<std::string>> FRedovi;
   std::vector<TOblikReda> FOblici;  // one per collected row
   std::vector<bool> FDesno;         // per column: right-aligned

@@ -84,6 +84,28 @@ for par in document:WordprocessingML_Main_Document styles:WordprocessingML_Style
   [ -s jing.txt ] && greska "word/$dio.xml does not validate: $(head -5 jing.txt)"
 done
 
+# --- the title block: the firm of --tvrtka with a PNG logo (a sketch drawn by the command) and
+# the project's texts of the joint validate too, and the PDF's first page shows them
+"$CLI" skica 1 -o "$T/logo.png" --sirina 240 >/dev/null 2>&1 || greska "the logo could not be drawn"
+printf '[Tvrtka]\nNaziv=Projektni biro Čvrsto\nAdresa=Ilica 1, Zagreb\nLogo=%s\n' "$T/logo.png" >tvrtka.ini
+"$CLI" spremi projekt.sid --polje BrojProjekta=P-2026-14 --polje "Investitor=Grad Čakovec" \
+  >/dev/null || greska "cannot write the fixture projekt.sid"
+"$CLI" izvjestaj projekt.sid --tvrtka tvrtka.ini -o "$T/N.docx" --datum 07.03.2025. >/dev/null 2>naslovnica.err ||
+  greska "the report with a title block failed: $(cat naslovnica.err)"
+[ -s naslovnica.err ] && greska "the title block warned: $(cat naslovnica.err)"
+mkdir naslovnica && (cd naslovnica && unzip -q ../N.docx) || greska "N.docx is not a zip package"
+[ -s naslovnica/word/media/logo.png ] || greska "the logo is not in the document"
+jing -c "$SHEME/WordprocessingML_Main_Document.rnc" naslovnica/word/document.xml 2>&1 |
+  grep -v '^\[warning\]' >jing.txt
+[ -s jing.txt ] && greska "the title block does not validate: $(head -5 jing.txt)"
+"$LO" -env:UserInstallation="file://$T/profil" --headless --convert-to pdf --outdir "$T" N.docx \
+  >/dev/null 2>&1 || greska "LibreOffice did not convert N.docx"
+pdftotext -l 1 N.pdf naslovnica.txt || greska "pdftotext failed on N.pdf"
+for t in "Projektni biro Čvrsto" "Ilica 1, Zagreb" "P-2026-14" "Grad Čakovec" "Sadržaj"; do
+  grep -q "$t" naslovnica.txt || greska "the first page lacks \"$t\""
+done
+[ "$(pdfimages -list N.pdf | tail -n +3 | wc -l)" -eq 1 ] || greska "the logo is not the PDF's one image"
+
 # --- LibreOffice: the command's PDF
 DUNVEK_LIBREOFFICE=$LO TMPDIR=$T "$CLI" izvjestaj --format pdf -o "$T/S1.pdf" --datum 07.03.2025. \
   >lo.txt 2>&1 || greska "dunvek-cli izvjestaj --format pdf failed: $(cat lo.txt)"
@@ -108,6 +130,7 @@ for ((n = 1; n <= stranica; n++)); do
 done
 
 pdftotext S1.pdf tekst.txt || greska "pdftotext failed"
+pdftotext -l 1 S1.pdf prva.txt || greska "pdftotext failed on page 1"
 grep -q '¿' tekst.txt && greska "a formula did not build up in LibreOffice (¿ in the PDF)"
 grep -q 'ℜ' tekst.txt && greska "a letter run was read as a LibreOffice keyword (ℜ in the PDF)"
 slike=$(pdfimages -list S1.pdf | tail -n +3 | wc -l)
@@ -146,7 +169,15 @@ if [p.style.name for p in odlomci] != [stil.get(r, "Heading 2") for r in razine]
     fail("heading styles differ from the heading levels")
 if [p.text for p in odlomci] != naslovi: fail("heading texts differ")
 ostali = {p.style.name for p in d.paragraphs} - {"Title", "Heading 1", "Heading 2"}
-if ostali != {"Normal"}: fail("other paragraph styles: %s" % ostali)
+if ostali != {"Normal", "TOC Heading", "toc 1", "toc 2"}: fail("other paragraph styles: %s" % ostali)
+# The table of contents holds every section and subsection heading, filled in before Word
+# updates it, so that the PDF shows it on its first page.
+sadrzaj = [p.text for p in d.paragraphs if p.style.name in ("toc 1", "toc 2")]
+if sadrzaj != [n for n, r in zip(naslovi, razine) if r in (1, 2)]:
+    fail("the table of contents differs from the headings: %s" % sadrzaj[:3])
+prva = norm(open(T + "/prva.txt", encoding="utf-8").read())
+for n in ["Sadržaj"] + sadrzaj[:3]:
+    if re.sub(r"\s", "", n) not in re.sub(r"\s", "", prva): fail("page 1 lacks: " + n)
 if len(d.inline_shapes) != 5: fail("%d pictures, expected 5" % len(d.inline_shapes))
 # Each picture is cropped to its drawing at the scale that shows the whole drawing space 430 pt
 # wide: never larger than that space, and together smaller.

@@ -129,6 +129,21 @@ TEST_F(CliKombinacije, SpremiPostavljaPodatkeProjekta) {
   ASSERT_EQ(UcitajProjekt(a, O), "");
   EXPECT_EQ(O.Projekt,
             (std::array<std::string, BrojPodatakaProjekta>{"P-14", "C", "", "Grad Čakovec", ""}));
+
+  // The report's title block: the firm of --tvrtka and these texts before the title; a logo
+  // that cannot be read is told and left out, a firm file that cannot be read stops the report.
+  const std::string ini = Datoteka("t.ini", "[Tvrtka]\nNaziv=Biro\nLogo=nema.png\n");
+  const TIshodCli s =
+      PokreniCli({"izvjestaj", a, "--tvrtka", ini, "--format", "tekst", "--datum", "1.1.2027."});
+  EXPECT_EQ(s.Status, IzlazOk);
+  EXPECT_EQ(s.Izlaz.substr(0, s.Izlaz.find("Naslov 0")),
+            "Odlomak: Biro\nOdlomak: Broj projekta: P-14\nOdlomak: Revizija: C\n"
+            "Odlomak: Investitor: Grad Čakovec\n");
+  EXPECT_EQ(s.Greske, "Logo tvrtke \"nema.png\" nije u izvještaju: ne postoji.\n");
+  const std::string nema = (Mapa / "nema.ini").string();
+  const TIshodCli bez = PokreniCli({"izvjestaj", a, "--tvrtka", nema, "--format", "tekst"});
+  EXPECT_EQ(bez.Status, IzlazDatoteka);
+  EXPECT_EQ(bez.Greske, "Datoteka tvrtke \"" + nema + "\" nije učitana: ne postoji.\n");
 }
 
 TEST(CliKombinacijeSkica, KombinacijaMijenjaSkicu) {

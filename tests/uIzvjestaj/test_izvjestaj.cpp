@@ -339,4 +339,55 @@ TEST(Izvjestaj, BrojeviNaslovaISlikaSeBroje) {
             "Naslov 2: 4.1 B1\n"
             "Slika 6: Slika 3. Dijagram\n");
 }
+// The title block stands before the title, the firm's lines and each project text given with
+// its label, an empty one left out; a report without any writes none. The table of contents
+// follows the title block and lists every section and subsection heading the report writes, in
+// its order, with its number (a corrected heading cannot go stale in it).
+TEST(Izvjestaj, NaslovnicaISadrzaj) {
+  class TZapisSadrzaja : public TTekstIzlaz {
+   public:
+    using TTekstIzlaz::TTekstIzlaz;
+    std::vector<TStavkaSadrzaja> Sadrzaj_, Naslovi;
+    int Poziva = 0;
+    void Sadrzaj(const std::vector<TStavkaSadrzaja>& stavke) override {
+      Sadrzaj_ = stavke;
+      ++Poziva;
+    }
+    void Naslov(int razina, const std::string& tekst) override {
+      if (razina == 1 || razina == 2) Naslovi.push_back({razina, tekst});
+      TTekstIzlaz::Naslov(razina, tekst);
+    }
+  };
+  const TUlaz U = ZadaniUlaz();
+  TRez R;
+  Proracun(U, R);
+  TDodatakIzvjestaja D;
+  struct TRed {
+    const char* Opis;
+    TNaslovnica Naslovnica;
+    std::string Pocetak;  // the transcript's first lines, before the title
+  };
+  const TRed redovi[] = {
+      {"none", {}, ""},
+      {"only empty project texts", {"", "", "", {{"Broj projekta", ""}}}, ""},
+      {"firm, two address lines, project texts, one empty",
+       {"Biro Č",
+        "Ilica 1\nZagreb",
+        "",
+        {{"Broj projekta", "P-1"}, {"Revizija", ""}, {"Investitor", "Grad"}}},
+       "Odlomak: Biro Č\nOdlomak: Ilica 1\nOdlomak: Zagreb\nOdlomak: Broj projekta: P-1\n"
+       "Odlomak: Investitor: Grad\n"},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    D.Naslovnica = r.Naslovnica;
+    std::ostringstream s;
+    TZapisSadrzaja izlaz(s);
+    NapisiIzvjestaj(izlaz, U, R, Datum, D);
+    EXPECT_EQ(s.str().substr(0, s.str().find("Naslov 0: ")), r.Pocetak);
+    EXPECT_EQ(izlaz.Poziva, 1);
+    EXPECT_EQ(izlaz.Sadrzaj_, izlaz.Naslovi);
+    EXPECT_GT(izlaz.Naslovi.size(), 20u);
+  }
+}
 }  // namespace
