@@ -21,7 +21,8 @@ bool TNaslovnica::Prazna() const {
 void TIzlaz::Naslovnica(const TNaslovnica& n) {
   if (!n.Tvrtka.empty()) Odlomak(Doslovno(n.Tvrtka));
   for (std::size_t p = 0; p <= n.Adresa.size();) {
-    const std::size_t q = std::min(n.Adresa.find('\n', p), n.Adresa.size());
+    std::size_t q = n.Adresa.find('\n', p);
+    if (q == std::string::npos) q = n.Adresa.size();
     if (q > p) Odlomak(Doslovno(n.Adresa.substr(p, q - p)));
     p = q + 1;
   }
