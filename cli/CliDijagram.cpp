@@ -1,5 +1,5 @@
 // dunvek-cli dijagram PARAM [FILE.sid] [--kombinacije K.csv] -o OUT.svg|OUT.png
-//                   [--sirina PIXELS]
+//                   [--sirina PIXELS] [--velicina eta|sjini]
 #include <optional>
 #include <ostream>
 
@@ -21,15 +21,22 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
   std::optional<std::string> datoteka, izlaz, kombinacije;
   bool tlakNegativan = false;
   int sirina = SirinaPlatna;
+  TVelicinaDijagrama velicina = TVelicinaDijagrama::Eta;
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& arg = a[i];
-    if (arg == "-o" || arg == "--sirina" || arg == "--kombinacije") {
+    if (arg == "-o" || arg == "--sirina" || arg == "--kombinacije" || arg == "--velicina") {
       if (i + 1 == a.size()) return PogresnaNaredba(o, "Opcija " + arg + " traži vrijednost.");
       const std::string& v = a[++i];
       if (arg == "-o") {
         izlaz = v;
       } else if (arg == "--kombinacije") {
         kombinacije = v;
+      } else if (arg == "--velicina") {
+        const std::optional<TVelicinaDijagrama> vel = VelicinaDijagrama(v);
+        if (!vel)
+          return PogresnaNaredba(o,
+                                 "Nepoznata veličina dijagrama: " + v + " (zadajte eta ili sjini)");
+        velicina = *vel;
       } else {
         if (const int s = SirinaSlike(v, sirina, o); s != IzlazOk) return s;
       }
@@ -44,6 +51,8 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
     }
   }
   if (!izlaz) return PogresnaNaredba(o, "Zadajte -o IZLAZ.svg|IZLAZ.png.");
+  if (velicina == TVelicinaDijagrama::Sjini && *parametar == TParametarDijagrama::Lambda)
+    return PogresnaNaredba(o, PorukaKrutostiPremaFaktoru);
   const std::string nastavak = NastavakDatoteke(*izlaz);
   if (nastavak != "svg" && nastavak != "png")
     return PogresnaNaredba(o, "Izlazna datoteka mora imati nastavak .svg ili .png: " + *izlaz);
@@ -55,7 +64,7 @@ int CliDijagram(const TArgumenti& a, TCliOkolina& o) {
     return PogresnaNaredba(o, g);
   TSpoj S;
   if (const int status = SpojZaIzlaz(datoteka, izvor, S, o); status != IzlazOk) return status;
-  const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, *parametar);
+  const TDijagram D = IzracunajDijagram(S.Ulaz, S.Kombinacije, *parametar, 2, velicina);
   if (!D.Greske.empty()) {
     for (const std::string& g : D.Greske) o.err << g << '\n';
     return IzlazGreskeUlaza;

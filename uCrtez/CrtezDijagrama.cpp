@@ -6,6 +6,7 @@
 
 #include "Brojevi.h"
 #include "Katalozi.h"
+#include "Okvir.h"
 #include "TekstPrepreke.h"
 
 namespace {
@@ -57,16 +58,15 @@ TMjerilo MjeriloDijagrama(const TDijagram& D) {
   return {std::clamp(std::ceil(najveca * 2) / 2, 1.5, 3.0), D.X.front(), D.X.back()};
 }
 
-// Axes, the grid of eta and its numbers, a tick at every point with its label (a label that
-// would run into the previous one is left out), and the axis titles.
-void NacrtajOsi(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M) {
+// The two axes.
+void NacrtajOsi(TKonacnoPlatno& p) {
   p.Linija(bCrna, 2, X0, Y1, X1, Y1, false);
   p.Linija(bCrna, 2, X0, Y0, X0, Y1, false);
-  for (double eta = 0; eta <= M.EtaMax + 1e-9; eta += 0.25) {
-    const bool cijeli = std::fmod(eta, 0.5) < 1e-9;
-    if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, M.Py(eta), X1, M.Py(eta), false);
-    if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, M.Py(eta) - 12, false);
-  }
+}
+
+// A tick at every point with its label (a label that would run into the previous one is left
+// out), and the title of the parameter's axis.
+void NacrtajTockeOsiX(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M) {
   double zadnjaOznaka = -1e9;
   for (std::size_t i = 0; i < D.X.size(); ++i) {
     const double x = M.Px(D.X[i]);
@@ -79,6 +79,17 @@ void NacrtajOsi(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M) {
     }
   }
   p.Tekst(std::string(NaslovOsi(D.Parametar)), bCrna, (X0 + X1) / 2, Y1 + 44, true);
+}
+
+// Axes, the grid of eta and its numbers, the points' ticks and the axis titles.
+void NacrtajOsiEta(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M) {
+  NacrtajOsi(p);
+  for (double eta = 0; eta <= M.EtaMax + 1e-9; eta += 0.25) {
+    const bool cijeli = std::fmod(eta, 0.5) < 1e-9;
+    if (eta > 0) p.Linija(bSvijetloSiva, 1, X0, M.Py(eta), X1, M.Py(eta), false);
+    if (cijeli) p.Tekst(BrojUTekst(eta, 1), bCrna, X0 - 50, M.Py(eta) - 12, false);
+  }
+  NacrtajTockeOsiX(p, D, M);
   p.Tekst("η", bCrna, X0 - 50, Y0 - 40, false);
 }
 
@@ -133,6 +144,57 @@ void NacrtajKrivulju(TKonacnoPlatno& p, const TDijagram& D, const TMjerilo& M, s
   const double y = Y0 + 30.0 * static_cast<double>(k);
   p.Linija(boja, 2, LegendaX, y + 12, LegendaX + 30, y + 12, crtkano);
   p.Tekst(broj + " " + c.Naziv, boja, LegendaX + 38, y, false);
+}
+
+// The stiffness against the parameter: S_j,ini in kNm/rad on a round scale (steps of 1, 2 or 5
+// times a power of ten) up to a tenth above the largest of the curve and the rigid limit, the
+// limit as a dashed red line with its value, the entered value, and the curve.
+void NacrtajKrutost(TKonacnoPlatno& p, const TDijagram& D) {
+  double najveca = D.SjKruti;
+  for (const std::optional<double>& s : D.Sjini)
+    if (s) najveca = std::max(najveca, *s);
+  najveca = std::max(najveca * 1.1, 1.0);
+  // The step of at most eight grid lines.
+  const double red = std::pow(10, std::floor(std::log10(najveca / 8)));
+  double korak = red;
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (najveca / (m * red) <= 8) {
+      korak = m * red;
+      break;
+    }
+  const TMjerilo M{std::ceil(najveca / korak) * korak, D.X.front(), D.X.back()};
+  NacrtajOsi(p);
+  for (double s = 0; s <= M.EtaMax + korak / 1000; s += korak) {
+    if (s > 0) p.Linija(bSvijetloSiva, 1, X0, M.Py(s), X1, M.Py(s), false);
+    const std::string broj = BrojUTekst(s, 0);
+    p.Tekst(broj, bCrna, X0 - 8 - SirinaTeksta(broj), M.Py(s) - 12, false);
+  }
+  NacrtajTockeOsiX(p, D, M);
+  p.Tekst("Sj,ini [kNm/rad]", bCrna, X0 - 90, Y0 - 40, false);
+
+  const std::string okvir = D.Pridrzan ? "pridržani okvir" : "nepridržani okvir";
+  if (D.SjKruti > 0) {
+    p.Linija(bCrvena, 2, X0, M.Py(D.SjKruti), X1, M.Py(D.SjKruti), true);
+    p.Tekst("granica krutog spoja " + BrojUTekst(D.SjKruti, 0) + " kNm/rad (" + okvir + ")",
+            bCrvena, X0 + 8, M.Py(D.SjKruti) - 28, false);
+  } else {
+    p.Tekst("Spoj je krut za svaku krutost (" + okvir + ", lambda0 <= 0,5)", bCrvena, X0 + 8,
+            Y0 - 40, false);
+  }
+  if (D.Trenutna) {
+    const double x = M.Px(*D.Trenutna);
+    p.Linija(bSiva, 2, x, Y0, x, Y1, true);
+    p.Tekst("uneseno", bSiva, std::clamp(x, X0 + 50, X1 - 50), Y0 + 4, true);
+  }
+  for (std::size_t i = 0; i < D.Sjini.size(); ++i) {
+    if (!D.Sjini[i]) continue;
+    if (i + 1 < D.Sjini.size() && D.Sjini[i + 1])
+      p.Linija(bPlava, 2, M.Px(D.X[i]), M.Py(*D.Sjini[i]), M.Px(D.X[i + 1]), M.Py(*D.Sjini[i + 1]),
+               false);
+    p.Krug(bPlava, bPlava, M.Px(D.X[i]), M.Py(*D.Sjini[i]), 4);
+  }
+  p.Linija(bPlava, 2, LegendaX, Y0 + 12, LegendaX + 30, Y0 + 12, false);
+  p.Tekst("Sj,ini (najmanja po kombinacijama)", bPlava, LegendaX + 38, Y0, false);
 }
 
 }  // namespace
@@ -191,8 +253,12 @@ void NacrtajDijagram(TPlatno& cilj, const TDijagram& D) {
             VisinaPlatna / 2.0, true);
     return;
   }
+  if (D.Velicina == TVelicinaDijagrama::Sjini) {
+    NacrtajKrutost(p, D);
+    return;
+  }
   const TMjerilo M = MjeriloDijagrama(D);
-  NacrtajOsi(p, D, M);
+  NacrtajOsiEta(p, D, M);
   std::vector<TOznakaKrivulje> oznake;
   NacrtajGranicuITrenutnu(p, D, M, oznake);
   for (std::size_t k = 0; k < D.Krivulje.size(); ++k) NacrtajKrivulju(p, D, M, k, oznake);

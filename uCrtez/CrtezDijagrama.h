@@ -12,7 +12,8 @@
 
 // The white background, the axes with their numbers, the limit 1.0, the entered value, one
 // numbered line per check with its legend, and for the load factor the largest factor that
-// passes. A diagram with errors draws only the background and the first error.
+// passes; for the stiffness, S_j,ini with the rigid limit. A diagram with errors draws only the
+// background and the first error.
 void NacrtajDijagram(TPlatno& p, const TDijagram& D);
 
 // The axis title of a parameter: "tp [mm]", "hef [mm]", "sidro", "razred sidra" or

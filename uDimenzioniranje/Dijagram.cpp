@@ -24,6 +24,12 @@ std::string PopisParametaraDijagrama() {
   return s;
 }
 
+std::optional<TVelicinaDijagrama> VelicinaDijagrama(std::string_view naziv) {
+  if (naziv == "eta") return TVelicinaDijagrama::Eta;
+  if (naziv == "sjini") return TVelicinaDijagrama::Sjini;
+  return std::nullopt;
+}
+
 namespace {
 
 // The envelope of one point: eta of each row over the combinations, and whether it passes as
@@ -33,6 +39,8 @@ struct TTocka {
   bool Prolazi = false;
   std::vector<std::pair<TIdProvjere, double>> Redovi;  // relevant rows, largest eta
   TPrepreka Prepreka;  // when it fails: the check over 1 and the disqualifying warnings
+  double Sjini = 0;    // the smallest S_j,ini over the combinations [Nmm/rad]
+  double SjKruti = 0;  // the least S_j,ini of a rigid joint [Nmm/rad]
 };
 
 TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lambda) {
@@ -53,6 +61,8 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
     }
     najveca = std::max(najveca, R.MaxEta);
     upozorenja |= R.VrsteUpozorenja;
+    t.Sjini = &o == &L.front() ? R.Sjini : std::min(t.Sjini, R.Sjini);
+    t.SjKruti = R.SjKruti;
     for (int i = 0; i < R.BrojProvjera; ++i) {
       const TProvjera& P = R.Provjere[i];
       if (!P.Mjerodavna) continue;
@@ -213,12 +223,18 @@ void NadjiNajveciFaktor(const TUlaz& U, const std::vector<TOpterecenje>& L,
 }  // namespace
 
 TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TParametarDijagrama p,
-                            int niti) {
+                            int niti, TVelicinaDijagrama velicina) {
   TDijagram D;
   D.Parametar = p;
+  D.Velicina = velicina;
+  D.Pridrzan = U.Pridrzan;
   std::vector<TOpterecenje> L;
   D.Greske = OpterecenjaKombinacija(U, K, L);
   if (!D.Greske.empty()) return D;
+  if (velicina == TVelicinaDijagrama::Sjini && p == TParametarDijagrama::Lambda) {
+    D.Greske = {PorukaKrutostiPremaFaktoru};
+    return D;
+  }
 
   std::vector<TKandidat> kandidati;
   if (p == TParametarDijagrama::Lambda)
@@ -228,5 +244,12 @@ TDijagram IzracunajDijagram(const TUlaz& U, std::span<const TKombinacija> K, TPa
   const std::vector<TTocka> tocke = IzracunajTocke(U, L, D.X, kandidati, niti);
   SloziKrivulje(tocke, D);
   if (p == TParametarDijagrama::Lambda) NadjiNajveciFaktor(U, L, tocke, D);
+  if (velicina == TVelicinaDijagrama::Sjini) {
+    constexpr double kNmPoRad = 1e6;  // Nmm/rad in a kNm/rad
+    for (const TTocka& t : tocke) {
+      D.Sjini.push_back(t.Greska ? std::nullopt : std::optional<double>(t.Sjini / kNmPoRad));
+      if (!t.Greska) D.SjKruti = t.SjKruti / kNmPoRad;
+    }
+  }
   return D;
 }

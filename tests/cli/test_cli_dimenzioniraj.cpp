@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <new>
 #include <set>
@@ -182,6 +183,37 @@ TEST_F(CliDimenzioniraj, DubokiTemelj) {
     const TIshodCli g = PokreniCli({"dijagram", "hef", d, "-o", Mapa / "hef.svg"});
     EXPECT_EQ(g.Status, IzlazOk) << g.Greske;
     EXPECT_TRUE(fs::exists(Mapa / "hef.svg"));
+  }
+}
+
+// The stiffness diagram on the command line: written for a parameter of the joint, refused with
+// status 4 and nothing written against the load factor or for an unknown quantity.
+TEST_F(CliDimenzioniraj, DijagramKrutosti) {
+  const TIshodCli r =
+      PokreniCli({"dijagram", "tp", Spoj(), "--velicina", "sjini", "-o", Mapa / "sjini.svg"});
+  EXPECT_EQ(r.Status, IzlazOk) << r.Greske;
+  std::ifstream f(Mapa / "sjini.svg");
+  const std::string svg((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("Sj,ini [kNm/rad]"), std::string::npos);
+  EXPECT_NE(svg.find("granica krutog spoja 71772 kNm/rad (nepridržani okvir)"), std::string::npos);
+  struct TRed {
+    std::vector<std::string> Argumenti;
+    std::string Greske;
+  } redovi[] = {
+      {{"lambda", "--velicina", "sjini"},
+       "Krutost Sj,ini crta se prema tp, hef, sidro ili razred, ne prema faktoru opterećenja.\n"},
+      {{"tp", "--velicina", "krutost"},
+       "Nepoznata veličina dijagrama: krutost (zadajte eta ili sjini)\n"},
+  };
+  for (const TRed& red : redovi) {
+    SCOPED_TRACE(red.Argumenti[0] + " " + red.Argumenti[2]);
+    std::vector<std::string> a = {"dijagram"};
+    a.insert(a.end(), red.Argumenti.begin(), red.Argumenti.end());
+    a.insert(a.end(), {Spoj(), "-o", (Mapa / "ne.svg").string()});
+    const TIshodCli g = PokreniCli(a);
+    EXPECT_EQ(g.Status, IzlazNaredba);
+    EXPECT_NE(g.Greske.find(red.Greske), std::string::npos) << g.Greske;
+    EXPECT_FALSE(fs::exists(Mapa / "ne.svg"));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Dimenzioniranje.h"
 #include "Katalozi.h"
 #include "Pomoc.h"
+#include "Proracun.h"
 #include "TekstPrepreke.h"
 #include "ZapisPlatno.h"
 
@@ -109,6 +111,67 @@ TEST(Dijagram, ZapisCrteza) {
   std::string zapis;
   for (const std::string& red : p.Redovi()) zapis += red + "\n";
   EXPECT_TRUE(KaoDatoteka(zapis, "dijagram/razred.txt"));
+}
+
+// The stiffness against each parameter: at every point the smallest S_j,ini of the point's joint
+// over the combinations, calculated alone; the rigid limit of the column, which no parameter
+// changes; no stiffness against the load factor.
+TEST(Dijagram, KrutostPremaParametru) {
+  const TUlaz U = ZadaniUlaz();
+  for (int p = 0; p < static_cast<int>(TParametarDijagrama::Lambda); ++p) {
+    const auto parametar = static_cast<TParametarDijagrama>(p);
+    SCOPED_TRACE(NaslovOsi(parametar));
+    const TDijagram D =
+        IzracunajDijagram(U, DvijeKombinacije, parametar, 2, TVelicinaDijagrama::Sjini);
+    ASSERT_TRUE(D.Greske.empty());
+    ASSERT_EQ(D.Sjini.size(), D.X.size());
+    // The entered value's point is the entered joint: the smaller of its two combinations.
+    const auto i = std::find(D.X.begin(), D.X.end(), *D.Trenutna) - D.X.begin();
+    double najmanja = 1e300, kruti = 0;
+    for (const TKombinacija& k : DvijeKombinacije) {
+      TUlaz Uk = U;
+      Uk.NEd = std::stod(k.NEd), Uk.MEd = std::stod(k.MEd), Uk.VEd = std::stod(k.VEd);
+      TRez R;
+      Proracun(Uk, R);
+      najmanja = std::min(najmanja, R.Sjini / 1e6);
+      kruti = R.SjKruti / 1e6;
+    }
+    ASSERT_TRUE(D.Sjini[i].has_value());
+    EXPECT_DOUBLE_EQ(*D.Sjini[i], najmanja);
+    EXPECT_DOUBLE_EQ(D.SjKruti, kruti);
+    EXPECT_NEAR(D.SjKruti, 71772, 1);  // 30 E Ic / Lc of HEB 200 over 5 m, unbraced
+  }
+  // A thicker plate is stiffer in bending: the stiffness never falls along tp.
+  const TDijagram T =
+      IzracunajDijagram(U, DvijeKombinacije, TParametarDijagrama::Tp, 2, TVelicinaDijagrama::Sjini);
+  for (std::size_t i = 1; i < T.Sjini.size(); ++i) EXPECT_GE(*T.Sjini[i], *T.Sjini[i - 1]);
+  const TDijagram L = IzracunajDijagram(U, DvijeKombinacije, TParametarDijagrama::Lambda, 2,
+                                        TVelicinaDijagrama::Sjini);
+  EXPECT_EQ(L.Greske, std::vector<std::string>{PorukaKrutostiPremaFaktoru});
+  EXPECT_EQ(VelicinaDijagrama("sjini"), TVelicinaDijagrama::Sjini);
+  EXPECT_EQ(VelicinaDijagrama("eta"), TVelicinaDijagrama::Eta);
+  EXPECT_EQ(VelicinaDijagrama("Sjini"), std::nullopt);
+}
+
+// The stiffness diagram against tp, call by call: the round scale, the rigid limit with its
+// value, the entered value and the curve; and for a braced frame with a stocky column the
+// statement that every stiffness is rigid.
+TEST(Dijagram, ZapisCrtezaKrutosti) {
+  const std::vector<TKombinacija> K = {{"K1", "150", "60", "40"}};
+  for (const bool pridrzan : {false, true}) {
+    SCOPED_TRACE(pridrzan);
+    TUlaz U = ZadaniUlaz();
+    U.Pridrzan = pridrzan;
+    if (pridrzan) U.Lc = 3000;
+    const TDijagram D =
+        IzracunajDijagram(U, K, TParametarDijagrama::Tp, 2, TVelicinaDijagrama::Sjini);
+    TZapisPlatno p;
+    NacrtajDijagram(p, D);
+    std::string zapis;
+    for (const std::string& red : p.Redovi()) zapis += red + "\n";
+    EXPECT_TRUE(
+        KaoDatoteka(zapis, pridrzan ? "dijagram/sjini_pridrzan.txt" : "dijagram/sjini.txt"));
+  }
 }
 
 // The points run on the worker pool: every parameter's diagram is the same whatever the number
