@@ -182,16 +182,20 @@ void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
                 ")=" + Broj3(R.epsPoj) + ",   \"razred \"" + std::to_string(R.RazredPoj));
   if (R.RazredPoj <= 2) {
     Izlaz.Odlomak("Plastični moment otpora izračunat je iz geometrije profila:");
-    Izlaz.Formula("W_pl=" + Broj0(R.Wpl) + Jed("mm") +
-                  "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + Broj0(R.Wpl) + "\\cdot" + t(U.FyS) +
-                  "/" + t(U.GM0) + "=" + BrojZKNm(R.McRd) + Jed("kNm"));
+    // Section properties in cm³ and cm⁴ with four significant digits, as tables give them (the
+    // height in cm beside them); the factor 10³ brings W back to mm³ for the Nmm of the result.
+    const std::string Wpl = BrojZnacajnih(R.Wpl / 1e3, 4);
+    Izlaz.Formula("W_pl=" + Wpl + Jed("cm") + "^3,   M_(c,Rd)=W_pl\\cdot f_y/\\gamma_M0=" + Wpl +
+                  "\\cdot10^3\\cdot" + t(U.FyS) + "/" + t(U.GM0) + "=" + BrojZKNm(R.McRd) +
+                  Jed("kNm"));
   } else {
     Izlaz.Odlomak(
         "Pojasnica nije razreda 1 ili 2, pa se koristi elastični moment otpora izračunat iz "
         "geometrije profila:");
-    Izlaz.Formula("I_y=" + Broj0(R.Iy) + Jed("mm") + "^4,   W_el=2\\cdot I_y/h=2\\cdot" +
-                  Broj0(R.Iy) + "/" + t(P.H) + "=" + Broj0(R.Wely) + Jed("mm") +
-                  "^3,   M_(c,Rd)=W_el\\cdot f_y/\\gamma_M0=" + Broj0(R.Wely) + "\\cdot" +
+    const std::string Iy = BrojZnacajnih(R.Iy / 1e4, 4), Wel = BrojZnacajnih(R.Wely / 1e3, 4);
+    Izlaz.Formula("I_y=" + Iy + Jed("cm") + "^4,   W_el=2\\cdot I_y/h=2\\cdot" + Iy + "/" +
+                  t(P.H / 10) + "=" + Wel + Jed("cm") +
+                  "^3,   M_(c,Rd)=W_el\\cdot f_y/\\gamma_M0=" + Wel + "\\cdot10^3\\cdot" +
                   t(U.FyS) + "/" + t(U.GM0) + "=" + BrojZKNm(R.McRd) + Jed("kNm"));
   }
   Izlaz.Formula("F_(C,fc,Rd)=M_(c,Rd)/(h-t_f)=" + BrojZKNm(R.McRd) + "\\cdot10^3/(" + t(P.H) + "-" +

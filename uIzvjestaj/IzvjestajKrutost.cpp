@@ -1,6 +1,7 @@
 // The rotational stiffness of the joint and its classification in the report (HRN EN 1993-1-8,
 // 6.3 and 5.2.2.5): the components of table 6.11, S_j,ini and S_j of table 6.12 and 6.3.1(6),
 // and the limits of 5.2.2.5(2). Every number is the calculation's; the report decides nothing.
+#include "Brojevi.h"
 #include "DijeloviIzvjestaja.h"
 #include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
@@ -81,9 +82,11 @@ void NapisiKrutost(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
                 (R.Pridrzan ? "pridržani okvir" : "nepridržani okvir") +
                 ", L_c = " + BrojTocno(U.Lc) + " mm:");
   const std::string EIcLc = BrojZKNm(R.EIcLc);
-  Izlaz.Formula("E\\cdot I_c/L_c=210000\\cdot" + Broj0(R.Iy) + "/" + BrojTocno(U.Lc) + "=" + EIcLc +
+  // I_c in cm⁴ with four significant digits, as tables give it; 10⁴ brings it back to mm⁴.
+  const std::string Ic = BrojZnacajnih(R.Iy / 1e4, 4) + "\\cdot10^4";
+  Izlaz.Formula("E\\cdot I_c/L_c=210000\\cdot" + Ic + "/" + BrojTocno(U.Lc) + "=" + EIcLc +
                 Jed("kNm") + ",   N_cr=\\pi^2\\cdot E\\cdot I_c/L_c^2=9,8696\\cdot210000\\cdot" +
-                Broj0(R.Iy) + "/" + BrojTocno(U.Lc) + "^2=" + BrojZKN(R.Ncr) + Jed("kN"));
+                Ic + "/" + BrojTocno(U.Lc) + "^2=" + BrojZKN(R.Ncr) + Jed("kN"));
   Izlaz.Formula("\\lambda_0=\\sqrt(A\\cdot f_y/N_cr)=\\sqrt(" + Broj0(R.Astup) + "\\cdot" +
                 BrojTocno(U.FyS) + "/(" + BrojZKN(R.Ncr) + "\\cdot10^3))=" + z3(R.lambda0));
   const std::string lambda = BrojZ(R.lambda0, 4);

@@ -146,6 +146,18 @@ std::string BrojUTekstNavise(double x, int decimala) {
   return FiksniTekst(x, decimala, true);
 }
 
+std::string BrojZnacajnih(double x, int znamenki) {
+  if (!std::isfinite(x)) return BrojUTekst(x, 0);
+  if (x == 0) return "0";
+  // The power of ten of the first digit; the decimals that leave `znamenki` digits, or, for a
+  // larger number, the whole tens, hundreds ... it is rounded to.
+  const int red = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  const int decimala = znamenki - 1 - red;
+  if (decimala >= 0) return BrojZaPrikaz(x, decimala);
+  const double korak = std::pow(10.0, -decimala);
+  return BrojZaPrikaz(std::round(x / korak) * korak, 0);
+}
+
 std::string BrojZaPrikaz(double x, int decimala, std::string_view separator) {
   std::string t = BrojUTekst(x, decimala);
   if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0,") == std::string::npos) t.erase(0, 1);

@@ -22,6 +22,11 @@ std::string BrojUTekst(double x, int decimala);
 // positive number is never below it ("1,001" for 1.0002 with three decimals).
 std::string BrojUTekstNavise(double x, int decimala);
 
+// x with `znamenki` significant digits and a decimal comma, as the report gives a section
+// property (18 263,5 cm⁴ as "18260", 845,34 as "845,3"); no minus sign on a value that rounds to
+// zero, and "0" for zero.
+std::string BrojZnacajnih(double x, int znamenki);
+
 // BrojUTekst as the user reads it in the report and on the drawings: a value that rounds to zero
 // carries no minus sign ("0,00", never "-0,00"), and the decimal separator is the one given.
 std::string BrojZaPrikaz(double x, int decimala, std::string_view separator = ",");

@@ -192,3 +192,22 @@ TEST(BrojZaPrikaz, BezMinusaNuleSaZadanimZnakom) {
     EXPECT_EQ(BrojZaPrikaz(r.v, r.decimala, r.separator), r.tekst);
   }
 }
+
+// Section properties as tables give them: four significant digits whatever the magnitude, the
+// rounding carried into a new digit, no minus on a value that rounds to zero.
+TEST(BrojZnacajnih, Tablica) {
+  const struct {
+    double x;
+    int znamenki;
+    const char* tekst;
+  } redovi[] = {
+      {10454.9364, 4, "10450"},    {5696.17, 4, "5696"}, {642.547, 4, "642,5"},
+      {836.395, 4, "836,4"},       {9999.6, 4, "10000"}, {0.0123456, 4, "0,01235"},
+      {-1234.56, 4, "-1235"},      {0, 4, "0"},          {-0.00001, 2, "-0,000010"},
+      {123456789, 3, "123000000"},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.tekst);
+    EXPECT_EQ(BrojZnacajnih(r.x, r.znamenki), r.tekst);
+  }
+}
