@@ -12,6 +12,7 @@ constexpr std::pair<TVrstaUpozorenja, const char*> NaziviUpozorenja[] = {
     {vuRubEx, "razmak sidra od ruba ploče ex < 1,2 d0"},
     {vuRubE, "razmak sidra od ruba ploče e < 1,2 d0"},
     {vuRazmakW, "razmak sidara w < 2,2 d0"},
+    {vuRazmakAx, "razmak sidara 2 ax < 2,2 d0"},
     {vuZastitniSloj, "premalo betona ispod glave sidra"},
     {vuTankaGlava, "pretanka glava sidra"},
     {vuVelikaRupa, "rupa u ploči veća od dopuštene"},

@@ -72,6 +72,7 @@ std::string UvjetiModela(unsigned vrsteUpozorenja) {
       {vuRubEx, "rubni razmak sidra ex < 1,2 d0"},
       {vuRubE, "rubni razmak sidra e < 1,2 d0"},
       {vuRazmakW, "razmak sidara w < 2,2 d0"},
+      {vuRazmakAx, "razmak sidara 2 ax < 2,2 d0"},
       {vuZastitniSloj, "malo betona ispod glave sidra"},
       {vuTankaGlava, "pretanka glava sidra"},
       {vuVelikaRupa, "rupa veća od dopuštene"},

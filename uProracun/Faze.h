@@ -2,6 +2,8 @@
 // fields of R and reads U and the fields of the stages before it. None of them throws.
 #pragma once
 
+#include <cmath>
+
 #include "Pravila.h"
 #include "Rez.h"
 #include "Ulaz.h"
@@ -35,7 +37,16 @@ inline double FaktorNavoja(const TUlaz& U) {
   return U.RezaniNavoj ? FaktorRezanogNavoja : 1.0;
 }
 
-// Plate distances mx, ex, e, w of the T-stub; set also when validation fails.
+// sqrt(a^2 + b^2) as hypot gives it, without the library call where a component is zero: hypot
+// then returns the other's magnitude exactly, so a shear along one axis stays exactly that shear.
+inline double Rezultanta(double a, double b) {
+  if (b == 0) return std::fabs(a);
+  if (a == 0) return std::fabs(b);
+  return std::hypot(a, b);
+}
+
+// Plate distances mx, ex, e, w of the T-stub (and m, m2 between the flanges); set also when
+// validation fails.
 void UdaljenostiPloce(const TUlaz& U, TRez& R);
 // Input errors, in their order.
 void ProvjeriUlaz(const TUlaz& U, TRez& R);

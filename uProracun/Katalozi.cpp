@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "Raspored.h"
+
 const std::array<TSidro, BrojSidara> TablicaSidara = {{
     {"M12", 12, 84.3, 10.8, 2.5, 18},
     {"M16", 16, 157, 14.8, 3, 24},
@@ -139,6 +141,7 @@ TUlaz ZadaniUlaz() {
   PostaviRazredSidra(U, ZadaniRazredSidra);
   U.Ax = 160;
   U.Ay = 100;
+  U.Raspored = rsIzvanPojasnica;
   U.Hef = 400;
   U.Dh = 60;
   U.Th = 15;
@@ -161,6 +164,7 @@ TUlaz ZadaniUlaz() {
   U.NEd = 150;
   U.MEd = 60;
   U.VEd = 40;
+  U.VEdy = 0;
   U.GM0 = 1.0;
   U.GM2 = 1.25;
   U.GC = 1.5;

@@ -52,3 +52,21 @@ inline constexpr bool DovoljnoMjestaZaKljuc(double ax, double s, double h, doubl
 // A thread cut rather than made to EN 1090 takes 0.85 of the thread resistances
 // (HRN EN 1993-1-8, 3.6.1(3)).
 inline constexpr double FaktorRezanogNavoja = 0.85;
+
+// Anchors between the flanges. The toe of the web weld on the plate, from the column axis:
+// tw/2 + sqrt(2) aw, the full leg of a fillet weld with throat aw; the toe of the flange weld
+// from the anchor row at ax: h/2 - tf - sqrt(2) af - ax.
+inline constexpr double RubVaraHrpta(double tw, double aw) {
+  return tw / 2 + std::numbers::sqrt2 * aw;
+}
+inline constexpr double OdSidraDoVaraPojasnice(double ax, double h, double tf, double af) {
+  return h / 2 - tf - std::numbers::sqrt2 * af - ax;
+}
+// The hole of an anchor at ay must not reach the web or its weld: ay - d0/2 >= tw/2 + sqrt(2) aw;
+// nor the flange or its weld: h/2 - tf - sqrt(2) af - ax >= d0/2.
+inline constexpr bool RupaIzvanVaraHrpta(double ay, double d0, double tw, double aw) {
+  return ay - d0 / 2 >= RubVaraHrpta(tw, aw);
+}
+inline constexpr bool RupaIzvanVaraPojasnica(double ax, double d0, double h, double tf, double af) {
+  return OdSidraDoVaraPojasnice(ax, h, tf, af) >= d0 / 2;
+}

@@ -63,13 +63,15 @@ bool KonacanBroj(double x) {
 
 // A result is never shown as valid with NaN or infinity in it.
 // Such a result is treated like refused input: only the error, the layout and the plate
-// distances remain.
+// distances (with m, m2 between the flanges) remain.
 void ProvjeriKonacnost(TRez& R) {
   if (Konacan(R)) return;
   const TRaspored Rs = R.Raspored;
-  const double mx = R.mx, ex = R.ex, e = R.e, w = R.w;
+  const double mx = R.mx, ex = R.ex, e = R.e, w = R.w, m = R.m, m2 = R.m2;
   R.Isprazni();
   R.Raspored = Rs;
+  R.m = m;
+  R.m2 = m2;
   R.mx = mx;
   R.ex = ex;
   R.e = e;

@@ -17,6 +17,9 @@
 //   FcfEd, fwcf     force in the compression flange and the stress in its weld,
 //                   for a column end not fitted for contact                     [N], [MPa]
 //   MEdp, Melp      plate moment at the weld toe and its elastic resistance     [Nmm]
+//
+// Anchors between the flanges: the web weld takes the uplift and the shear along x, the flange
+// welds half the shear along y each; the plate moment is that of the T-stub around the web.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -69,24 +72,38 @@ void ProracunInterakcija(const TUlaz& U, TRez& R) {
   // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2; only a flange in tension loads its weld.
   R.Apoj = P.B * P.Tf;
   R.Astup = 2 * P.B * P.Tf + (P.H - 2 * P.Tf) * P.Tw + (4 - std::numbers::pi) * P.R * P.R;
-  R.FfEd = R.MEd / R.zPoj + R.N * R.Apoj / R.Astup;
-  R.fwf = std::max(R.FfEd, 0.0) / (U.Af * R.Lwf);
-  // A column end not fitted for contact cannot bear on the plate: the compression flange's
-  // weld carries F_c,f = MEd / (h - tf) - N Af / A, with the tension flange weld's length.
-  R.VarTlacnePojasnice = U.BezKontakta;
-  if (U.BezKontakta) {
-    R.FcfEd = R.MEd / R.zPoj - R.N * R.Apoj / R.Astup;
-    R.fwcf = std::max(R.FcfEd, 0.0) / (U.Af * R.Lwf);
+  // The shear along y runs along the flange welds, half of it in each.
+  const double VyPojasnice = R.VEdy / 2;
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    // The web weld takes the uplift of the T-stub around the web and the shear along x:
+    // f_w,w = sqrt(FT,Ed^2 + VEd^2) / (aw Lw,w); each flange weld f_w,f = (VEd,y / 2) / (af Lw,f).
+    R.fww = Rezultanta(R.FTEd, R.VEd) / (U.Aw * R.Lww);
+    R.fwf = VyPojasnice / (U.Af * R.Lwf);
+    // The plate bends at the web weld toe, each side with half the uplift.
+    R.MEdp = R.FTEd / 2 * R.m;
+  } else {
+    R.FfEd = R.MEd / R.zPoj + R.N * R.Apoj / R.Astup;
+    // f_w,f = sqrt(max(F_f,Ed; 0)^2 + (VEd,y / 2)^2) / (af Lw,f)
+    R.fwf = Rezultanta(std::max(R.FfEd, 0.0), VyPojasnice) / (U.Af * R.Lwf);
+    // A column end not fitted for contact cannot bear on the plate: the compression flange's
+    // weld carries F_c,f = MEd / (h - tf) - N Af / A, with the tension flange weld's length.
+    // Between the flanges the whole section bears and no flange weld is in compression.
+    R.VarTlacnePojasnice = U.BezKontakta;
+    if (U.BezKontakta) {
+      R.FcfEd = R.MEd / R.zPoj - R.N * R.Apoj / R.Astup;
+      R.fwcf = std::max(R.FcfEd, 0.0) / (U.Af * R.Lwf);
+    }
+    // N_w = max(N; 0) (A - 2 b tf) / A acts along the weld's normal, V along it; the simplified
+    // method of 4.5.3.3 takes their resultant: f_w,w = sqrt(V^2 + N_w^2) / (aw Lw,w). A
+    // compressed column bears on the plate and leaves the web weld the shear alone.
+    R.Nww = std::max(R.N, 0.0) * (R.Astup - 2 * R.Apoj) / R.Astup;
+    R.fww = std::sqrt(R.VEd * R.VEd + R.Nww * R.Nww) / (U.Aw * R.Lww);
+    // Rigid plate: the moment FT,Ed mx at the weld toe.
+    R.MEdp = R.FTEd * R.mx;
   }
-  // N_w = max(N; 0) (A - 2 b tf) / A acts along the weld's normal, V along it; the simplified
-  // method of 4.5.3.3 takes their resultant: f_w,w = sqrt(V^2 + N_w^2) / (aw Lw,w). A
-  // compressed column bears on the plate and leaves the web weld the shear alone.
-  R.Nww = std::max(R.N, 0.0) * (R.Astup - 2 * R.Apoj) / R.Astup;
-  R.fww = std::sqrt(R.VEd * R.VEd + R.Nww * R.Nww) / (U.Aw * R.Lww);
 
-  // Rigid plate: the moment FT,Ed mx at the weld toe against the elastic resistance of the
-  // plate over leff,1, Mel = leff,1 tp^2 / 6 * fy / gamaM0.
-  R.MEdp = R.FTEd * R.mx;
+  // The plate moment against the elastic resistance of the plate over leff,1,
+  // Mel = leff,1 tp^2 / 6 * fy / gamaM0.
   R.Melp = R.leff1 * U.Tp * U.Tp / 6 * U.FyP / U.GM0;
   R.PlocaElasticna = R.MEdp <= R.Melp;
 

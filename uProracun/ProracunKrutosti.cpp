@@ -17,6 +17,7 @@
 // Ncr        pi^2 E Ic / Lc^2 [N]; lambda0 = sqrt(A fy / Ncr) [-]
 // SjKruti    the least S_j,ini of a rigid joint, 0 where the slenderness alone decides [Nmm/rad]
 // SjZglob    0.5 E Ic / Lc, the pinned limit of beam-to-column joints, information only
+// A base with its anchors between the flanges is nominally pinned and keeps every field at 0.
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,9 @@ constexpr double E = 210000;
 }  // namespace
 
 void ProracunKrutosti(const TUlaz& U, TRez& R) {
+  // Anchors between the flanges make a nominally pinned base: no moment, so no rotational
+  // stiffness to classify.
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return;
   // Table 6.11: the concrete under the compressed T-stub of the resistance.
   R.Ec = EcmBetona(U.Fck);
   R.k13 = R.Ec * std::sqrt(R.beff * R.leff) / (1.275 * E);

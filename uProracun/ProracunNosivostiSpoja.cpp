@@ -10,12 +10,31 @@
 //   MjRd     moment resistance of the joint                               [Nmm]
 //   MjT, MjC case A: the moment the tension and the compressed side allow [Nmm]
 //   zT, zC, z  lever arms of the anchor row, the compressed T-stub and the joint  [mm]
+//
+// Anchors between the flanges: the uplift resistance of the whole layout, its anchors against
+// the concrete and the steel, the T-stub around the web and the web in tension; no moment.
 #include <algorithm>
 
 #include "Faze.h"
 #include "Proracun.h"
 
 void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    const int nS = R.Raspored.nS;
+    R.FaC = R.Stozac.NRdc;
+    R.FaP = nS * R.NRdp;
+    R.FaS = nS * R.NRds;
+    double Fa = std::min(R.FaC, R.FaP);
+    if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
+    // The blow-out block holds Izboj.n of the nS equally loaded anchors.
+    if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb * nS / R.Izboj.n);
+    Fa = std::min(Fa, R.FaS);
+    if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);
+    R.Fa = Fa;
+    R.FTRd = std::min({Fa, R.SigmaFtRd, R.FTplRd, R.FtwbRd});
+    R.MjRd = 0;
+    return;
+  }
   // In case B the more loaded row takes its share FT,Ed / (FT,Ed + FT2) of the group cone.
   R.FaC = R.StozacRed.NRdc;
   if (R.Slucaj == 'B' && R.FTEd + R.FT2 > 0) R.FaC = R.Stozac.NRdc * R.FTEd / (R.FTEd + R.FT2);

@@ -13,6 +13,9 @@
 //   cx, cy            edge distances of the anchor rows to the foundation faces    [mm]
 //   cxd, cmin         a row to the far face in x, and the smaller of cx and cy     [mm]
 //   sx                spacing of the two rows in x, 2 ax                           [mm]
+//
+// Anchors between the flanges: the T-stub around the web loads every anchor alike, so the cone
+// is the group's without eccentricity and each anchor carries (FT,Ed + Q) / nS.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -55,13 +58,19 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   R.NRdp = R.NRkp / R.gamaMc;
 
   // The loads and the governing cone: one row in case A, the group of four in case B, with
-  // the resultant of the two row forces off the centre of the group.
-  ProracunStosca(U, Rs, false, 0, R.gamaMc, R.StozacRed);
+  // the resultant of the two row forces off the centre of the group; between the flanges the
+  // group of all the anchors.
+  const bool izmedu = IzmeduPojasnica(Rs.Vrsta);
+  ProracunStosca(U, Rs, izmedu, 0, R.gamaMc, R.StozacRed);
   R.Stozac = R.StozacRed;
   R.nv = 0;
   R.NEds = 0;
   R.NEdg = 0;
-  if (R.Vlak) {
+  if (R.Vlak && izmedu) {
+    R.nv = Rs.nS;
+    R.NEdg = R.FTEd + R.Q;
+    R.NEds = (R.FTEd + R.Q) / Rs.nS;
+  } else if (R.Vlak) {
     if (R.Slucaj == 'B') {
       R.nv = Rs.nS;
       // eN = (FT,Ed - FT2) / (FT,Ed + FT2) * zT
@@ -92,6 +101,19 @@ void ProracunSidaraVlak(const TUlaz& U, TRez& R) {
   // with the larger utilisation governs, the x face on a tie.
   R.Izboj = TIzboj{};
   if (!R.Vlak) return;
+  if (izmedu) {
+    // The x face has the anchors of the row nearest it, w apart, with their share 2/nS of the
+    // uplift; the y face one anchor of each row, 2 ax apart (one anchor in a single row).
+    if (cx <= 0.5 * U.Hef)
+      ProracunIzboja(U, Rs.nURedu, "x", cx, cy, Rs.sy, (R.FTEd + R.Q) * Rs.nURedu / Rs.nS, 0, R.Ah,
+                     R.gamaMc, R.Izboj);
+    if (cy <= 0.5 * U.Hef) {
+      TIzboj Y;
+      ProracunIzboja(U, Rs.nRedova, "y", cy, cx, Rs.sx, R.NEds * Rs.nRedova, 0, R.Ah, R.gamaMc, Y);
+      if (!R.Izboj.Potrebna || Y.Eta > R.Izboj.Eta) R.Izboj = Y;
+    }
+    return;
+  }
   // The anchors of the tension row carry equal forces.
   if (cx <= 0.5 * U.Hef)
     ProracunIzboja(U, Rs.nURedu, "x", cx, cy, Rs.sy, R.FTEd + R.Q, 0, R.Ah, R.gamaMc, R.Izboj);

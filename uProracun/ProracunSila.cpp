@@ -5,7 +5,9 @@
 //
 // N         axial force, tension positive [N]
 // MEd       moment, by its absolute value (the joint is symmetric) [Nmm]
-// VEd       shear, by its absolute value [N]
+// VEd       shear along x, by its absolute value [N]
+// VEdy      shear along y, by its absolute value [N]
+// VRez      resultant shear, sqrt(VEd^2 + VEdy^2) [N]
 // zT        lever arm of an anchor row: its distance from the column axis [mm]
 // zC        lever arm of a compressed T-stub: distance of its centre from the column axis [mm]
 // z         lever arm of the joint for the load case found [mm]
@@ -17,6 +19,9 @@
 // NcEd      compressive axial force, max(0; -N) [N]
 // Slucaj    'A' one side in tension and one in compression, 'B' both in tension,
 //           'C' both in compression
+//
+// Anchors between the flanges make a nominally pinned base without a moment: the whole layout
+// is one T-stub around the web in tension ('B') or the whole section bears ('C'), no lever arm.
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +35,17 @@ void ProracunSila(const TUlaz& U, TRez& R) {
   R.MEd = NmmUKNm * std::abs(U.MEd);
   R.VEd = NuKN * std::abs(U.VEd);
   R.NcEd = R.N < 0 ? -R.N : 0.0;
+  R.VEdy = NuKN * std::abs(U.VEdy);
+  R.VRez = Rezultanta(R.VEd, R.VEdy);
+
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    R.FTEd = std::max(R.N, 0.0);
+    R.FCEd = R.NcEd;
+    R.Vlak = R.FTEd > 0;
+    R.Slucaj = R.Vlak ? 'B' : 'C';
+    R.FCmax = R.FCEd;
+    return;
+  }
 
   const double H = U.Profil.H;
   const double tf = U.Profil.Tf;

@@ -1,4 +1,4 @@
-// Concrete cone of a row of two or of the group of four headed anchors in tension,
+// Concrete cone of one anchor, of a row of two or of the group of headed anchors in tension,
 // HRN EN 1992-4, 7.2.1.4, in a rectangular foundation concentric with the column.
 //
 //   hef        embedment depth used: hef, or h'ef near three or more edges  [mm]
@@ -19,17 +19,16 @@
 #include "Konstante.h"
 #include "Potencija.h"
 
-void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, double gama,
-                    TStozac& S, const TStozac* Prethodni) {
-  const double cx = Rs.cx;
-  const double cxd = Rs.cxd;
-  const double cy = Rs.cy;
-
-  // Close edges are those nearer than 1.5 hef of the given depth. The group has its second
-  // x edge at cx too (the row at -ax); the row sees the far face at cxd.
+namespace {
+// The cone with the given edges (the four edge distances), the largest spacing that counts for
+// h'ef, and the two sides of Ac,N as functions of ccr,N and scr,N.
+template <class Stranice>
+void IzracunajStozac(const TUlaz& U, const double (&rubovi)[4], double smax, Stranice stranice,
+                     bool Grupa, double cmin, double eN, double gama, TStozac& S,
+                     const TStozac* Prethodni) {
+  // Close edges are those nearer than 1.5 hef of the given depth.
   const double c0 = 1.5 * U.Hef;
   const double s0 = 3 * U.Hef;
-  const double rubovi[4] = {cx, Grupa ? cx : cxd, cy, cy};
   int blizu = 0;
   double cmax = 0;
   for (double c : rubovi) {
@@ -46,22 +45,16 @@ void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, 
   S.hef = U.Hef;
   S.smax = 0;
   if (S.Umanjen) {
-    S.smax = Grupa ? std::max(Rs.sx, Rs.sy) : Rs.sy;
+    S.smax = smax;
     S.hef = std::min(U.Hef, std::max(cmax / c0 * U.Hef, S.smax / s0 * U.Hef));
   }
   S.ccrN = 1.5 * S.hef;
   S.scrN = 3 * S.hef;
-
-  if (Grupa)
-    S.lx = 2 * std::min(S.ccrN, cx) + std::min(S.scrN, Rs.sx);
-  else
-    S.lx = std::min(cx, S.ccrN) + std::min(cxd, S.ccrN);
-  S.ly = 2 * std::min(cy, S.ccrN) + std::min(Rs.sy, S.scrN);
+  stranice(S);
   S.AcN = S.lx * S.ly;
   S.AcN0 = S.scrN * S.scrN;
 
   // psi_s,N = 0.7 + 0.3 c / ccr,N <= 1, with the smallest edge distance
-  const double cmin = std::min(cx, cy);
   S.psisN = std::min(1.0, 0.7 + 0.3 * cmin / S.ccrN);
   // psi_re,N = 0.5 + hef / 200 <= 1, unless the reinforcement is at least 150 mm apart
   S.psireN = U.ArmRaz ? 1.0 : std::min(1.0, 0.5 + S.hef / 200);
@@ -79,4 +72,39 @@ void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, 
     S.NRkc0 = k1 * std::sqrt(U.Fck) * PotencijaJedanIPol(S.hef);
   S.NRkc = S.NRkc0 * S.AcN / S.AcN0 * S.psisN * S.psireN * S.psiecN;
   S.NRdc = S.NRkc / gama;
+}
+}  // namespace
+
+void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, double gama,
+                    TStozac& S, const TStozac* Prethodni) {
+  const double cx = Rs.cx;
+  const double cxd = Rs.cxd;
+  const double cy = Rs.cy;
+  // The group has its second x edge at cx too (the row at -ax); the row sees the far face at
+  // cxd. A layout of one row has no spacing along x (sx = 0).
+  const double rubovi[4] = {cx, Grupa ? cx : cxd, cy, cy};
+  const double smax = Grupa ? std::max(Rs.sx, Rs.sy) : Rs.sy;
+  const auto stranice = [&](TStozac& T) {
+    if (Grupa)
+      T.lx = 2 * std::min(T.ccrN, cx) + std::min(T.scrN, Rs.sx);
+    else
+      T.lx = std::min(cx, T.ccrN) + std::min(cxd, T.ccrN);
+    T.ly = 2 * std::min(cy, T.ccrN) + std::min(Rs.sy, T.scrN);
+  };
+  IzracunajStozac(U, rubovi, smax, stranice, Grupa, std::min(cx, cy), eN, gama, S, Prethodni);
+}
+
+void ProracunStoscaSidra(const TUlaz& U, const TRaspored& Rs, double gama, TStozac& S,
+                         const TStozac* Prethodni) {
+  // The anchor at (ax, +ay) of a single row: cx to both x faces, cy to its own y face and
+  // Bf - cy to the other.
+  const double cx = Rs.cx;
+  const double cy = Rs.cy;
+  const double cyd = U.Bf - cy;
+  const double rubovi[4] = {cx, cx, cy, cyd};
+  const auto stranice = [&](TStozac& T) {
+    T.lx = 2 * std::min(cx, T.ccrN);
+    T.ly = std::min(cy, T.ccrN) + std::min(cyd, T.ccrN);
+  };
+  IzracunajStozac(U, rubovi, 0, stranice, false, std::min(cx, cy), 0, gama, S, Prethodni);
 }

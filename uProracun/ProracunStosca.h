@@ -10,3 +10,7 @@
 // same U computed before, lends its N0Rk,c when its depth is the same.
 void ProracunStosca(const TUlaz& U, const TRaspored& Rs, bool Grupa, double eN, double gama,
                     TStozac& S, const TStozac* Prethodni = nullptr);
+// Fills S with the cone of the one anchor at (ax, +ay) of a layout of one row (Grupa false), the
+// anchor that takes the shear when an oversized hole leaves it alone.
+void ProracunStoscaSidra(const TUlaz& U, const TRaspored& Rs, double gama, TStozac& S,
+                         const TStozac* Prethodni = nullptr);

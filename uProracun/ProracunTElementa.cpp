@@ -26,6 +26,15 @@
 // FTfcRd          column flange in tension [N]
 // I               second moment of area of the plate strip of one anchor [mm4]
 // QKoef, Q        prying force per unit row force [-] and prying force of the row [N]
+//
+// Anchors between the flanges: the plate is the flange of a T-stub whose web is the column web,
+// a bolt row the two anchors at +-ay, one each side of the web; one row (nr = 1) or two rows
+// p = 2 ax apart (nr = 2). Table 6.6 lengths of a row not next to a stiffener: the column
+// flanges only add strength (a mechanism of the plate between them is one of the unstiffened
+// plate with equal dissipation), so these lengths are a lower bound.
+// m, m2           anchor axis to the toe of the web weld and of the flange weld [mm]
+// beffwb, FtwbRd  the column web in tension (6.2.6.8): its effective width, leff1 capped at
+//                 the web's clear length h - 2 tf on the safe side [mm], and resistance [N]
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -41,9 +50,104 @@ void UdaljenostiPloce(const TUlaz& U, TRez& R) {
   R.ex = Rs.ex;
   R.e = Rs.ey;
   R.w = Rs.sy;
+  if (IzmeduPojasnica(Rs.Vrsta)) {
+    // m = ay - tw/2 - 0.8 aw sqrt(2) to the web weld, m2 = H/2 - tf - 0.8 af sqrt(2) - ax to
+    // the flange weld.
+    R.m = Rs.ay - U.Profil.Tw / 2 - UdaljenostNoziceVara(U.Aw);
+    R.m2 = U.Profil.H / 2 - U.Profil.Tf - UdaljenostNoziceVara(U.Af) - Rs.ax;
+  }
 }
 
+namespace {
+// The anchor as a bolt in tension (table 3.4) and the punching of the plate under its nut.
+void SidroKaoVijak(const TUlaz& U, TRez& R) {
+  // Bolt rule of table 3.4: Ft,Rd = kn 0.9 fub As / gamaM2, kn = 0.85 for a cut thread
+  // (3.6.1(3)).
+  R.kNavoj = FaktorNavoja(U);
+  R.FtRd = R.kNavoj * 0.9 * U.Fub * U.As / U.GM2;
+  // Punching of the plate under the nut, table 3.4: Bp,Rd = 0.6 pi dm tp fu / gamaM2 with
+  // dm = (s + e) / 2 the mean of the nut's widths across flats s and across corners
+  // e = 2 s / sqrt(3), fu of the plate. The anchor resists tension as a bolt with the smaller.
+  R.eMat = 2 * U.Smat / std::numbers::sqrt3;
+  R.dm = (U.Smat + R.eMat) / 2;
+  R.BpRd = 0.6 * std::numbers::pi * R.dm * U.Tp * U.FuP / U.GM2;
+  R.FtBpRd = std::min(R.FtRd, R.BpRd);
+}
+
+// Elastic T-stub: the plate strip of one anchor is a beam fixed at the weld toe, the anchor a
+// spring of length Lb, the prying force acts at n beyond the anchor; m the anchor axis to the
+// weld toe.
+// Q/FTEd = 3 (m^2 n As - 2 Lb I) / (2 n^2 As (3 m + n) + 3 Lb I), never negative: a negative
+// numerator means an anchor stiff enough to stop the plate edge from bearing.
+double KoeficijentOdvajanja(double m, double n, double As, double Lb, double I) {
+  const double brojnik = 3 * (m * m * n * As - 2 * Lb * I);
+  const double nazivnik = 2 * n * n * As * (3 * m + n) + 3 * Lb * I;
+  return std::max(0.0, brojnik / nazivnik);
+}
+
+// The T-stub around the web of anchors between the flanges.
+void TElementUzHrbat(const TUlaz& U, TRez& R) {
+  constexpr double pi = std::numbers::pi;
+  const TRaspored& Rs = R.Raspored;
+  const double m = R.m;
+  const double e = R.e;
+  const double tp = U.Tp;
+  const double tp3 = tp * tp * tp;
+  const int nr = Rs.nRedova;
+
+  if (nr == 1) {
+    R.leffcp1 = 2 * pi * m;
+    R.leffnc1 = 4 * m + 1.25 * e;
+    R.leffcp = R.leffcp1;
+    R.leffnc = R.leffnc1;
+  } else {
+    // Two rows p apart, each an end row: leff,cp = min(2 2 pi m; 2 (pi m + p)),
+    // leff,nc = min(2 (4 m + 1.25 e); 2 (2 m + 0.625 e + 0.5 p)).
+    const double p = Rs.sx;
+    R.leffcp1 = 2 * (2 * pi * m);
+    R.leffcp2 = 2 * (pi * m + p);
+    R.leffnc1 = 2 * (4 * m + 1.25 * e);
+    R.leffnc2 = 2 * (2 * m + 0.625 * e + 0.5 * p);
+    R.leffcp = std::min(R.leffcp1, R.leffcp2);
+    R.leffnc = std::min(R.leffnc1, R.leffnc2);
+  }
+  R.leff1 = std::min(R.leffnc, R.leffcp);
+  R.leff2 = R.leffnc;
+
+  R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
+  R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
+  R.mx125 = 1.25 * m;
+  R.n = std::min(e, R.mx125);
+
+  R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
+  // Lb* = 8.8 m^3 As nb / (leff1 tp^3), nb the rows across the web.
+  R.nb = nr;
+  R.LbStar = 8.8 * m * m * m * U.As * R.nb / (R.leff1 * tp3);
+  R.Odvajanje = R.Lb <= R.LbStar;
+
+  SidroKaoVijak(U, R);
+  R.SigmaFtRd = Rs.nS * R.FtBpRd;
+
+  R.FT1Rd = 4 * R.Mpl1Rd / m;
+  R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (m + R.n);
+  R.FT3Rd = R.SigmaFtRd;
+  R.FT12Rd = 2 * R.Mpl1Rd / m;
+  R.FTplRd = R.Odvajanje ? std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+
+  // The web carries the uplift into the column: Ft,wb,Rd = beff,t,wb tw fy / gamaM0 with
+  // beff,t,wb = leff1, held to the web's clear length.
+  R.beffwb = std::min(R.leff1, U.Profil.H - 2 * U.Profil.Tf);
+  R.FtwbRd = R.beffwb * U.Profil.Tw * U.FyS / U.GM0;
+
+  // Each side of the web has leff1 and nr anchors: I = (leff1 / nr) tp^3 / 12.
+  R.I = (R.leff1 / nr) * tp3 / 12;
+  R.QKoef = R.Odvajanje ? KoeficijentOdvajanja(m, R.n, U.As, R.Lb, R.I) : 0;
+  R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
+}
+}  // namespace
+
 void ProracunTElementa(const TUlaz& U, TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return TElementUzHrbat(U, R);
   constexpr double pi = std::numbers::pi;
   const double mx = R.mx;
   const double ex = R.ex;
@@ -79,17 +183,7 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   R.LbStar = 8.8 * mx * mx * mx * U.As * R.nb / (R.leff1 * tp3);
   R.Odvajanje = R.Lb <= R.LbStar;
 
-  // Bolt rule of table 3.4: Ft,Rd = kn 0.9 fub As / gamaM2, kn = 0.85 for a cut thread
-  // (3.6.1(3)).
-  R.kNavoj = FaktorNavoja(U);
-  R.FtRd = R.kNavoj * 0.9 * U.Fub * U.As / U.GM2;
-  // Punching of the plate under the nut, table 3.4: Bp,Rd = 0.6 pi dm tp fu / gamaM2 with
-  // dm = (s + e) / 2 the mean of the nut's widths across flats s and across corners
-  // e = 2 s / sqrt(3), fu of the plate. The anchor resists tension as a bolt with the smaller.
-  R.eMat = 2 * U.Smat / std::numbers::sqrt3;
-  R.dm = (U.Smat + R.eMat) / 2;
-  R.BpRd = 0.6 * pi * R.dm * tp * U.FuP / U.GM2;
-  R.FtBpRd = std::min(R.FtRd, R.BpRd);
+  SidroKaoVijak(U, R);
   // The anchors of the tension row.
   R.SigmaFtRd = R.Raspored.nURedu * R.FtBpRd;
 
@@ -106,18 +200,9 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   // The column flange and web resistance serves the tension side as well.
   R.FTfcRd = R.FCfcRd;
 
-  // Elastic T-stub: the plate strip of one anchor is a beam fixed at the weld toe, the anchor a
-  // spring of length Lb, the prying force acts at n beyond the anchor.
+  // The prying estimate of the elastic T-stub, the plate strip of one anchor:
   // I = (leff1 / 2) tp^3 / 12, the row's length shared by its two anchors
   R.I = (R.leff1 / R.Raspored.nURedu) * tp3 / 12;
-  R.QKoef = 0;
-  if (R.Odvajanje) {
-    // Q/FTEd = 3 (mx^2 n As - 2 Lb I) / (2 n^2 As (3 mx + n) + 3 Lb I), never negative: a
-    // negative numerator means an anchor stiff enough to stop the plate edge from bearing.
-    const double n = R.n;
-    const double brojnik = 3 * (mx * mx * n * U.As - 2 * R.Lb * R.I);
-    const double nazivnik = 2 * n * n * U.As * (3 * mx + n) + 3 * R.Lb * R.I;
-    R.QKoef = std::max(0.0, brojnik / nazivnik);
-  }
+  R.QKoef = R.Odvajanje ? KoeficijentOdvajanja(mx, R.n, U.As, R.Lb, R.I) : 0;
   R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
 }

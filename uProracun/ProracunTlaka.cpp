@@ -25,6 +25,14 @@
 // FCplRd  concrete and plate in compression under one flange [N]
 // FCfcRd  column flange and web in compression [N]
 // FCRd    the compressed side of the joint [N]
+//
+// Anchors between the flanges (a nominally pinned base, 6.2.8.2): the whole column bears on the
+// plate. The compressed area is an H, the two flange T-stubs above and a strip under the web
+// between them:
+// Lwc     length of the web strip, h - 2 tf - 2 cu, 0 where the strips merge [mm]
+// Bwc     width of the web strip, min(tw + 2 c; bp) [mm]
+// Aeff    area of the H, 2 beff leff + Lwc Bwc [mm2]
+// NCRd    the compressed section, fjd Aeff, which is FCRd [N]
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -96,4 +104,13 @@ void ProracunTlaka(const TUlaz& U, TRez& R) {
   R.zPoj = H - tf;
   R.FCfcRd = R.McRd / R.zPoj;
   R.FCRd = std::min(R.FCfcRd, R.FCplRd);
+
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    // cu <= hw/2, so the strip's length is never negative: 0 once c reaches half the web.
+    R.Lwc = hw - 2 * R.cu;
+    R.Bwc = std::min(tw + 2 * R.c, U.Bp);
+    R.Aeff = 2 * R.beff * R.leff + R.Lwc * R.Bwc;
+    R.NCRd = R.fjd * R.Aeff;
+    R.FCRd = R.NCRd;
+  }
 }

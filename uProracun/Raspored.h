@@ -15,7 +15,8 @@
 //   nRedovaT   rows of one T-stub in tension (nb of the prying limit)          [-]
 //   ax, ay     distance of the outer anchors from the column axes y and x      [mm]
 //   zT         distance of an outer row from the column axis: the lever arm
-//              of a row in tension                                             [mm]
+//              of a row in tension; 0 between the flanges, where the whole
+//              layout is one T-stub around the web                             [mm]
 //   sx         spacing of the rows along x (0 for one row)                     [mm]
 //   sy         spacing of the anchors of a row along y, w                      [mm]
 //   ex, ey     outer anchor axis to the plate edge in x and in y               [mm]
@@ -27,10 +28,19 @@
 
 #include "Ulaz.h"
 
-// The layouts the calculation knows. Today only 2 + 2 anchors outside the flanges.
+// The layouts the calculation knows, numbered as the input's list.
 enum TVrstaRasporeda : int {
   rsIzvanPojasnica = 0,  // (+-ax, +-ay): a row of two outside each flange
+  rsDvaIzmedu,           // (0, +-ay): one row of two on the x axis, either side of the web
+  rsCetiriIzmedu,        // (+-ax, +-ay): two rows of two between the flanges
 };
+inline constexpr int BrojVrstaRasporeda = rsCetiriIzmedu + 1;
+
+// The anchors stand between the flanges: a nominally pinned base, the plate a T-stub around
+// the web.
+inline constexpr bool IzmeduPojasnica(TVrstaRasporeda v) {
+  return v != rsIzvanPojasnica;
+}
 
 inline constexpr int MaxSidara = 4;
 
@@ -58,5 +68,13 @@ struct TRaspored {
 };
 
 // The layout of the joint U. Never fails: an input that validation refuses gives its numbers all
-// the same (the plate distances of a refused joint are still shown).
+// the same (the plate distances of a refused joint are still shown). A layout number outside the
+// list reads as 0, as a list's row does.
 TRaspored RasporedSidara(const TUlaz& U);
+
+// The layout of U's list row, rsIzvanPojasnica for a number outside the list.
+inline constexpr TVrstaRasporeda VrstaRasporeda(const TUlaz& U) {
+  return U.Raspored >= 0 && U.Raspored < BrojVrstaRasporeda
+             ? static_cast<TVrstaRasporeda>(U.Raspored)
+             : rsIzvanPojasnica;
+}

@@ -28,6 +28,7 @@ enum TVrstaUpozorenja : unsigned {
   vuVelikaRupa,      // hole larger than allowed: only one row takes shear
   vuPlocaNijeKruta,  // the plate does not stay elastic: the rigid-plate assumption fails
   vuMjestoZaKljuc,   // no room for washer, nut and wrench between the anchor and the weld
+  vuRazmakAx,        // the rows of anchors between the flanges: 2 ax < 2.2 d0
 };
 // The conditions of use of an anchor, in the order in which a tie is decided.
 enum TUvjetSidra : unsigned char { usHmin = 0, usSmin, usCmin };
@@ -130,7 +131,7 @@ struct TSlomRuba {
   double VRdc = 0;  // [N]
   double VEd = 0;   // shear on the anchors of this check [N]
   double Eta = 0;
-  double alfaV = 0;      // angle of the shear to the normal of the edge [rad]: 0 or pi/2
+  double alfaV = 0;      // angle of the shear to the normal of the edge [rad]
   double c2max = 0;      // max(c21; c22) [mm]
   double c2min = 0;      // min(c21; c22) [mm]
   double c15 = 0;        // 1.5 c1, the reach of the failure area from an anchor [mm]
@@ -141,7 +142,7 @@ struct TSlomRuba {
   double sin2alfaV = 0;  // (0.5 sin alfaV)^2 [-]
   bool Uski = false;     // narrow thin member: c1 holds c'1
   bool Par = false;      // a pair of anchors along the edge, s2 apart
-  bool UzRub = false;    // the shear runs along the edge, alfaV = 90 degrees
+  bool UzRub = false;    // the shear has a component along the edge, alfaV > 0
   bool lf12d = false;  // lf = min(hef; 12 d) of an anchor up to 24 mm, else min(hef; max(8 d; 300))
 };
 
@@ -191,15 +192,20 @@ struct TRezPolja {
   // Compression zone, continued.
   double c = 0, cv = 0, cu = 0, beff = 0, leff = 0;
   double FCplRd = 0, FCfcRd = 0, FCRd = 0;
+  // Anchors between the flanges: the whole section bears, an H of the two flange T-stubs and a
+  // strip under the web, Lwc long and Bwc wide [mm], Aeff [mm2], its resistance NCRd [N].
+  double Lwc = 0, Bwc = 0, Aeff = 0, NCRd = 0;
 
   // T-stub in tension.
   double mx = 0, ex = 0, e = 0, w = 0, n = 0;
   double leffcp = 0, leffnc = 0, leff1 = 0, leff2 = 0;
   // The candidates of leffcp (2 pi mx; pi mx + w; pi mx + 2 e) and of leffnc (4 mx + 1.25 ex;
-  // e + 2 mx + 0.625 ex; 0.5 bp; 0.5 w + 2 mx + 0.625 ex) [mm].
+  // e + 2 mx + 0.625 ex; 0.5 bp; 0.5 w + 2 mx + 0.625 ex) [mm]. Around the web, one row: the
+  // first of each (2 pi m; 4 m + 1.25 e); two rows p = 2 ax apart: the first two of each
+  // (4 pi m; 2 (pi m + p); 2 (4 m + 1.25 e); 2 (2 m + 0.625 e + 0.5 p)), the others 0.
   double leffcp1 = 0, leffcp2 = 0, leffcp3 = 0;
   double leffnc1 = 0, leffnc2 = 0, leffnc3 = 0, leffnc4 = 0;
-  double mx125 = 0;  // 1.25 mx, the limit of n [mm]
+  double mx125 = 0;  // 1.25 mx (1.25 m around the web), the limit of n [mm]
   double Mpl1Rd = 0, Mpl2Rd = 0;
   double Lb = 0, LbStar = 0;
   int nb = 0;              // anchor rows in the prying limit LbStar
@@ -208,6 +214,11 @@ struct TRezPolja {
   double QKoef = 0;        // Q / FTEd
   double I = 0;            // [mm4]
   double FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FT12Rd = 0, FTplRd = 0;
+  // Anchors between the flanges, the T-stub around the web (its rows nb = Raspored.nRedova, its
+  // anchors Raspored.nS): the anchor axis to the toe of the web weld m and to the toe of the
+  // flange weld m2 [mm]; the web in tension over beffwb [mm], Ft,wb,Rd [N].
+  double m = 0, m2 = 0;
+  double beffwb = 0, FtwbRd = 0;
   double FtRd = 0, SigmaFtRd = 0, FTfcRd = 0;
   // Punching under the nut: the nut's width across corners e and the mean dm of its widths
   // [mm], Bp,Rd [N], and the anchor in tension as a bolt, min(Ft,Rd; Bp,Rd) [N].
@@ -243,11 +254,16 @@ struct TRezPolja {
   // Shear.
   double FfRd = 0, F1vbRd = 0, F2vbRd = 0, FvbRd = 0, FvRd = 0;
   double alfabc = 0;
-  // Bearing of the plate at the anchor, F1vbRd.
+  // Bearing of the plate at the anchor under shear along x, F1vbRd, and along y, Fby [N].
   double alfad = 0, alfab = 0, k1b = 0;
+  double Fby = 0, alfady = 0, alfaby = 0, k1by = 0;
+  // The shear along y [N] and the resultant sqrt(VEd^2 + VEdy^2) that friction and the anchors
+  // take [N].
+  double VEdy = 0, VRez = 0;
   bool RupaVecaOdNormalne = false;  // the hole is larger than the normal clearance hole
   double d0Normalna = 0;            // the normal clearance hole of the anchor [mm]
   double VEdsid = 0;                // shear on the anchors [N]
+  double VEdsidx = 0, VEdsidy = 0;  // its components along x and y [N]
   int nV = 0;                       // anchors that take shear: a row or all
   double df = 0;
   double VEds = 0, gamaMsV = 0;
@@ -447,6 +463,10 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(kNavoj); DUNVEK_BROJ_REZ(FcfEd); DUNVEK_BROJ_REZ(fwcf); DUNVEK_BROJ_REZ(sUvjet);
   DUNVEK_BROJ_REZ(cUvjet); DUNVEK_BROJ_REZ(etaHmin); DUNVEK_BROJ_REZ(etaSmin);
   DUNVEK_BROJ_REZ(etaCmin); DUNVEK_BROJ_REZ(UvjetEd); DUNVEK_BROJ_REZ(UvjetRd);
+  DUNVEK_BROJ_REZ(m); DUNVEK_BROJ_REZ(m2); DUNVEK_BROJ_REZ(beffwb); DUNVEK_BROJ_REZ(FtwbRd);
+  DUNVEK_BROJ_REZ(Lwc); DUNVEK_BROJ_REZ(Bwc); DUNVEK_BROJ_REZ(Aeff); DUNVEK_BROJ_REZ(NCRd);
+  DUNVEK_BROJ_REZ(Fby); DUNVEK_BROJ_REZ(alfady); DUNVEK_BROJ_REZ(alfaby); DUNVEK_BROJ_REZ(k1by);
+  DUNVEK_BROJ_REZ(VEdy); DUNVEK_BROJ_REZ(VRez); DUNVEK_BROJ_REZ(VEdsidx); DUNVEK_BROJ_REZ(VEdsidy);
   ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);
   ZaSvakiBroj(R.StozacRed, "StozacRed", f);

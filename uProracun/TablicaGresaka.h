@@ -37,7 +37,15 @@ enum TIdGreske : unsigned char {
   igVisinaStupa,              // Lc <= 0
   igUvjetiPrimjeneNegativni,  // smin < 0 or cmin < 0
   igRupaUVaru,                // the anchor hole reaches the flange or its weld
-  igNekonacanRezultat,        // a number of the result is not finite
+  // Anchors between the flanges, in place of igSidraNaPojasnici and igRupaUVaru:
+  igZglobniMoment,          // MEd != 0 on a nominally pinned base
+  igDvaSidraIzvanOsi,       // two anchors, ax != 0
+  igCetiriSidraBezRazmaka,  // four anchors, ax <= 0
+  igSidraNaVaruHrpta,       // m <= 0
+  igSidraNaVaruPojasnica,   // m2 <= 0
+  igRupaUHrptu,             // the hole reaches the web or its weld
+  igRupaUPojasnici,         // the hole reaches a flange or its weld
+  igNekonacanRezultat,      // a number of the result is not finite
 };
 inline constexpr int BrojVrstaGresaka = igNekonacanRezultat + 1;
 
@@ -58,8 +66,8 @@ inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
      "Ploča mora biti veća od poprečnog presjeka stupa.",
      {"Hp", "Bp", "Profil"}},
     {igSidraNaPojasnici,
-     "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obrađuje samo raspored 2+2 sidra "
-     "izvan pojasnica.",
+     "Sidra moraju biti izvan pojasnice (mx > 0). Za sidra između pojasnica odabrati raspored "
+     "sidara između pojasnica.",
      {"Ax", "Profil"}},
     {igSidraIzvanPloceX, "Sidra su izvan ploče u smjeru x.", {"Ax", "Hp"}},
     {igSidraIzvanPloceY, "Sidra su izvan ploče u smjeru y.", {"Ay", "Bp"}},
@@ -89,6 +97,25 @@ inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
      {"Smin", "Cmin"}},
     {igRupaUVaru,
      "Rupa sidra zadire u pojasnicu stupa ili njezin var: povećati ax.",
+     {"Ax", "D0", "Af", "Profil"}},
+    {igZglobniMoment,
+     "Sidra između pojasnica: spoj je zglobni, moment MEd mora biti 0.",
+     {"MEd", "Raspored"}},
+    {igDvaSidraIzvanOsi,
+     "Dva sidra između pojasnica stoje na osi stupa: ax mora biti 0.",
+     {"Ax", "Raspored"}},
+    {igCetiriSidraBezRazmaka,
+     "Četiri sidra između pojasnica moraju biti razmaknuta u smjeru x (ax > 0).",
+     {"Ax", "Raspored"}},
+    {igSidraNaVaruHrpta, "Sidra moraju biti izvan vara hrpta (m > 0).", {"Ay", "Aw", "Profil"}},
+    {igSidraNaVaruPojasnica,
+     "Sidra moraju biti između varova pojasnica (m2 > 0).",
+     {"Ax", "Af", "Profil"}},
+    {igRupaUHrptu,
+     "Rupa sidra zadire u hrbat stupa ili njegov var: povećati ay.",
+     {"Ay", "D0", "Aw", "Profil"}},
+    {igRupaUPojasnici,
+     "Rupa sidra zadire u pojasnicu stupa ili njezin var: smanjiti ax ili odabrati viši profil.",
      {"Ax", "D0", "Af", "Profil"}},
     {igNekonacanRezultat,
      "Ulazni podaci izvan su područja proračuna: rezultat nije konačan broj.",

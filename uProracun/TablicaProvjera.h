@@ -10,8 +10,10 @@
 
 enum TIdProvjere : unsigned char {
   ipTElementVlak = 0,    // plate and anchors as a T-stub in tension
+  ipTElementHrbat,       // plate and anchors as a T-stub around the web (anchors between flanges)
   ipTlak,                // concrete and plate in compression
   ipPojasnicaVlak,       // column flange in tension
+  ipHrbatVlak,           // column web in tension (anchors between the flanges)
   ipMomentSpoja,         // moment resistance of the joint
   ipPosmik,              // shear: friction and anchors
   ipSidroPosmikVlak,     // anchor as a bolt in shear and tension
@@ -52,8 +54,10 @@ inline constexpr std::array<TOpisProvjere, BrojVrstaProvjera> OpisiProvjera = []
   using detalji_provjera::EC3;
   return std::array<TOpisProvjere, BrojVrstaProvjera>{{
       {ipTElementVlak, "Ploča i sidra - T-element u vlaku", EC3, "6.2.4, 6.2.6.11", "kN"},
+      {ipTElementHrbat, "Ploča i sidra - T-element uz hrbat", EC3, "6.2.4, 6.2.6.11", "kN"},
       {ipTlak, "Beton i ploča u tlaku", EC3, "6.2.5, 6.2.6.9", "kN"},
       {ipPojasnicaVlak, "Pojasnica stupa u vlaku", EC3, "6.2.6.7", "kN"},
+      {ipHrbatVlak, "Hrbat stupa u vlaku", EC3, "6.2.6.8", "kN"},
       {ipMomentSpoja, "Moment nosivosti spoja", EC3, "6.2.8.3", "kNm"},
       {ipPosmik, "Posmik - trenje i sidra", EC3, "6.2.2", "kN"},
       {ipSidroPosmikVlak, "Sidro: posmik + vlak", EC3, "tablica 3.4", "-"},

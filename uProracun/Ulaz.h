@@ -28,26 +28,29 @@ struct TOdabirKataloga {
 };
 
 struct TUlaz {
-  std::string Ozn;      // joint label
-  std::string Grad;     // name of the structure
-  TProfil Profil;       // column section, a row of the section catalogue
-  double FyS = 0;       // column steel fy [MPa]
-  double FuS = 0;       // column steel fu [MPa]
-  std::string CelikS;   // column steel grade
-  double Hp = 0;        // plate length along x (plane of the moment) [mm]
-  double Bp = 0;        // plate width along y [mm]
-  double Tp = 0;        // plate thickness [mm]
-  double FyP = 0;       // plate steel fy [MPa]
-  double FuP = 0;       // plate steel fu [MPa]
-  std::string CelikP;   // plate steel grade
-  double Af = 0;        // throat of the flange weld [mm]
-  double Aw = 0;        // throat of the web weld [mm]
-  double D = 0;         // anchor diameter d [mm]
-  double Fub = 0;       // anchor fub [MPa]
-  double Fyb = 0;       // anchor fyb [MPa]
-  std::string Razred;   // anchor property class
-  double Ax = 0;        // anchor distance from the column axis along x [mm]
-  double Ay = 0;        // anchor distance from the column axis along y [mm]
+  std::string Ozn;     // joint label
+  std::string Grad;    // name of the structure
+  TProfil Profil;      // column section, a row of the section catalogue
+  double FyS = 0;      // column steel fy [MPa]
+  double FuS = 0;      // column steel fu [MPa]
+  std::string CelikS;  // column steel grade
+  double Hp = 0;       // plate length along x (plane of the moment) [mm]
+  double Bp = 0;       // plate width along y [mm]
+  double Tp = 0;       // plate thickness [mm]
+  double FyP = 0;      // plate steel fy [MPa]
+  double FuP = 0;      // plate steel fu [MPa]
+  std::string CelikP;  // plate steel grade
+  double Af = 0;       // throat of the flange weld [mm]
+  double Aw = 0;       // throat of the web weld [mm]
+  double D = 0;        // anchor diameter d [mm]
+  double Fub = 0;      // anchor fub [MPa]
+  double Fyb = 0;      // anchor fyb [MPa]
+  std::string Razred;  // anchor property class
+  double Ax = 0;       // anchor distance from the column axis along x [mm]
+  double Ay = 0;       // anchor distance from the column axis along y [mm]
+  // Where the anchors stand, a TVrstaRasporeda: 0 two rows outside the flanges, 1 two anchors on
+  // the x axis between the flanges, 2 four anchors between the flanges.
+  int Raspored = 0;
   double Hef = 0;       // effective embedment depth [mm]
   double Dh = 0;        // head diameter [mm]
   double Th = 0;        // head thickness [mm]
@@ -81,7 +84,8 @@ struct TUlaz {
   double FckG = 0;   // grout strength fck,g [MPa]
   double NEd = 0;    // axial force [kN], compression positive
   double MEd = 0;    // moment about the strong axis [kNm]
-  double VEd = 0;    // shear in the plane of the moment [kN]
+  double VEd = 0;    // shear in the plane of the moment, along x [kN]
+  double VEdy = 0;   // shear across the plane of the moment, along y [kN], sign ignored
   double GM0 = 0;    // gamaM0
   double GM2 = 0;    // gamaM2
   double Cfd = 0;    // friction coefficient Cf,d

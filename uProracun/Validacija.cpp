@@ -1,8 +1,9 @@
 // Input validation: whether the joint is one the calculation can handle (anchors 2 + 2 outside
-// the column flanges, inside the plate and inside the foundation, a head larger than the shank,
-// positive strengths, thicknesses and partial factors, an anchor hole clear of the flange weld),
-// and warnings about detailing rules of HRN EN 1993-1-8 table 3.3 and HRN EN 1992-4 that the
-// calculation does not cover, and about the room a wrench needs.
+// the column flanges, or between them clear of the welds with no moment, inside the plate and
+// inside the foundation, a head larger than the shank, positive strengths, thicknesses and
+// partial factors, an anchor hole clear of the welds), and warnings about detailing rules of
+// HRN EN 1993-1-8 table 3.3 and HRN EN 1992-4 that the calculation does not cover, and about the
+// room a wrench needs.
 //
 // mx, ex, e, w  plate distances of the T-stub, set before validation [mm]
 // cx, cy        distances of the anchor axes to the foundation faces [mm]
@@ -15,6 +16,23 @@
 #include "Pravila.h"
 #include "Proracun.h"
 
+namespace {
+// Anchors between the flanges: a pinned base, the anchors placed as the layout says, clear of
+// the welds for the T-stub around the web, their holes clear of the web, the flanges and their
+// welds. m and m2 count to the weld toe at 0.8 of the leg; the holes must clear the whole leg.
+void ProvjeriSidraIzmeduPojasnica(const TUlaz& U, TRez& R) {
+  const TProfil& P = U.Profil;
+  const TRaspored& Rs = R.Raspored;
+  if (!(U.MEd == 0)) DodajGresku(R, igZglobniMoment);
+  if (Rs.Vrsta == rsDvaIzmedu && !(U.Ax == 0)) DodajGresku(R, igDvaSidraIzvanOsi);
+  if (Rs.Vrsta == rsCetiriIzmedu && !(U.Ax > 0)) DodajGresku(R, igCetiriSidraBezRazmaka);
+  if (!(R.m > 0)) DodajGresku(R, igSidraNaVaruHrpta);
+  if (!(R.m2 > 0)) DodajGresku(R, igSidraNaVaruPojasnica);
+  if (!RupaIzvanVaraHrpta(Rs.ay, U.D0, P.Tw, U.Aw)) DodajGresku(R, igRupaUHrptu);
+  if (!RupaIzvanVaraPojasnica(Rs.ax, U.D0, P.H, P.Tf, U.Af)) DodajGresku(R, igRupaUPojasnici);
+}
+}  // namespace
+
 void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   const TProfil& P = U.Profil;
   const double cx = R.Raspored.cx;
@@ -22,7 +40,10 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
 
   // The plate may be exactly as wide as the flange but must be longer than the section depth.
   if (!(U.Hp > P.H) || !(U.Bp >= P.B)) DodajGresku(R, igPlocaManjaOdStupa);
-  if (!(R.mx > 0)) DodajGresku(R, igSidraNaPojasnici);
+  if (IzmeduPojasnica(R.Raspored.Vrsta))
+    ProvjeriSidraIzmeduPojasnica(U, R);
+  else if (!(R.mx > 0))
+    DodajGresku(R, igSidraNaPojasnici);
   if (!(R.ex > 0)) DodajGresku(R, igSidraIzvanPloceX);
   if (!(R.e > 0)) DodajGresku(R, igSidraIzvanPloceY);
   if (!(U.Lf >= U.Hp) || !(U.Bf >= U.Bp)) DodajGresku(R, igTemeljManjiOdPloce);
@@ -56,8 +77,9 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   // 0 stands for a product that gives no limit; below it a limit means nothing.
   if (!(U.Smin >= 0) || !(U.Cmin >= 0)) DodajGresku(R, igUvjetiPrimjeneNegativni);
   // A hole cut into the flange weld or the flange cannot be drilled, whatever the plate's
-  // resistance says.
-  if (!RupaIzvanVara(R.Raspored.ax, U.D0, P.H, U.Af)) DodajGresku(R, igRupaUVaru);
+  // resistance says. Between the flanges the holes have their own rules, tested above.
+  if (!IzmeduPojasnica(R.Raspored.Vrsta) && !RupaIzvanVara(R.Raspored.ax, U.D0, P.H, U.Af))
+    DodajGresku(R, igRupaUVaru);
 }
 
 void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
@@ -69,6 +91,9 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
                     "Razmak sidra od ruba ploče e < 1,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   if (NajmanjiRazmak(U.D0) > R.w)
     DodajUpozorenje(R, vuRazmakW, "Razmak sidara w < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
+  // The two rows between the flanges are 2 ax apart.
+  if (R.Raspored.Vrsta == rsCetiriIzmedu && NajmanjiRazmak(U.D0) > R.Raspored.sx)
+    DodajUpozorenje(R, vuRazmakAx, "Razmak sidara 2 ax < 2,2 d0 (HRN EN 1993-1-8, tablica 3.3).");
   // The joint coefficient betaj = 2/3 of 6.2.5(7) holds only for a thin, strong grout.
   if (PodlivakDebljiOdDopustenog(U))
     DodajUpozorenje(R,
@@ -96,8 +121,22 @@ void UpozorenjaUlaza(const TUlaz& U, TRez& R) {
                     "Cijepanje se ne provjerava zbog armature, pa su stožac, odlom i čupanje "
                     "računati kao za raspucali beton (HRN EN 1992-4, 7.2.1.7).");
   // The nut must be turned: the wrench needs about 0.75 s beside the anchor axis and some
-  // clearance to the weld.
-  if (!DovoljnoMjestaZaKljuc(R.Raspored.ax, U.Smat, U.Profil.H, U.Af))
+  // clearance to the weld: outside the flanges towards the flange, between them towards the web
+  // and towards the flange.
+  if (!IzmeduPojasnica(R.Raspored.Vrsta)) {
+    if (!DovoljnoMjestaZaKljuc(R.Raspored.ax, U.Smat, U.Profil.H, U.Af))
+      DodajUpozorenje(R, vuMjestoZaKljuc,
+                      "Premalo mjesta za podlošku, maticu i ključ između sidra i pojasnice "
+                      "(potrebno 0,75 s + 10 mm od vara).");
+    return;
+  }
+  const TProfil& P = U.Profil;
+  const double potrebno = MjestoZaKljuc(U.Smat);
+  if (R.Raspored.ay - RubVaraHrpta(P.Tw, U.Aw) < potrebno)
+    DodajUpozorenje(R, vuMjestoZaKljuc,
+                    "Premalo mjesta za podlošku, maticu i ključ između sidra i hrpta "
+                    "(potrebno 0,75 s + 10 mm od vara).");
+  if (OdSidraDoVaraPojasnice(R.Raspored.ax, P.H, P.Tf, U.Af) < potrebno)
     DodajUpozorenje(R, vuMjestoZaKljuc,
                     "Premalo mjesta za podlošku, maticu i ključ između sidra i pojasnice "
                     "(potrebno 0,75 s + 10 mm od vara).");

@@ -16,8 +16,8 @@ namespace {
 const char* const Greska[] = {
     "",
     "Ploča mora biti veća od poprečnog presjeka stupa.",
-    "Sidra moraju biti izvan pojasnice (mx > 0). Ovaj program obrađuje samo raspored 2+2 sidra "
-    "izvan pojasnica.",
+    "Sidra moraju biti izvan pojasnice (mx > 0). Za sidra između pojasnica odabrati raspored "
+    "sidara između pojasnica.",
     "Sidra su izvan ploče u smjeru x.",
     "Sidra su izvan ploče u smjeru y.",
     "Temelj mora biti veći od ploče.",
