@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Katalozi.h"
+#include "Pomoc.h"
 #include "Proracun.h"
 #include "SlucajniSpoj.h"
 
@@ -179,3 +180,59 @@ TEST(SvojstvaProracuna, PonovljeniZapisJednakJeSvjezem) {
 }
 
 }  // namespace
+
+namespace {
+// The fields that shear along y and the anchors between the flanges brought; every other field
+// of a joint with its anchors outside the flanges and no shear along y keeps its bits.
+bool NovoPolje(const std::string& ime) {
+  static const char* const nova[] = {
+      "R.m",   "R.m2",     "R.beffwb", "R.FtwbRd", "R.Lwc",  "R.Bwc",  "R.Aeff",    "R.NCRd",
+      "R.Fby", "R.alfady", "R.alfaby", "R.k1by",   "R.VEdy", "R.VRez", "R.VEdsidx", "R.VEdsidy"};
+  for (const char* n : nova)
+    if (ime == n) return true;
+  return false;
+}
+
+// A fingerprint of the whole record but the new fields, FNV-1a over the names and bits of its
+// numbers, its flags, its errors and warnings by their texts and its rows by their names (the
+// identities of the rows were renumbered when the rows between the flanges came).
+std::uint64_t Otisak(const TRez& R) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto dodaj = [&h](const std::string& s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  };
+  for (const auto& [ime, x] : SviBrojevi(R))
+    if (!NovoPolje(ime)) dodaj(ime + "=" + std::to_string(std::bit_cast<std::uint64_t>(x)) + ";");
+  std::ostringstream o;
+  o << R.Ok << R.VrsteUpozorenja << R.BrojGresaka << R.BrojUpozorenja << R.BrojProvjera
+    << static_cast<int>(R.Slucaj) << R.Vlak << R.Odvajanje << R.Cijepanje << R.RupaVecaOdNormalne
+    << R.SKrakom << R.Stozac.Umanjen << R.StozacRed.Umanjen << R.StozacCp.Umanjen
+    << R.Izboj.Potrebna << R.Izboj.Smjer << R.RubX.Potrebna << R.RubX.Uski << R.RubX.Par
+    << R.RubX.UzRub << R.RubY.Potrebna << R.RubY.Uski << R.RubY.Par << R.RubY.UzRub << "\n";
+  for (int i = 0; i < R.BrojGresaka; ++i) o << PorukaGreske(R.Greske[i]) << "\n";
+  for (int i = 0; i < R.BrojUpozorenja; ++i) o << R.Upozorenja[i] << "\n";
+  for (int i = 0; i < R.BrojProvjera; ++i) {
+    const TProvjera& P = R.Provjere[i];
+    o << P.Naziv << " | " << P.Norma << " | " << P.Jedinica << " | " << P.Mjerodavna << "\n";
+  }
+  dodaj(o.str());
+  return h;
+}
+}  // namespace
+
+// The joints of the property test with their anchors outside the flanges and no shear along y
+// give every field of the record bit for bit as before shear along y and the layouts between
+// the flanges came: the file holds the fingerprint of each joint as the calculation gave it
+// then, and is rewritten only where a change of the results is meant.
+TEST(SvojstvaProracuna, IzvanPojasnicaBezPosmikaYKaoPrije) {
+  constexpr int Broj = 4000;
+  TGenerator G(20240611);
+  TRez R;
+  std::ostringstream o;
+  for (int i = 0; i < Broj; ++i) {
+    const TUlaz U = G.Spoj();
+    Proracun(U, R);
+    o << i << " " << std::hex << Otisak(R) << std::dec << "\n";
+  }
+  EXPECT_TRUE(KaoDatoteka(o.str(), "proracun/otisci_izvan_pojasnica.txt"));
+}
