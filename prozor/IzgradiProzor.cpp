@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "Katalozi.h"
+#include "Raspored.h"
 #include "Skice.h"
 
 namespace {
@@ -195,6 +196,9 @@ void TMainForm::IzgradiPopise() {
   K.Popisi[pCelikPloce] = DodajPopis(0, QStringLiteral("Čelik ploče"), celici);
   K.Popisi[pSidro] = DodajPopis(1, QStringLiteral("Sidro"), sidra);
   K.Popisi[pRazredSidra] = DodajPopis(1, QStringLiteral("Razred sidra"), razredi);
+  QStringList rasporedi;
+  for (const auto& r : NaziviRasporeda) rasporedi << Tekst(r);
+  K.Popisi[pRaspored] = DodajPopis(1, QStringLiteral("Raspored sidara"), rasporedi);
   K.Popisi[pBeton] = DodajPopis(2, QStringLiteral("Beton"), betoni);
   for (int p = 0; p < BrojPopisa; ++p) K.Popisi[p]->setCurrentIndex(ZadaniObrazac().Odabir[p]);
 }

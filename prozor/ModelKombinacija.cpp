@@ -7,7 +7,7 @@ namespace {
 // The background of a bad cell: that of a bad field.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
 const char* const NasloviStupaca[BrojStupacaTablice] = {"Naziv", "NEd [kN]", "MEd [kNm]",
-                                                        "VEd [kN]"};
+                                                        "VEd [kN]", "VEd,y [kN]"};
 }  // namespace
 
 TModelKombinacija::TModelKombinacija(QObject* roditelj) : QAbstractTableModel(roditelj) {}

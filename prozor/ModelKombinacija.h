@@ -1,6 +1,7 @@
 // The load combinations of the window as a table model: one row per combination, the columns
-// Naziv, NEd, MEd and VEd holding the typed texts. The window keeps row 1's loads equal to the NEd,
-// MEd and VEd fields; the model knows nothing of them and tells every edit through Promijenjeno.
+// Naziv, NEd, MEd, VEd and VEd,y holding the typed texts. The window keeps row 1's loads equal to
+// the NEd, MEd, VEd and VEd,y fields; the model knows nothing of them and tells every edit through
+// Promijenjeno.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -12,9 +13,9 @@
 
 #include "Kombinacije.h"
 
-// The columns of the table: the name, then the load columns sNEd..sVEd shifted by one.
+// The columns of the table: the name, then the load columns sNEd..sVEdy shifted by one.
 constexpr int StupacTabliceNaziv = 0;
-constexpr int BrojStupacaTablice = 4;
+constexpr int BrojStupacaTablice = 1 + BrojStupacaOpterecenja;
 inline int StupacTablice(int stupacKombinacije) {
   return stupacKombinacije == StupacNaziva ? StupacTabliceNaziv : stupacKombinacije + 1;
 }

@@ -108,11 +108,11 @@ bool TMainForm::Preracunaj() {
     S = IzracunajObrazac(O);
     // The combinations themselves can stop the calculation (two of the same name).
     if (!S.Greska.empty()) poruke.push_back(S.Greska);
-    // A combination whose loads give no finite result: its three load cells are bad (and for
+    // A combination whose loads give no finite result: its four load cells are bad (and for
     // row 1 the fields that are its loads), with the envelope's message.
     for (const TGreskaOvojnice& g : S.Ovojnica.Greske) {
       if (g.Kombinacija < 0) continue;
-      for (int s = sNEd; s <= sVEd; ++s) {
+      for (int s = sNEd; s <= sVEdy; ++s) {
         celije.push_back({g.Kombinacija, s, g.Poruka});
         if (g.Kombinacija == 0)
           oznake.push_back({K.Polja[PoljaPrveKombinacije[s]], QString::fromStdString(g.Poruka)});

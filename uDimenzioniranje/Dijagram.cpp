@@ -50,7 +50,7 @@ TTocka Izracunaj(const TUlaz& U, const std::vector<TOpterecenje>& L, double lamb
   double najveca = 0;
   unsigned upozorenja = 0;
   for (const TOpterecenje& o : L) {
-    PostaviOpterecenje(Uk, {lambda * o.NEd, lambda * o.MEd, lambda * o.VEd});
+    PostaviOpterecenje(Uk, {lambda * o.NEd, lambda * o.MEd, lambda * o.VEd, lambda * o.VEdy});
     Proracun(Uk, R);
     if (!R.Ok) {
       t.Greska = true;

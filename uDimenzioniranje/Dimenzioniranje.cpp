@@ -9,6 +9,7 @@
 #include "Katalozi.h"
 #include "Pretraga.h"
 #include "PromjerRupe.h"
+#include "Raspored.h"
 
 double MasaCelika(double Hp, double Bp, double Tp, double d, double Hef, double Tg) {
   // 4 pi/4 d^2 = pi d^2
@@ -234,6 +235,12 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
                                const TPostavkeDimenzioniranja& P) {
   TDimenzioniranje D;
   TBudzet budzet(P.Budzet, P.Odustani, &P.Napredak);
+  // The candidates place the anchors outside the flanges (ax from the weld toe, the plate around
+  // them) and the bounds reason with the lever arms of the moment: a pinned base has neither.
+  if (IzmeduPojasnica(VrstaRasporeda(U))) {
+    D.Greske = {PorukaRasporedaBezDimenzioniranja};
+    return D;
+  }
   TKontekst C{U, K, {}, P.Pravila, budzet};
   if (!Pripremi(U, K, C, D)) return D;
   const long long n = C.Cijena();

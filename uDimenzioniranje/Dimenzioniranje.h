@@ -23,6 +23,7 @@
 #include "Pravila.h"
 #include "Prepreka.h"
 #include "Presuda.h"
+#include "Raspored.h"
 #include "Ulaz.h"
 
 // The plate thicknesses of the search [mm].
@@ -168,6 +169,11 @@ struct TDimenzioniranje {
   bool Potpuna = true;
   bool Odustao = false;  // stopped by TPostavkeDimenzioniranja::Odustani
 };
+
+// The search refuses a base with its anchors between the flanges with this message.
+inline const std::string PorukaRasporedaBezDimenzioniranja =
+    "Automatsko dimenzioniranje radi samo za raspored \"" +
+    std::string(NaziviRasporeda[rsIzvanPojasnica]) + "\".";
 
 // The search. Never throws for bad input; its memory does not grow with the grid.
 TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,

@@ -146,16 +146,16 @@ bool VlakPrevelikNaAx(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
   R.FvbRd = R.F2vbRd;
   // The concrete at its strongest: the largest cones in tension and in pry-out (VRd,cp =
   // k8 NRk,c / gamaC of the anchors that take shear), no splitting or blow-out, and the edge
-  // towards the x face at its largest resistance at this ax (see NajveciRubXNaAx), the y face
-  // none. betaN and betaV, and with them betaN^1.5 + betaV^1.5, are then below those of every
-  // plate.
+  // towards the x face at its largest resistance at this ax (see NajveciRubXNaAx and
+  // RubPreslabNaAx), the y face none. betaN and betaV, and with them betaN^1.5 + betaV^1.5, are
+  // then below those of every plate.
   R.NEdg = NEdg;
   R.Stozac.NRdc = NRdc;
   R.NRdp = G.NRdp;
   R.Cijepanje = false;
   R.Izboj.Potrebna = false;
   R.VRdcp = R.k8 * (R.nV == R.Raspored.nS ? G.NRkcGrupa : G.NRkcRed) / Uk.GC;
-  R.RubX.Eta = R.VEdsid / NajveciRubXNaAx(Uk);
+  R.RubX.Eta = R.RubX.VEd / (NajveciRubXNaAx(Uk) * R.RubX.psialfaV);
   R.RubY.Eta = 0;
   ProracunInterakcija(Uk, R);
   const bool posmikSidra = R.VEdsid > 0;
@@ -246,8 +246,12 @@ double NajveciRubXNaAx(const TUlaz& Uk) {
          std::pow(B.lf, Bmin.beta - B.beta);
 }
 
-// VEd,sid = VEd, or max(0; VEd - Cf,d Nc) when friction counts, as in the shear rule.
+// VEd,sid = V, or max(0; V - Cf,d Nc) when friction counts, V = sqrt(VEd^2 + VEd,y^2), as in
+// the shear rule. The edge towards the x face takes sqrt(V_perp^2 + V_par^2) of it at the angle
+// alfaV, both fixed by the loads and nV alone, and psi_alfa,V is the only factor of VRk,c that
+// reads alfaV: the stage's own V and psi_alfa,V with the bound of VRk,c at alfaV = 0. Without
+// shear along y they are VEd,sid and 1.
 bool RubPreslabNaAx(const TUlaz& Uk, TRez& R) {
   PosmikBezVlaka(Uk, R);
-  return Premasuje(R.VEdsid, NajveciRubXNaAx(Uk));
+  return Premasuje(R.RubX.VEd, NajveciRubXNaAx(Uk) * R.RubX.psialfaV);
 }

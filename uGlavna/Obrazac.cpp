@@ -2,6 +2,7 @@
 
 #include "Brojevi.h"
 #include "Katalozi.h"
+#include "Raspored.h"
 
 const std::array<TOpisPolja, BrojPolja> OpisiPolja = {{
     {"Građevina", 0, nullptr, 0},
@@ -36,6 +37,7 @@ const std::array<TOpisPolja, BrojPolja> OpisiPolja = {{
     {"Cf,d - trenje", 4, &TUlaz::Cfd, 1},
     {"alfaM - upetost sidra", 4, &TUlaz::AlfaM, 1},
     {"Lc - visina stupa [mm]", 0, &TUlaz::Lc, 0},
+    {"VEd,y [kN]", 3, &TUlaz::VEdy, 0},
 }};
 
 const std::array<std::string_view, 5> NaziviKartica = {"Stup i ploča", "Sidra", "Temelj",
@@ -44,9 +46,9 @@ const std::array<std::string_view, 5> NaziviKartica = {"Stup i ploča", "Sidra",
 const std::array<std::string_view, BrojPolja> KljuceviPolja = {
     "Grad", "Ozn", "Hp",  "Bp",  "Tp", "Af",    "Aw",   "Ax",   "Ay",    "Hef",  "Dh",
     "Th",   "D0",  "Lf",  "Bf",  "Hf", "Hmin",  "Smin", "Cmin", "Tg",    "FckG", "NEd",
-    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd",  "AlfaM", "Lc"};
-const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {"Profil", "CelikS", "CelikP",
-                                                                 "Sidro",  "Razred", "Beton"};
+    "MEd",  "VEd", "GM0", "GM2", "GC", "GInst", "ACC",  "Cfd",  "AlfaM", "Lc",   "VEdy"};
+const std::array<std::string_view, BrojPopisa> KljuceviPopisa = {
+    "Profil", "CelikS", "CelikP", "Sidro", "Razred", "Raspored", "Beton"};
 const std::array<std::string_view, BrojKvacica> KljuceviKvacica = {
     "Rasp", "ArmCij", "ArmRaz", "Trenje", "Pridrzan", "RezaniNavoj", "BezKontakta"};
 
@@ -56,7 +58,8 @@ const std::array<std::string_view, BrojPodatakaProjekta> OpisiProjekta = {
     "Broj projekta", "Revizija", "Datum revizije", "Investitor", "Lokacija"};
 
 const std::array<int, BrojPopisa> DuljinePopisa = {
-    BrojProfila, BrojCelika, BrojCelika, BrojSidara, BrojRazredaSidara, BrojRazredaBetona};
+    BrojProfila,       BrojCelika,         BrojCelika,       BrojSidara,
+    BrojRazredaSidara, BrojVrstaRasporeda, BrojRazredaBetona};
 
 const TObrazac& ZadaniObrazac() {
   static const TObrazac O = [] {
@@ -66,8 +69,8 @@ const TObrazac& ZadaniObrazac() {
     N.Polja[plOzn] = Z.Ozn;
     for (int i = plHp; i < BrojPolja; ++i)
       N.Polja[i] = BrojUTekst(Z.*OpisiPolja[i].Broj, OpisiPolja[i].Decimala);
-    N.Odabir = {Z.Odabir.Profil, Z.Odabir.CelikS, Z.Odabir.CelikP,
-                Z.Odabir.Sidro,  Z.Odabir.Razred, Z.Odabir.Beton};
+    N.Odabir = {Z.Odabir.Profil, Z.Odabir.CelikS, Z.Odabir.CelikP, Z.Odabir.Sidro,
+                Z.Odabir.Razred, Z.Raspored,      Z.Odabir.Beton};
     N.Oznake = {Z.Rasp, Z.ArmCij, Z.ArmRaz, Z.Trenje, Z.Pridrzan, Z.RezaniNavoj, Z.BezKontakta};
     return N;
   }();
@@ -78,7 +81,8 @@ std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O) {
   std::vector<TKombinacija> K;
   K.reserve(O.DaljnjeKombinacije.size() + 1);
   K.push_back({O.NazivPrveKombinacije, O.Polja[PoljaPrveKombinacije[sNEd]],
-               O.Polja[PoljaPrveKombinacije[sMEd]], O.Polja[PoljaPrveKombinacije[sVEd]]});
+               O.Polja[PoljaPrveKombinacije[sMEd]], O.Polja[PoljaPrveKombinacije[sVEd]],
+               O.Polja[PoljaPrveKombinacije[sVEdy]]});
   K.insert(K.end(), O.DaljnjeKombinacije.begin(), O.DaljnjeKombinacije.end());
   return K;
 }
@@ -86,7 +90,7 @@ std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O) {
 void PostaviKombinacije(TObrazac& O, std::vector<TKombinacija> K) {
   if (K.empty()) return;
   O.NazivPrveKombinacije = std::move(K[0].Naziv);
-  for (int s = sNEd; s <= sVEd; ++s)
+  for (int s = sNEd; s <= sVEdy; ++s)
     O.Polja[PoljaPrveKombinacije[s]] = std::move(TekstStupca(K[0], s));
   K.erase(K.begin());
   O.DaljnjeKombinacije = std::move(K);
@@ -141,8 +145,11 @@ std::vector<TGreskaPolja> PrikupiUlaz(const TObrazac& O, TUlaz& U) {
   U.Pridrzan = O.Oznake[kPridrzan];
   U.RezaniNavoj = O.Oznake[kRezaniNavoj];
   U.BezKontakta = O.Oznake[kBezKontakta];
-  // The column height stands on the column's tab but is read last: it concerns only the
-  // classification of the stiffness, never a resistance.
-  Upisi(plNEd, plLc);
+  // The column height stands on the column's tab but is read after the loads: it concerns only
+  // the classification of the stiffness, never a resistance. The layout and VEd,y are read
+  // last, so that a file of an older version with a bad field still reports that field first.
+  if (!Upisi(plNEd, plLc)) return greske;
+  U.Raspored = OdabraniRed(O, pRaspored);
+  Upisi(plVEdy, plVEdy);
   return greske;
 }

@@ -1,4 +1,4 @@
-// What the window holds, without the window: the 32 field texts, the six list selections and
+// What the window holds, without the window: the 33 field texts, the seven list selections and
 // the seven check-box flags. The window and dunvek-cli both work on it.
 #pragma once
 
@@ -11,8 +11,8 @@
 #include "Kombinacije.h"
 #include "Ulaz.h"
 
-constexpr int BrojPolja = 32;
-constexpr int BrojPopisa = 6;
+constexpr int BrojPolja = 33;
+constexpr int BrojPopisa = 7;
 constexpr int BrojKvacica = 7;
 
 // The texts of the joint's project that the report's title block shows, in the order of their
@@ -53,10 +53,11 @@ enum TPolje {
   plACC,
   plCfd,
   plAlfaM,
-  plLc
+  plLc,
+  plVEdy
 };
 // The lists, in window order.
-enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pBeton };
+enum TPopis { pProfil = 0, pCelikStupa, pCelikPloce, pSidro, pRazredSidra, pRaspored, pBeton };
 // The check boxes, in window order.
 enum TKvacica { kRasp = 0, kArmCij, kArmRaz, kTrenje, kPridrzan, kRezaniNavoj, kBezKontakta };
 
@@ -83,8 +84,9 @@ struct TObrazac {
   std::array<std::string, BrojPolja> Polja;
   std::array<int, BrojPopisa> Odabir{};
   std::array<bool, BrojKvacica> Oznake{};
-  // The load combinations: the first is the NEd, MEd and VEd fields under this name, the others
-  // follow in their order. Read and set them through KombinacijeObrasca and PostaviKombinacije.
+  // The load combinations: the first is the NEd, MEd, VEd and VEd,y fields under this name, the
+  // others follow in their order. Read and set them through KombinacijeObrasca and
+  // PostaviKombinacije.
   std::string NazivPrveKombinacije = ZadaniNazivKombinacije(0);
   std::vector<TKombinacija> DaljnjeKombinacije;
   // The project's texts as typed, empty when not given.
@@ -92,16 +94,17 @@ struct TObrazac {
   bool operator==(const TObrazac&) const = default;
 };
 
-// The fields of the first combination, by its columns NEd, MEd, VEd.
-constexpr std::array<int, 3> PoljaPrveKombinacije = {plNEd, plMEd, plVEd};
+// The fields of the first combination, by its columns NEd, MEd, VEd, VEdy.
+constexpr std::array<int, BrojStupacaOpterecenja> PoljaPrveKombinacije = {plNEd, plMEd, plVEd,
+                                                                          plVEdy};
 
 // Every combination of the form, the first one from its fields.
 std::vector<TKombinacija> KombinacijeObrasca(const TObrazac& O);
 inline int BrojKombinacija(const TObrazac& O) {
   return 1 + static_cast<int>(O.DaljnjeKombinacije.size());
 }
-// Puts K (at least one combination) into the form; the first goes into the NEd, MEd and VEd
-// fields.
+// Puts K (at least one combination) into the form; the first goes into the NEd, MEd, VEd and
+// VEd,y fields.
 void PostaviKombinacije(TObrazac& O, std::vector<TKombinacija> K);
 
 // The start-up state of the window: the default joint of Katalozi.h as the window shows it.

@@ -199,8 +199,9 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
     if (ima[*k - 1]) return mjesto + " stoji dvaput";
     ima[*k - 1] = true;
     TKombinacija& kombinacija = novi[*k - 1];
-    std::array<std::string*, 4> celije = {&kombinacija.Naziv, &kombinacija.NEd, &kombinacija.MEd,
-                                          &kombinacija.VEd};
+    // The fifth cell, VEd,y, is optional: a row of four has none.
+    std::array<std::string*, 5> celije = {&kombinacija.Naziv, &kombinacija.NEd, &kombinacija.MEd,
+                                          &kombinacija.VEd, &kombinacija.VEdy};
     std::size_t pocetak = 0;
     std::size_t broj_celija = 0;
     while (true) {
@@ -212,9 +213,10 @@ std::string KombinacijeIzOdjeljka(const std::vector<std::pair<std::string, std::
       if (kraj == std::string::npos) break;
       pocetak = kraj + 1;
     }
-    if (broj_celija != celije.size())
+    if (broj_celija != celije.size() && broj_celija != celije.size() - 1)
       return mjesto + ": vrijednost ima " + std::to_string(broj_celija) +
-             " ćelija, a treba ih 4 (Naziv;NEd;MEd;VEd)";
+             " ćelija, a treba ih 4 (Naziv;NEd;MEd;VEd) ili 5 (Naziv;NEd;MEd;VEd;VEdy)";
+    if (kombinacija.VEdy.empty()) kombinacija.VEdy = PrazanVEdy;
     if (std::string razlog = ProvjeriNazivKombinacije(kombinacija.Naziv); !razlog.empty())
       return mjesto + ": " + razlog;
     const auto [it, nov] = nazivi.emplace(KljucNazivaKombinacije(kombinacija.Naziv), *k);
@@ -318,6 +320,20 @@ void Upisi(std::vector<std::string>& redci, std::string_view odjeljak,
   }
 }
 
+// Removes every entry of the key from the sections of that name.
+void Obrisi(std::vector<std::string>& redci, std::string_view odjeljak, std::string_view kljuc) {
+  bool uOdjeljku = false;
+  std::size_t pisi = 0;
+  for (std::size_t i = 0; i < redci.size(); ++i) {
+    const TRazbor r = Razberi(redci[i]);
+    if (r.Vrsta == TRazbor::Odjeljak) uOdjeljku = JednakoBezVelicine(r.Ime, odjeljak);
+    if (uOdjeljku && r.Vrsta == TRazbor::Unos && JednakoBezVelicine(r.Ime, kljuc)) continue;
+    if (pisi != i) redci[pisi] = std::move(redci[i]);
+    ++pisi;
+  }
+  redci.resize(pisi);
+}
+
 std::string PorukaUcitavanja(const std::string& datoteka, const std::string& razlog) {
   return "Datoteka \"" + datoteka + "\" nije učitana: " + razlog + ".";
 }
@@ -394,7 +410,7 @@ std::string UcitajProjektIzTeksta(const std::string& ime, const std::string& baj
   }
   // Without the section the joint has one combination: the loads of [Podaci].
   std::vector<TKombinacija> K = {{ZadaniNazivKombinacije(0), "", "", ""}};
-  for (int s = sNEd; s <= sVEd; ++s) TekstStupca(K[0], s) = N.Polja[PoljaPrveKombinacije[s]];
+  for (int s = sNEd; s <= sVEdy; ++s) TekstStupca(K[0], s) = N.Polja[PoljaPrveKombinacije[s]];
   if (p.ImaKombinacije) {
     if (std::string razlog = KombinacijeIzOdjeljka(p.Kombinacije, K); !razlog.empty())
       return PorukaUcitavanja(ime, razlog);
@@ -458,7 +474,7 @@ std::string RazlogNezapisiveKombinacije(const std::vector<TKombinacija>& K) {
   for (std::size_t k = 0; k < K.size(); ++k) {
     const std::string kombinacija = "kombinacija " + std::to_string(k + 1);
     std::string poruka = ZapisivTekst(K[k].Naziv, kombinacija + ", naziv");
-    for (int s = sNEd; s <= sVEd && poruka.empty(); ++s) {
+    for (int s = sNEd; s <= sVEdy && poruka.empty(); ++s) {
       const std::string stupac =
           kombinacija + ", stupac " + std::string(NaziviStupacaKombinacije[s]);
       poruka = ZapisivTekst(TekstStupca(K[k], s), stupac);
@@ -475,12 +491,21 @@ std::string RazlogNezapisiveKombinacije(const std::vector<TKombinacija>& K) {
 void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
                   std::vector<std::string>& redci) {
   std::vector<std::pair<std::string_view, std::string>> podaci, odabir;
+  // VEd,y and the layout are written only away from their defaults, VEd,y after the other
+  // fields and the layout after the check boxes: a joint at the defaults keeps the file of the
+  // versions before them byte for byte, and a default removes the key from the file.
+  const bool posmikY = O.Polja[plVEdy] != PrazanVEdy;
+  const int raspored = OdabraniRed(O, pRaspored);
   for (int i = 0; i < BrojPolja; ++i)
-    podaci.emplace_back(KljuceviPolja[i], ZapisanaVrijednost(O.Polja[i]));
+    if (i != plVEdy || posmikY)
+      podaci.emplace_back(KljuceviPolja[i], ZapisanaVrijednost(O.Polja[i]));
   for (int k = 0; k < BrojPopisa; ++k)
-    odabir.emplace_back(KljuceviPopisa[k], std::to_string(OdabraniRed(O, k)));
+    if (k != pRaspored) odabir.emplace_back(KljuceviPopisa[k], std::to_string(OdabraniRed(O, k)));
   for (int k = 0; k < BrojKvacica; ++k)
     odabir.emplace_back(KljuceviKvacica[k], O.Oznake[k] ? "1" : "0");
+  if (raspored != 0) odabir.emplace_back(KljuceviPopisa[pRaspored], std::to_string(raspored));
+  if (!posmikY) Obrisi(redci, OdjeljakPodaci, KljuceviPolja[plVEdy]);
+  if (raspored == 0) Obrisi(redci, OdjeljakOdabir, KljuceviPopisa[pRaspored]);
   // The old combinations go first, so that a large section does not slow the writing of the
   // fields; its header keeps the place of the new one.
   IsprazniOdjeljak(redci, OdjeljakKombinacije);
@@ -508,10 +533,12 @@ void UpisiObrazac(const TObrazac& O, const std::vector<TKombinacija>& K,
   odjeljak.reserve(K.size() + 2);
   if (!zaglavlje) odjeljak.push_back("[" + std::string(OdjeljakKombinacije) + "]");
   odjeljak.push_back(std::string(KljucBroja) + "=" + std::to_string(K.size()));
+  // The fifth cell only when some combination has a shear along y.
+  const bool petCelija = ImaPosmikY(K);
   for (std::size_t k = 0; k < K.size(); ++k)
-    odjeljak.push_back(
-        std::to_string(k + 1) + "=" +
-        ZapisanaVrijednost(K[k].Naziv + ";" + K[k].NEd + ";" + K[k].MEd + ";" + K[k].VEd));
+    odjeljak.push_back(std::to_string(k + 1) + "=" +
+                       ZapisanaVrijednost(K[k].Naziv + ";" + K[k].NEd + ";" + K[k].MEd + ";" +
+                                          K[k].VEd + (petCelija ? ";" + K[k].VEdy : "")));
   const std::size_t gdje = zaglavlje ? *zaglavlje + 1 : redci.size();
   redci.insert(redci.begin() + static_cast<std::ptrdiff_t>(gdje),
                std::make_move_iterator(odjeljak.begin()), std::make_move_iterator(odjeljak.end()));

@@ -114,6 +114,9 @@ std::string RedKrutosti(const TRez& R, const TStanjeKombinacije& S, const std::s
   return t;
 }
 
+// Anchors between the flanges make a nominally pinned base: no rotational stiffness to state.
+const std::string RedZglobnogSpoja = "Krutost spoja: zglobni spoj (sidra između pojasnica)";
+
 TStanjeKombinacije KrutostRezultata(const TRez& R) {
   TStanjeKombinacije S;
   S.Sjini = R.Sjini;
@@ -160,7 +163,9 @@ std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKomb
        VrstaPresude(O.MaxEta, O.VrsteUpozorenja)});
   if (PresudaSpoja(O.MaxEta, O.VrsteUpozorenja) == TPresuda::ZadovoljavaUzUvjete)
     redovi.push_back({RedUvjeta(O.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
-  if (O.Krutost >= 0 && O.Kombinacije[O.Krutost].Sjini > 0)
+  if (IzmeduPojasnica(R.Raspored.Vrsta))
+    redovi.push_back({RedZglobnogSpoja});
+  else if (O.Krutost >= 0 && O.Kombinacije[O.Krutost].Sjini > 0)
     redovi.push_back({RedKrutosti(R, O.Kombinacije[O.Krutost], naziv(O.Krutost))});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
     redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
@@ -199,7 +204,10 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
   if (PresudaSpoja(R) == TPresuda::ZadovoljavaUzUvjete)
     redovi.push_back({RedUvjeta(R.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
   // A record without a stiffness (its stage never ran) has no line.
-  if (R.Sjini > 0) redovi.push_back({RedKrutosti(R, KrutostRezultata(R), "")});
+  if (IzmeduPojasnica(R.Raspored.Vrsta))
+    redovi.push_back({RedZglobnogSpoja});
+  else if (R.Sjini > 0)
+    redovi.push_back({RedKrutosti(R, KrutostRezultata(R), "")});
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
   for (int i = 0; i < nu; ++i)
     redovi.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});

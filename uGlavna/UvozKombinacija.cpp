@@ -17,18 +17,21 @@ namespace {
 
 const std::string TekstNajvise = "16 MiB";
 
-// The columns a combination is read from; Naziv is optional.
-enum TStupac { cNaziv = 0, cNEd, cMEd, cVEd, BrojStupaca };
-constexpr std::array<std::string_view, BrojStupaca> NaziviStupaca = {"Naziv", "NEd", "MEd", "VEd"};
+// The columns a combination is read from; Naziv and VEdy are optional (a file without VEdy, or a
+// cell of it left empty, has no shear along y).
+enum TStupac { cNaziv = 0, cNEd, cMEd, cVEd, cVEdy, BrojStupaca };
+constexpr std::array<std::string_view, BrojStupaca> NaziviStupaca = {"Naziv", "NEd", "MEd", "VEd",
+                                                                     "VEdy"};
 
 // The headings each column is known by: ours, and those frame-analysis programs write for the
 // forces of a column base in the plane of the strong axis (N; My about the strong axis, or M; Vz
-// in that plane, or V). A heading may carry its unit in brackets ("N [kN]").
+// in that plane, or V; Vy across it). A heading may carry its unit in brackets ("N [kN]").
 const std::array<std::vector<std::string_view>, BrojStupaca> NasloviStupaca = {{
     {"Naziv", "Kombinacija"},
     {"NEd", "N"},
     {"MEd", "My", "M"},
     {"VEd", "Vz", "V"},
+    {"VEdy", "Vy"},
 }};
 
 // The headings the messages ask for.
@@ -190,7 +193,7 @@ char Razdjelnik(std::string_view tekst) {
 // The columns of the file: the index of the cell of each column (-1 for a column not there) and
 // the heading it stands under, as the messages name it.
 struct TStupci {
-  std::array<int, BrojStupaca> Indeks{-1, -1, -1, -1};
+  std::array<int, BrojStupaca> Indeks{-1, -1, -1, -1, -1};
   std::array<std::string, BrojStupaca> Naslov;
 
   // "redak 4, stupac MEd", or with another heading `redak 4, stupac "My [kNm]" (MEd)`.
@@ -320,19 +323,24 @@ TDecimalniZnak DecimalniZnak(const std::vector<TZapis>& zapisi, const TStupci& s
                              char razdjelnik) {
   if (razdjelnik == ',') return TDecimalniZnak::Tocka;
   for (const TZapis& z : zapisi)
-    for (int s = cNEd; s <= cVEd; ++s)
+    for (int s = cNEd; s <= cVEdy; ++s)
       if (const std::string* c = Celija(z, stupci, s); c && c->find(',') != std::string::npos)
         return TDecimalniZnak::Zarez;
   return TDecimalniZnak::Tocka;
 }
 
-// The three loads of one row into k, each a number, written as the form reads it; NEd with its
-// sign changed when the file gives compression negative.
+// The loads of one row into k, each a number, written as the form reads it; NEd with its sign
+// changed when the file gives compression negative; VEd,y "0" where its column or cell is missing
+// or empty.
 std::optional<TGreska> OpterecenjaRetka(const TZapis& z, const TStupci& stupci, char razdjelnik,
                                         TDecimalniZnak decimalni, const TOpcijeUvoza& opcije,
                                         TKombinacija& k) {
-  for (int s = cNEd; s <= cVEd; ++s) {
+  for (int s = cNEd; s <= cVEdy; ++s) {
     const std::string* celija = Celija(z, stupci, s);
+    if (s == cVEdy && (!celija || celija->empty())) {
+      k.VEdy = PrazanVEdy;
+      continue;
+    }
     if (!celija)
       return TGreska{z.Redak, "redak nema ćelije stupca " + std::string(NaziviStupaca[s])};
     const std::string mjesto = stupci.Mjesto(z.Redak, static_cast<TStupac>(s));

@@ -1,20 +1,20 @@
 // Load combinations from a CSV or TSV file, as spreadsheets and frame analysis programs export
 // them.
 //
-// The first line that is not empty is the header: the columns NEd, MEd and VEd (required) and
-// the name (optional), in any order and letter case, each by one of its headings (NEd or N; MEd,
-// My or M; VEd, Vz or V; Naziv or Kombinacija), perhaps with its unit in brackets ("N [kN]",
-// which must be kN, or kNm for the moment); other columns are ignored, and a line of units under
-// the header is skipped. The header decides the delimiter (";", a tab or ","). With "," a number
-// takes a decimal point; otherwise the file's numbers take a decimal comma when any of them holds
-// one (a point then separates thousands), else a point. A number's sign may be any Unicode minus
-// or a plus, its thousands grouped by blanks; it is kept as the text the form reads ("−1.020,4"
-// becomes "-1020,4"). Cells may be quoted ("a ""b""" is a "b"). Every further line is one
-// combination; lines without any text are skipped. A name is trimmed (quoted or not) and its
-// letters composed (NFC). An empty name becomes "K1", "K2", ... by the combination's position,
-// or when another row carries that name, the next one that is free. The bytes are UTF-8 (with or
-// without a mark) or code page 1250, decided as for the project file; lines end in CRLF, LF or
-// CR.
+// The first line that is not empty is the header: the columns NEd, MEd and VEd (required), the
+// name and VEdy (optional, an empty VEdy cell 0), in any order and letter case, each by one of
+// its headings (NEd or N; MEd, My or M; VEd, Vz or V; VEdy or Vy; Naziv or Kombinacija), perhaps
+// with its unit in brackets ("N [kN]", which must be kN, or kNm for the moment); other columns are
+// ignored, and a line of units under the header is skipped. The header decides the delimiter (";",
+// a tab or ","). With "," a number takes a decimal point; otherwise the file's numbers take a
+// decimal comma when any of them holds one (a point then separates thousands), else a point. A
+// number's sign may be any Unicode minus or a plus, its thousands grouped by blanks; it is kept as
+// the text the form reads ("−1.020,4" becomes "-1020,4"). Cells may be quoted ("a ""b""" is a "b").
+// Every further line is one combination; lines without any text are skipped. A name is trimmed
+// (quoted or not) and its letters composed (NFC). An empty name becomes "K1", "K2", ... by the
+// combination's position, or when another row carries that name, the next one that is free. The
+// bytes are UTF-8 (with or without a mark) or code page 1250, decided as for the project file;
+// lines end in CRLF, LF or CR.
 #pragma once
 
 #include <cstddef>

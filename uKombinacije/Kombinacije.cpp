@@ -67,11 +67,17 @@ std::string PorukaCelije(const TKombinacija& K, int s) {
 }  // namespace
 
 const std::string& TekstStupca(const TKombinacija& K, int s) {
-  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : K.VEd;
+  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : s == sVEd ? K.VEd : K.VEdy;
 }
 
 std::string& TekstStupca(TKombinacija& K, int s) {
-  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : K.VEd;
+  return s == sNEd ? K.NEd : s == sMEd ? K.MEd : s == sVEd ? K.VEd : K.VEdy;
+}
+
+bool ImaPosmikY(std::span<const TKombinacija> K) {
+  for (const TKombinacija& k : K)
+    if (k.VEdy != PrazanVEdy) return true;
+  return false;
 }
 
 std::string ZadaniNazivKombinacije(int i) {
@@ -155,7 +161,7 @@ std::vector<TGreskaCelije> GreskeCelija(std::span<const TKombinacija> K) {
     const int k = static_cast<int>(i);
     if (std::string razlog = PorukaNaziva(K, i, prvi); !razlog.empty())
       greske.push_back({k, StupacNaziva, std::move(razlog)});
-    for (int s = sNEd; s <= sVEd; ++s)
+    for (int s = sNEd; s <= sVEdy; ++s)
       if (!TekstUBroj(TekstStupca(K[i], s))) greske.push_back({k, s, PorukaCelije(K[i], s)});
   }
   return greske;
@@ -171,8 +177,8 @@ std::string SlobodanNazivKombinacije(std::span<const TKombinacija> K) {
 }
 
 std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* stupac) {
-  double v[3];
-  for (int s = sNEd; s <= sVEd; ++s) {
+  double v[BrojStupacaOpterecenja];
+  for (int s = sNEd; s <= sVEdy; ++s) {
     const std::optional<double> x = TekstUBroj(TekstStupca(K, s));
     if (!x) {
       if (stupac) *stupac = s;
@@ -180,7 +186,7 @@ std::optional<TOpterecenje> OpterecenjeKombinacije(const TKombinacija& K, int* s
     }
     v[s] = *x;
   }
-  return TOpterecenje{v[sNEd], v[sMEd], v[sVEd]};
+  return TOpterecenje{v[sNEd], v[sMEd], v[sVEd], v[sVEdy]};
 }
 
 std::vector<std::string> PorukeGresaka(const TOvojnica& O) {

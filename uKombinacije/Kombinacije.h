@@ -1,7 +1,7 @@
 // Load combinations of one joint and their envelope.
 //
-// A combination is one set of design loads (NEd, MEd, VEd) from the frame analysis, kept as the
-// typed texts, like the fields of the form. Every combination is calculated on the same input
+// A combination is one set of design loads (NEd, MEd, VEd, VEd,y) from the frame analysis, kept as
+// the typed texts, like the fields of the form. Every combination is calculated on the same input
 // record (geometry, materials, coefficients); the envelope keeps, for each check row, the
 // combination with the largest utilisation, and the combination with the largest utilisation of
 // all, which decides the verdict.
@@ -9,6 +9,7 @@
 // NEd  axial force [kN], compression positive
 // MEd  moment about the strong axis [kNm]
 // VEd  shear in the plane of the moment [kN]
+// VEdy shear across it, along y [kN]
 // eta  utilisation Ed / Rd of a check row
 #pragma once
 
@@ -34,19 +35,30 @@ struct TKombinacija {
   std::string NEd;    // the typed texts
   std::string MEd;
   std::string VEd;
+  // Optional in a file or an import, where a missing or empty cell reads as "0".
+  std::string VEdy = "0";
   bool operator==(const TKombinacija&) const = default;
 };
 
-// The three loads of a combination as numbers.
+// The four loads of a combination as numbers.
 struct TOpterecenje {
-  double NEd = 0;  // [kN]
-  double MEd = 0;  // [kNm]
-  double VEd = 0;  // [kN]
+  double NEd = 0;   // [kN]
+  double MEd = 0;   // [kNm]
+  double VEd = 0;   // [kN]
+  double VEdy = 0;  // [kN]
 };
 
 // The load columns, in the order of a combination's cells.
-enum TStupacKombinacije { sNEd = 0, sMEd, sVEd };
-constexpr std::array<std::string_view, 3> NaziviStupacaKombinacije = {"NEd", "MEd", "VEd"};
+enum TStupacKombinacije { sNEd = 0, sMEd, sVEd, sVEdy };
+constexpr int BrojStupacaOpterecenja = sVEdy + 1;
+constexpr std::array<std::string_view, BrojStupacaOpterecenja> NaziviStupacaKombinacije = {
+    "NEd", "MEd", "VEd", "VEdy"};
+// The text of an optional load cell left empty: VEd,y missing is 0.
+inline constexpr std::string_view PrazanVEdy = "0";
+
+// Whether some combination of K has a shear along y typed other than "0": only then do the
+// file's rows carry the fifth cell.
+bool ImaPosmikY(std::span<const TKombinacija> K);
 
 // The text of column s of K.
 const std::string& TekstStupca(const TKombinacija& K, int s);
@@ -76,7 +88,8 @@ std::string KljucNazivaKombinacije(std::string_view naziv);
 std::string ProvjeriKombinacije(std::span<const TKombinacija> K);
 
 // A cell of the combinations that the calculation cannot take: its combination, its column (the
-// name, or sNEd, sMEd, sVEd) and the message, as ProvjeriKombinacije and the envelope word it.
+// name, or sNEd, sMEd, sVEd, sVEdy) and the message, as ProvjeriKombinacije and the envelope word
+// it.
 constexpr int StupacNaziva = -1;
 struct TGreskaCelije {
   int Kombinacija;
@@ -103,6 +116,7 @@ inline void PostaviOpterecenje(TUlaz& U, const TOpterecenje& O) {
   U.NEd = O.NEd;
   U.MEd = O.MEd;
   U.VEd = O.VEd;
+  U.VEdy = O.VEdy;
 }
 
 // One check row over all combinations.

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "Ulaz.h"
 
@@ -35,6 +36,9 @@ enum TVrstaRasporeda : int {
   rsCetiriIzmedu,        // (+-ax, +-ay): two rows of two between the flanges
 };
 inline constexpr int BrojVrstaRasporeda = rsCetiriIzmedu + 1;
+// The layouts' names, as the input's list shows them.
+inline constexpr std::array<std::string_view, BrojVrstaRasporeda> NaziviRasporeda = {
+    "2 + 2 sidra izvan pojasnica", "2 sidra između pojasnica", "4 sidra između pojasnica"};
 
 // The anchors stand between the flanges: a nominally pinned base, the plate a T-stub around
 // the web.

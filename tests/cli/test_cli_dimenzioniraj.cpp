@@ -127,6 +127,29 @@ TEST_F(CliDimenzioniraj, NistaNeProlaziINistaSeNeZapisuje) {
   EXPECT_FALSE(fs::exists(novi));
 }
 
+// The search knows only the anchors outside the flanges: a base with its anchors between them
+// is refused before any candidate, with exit status 2 and nothing written.
+TEST_F(CliDimenzioniraj, RasporedIzmeduPojasnicaSeOdbija) {
+  // Valid joints of either layout: two anchors on the axis, or four 2 ax = 80 apart.
+  for (const char* ax : {"0", "40"}) {
+    const std::string raspored = ax == std::string("0") ? "1" : "2";
+    SCOPED_TRACE(raspored);
+    const fs::path zglobni = Mapa / "zglobni.sid", novi = Mapa / "novi.sid";
+    ASSERT_EQ(PokreniCli({"spremi", zglobni, "--polje", "Raspored=" + raspored, "--polje", "MEd=0",
+                          "--polje", std::string("Ax=") + ax})
+                  .Status,
+              IzlazOk);
+    EXPECT_NE(PokreniCli({"proracun", zglobni}).Status, IzlazGreskeUlaza);
+    const TIshodCli r = PokreniCli({"dimenzioniraj", zglobni, "-o", novi});
+    EXPECT_EQ(r.Status, IzlazGreskeUlaza);
+    EXPECT_EQ(r.Greske,
+              "Automatsko dimenzioniranje radi samo za raspored \"2 + 2 sidra izvan "
+              "pojasnica\".\n");
+    EXPECT_EQ(r.Izlaz, "");
+    EXPECT_FALSE(fs::exists(novi));
+  }
+}
+
 TEST_F(CliDimenzioniraj, NeuspjeloPisanjeNeOstavljaNista) {
   // The target is a folder: the write fails and nothing new appears beside it.
   fs::create_directory(Mapa / "mapa.sid");

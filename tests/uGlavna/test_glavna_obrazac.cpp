@@ -10,13 +10,13 @@ namespace {
 
 const std::string PorukaBroja = "Neispravan broj u polju: ";
 
-// The record field of each numeric text field 2..31, in field order.
+// The record field of each numeric text field 2..32, in field order.
 const std::array<double TUlaz::*, BrojPolja> BrojcanaPolja = {
     nullptr,     nullptr,     &TUlaz::Hp,    &TUlaz::Bp,   &TUlaz::Tp,   &TUlaz::Af, &TUlaz::Aw,
     &TUlaz::Ax,  &TUlaz::Ay,  &TUlaz::Hef,   &TUlaz::Dh,   &TUlaz::Th,   &TUlaz::D0, &TUlaz::Lf,
     &TUlaz::Bf,  &TUlaz::Hf,  &TUlaz::Hmin,  &TUlaz::Smin, &TUlaz::Cmin, &TUlaz::Tg, &TUlaz::FckG,
     &TUlaz::NEd, &TUlaz::MEd, &TUlaz::VEd,   &TUlaz::GM0,  &TUlaz::GM2,  &TUlaz::GC, &TUlaz::GInst,
-    &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM, &TUlaz::Lc};
+    &TUlaz::ACC, &TUlaz::Cfd, &TUlaz::AlfaM, &TUlaz::Lc,   &TUlaz::VEdy};
 
 // A record that no step would write: every number -1, every text "staro", the flags mixed.
 TUlaz StariUlaz() {
@@ -28,6 +28,7 @@ TUlaz StariUlaz() {
   U.FyS = U.FuS = U.FyP = U.FuP = U.D = U.As = U.Mn = U.Tpod = U.Smat = U.Fub = U.Fyb = U.Fck = -1;
   U.Rasp = U.ArmCij = false;
   U.ArmRaz = U.Trenje = U.Pridrzan = U.RezaniNavoj = U.BezKontakta = true;
+  U.Raspored = 2;
   return U;
 }
 
@@ -67,6 +68,7 @@ void OcekujIsto(const TUlaz& a, const TUlaz& b) {
   EXPECT_EQ(a.Pridrzan, b.Pridrzan);
   EXPECT_EQ(a.RezaniNavoj, b.RezaniNavoj);
   EXPECT_EQ(a.BezKontakta, b.BezKontakta);
+  EXPECT_EQ(a.Raspored, b.Raspored);
 }
 
 TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
@@ -121,7 +123,13 @@ TEST(Obrazac, TabliceOpisaIKljuceva) {
   EXPECT_EQ(KljuceviKvacica[kBezKontakta], "BezKontakta");
   EXPECT_EQ(NaziviKartica[3], "Opterećenja");
   const TObrazac O = ZadaniObrazac();
-  EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{22, 0, 0, 3, 2, 1}));
+  EXPECT_EQ(OpisiPolja[plVEdy].Opis, "VEd,y [kN]");
+  EXPECT_EQ(OpisiPolja[plVEdy].Kartica, 3);
+  EXPECT_EQ(KljuceviPolja[plVEdy], "VEdy");
+  EXPECT_EQ(KljuceviPopisa[pRaspored], "Raspored");
+  EXPECT_EQ(DuljinePopisa[pRaspored], 3);
+  EXPECT_EQ(O.Polja[plVEdy], "0");
+  EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{22, 0, 0, 3, 2, 0, 1}));
   EXPECT_EQ(O.Oznake,
             (std::array<bool, BrojKvacica>{true, true, false, false, false, false, false}));
 }
@@ -163,6 +171,8 @@ TEST(Obrazac, PrviNeispravanBrojZaustavljaCitanje) {
     EXPECT_EQ(U.Pridrzan, los <= plFckG);
     EXPECT_EQ(U.RezaniNavoj, los <= plFckG);
     EXPECT_EQ(U.BezKontakta, los <= plFckG);
+    // The layout is read with VEd,y, after every other field.
+    EXPECT_EQ(U.Raspored, los > plLc ? 0 : 2);
   }
 }
 
@@ -259,7 +269,7 @@ const TSlucaj Slucajevi[] = {
      }},
     // A form can hold a row outside a list only when built by hand; the list's start-up row is
     // taken, never a row outside the catalogue.
-    {"odabir izvan popisa", [](TObrazac& O) { O.Odabir = {44, -1, 3, 9, -5, 7}; },
+    {"odabir izvan popisa", [](TObrazac& O) { O.Odabir = {44, -1, 3, 9, -5, 3, 7}; },
      [](const TUlaz& U) {
        EXPECT_EQ(U.Profil.Naziv, "HEB 200");
        EXPECT_EQ(U.CelikS, "S235");
@@ -270,8 +280,9 @@ const TSlucaj Slucajevi[] = {
        EXPECT_EQ(U.Odabir.Profil, 22);
        EXPECT_EQ(U.Odabir.CelikP, 0);
        EXPECT_EQ(U.Odabir.Beton, 1);
+       EXPECT_EQ(U.Raspored, 0);
      }},
-    {"odabir se pamti", [](TObrazac& O) { O.Odabir = {30, 1, 2, 4, 1, 5}; },
+    {"odabir se pamti", [](TObrazac& O) { O.Odabir = {30, 1, 2, 4, 1, 2, 5}; },
      [](const TUlaz& U) {
        EXPECT_EQ(U.Odabir.Profil, 30);
        EXPECT_EQ(U.Odabir.CelikS, 1);
@@ -279,6 +290,7 @@ const TSlucaj Slucajevi[] = {
        EXPECT_EQ(U.Odabir.Sidro, 4);
        EXPECT_EQ(U.Odabir.Razred, 1);
        EXPECT_EQ(U.Odabir.Beton, 5);
+       EXPECT_EQ(U.Raspored, 2);
      }},
 };
 

@@ -32,7 +32,7 @@ TObrazac PromijenjeniObrazac() {
   TObrazac O = ZadaniObrazac();
   for (int i = 0; i < BrojPolja; ++i)
     O.Polja[i] = "Čćđšž ČĆĐŠŽ " + std::string(KljuceviPolja[i]) + " 1,5 «x»";
-  O.Odabir = {43, 2, 1, 8, 0, 6};
+  O.Odabir = {43, 2, 1, 8, 0, 2, 6};
   O.Oznake = {false, false, true, true, true, true, true};
   return O;
 }
@@ -162,6 +162,37 @@ TEST_F(ProjektnaDatoteka, SpremanjePrekoPostojeceDatoteke) {
   EXPECT_EQ(Ucitan.Odabir, O.Odabir);
 }
 
+// The layout and VEd,y go into the file only away from their defaults, VEd,y after the other
+// fields and the layout after the check boxes; back at the defaults, saving over the file takes
+// the keys out again, so that the file is today's byte for byte.
+TEST_F(ProjektnaDatoteka, RasporedIPosmikYSamoIzvanZadanih) {
+  const fs::path p = Mapa / "spoj.sid";
+  TObrazac O = ZadaniObrazac();
+  O.Polja[plVEdy] = "25";
+  O.Odabir[pRaspored] = 2;
+  ASSERT_EQ(SpremiProjekt(p, O), "");
+  const std::string bajtovi = Procitaj(p);
+  EXPECT_TRUE(Sadrzi(bajtovi, "\r\nLc=5000\r\nVEdy=25\r\n[Odabir]\r\n"));
+  EXPECT_TRUE(Sadrzi(bajtovi, "\r\nPridrzan=0\r\nRaspored=2\r\n"));
+  TObrazac Ucitan = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjekt(p, Ucitan), "");
+  EXPECT_EQ(Ucitan, O);
+
+  // Each key on its own.
+  O.Polja[plVEdy] = "0";
+  ASSERT_EQ(SpremiProjekt(p, O), "");
+  EXPECT_FALSE(Sadrzi(Procitaj(p), "VEdy"));
+  EXPECT_TRUE(Sadrzi(Procitaj(p), "Raspored=2"));
+  O = ZadaniObrazac();
+  O.Polja[plVEdy] = "-3";
+  ASSERT_EQ(SpremiProjekt(p, O), "");
+  EXPECT_TRUE(Sadrzi(Procitaj(p), "\r\nVEdy=-3\r\n"));
+  EXPECT_FALSE(Sadrzi(Procitaj(p), "Raspored"));
+
+  ASSERT_EQ(SpremiProjekt(p, ZadaniObrazac()), "");
+  EXPECT_EQ(Procitaj(p), Procitaj(Podaci / "zadano.sid"));
+}
+
 TEST_F(ProjektnaDatoteka, DatotekaUKodnojStranici1250) {
   TObrazac O = ZadaniObrazac();
   O.Odabir[pProfil] = 40;
@@ -199,7 +230,7 @@ const TPad Padovi[] = {
     {"samo Beton u Odabiru", "[Odabir]\nBeton=4\n",
      [](const TObrazac& O) {
        OcekujZadanaPolja(O);
-       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 4}));
+       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 0, 4}));
        EXPECT_EQ(O.Oznake, ZadaniObrazac().Oznake);
      }},
     {"zastavica 2 je postavljena, tekst se ne broji",
@@ -229,17 +260,28 @@ const TPad Padovi[] = {
        EXPECT_EQ(O.Oznake,
                  (std::array<bool, BrojKvacica>{true, true, false, false, false, true, true}));
      }},
+    {"raspored sidara i VEd,y", "[Podaci]\nVEdy=12,5\n[Odabir]\nRaspored=1\n",
+     [](const TObrazac& O) {
+       EXPECT_EQ(O.Polja[plVEdy], "12,5");
+       EXPECT_EQ(O.Odabir[pRaspored], 1);
+     }},
+    {"raspored izvan popisa", "[Odabir]\nRaspored=3\n",
+     [](const TObrazac& O) { EXPECT_EQ(O.Odabir[pRaspored], 0); }},
+    {"raspored negativan", "[Odabir]\nRaspored=-1\n",
+     [](const TObrazac& O) { EXPECT_EQ(O.Odabir[pRaspored], 0); }},
+    {"raspored nije cijeli broj", "[Odabir]\nRaspored=2.0\n",
+     [](const TObrazac& O) { EXPECT_EQ(O.Odabir[pRaspored], 0); }},
     {"zastavica nula", "[Odabir]\nRasp=0\nArmCij= 0 \n",
      [](const TObrazac& O) { EXPECT_FALSE(O.Oznake[kRasp] || O.Oznake[kArmCij]); }},
     {"indeksi izvan popisa vrijede kao da ih nema",
      "[Odabir]\nProfil=44\nCelikS=3\nCelikP=-1\nSidro=9\nRazred=3\nBeton=7\n",
      [](const TObrazac& O) {
-       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 1}));
+       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 0, 1}));
      }},
     {"indeksi koji nisu cijeli brojevi",
      "[Odabir]\nProfil=2x\nCelikS=1.0\nCelikP=\nSidro=99999999999999\nRazred= \nBeton=+\n",
      [](const TObrazac& O) {
-       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 1}));
+       EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{30, 0, 0, 3, 2, 0, 1}));
      }},
     {"Profil negativan", "[Odabir]\nProfil=-1\n",
      [](const TObrazac& O) { EXPECT_EQ(O.Odabir[pProfil], 30); }},

@@ -32,6 +32,7 @@ void OcekujIsteKombinacije(const TKombinacije& a, const TKombinacije& b) {
     EXPECT_EQ(a[i].NEd, b[i].NEd);
     EXPECT_EQ(a[i].MEd, b[i].MEd);
     EXPECT_EQ(a[i].VEd, b[i].VEd);
+    EXPECT_EQ(a[i].VEdy, b[i].VEdy);
   }
 }
 
@@ -166,10 +167,10 @@ TEST(KombinacijeUDatoteci, OstecenOdjeljakOdbijaDatoteku) {
        "odjeljak [Kombinacije], ključ Opis: uz Broj=1 ključevi su samo Broj i 1 do 1"},
       {"three cells", "Broj=2\r\n1=A;1;2;3\r\n2=B;1;2\r\n",
        "odjeljak [Kombinacije], ključ 2: vrijednost ima 3 ćelija, a treba ih 4 "
-       "(Naziv;NEd;MEd;VEd)"},
-      {"five cells", "Broj=1\r\n1=A;1;2;3;4\r\n",
-       "odjeljak [Kombinacije], ključ 1: vrijednost ima 5 ćelija, a treba ih 4 "
-       "(Naziv;NEd;MEd;VEd)"},
+       "(Naziv;NEd;MEd;VEd) ili 5 (Naziv;NEd;MEd;VEd;VEdy)"},
+      {"six cells", "Broj=1\r\n1=A;1;2;3;4;5\r\n",
+       "odjeljak [Kombinacije], ključ 1: vrijednost ima 6 ćelija, a treba ih 4 "
+       "(Naziv;NEd;MEd;VEd) ili 5 (Naziv;NEd;MEd;VEd;VEdy)"},
       {"an empty name", "Broj=1\r\n1=;1;2;3\r\n",
        "odjeljak [Kombinacije], ključ 1: naziv je prazan"},
       {"a duplicate name", "Broj=3\r\n1=Čvor;1;2;3\r\n2=B;1;2;3\r\n3=čVOR;1;2;3\r\n",
@@ -222,4 +223,62 @@ TEST(KombinacijeUDatoteci, NezapisiveKombinacijeSeNeSpremaju) {
     EXPECT_EQ(TekstProjekta(SKombinacijama({{"A", "1", "2", "3"}, r.Druga}), {}, poruka), "");
     EXPECT_EQ(poruka, r.Poruka);
   }
+}
+
+// The shear along y: a fifth cell in every row once some combination has one other than "0",
+// four cells otherwise (the file of the versions before it); a row of four, or an empty fifth
+// cell, reads as "0"; combination 1 keeps it in the field VEdy of [Podaci].
+TEST(KombinacijeUDatoteci, PetaCelijaPosmikaY) {
+  struct TRed {
+    const char* Opis;
+    TKombinacije K;
+    const char* Odjeljak;  // the rows written
+  };
+  const TRed redovi[] = {
+      {"bez posmika y",
+       {{"A", "1", "2", "3"}, {"B", "4", "5", "6", "0"}},
+       "Broj=2\r\n1=A;1;2;3\r\n2=B;4;5;6\r\n"},
+      {"posmik y u drugoj",
+       {{"A", "1", "2", "3"}, {"B", "4", "5", "6", "-7,5"}},
+       "Broj=2\r\n1=A;1;2;3;0\r\n2=B;4;5;6;-7,5\r\n"},
+      {"posmik y u prvoj",
+       {{"A", "1", "2", "3", "25"}, {"B", "4", "5", "6"}},
+       "Broj=2\r\n1=A;1;2;3;25\r\n2=B;4;5;6;0\r\n"},
+      // "0,0" is not the text "0": written as typed
+      {"nula drukcije napisana",
+       {{"A", "1", "2", "3", "0,0"}, {"B", "4", "5", "6"}},
+       "Broj=2\r\n1=A;1;2;3;0,0\r\n2=B;4;5;6;0\r\n"},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    std::string poruka;
+    const std::string bajtovi = TekstProjekta(SKombinacijama(r.K), {}, poruka);
+    ASSERT_EQ(poruka, "");
+    EXPECT_TRUE(Sadrzi(bajtovi, "[Kombinacije]\r\n" + std::string(r.Odjeljak)));
+    EXPECT_EQ(Sadrzi(bajtovi, "\r\nVEdy="), r.K[0].VEdy != "0");
+    if (r.K[0].VEdy != "0") {
+      EXPECT_TRUE(Sadrzi(bajtovi, "\r\nLc=5000\r\nVEdy=" + r.K[0].VEdy + "\r\n"));
+    }
+    TObrazac O = ZadaniObrazac();
+    ASSERT_EQ(UcitajProjektIzTeksta("x.sid", bajtovi, O), "");
+    OcekujIsteKombinacije(KombinacijeObrasca(O), r.K);
+    EXPECT_EQ(TekstProjekta(O, bajtovi, poruka), bajtovi);
+  }
+
+  // Rows read as written by hand: four cells and an empty fifth are "0".
+  TObrazac O = ZadaniObrazac();
+  ASSERT_EQ(UcitajProjektIzTeksta("x.sid",
+                                  "[Podaci]\r\nVEdy=9\r\n[Kombinacije]\r\nBroj=3\r\n1=A;1;2;"
+                                  "3;\r\n2=B;4;5;6\r\n3=C;7;8;9;1e1\r\n",
+                                  O),
+            "");
+  OcekujIsteKombinacije(
+      KombinacijeObrasca(O),
+      {{"A", "1", "2", "3", "0"}, {"B", "4", "5", "6", "0"}, {"C", "7", "8", "9", "1e1"}});
+  EXPECT_EQ(O.Polja[plVEdy], "0");
+  // Without the section the field of [Podaci] is combination 1, and a file without it has none.
+  ASSERT_EQ(UcitajProjektIzTeksta("x.sid", "[Podaci]\r\nVEdy=9\r\n", O), "");
+  OcekujIsteKombinacije(KombinacijeObrasca(O), {{"K1", "150", "60", "40", "9"}});
+  ASSERT_EQ(UcitajProjektIzTeksta("x.sid", "[Podaci]\r\nNEd=1\r\n", O), "");
+  EXPECT_EQ(O.Polja[plVEdy], "0");
 }

@@ -261,6 +261,8 @@ TEST(Sazetak, KrutostSpoja) {
     bool Pridrzan;
     double Lc;
     std::string Redak;
+    int Raspored = rsIzvanPojasnica;
+    double Ax = 160;
   } redovi[] = {
       {"default joint",
        {{"GSN 1", "150", "60", "40"}},
@@ -289,12 +291,29 @@ TEST(Sazetak, KrutostSpoja) {
        false,
        5000,
        "Krutost spoja [Vlak]: Sj,ini = 20977 kNm/rad, Sj = 20977 kNm/rad (mi = 1,000)" + Granica},
+      // Anchors between the flanges: a nominally pinned base, no S_j to state.
+      {"two anchors between the flanges",
+       {{"GSN 1", "150", "0", "40"}},
+       false,
+       5000,
+       "Krutost spoja: zglobni spoj (sidra između pojasnica)",
+       rsDvaIzmedu,
+       0},
+      {"four anchors between the flanges, two combinations",
+       {{"GSN 1", "150", "0", "40"}, {"Vlak", "-300", "0", "0"}},
+       true,
+       5000,
+       "Krutost spoja: zglobni spoj (sidra između pojasnica)",
+       rsCetiriIzmedu,
+       40},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.Opis);
     TUlaz U = ZadaniUlaz();
     U.Pridrzan = r.Pridrzan;
     U.Lc = r.Lc;
+    U.Raspored = r.Raspored;
+    U.Ax = r.Ax;
     TOvojnica O;
     TRez R;
     ProracunKombinacija(U, r.K, O, R);

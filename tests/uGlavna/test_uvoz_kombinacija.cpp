@@ -25,6 +25,15 @@ const TKombinacije Dvije = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20,5", "12
 const TKombinacije DvijeSTockom = {{"GSN 1", "150", "60", "40"}, {"GSN 2", "-20.5", "12", "3"}};
 
 const std::vector<TDijalekt> Dijalekti = {
+    // The optional shear along y, VEdy or Vy in any letter case, an empty cell 0.
+    {"column VEdy",
+     "Naziv;NEd;MEd;VEd;VEdy\nA;1;2;3;4,5\nB;5;6;7;\n",
+     {{"A", "1", "2", "3", "4,5"}, {"B", "5", "6", "7", "0"}}},
+    {"column Vy before the others",
+     "vy,Naziv,NEd,MEd,VEd\n-2,A,1,2,3\n",
+     {{"A", "1", "2", "3", "-2"}}},
+    {"a row without the VEdy cell", "NEd;MEd;VEd;VEdy\n1;2;3\n", {{"K1", "1", "2", "3", "0"}}},
+
     {"semicolon, decimal comma, CRLF",
      "Naziv;NEd;MEd;VEd\r\nGSN 1;150;60;40\r\nGSN 2;-20,5;12;3\r\n", Dvije},
     {"lone CR line ends, a quoted name over two lines counted",
@@ -137,6 +146,10 @@ const std::vector<TPogreska> Pogreske = {
      "redak 2, stupac VEd: \"3,5\" nije broj (uz zarez kao razdjelnik stupaca decimalni je znak "
      "točka)."},
     {"missing cell", "Naziv;NEd;MEd;VEd\nA;1;2\n", "redak 2: redak nema ćelije stupca VEd."},
+    {"VEdy not a number", "Naziv;NEd;MEd;VEd;VEdy\nA;1;2;3;x\n",
+     "redak 2, stupac VEdy: \"x\" nije broj."},
+    {"VEdy and Vy", "NEd;MEd;VEd;VEdy;Vy\n",
+     "redak 1: zaglavlje ima dva stupca VEdy (\"VEdy\" i \"Vy\")."},
     {"quote not closed", "Naziv;NEd;MEd;VEd\nA;1;2;3\n\"B;1;2;3\n",
      "redak 3: navodnik otvoren u ovom retku nije zatvoren."},
     {"text after a closing quote", "Naziv;NEd;MEd;VEd\n\"A\"x;1;2;3\n",
@@ -209,6 +222,7 @@ TEST(UvozKombinacija, Dijalekti) {
       EXPECT_EQ(K[i].NEd, d.Ocekivano[i].NEd);
       EXPECT_EQ(K[i].MEd, d.Ocekivano[i].MEd);
       EXPECT_EQ(K[i].VEd, d.Ocekivano[i].VEd);
+      EXPECT_EQ(K[i].VEdy, d.Ocekivano[i].VEdy);
     }
   }
 }
