@@ -13,6 +13,7 @@
 //   alfabc             shear factor of the anchor as a bolt                      [-]
 //   F1vbRd, Fby        bearing resistance of the plate at one anchor, Fb,Rd,
 //                      along x and along y                                       [N]
+//   FbRd               the bearing the shear's components meet                   [N]
 //   F2vbRd, FvbRd      shear of one anchor as a bolt, and the smaller of the two [N]
 //   FvRd               shear resistance of the joint                             [N]
 //   df                 largest hole with which every anchor takes shear          [mm]
@@ -100,10 +101,8 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   // for a cut thread; the plate's bearing F1,vb,Rd is no thread resistance.
   R.F2vbRd = FaktorNavoja(U) * R.alfabc * U.Fub * U.As / U.GM2;
   // The plate bears in the direction of each component that acts; with both, the smaller.
-  const double Fb = R.VEd > 0 && R.VEdy > 0 ? std::min(R.F1vbRd, R.Fby)
-                    : R.VEdy > 0            ? R.Fby
-                                            : R.F1vbRd;
-  R.FvbRd = std::min(Fb, R.F2vbRd);
+  R.FbRd = R.VEd > 0 && R.VEdy > 0 ? std::min(R.F1vbRd, R.Fby) : R.VEdy > 0 ? R.Fby : R.F1vbRd;
+  R.FvbRd = std::min(R.FbRd, R.F2vbRd);
   // Fv,Rd = Ff,Rd + nV Fvb,Rd: only the anchors that take shear count.
   R.FvRd = R.FfRd + R.nV * R.FvbRd;
   R.VEdsid = U.Trenje ? std::max(0.0, R.VRez - R.FfRd) : R.VRez;

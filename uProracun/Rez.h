@@ -257,6 +257,8 @@ struct TRezPolja {
   // Bearing of the plate at the anchor under shear along x, F1vbRd, and along y, Fby [N].
   double alfad = 0, alfab = 0, k1b = 0;
   double Fby = 0, alfady = 0, alfaby = 0, k1by = 0;
+  // The bearing that the shear's components meet: F1vbRd, Fby, or the smaller of the two [N].
+  double FbRd = 0;
   // The shear along y [N] and the resultant sqrt(VEd^2 + VEdy^2) that friction and the anchors
   // take [N].
   double VEdy = 0, VRez = 0;
@@ -465,7 +467,7 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(etaCmin); DUNVEK_BROJ_REZ(UvjetEd); DUNVEK_BROJ_REZ(UvjetRd);
   DUNVEK_BROJ_REZ(m); DUNVEK_BROJ_REZ(m2); DUNVEK_BROJ_REZ(beffwb); DUNVEK_BROJ_REZ(FtwbRd);
   DUNVEK_BROJ_REZ(Lwc); DUNVEK_BROJ_REZ(Bwc); DUNVEK_BROJ_REZ(Aeff); DUNVEK_BROJ_REZ(NCRd);
-  DUNVEK_BROJ_REZ(Fby); DUNVEK_BROJ_REZ(alfady); DUNVEK_BROJ_REZ(alfaby); DUNVEK_BROJ_REZ(k1by);
+  DUNVEK_BROJ_REZ(Fby); DUNVEK_BROJ_REZ(FbRd); DUNVEK_BROJ_REZ(alfady); DUNVEK_BROJ_REZ(alfaby); DUNVEK_BROJ_REZ(k1by);
   DUNVEK_BROJ_REZ(VEdy); DUNVEK_BROJ_REZ(VRez); DUNVEK_BROJ_REZ(VEdsidx); DUNVEK_BROJ_REZ(VEdsidy);
   ZaSvakiBroj(R.Raspored, "Raspored", f);
   ZaSvakiBroj(R.Stozac, "Stozac", f);

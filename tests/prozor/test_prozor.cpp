@@ -481,7 +481,7 @@ TObrazac IzmijenjeniObrazac() {
   O.Polja[plOzn] = "S 7/b";
   for (int i = 2; i < BrojPolja; ++i) O.Polja[i] = O.Polja[i] + "1";  // still numbers
   O.Polja[plTp] = "27,5";
-  O.Odabir = {30, 1, 2, 4, 1, 5};
+  O.Odabir = {30, 1, 2, 4, 1, 2, 5};
   O.Oznake = {false, false, true, true};
   O.Projekt = {"P-7", "A", "1.3.2027.", "Županija", "Osijek"};
   return O;
@@ -1660,7 +1660,7 @@ TEST_F(ProzorKombinacije, KombinacijaBezKonacnogRezultata) {
     Odaberi(0, 0);
     Uredi(r.Kombinacija, 1, QStringLiteral("1e308"));
     for (int red = 0; red < r.Redaka; ++red)
-      for (int c = 0; c < 4; ++c) {
+      for (int c = 0; c < BrojStupacaTablice; ++c) {
         SCOPED_TRACE("cell " + std::to_string(red) + "," + std::to_string(c));
         const bool losa = red == r.Kombinacija && c > 0;
         EXPECT_EQ(M().Oznacena(red, c), losa);
@@ -1669,7 +1669,7 @@ TEST_F(ProzorKombinacije, KombinacijaBezKonacnogRezultata) {
         EXPECT_TRUE(M().data(M().index(red, c), Qt::BackgroundRole).isValid());
       }
     EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(r.Kombinacija, 1));
-    for (int s = sNEd; s <= sVEd; ++s) {
+    for (int s = sNEd; s <= sVEdy; ++s) {
       QLineEdit* polje = K().Polja[PoljaPrveKombinacije[s]];
       EXPECT_EQ(TMainForm::Oznaceno(polje), r.Kombinacija == 0);
       if (r.Kombinacija == 0) {
@@ -1680,7 +1680,7 @@ TEST_F(ProzorKombinacije, KombinacijaBezKonacnogRezultata) {
     EXPECT_NE(Memo().find(r.Poruka), std::string::npos) << Memo();
 
     Uredi(r.Kombinacija, 1, QStringLiteral("150"));
-    for (int c = 1; c < 4; ++c) EXPECT_FALSE(M().Oznacena(r.Kombinacija, c));
+    for (int c = 1; c < BrojStupacaTablice; ++c) EXPECT_FALSE(M().Oznacena(r.Kombinacija, c));
     EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[plMEd]));
     EXPECT_TRUE(P->Izracunato());
   }

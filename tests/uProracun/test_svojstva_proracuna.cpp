@@ -185,9 +185,10 @@ namespace {
 // The fields that shear along y and the anchors between the flanges brought; every other field
 // of a joint with its anchors outside the flanges and no shear along y keeps its bits.
 bool NovoPolje(const std::string& ime) {
-  static const char* const nova[] = {
-      "R.m",   "R.m2",     "R.beffwb", "R.FtwbRd", "R.Lwc",  "R.Bwc",  "R.Aeff",    "R.NCRd",
-      "R.Fby", "R.alfady", "R.alfaby", "R.k1by",   "R.VEdy", "R.VRez", "R.VEdsidx", "R.VEdsidy"};
+  static const char* const nova[] = {"R.m",       "R.m2",     "R.beffwb", "R.FtwbRd", "R.Lwc",
+                                     "R.Bwc",     "R.Aeff",   "R.NCRd",   "R.Fby",    "R.FbRd",
+                                     "R.alfady",  "R.alfaby", "R.k1by",   "R.VEdy",   "R.VRez",
+                                     "R.VEdsidx", "R.VEdsidy"};
   for (const char* n : nova)
     if (ime == n) return true;
   return false;
