@@ -302,12 +302,13 @@ TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
 // The row of every control of the five tabs: fields and lists take 26, check boxes 24, and each
 // label sits 3 below the top of its row.
 TEST_F(Prozor, RedoviKartica) {
-  const int vrhPolja[BrojPolja] = {86, 112, 138, 164, 190, 216, 242,       // tab 0
-                                   60, 86,  112, 138, 164, 190,            // tab 1
-                                   34, 60,  86,  112, 138, 164, 190, 216,  // tab 2
-                                   8,  34,  60,                            // tab 3
-                                   8,  34,  60,  86,  112, 138, 164,       // tab 4
-                                   268};                                   // tab 0, Lc
+  const int vrhPolja[BrojPolja] = {86,  112, 138, 164, 190, 216, 242,       // tab 0
+                                   86,  112, 138, 164, 190, 216,            // tab 1
+                                   34,  60,  86,  112, 138, 164, 190, 216,  // tab 2
+                                   8,   34,  60,                            // tab 3
+                                   8,   34,  60,  86,  112, 138, 164,       // tab 4
+                                   268,                                     // tab 0, Lc
+                                   86};                                     // tab 3, VEd,y
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(OpisiPolja[i].Opis);
     const QLineEdit* e = K().Polja[i];
@@ -328,12 +329,14 @@ TEST_F(Prozor, RedoviKartica) {
     const char* Odabrano;
     int Stavki;
   };
-  const TPopisRed popisi[] = {{pProfil, 0, 8, "Profil stupa", "HEB 200", 44},
-                              {pCelikStupa, 0, 34, "Čelik stupa", "S235", 3},
-                              {pCelikPloce, 0, 60, "Čelik ploče", "S235", 3},
-                              {pSidro, 1, 8, "Sidro", "M24", 9},
-                              {pRazredSidra, 1, 34, "Razred sidra", "8.8", 3},
-                              {pBeton, 2, 8, "Beton", "C25/30", 7}};
+  const TPopisRed popisi[] = {
+      {pProfil, 0, 8, "Profil stupa", "HEB 200", 44},
+      {pCelikStupa, 0, 34, "Čelik stupa", "S235", 3},
+      {pCelikPloce, 0, 60, "Čelik ploče", "S235", 3},
+      {pSidro, 1, 8, "Sidro", "M24", 9},
+      {pRazredSidra, 1, 34, "Razred sidra", "8.8", 3},
+      {pRaspored, 1, 60, "Raspored sidara", "2 + 2 sidra izvan pojasnica", 3},
+      {pBeton, 2, 8, "Beton", "C25/30", 7}};
   for (const TPopisRed& r : popisi) {
     SCOPED_TRACE(r.Oznaka);
     const QComboBox* c = K().Popisi[r.Popis];
@@ -481,7 +484,9 @@ TObrazac IzmijenjeniObrazac() {
   O.Polja[plOzn] = "S 7/b";
   for (int i = 2; i < BrojPolja; ++i) O.Polja[i] = O.Polja[i] + "1";  // still numbers
   O.Polja[plTp] = "27,5";
-  O.Odabir = {30, 1, 2, 4, 1, 2, 5};
+  // The layout keeps its start-up row: the changed fields describe anchors outside the flanges,
+  // and the joint must stay one that calculates.
+  O.Odabir = {30, 1, 2, 4, 1, 0, 5};
   O.Oznake = {false, false, true, true};
   O.Projekt = {"P-7", "A", "1.3.2027.", "Županija", "Osijek"};
   return O;
@@ -1371,18 +1376,19 @@ class ProzorKombinacije : public Prozor {
   }
 };
 
-// Row 1 is the NEd, MEd and VEd fields: an edit of either shows in the other and recalculates.
+// Row 1 is the NEd, MEd, VEd and VEd,y fields: an edit of either shows in the other and
+// recalculates.
 TEST_F(ProzorKombinacije, PrviRedSuPolja) {
   const TKontroleKombinacija& T = K().Kombinacije;
   EXPECT_EQ(T.Tablica->parentWidget(), K().Stranice[3]);
   ASSERT_EQ(M().rowCount(), 1);
-  ASSERT_EQ(M().columnCount(), 4);
-  const char* naslovi[] = {"Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]"};
-  for (int c = 0; c < 4; ++c)
+  ASSERT_EQ(M().columnCount(), 5);
+  const char* naslovi[] = {"Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]", "VEd,y [kN]"};
+  for (int c = 0; c < 5; ++c)
     EXPECT_EQ(M().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
               naslovi[c]);
   EXPECT_EQ(Celija(0, 0), ZadaniObrazac().NazivPrveKombinacije);
-  for (int s = 0; s < 3; ++s)
+  for (int s = 0; s < 4; ++s)
     EXPECT_EQ(Celija(0, s + 1), ZadaniObrazac().Polja[PoljaPrveKombinacije[s]]);
   EXPECT_FALSE(T.Ukloni->isEnabled());
   EXPECT_FALSE(K().IzborKombinacije->isEnabled());
@@ -1393,6 +1399,9 @@ TEST_F(ProzorKombinacije, PrviRedSuPolja) {
   EXPECT_EQ(K().Polja[plMEd]->text().toStdString(), "33,5");
   EXPECT_EQ(P->Ulaz().MEd, 33.5);
   EXPECT_EQ(P->Ulaz().NEd, 222);
+  Uredi(0, 4, QStringLiteral("12,5"));
+  EXPECT_EQ(K().Polja[plVEdy]->text().toStdString(), "12,5");
+  EXPECT_EQ(P->Ulaz().VEdy, 12.5);
   EXPECT_TRUE(P->isWindowModified());
   Uredi(0, 0, QStringLiteral("GSN osnovna"));
   EXPECT_EQ(P->ProcitajObrazac().NazivPrveKombinacije, "GSN osnovna");

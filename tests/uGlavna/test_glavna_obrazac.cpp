@@ -85,9 +85,9 @@ TEST(Obrazac, ZadaniObrazacSeCitaUZadaniSpoj) {
 // fall-backs show exactly these.
 TEST(Obrazac, ZadaniTekstoviPolja) {
   const std::array<std::string_view, BrojPolja> Ocekivano = {
-      "Hala", "S1", "420",  "300",  "25",  "7",   "5",   "160", "100", "400", "60",
-      "15",   "26", "1400", "1400", "800", "500", "0",   "0",   "30",  "40",  "150",
-      "60",   "40", "1,0",  "1,25", "1,5", "1,0", "1,0", "0,2", "2,0", "5000"};
+      "Hala", "S1", "420",  "300",  "25",  "7",   "5",   "160", "100", "400",  "60",
+      "15",   "26", "1400", "1400", "800", "500", "0",   "0",   "30",  "40",   "150",
+      "60",   "40", "1,0",  "1,25", "1,5", "1,0", "1,0", "0,2", "2,0", "5000", "0"};
   const TObrazac& O = ZadaniObrazac();
   for (int i = 0; i < BrojPolja; ++i) {
     SCOPED_TRACE(std::string(KljuceviPolja[i]));

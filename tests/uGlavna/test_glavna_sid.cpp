@@ -202,7 +202,7 @@ TEST_F(ProjektnaDatoteka, DatotekaUKodnojStranici1250) {
   EXPECT_EQ(O.Polja[4], "30");
   EXPECT_EQ(O.Polja[plNEd], "320,5");
   EXPECT_EQ(O.Polja[5], "7");  // missing: the start-up text
-  EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{27, 0, 2, 3, 2, 2}));
+  EXPECT_EQ(O.Odabir, (std::array<int, BrojPopisa>{27, 0, 2, 3, 2, 0, 2}));
   EXPECT_EQ(O.Oznake,
             (std::array<bool, BrojKvacica>{true, true, false, true, false, false, false}));
 }

@@ -314,10 +314,12 @@ TEST(Sazetak, KrutostSpoja) {
     U.Lc = r.Lc;
     U.Raspored = r.Raspored;
     U.Ax = r.Ax;
+    // The record carries the first combination's loads, as the form gives it.
+    PostaviOpterecenje(U, *OpterecenjeKombinacije(r.K.front()));
     TOvojnica O;
     TRez R;
     ProracunKombinacija(U, r.K, O, R);
-    ASSERT_TRUE(O.Ok);
+    ASSERT_TRUE(O.Ok) << (O.Greske.empty() ? "" : O.Greske.front().Poruka);
     const TRedovi L = IspisiSazetak(O, r.K, R);
     // After the verdict and its line of unmet conditions, if any; before the warnings.
     auto presuda = std::find_if(L.begin(), L.end(), [](const std::string& t) {
