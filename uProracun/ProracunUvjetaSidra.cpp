@@ -3,7 +3,7 @@
 // cmin from an edge. The product may give no smin or cmin (0 in the input): that condition is
 // left out, and the report says so.
 //
-//   sUvjet     provided spacing, min(2 ax; 2 ay)                                    [mm]
+//   sUvjet     provided spacing, min(2 ax; 2 ay); 2 ay for one row on the axis        [mm]
 //   cUvjet     provided edge distance, min(Lf/2 - ax; Bf/2 - ay)                    [mm]
 //   etaHmin, etaSmin, etaCmin   hmin / hf, smin / s, cmin / c (0 where left out)      [-]
 //   UvjetEd, UvjetRd   required and provided value of the governing condition       [mm]
@@ -13,7 +13,8 @@
 
 void ProracunUvjetaSidra(const TUlaz& U, TRez& R) {
   const TRaspored& Rs = R.Raspored;
-  R.sUvjet = std::min(2 * Rs.ax, 2 * Rs.ay);
+  // A single row (two anchors on the axis between the flanges) has only the spacing 2 ay.
+  R.sUvjet = Rs.nRedova > 1 ? std::min(Rs.sx, Rs.sy) : Rs.sy;
   R.cUvjet = std::min(Rs.cx, Rs.cy);
   // Validation has made hf, s and c positive.
   R.etaHmin = U.Hmin / U.Hf;
