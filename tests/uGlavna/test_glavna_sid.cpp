@@ -173,7 +173,7 @@ TEST_F(ProjektnaDatoteka, RasporedIPosmikYSamoIzvanZadanih) {
   ASSERT_EQ(SpremiProjekt(p, O), "");
   const std::string bajtovi = Procitaj(p);
   EXPECT_TRUE(Sadrzi(bajtovi, "\r\nLc=5000\r\nVEdy=25\r\n[Odabir]\r\n"));
-  EXPECT_TRUE(Sadrzi(bajtovi, "\r\nPridrzan=0\r\nRaspored=2\r\n"));
+  EXPECT_TRUE(Sadrzi(bajtovi, "\r\nBezKontakta=0\r\nRaspored=2\r\n"));
   TObrazac Ucitan = ZadaniObrazac();
   ASSERT_EQ(UcitajProjekt(p, Ucitan), "");
   EXPECT_EQ(Ucitan, O);
