@@ -99,6 +99,7 @@ int CliDimenzioniraj(const TArgumenti& a, TCliOkolina& o) {
     NapisiTablicu(redovi, csv, o.out);
   } else {
     o.out << PorukaDimenzioniranja(D) << '\n';
+    for (const std::string& red : RedoviPomoci(D)) o.out << red << '\n';
   }
   if (const std::string napomena = NapomenaDimenzioniranja(D); !napomena.empty())
     o.out << napomena << '\n';

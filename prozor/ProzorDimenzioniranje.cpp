@@ -204,6 +204,7 @@ void TDijalogDimenzioniranja::PrikaziRezultat() {
   if (!FGreskaPretrage.empty()) poruka << Tekst(FGreskaPretrage);
   for (const std::string& g : FRezultat.Greske) poruka << Tekst(g);
   if (const std::string p = PorukaDimenzioniranja(FRezultat); !p.empty()) poruka << Tekst(p);
+  for (const std::string& red : RedoviPomoci(FRezultat)) poruka << Tekst(red);
   if (const std::string n = NapomenaDimenzioniranja(FRezultat); !n.empty()) poruka << Tekst(n);
   FPoruka->setText(poruka.join(QLatin1Char('\n')));
   FPoruka->setVisible(!poruka.isEmpty());

@@ -1,6 +1,7 @@
 #include "Dimenzioniranje.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -208,8 +209,8 @@ std::vector<TKandidat> NajjeftinijeJezgre(const TUlaz& U, const std::vector<TTro
 
 // Adds the plate grid's candidates to those on the entered plate; false when cut short.
 bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
-                std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
-                long long& ispitano) {
+                std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze, long long& ispitano,
+                double& doMase) {
   const long long sve = BrojJezgri(trojke);
   const long long najvise =
       std::min({sve, NajviseJezgri, C.Budzet.Preostalo() / std::max(1LL, C.Cijena())});
@@ -218,7 +219,7 @@ bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
   // fifth candidate on it.
   std::vector<TKandidat> naPloci;
   const TKandidat* granica = prolaze.size() == BrojKandidata ? &prolaze.back() : nullptr;
-  const bool potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, ispitano);
+  const bool potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, ispitano, doMase);
   for (TKandidat& k : naPloci) {
     const bool ima = std::any_of(prolaze.begin(), prolaze.end(), [&k](const TKandidat& p) {
       return !JeftinijiOd(p, k) && !JeftinijiOd(k, p);
@@ -228,6 +229,65 @@ bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
   std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
   if (prolaze.size() > BrojKandidata) prolaze.resize(BrojKandidata);
   return potpuna && najvise == sve;
+}
+// What would make candidate k pass: the smallest larger foundation, friction under the plate,
+// reinforcement against splitting, each alone. The foundations are every Lf, Bf, Hf from the
+// entered size up to twice it (at most NajviseKorakaTemelja steps) in steps of KorakTemelja, at
+// least one of them larger, tried in
+// order of their concrete volume (on ties the lower, then the shorter): the first that passes is
+// the smallest that does. The budget is charged for every variant; what it does not allow is
+// left out.
+std::vector<TPomoc> StoBiPomoglo(const TKontekst& C, const TKandidat& k, TRadnik& w) {
+  std::vector<TPomoc> v;
+  // A variant that passes is calculated once more over every combination for its utilisation.
+  const auto prolazi = [&](auto&& promijeni, double& eta) {
+    if (!C.Budzet.Dopusta(2 * C.Cijena())) return false;
+    w.Uk = C.U;
+    promijeni(w.Uk);
+    const bool da = Prolazi(C, k, w);
+    C.Budzet.Potrosi(C.Cijena());
+    if (!da) return false;
+    w.Uk = C.U;
+    promijeni(w.Uk);
+    eta = Ocijeni(C, k, w).MaxEta;
+    C.Budzet.Potrosi(C.Cijena());
+    return true;
+  };
+  const auto koraci = [](double x0) {
+    std::vector<double> x;
+    for (int i = 0; i <= NajviseKorakaTemelja && x0 + i * KorakTemelja <= 2 * x0; ++i)
+      x.push_back(x0 + i * KorakTemelja);
+    return x;
+  };
+  std::vector<std::array<double, 3>> temelji;  // Hf, Lf, Bf
+  for (const double Hf : koraci(C.U.Hf))
+    for (const double Lf : koraci(C.U.Lf))
+      for (const double Bf : koraci(C.U.Bf))
+        if (Hf > C.U.Hf || Lf > C.U.Lf || Bf > C.U.Bf) temelji.push_back({Hf, Lf, Bf});
+  std::sort(temelji.begin(), temelji.end(), [](const auto& a, const auto& b) {
+    return std::make_tuple(a[0] * a[1] * a[2], a[0], a[1]) <
+           std::make_tuple(b[0] * b[1] * b[2], b[0], b[1]);
+  });
+  for (const auto& t : temelji) {
+    double eta = 0;
+    if (prolazi(
+            [&t](TUlaz& U) {
+              U.Hf = t[0];
+              U.Lf = t[1];
+              U.Bf = t[2];
+            },
+            eta)) {
+      v.push_back({TVrstaPomoci::Temelj, t[1], t[2], t[0], eta});
+      break;
+    }
+  }
+  double eta = 0;
+  if (!C.U.Trenje && prolazi([](TUlaz& U) { U.Trenje = true; }, eta))
+    v.push_back({TVrstaPomoci::Trenje, 0, 0, 0, eta});
+  if (!C.U.ArmCij && prolazi([](TUlaz& U) { U.ArmCij = true; }, eta))
+    v.push_back({TVrstaPomoci::ArmaturaCijepanja, 0, 0, 0, eta});
+  w.Uk = C.U;
+  return v;
 }
 }  // namespace
 
@@ -260,9 +320,17 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
   budzet.Ogranici(budzet.Ukupno() - zaKraj - zaNajjaceg);
 
   std::vector<TKandidat> prolaze;
-  bool potpuna = PretraziJezgre(C, trojke, radnici, prolaze, D.Ispitano);
-  if (P.Ploca && !budzet.Odustao())
-    potpuna = DodajPloce(C, trojke, radnici, prolaze, D.Ispitano) && potpuna;
+  double doMase = 0, doMasePloca = 0;
+  // With the plate grid the five cheapest candidates may share a triple: walking the plates on
+  // until five triples pass calculates the grid up to a far larger mass (for the default joint
+  // with three combinations more than the whole budget).
+  bool potpuna = PretraziJezgre(C, trojke, radnici, prolaze, D.Ispitano, doMase, !P.Ploca);
+  D.IspitanoDoMase = doMase;
+  if (P.Ploca && !budzet.Odustao()) {
+    const bool ploce = DodajPloce(C, trojke, radnici, prolaze, D.Ispitano, doMasePloca);
+    if (potpuna && !ploce) D.IspitanoDoMase = doMasePloca;
+    potpuna = ploce && potpuna;
+  }
 
   budzet.Ogranici(budzet.Ukupno() - zaKraj);
   for (TKandidat& k : prolaze) {
@@ -282,6 +350,7 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
       D.Najjaci = v[naj];
       D.Prepreka = Sazmi(UlazKandidata(U, *D.Najjaci), K).Prepreka;
       budzet.Potrosi(n);
+      D.Pomoglo = StoBiPomoglo(C, *D.Najjaci, radnici[0]);
     }
   }
 
@@ -299,6 +368,7 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
     D.Prepreka = {};
     D.PotrebnaTp = D.NajjacaTp = D.TpProvjere = D.TpPonovnoPada = 0;
     D.PreprekaTp = D.PreprekaPonovnoPada = {};
+    D.Pomoglo.clear();
   }
   return D;
 }

@@ -140,14 +140,41 @@ struct TPostavkeDimenzioniranja {
   std::function<void(const TNapredakPretrage&)> Napredak;
 };
 
+// A change of the entered joint that would make the strongest candidate pass.
+enum class TVrstaPomoci {
+  Temelj,             // a larger foundation: Lf, Bf, Hf [mm]
+  Trenje,             // friction under the plate counted
+  ArmaturaCijepanja,  // reinforcement against splitting
+};
+struct TPomoc {
+  TVrstaPomoci Vrsta;
+  double Lf = 0, Bf = 0, Hf = 0;  // the foundation's new size [mm]
+  double Eta = 0;                 // the candidate's largest utilisation with the change
+  bool operator==(const TPomoc&) const = default;
+};
+// The step of the foundation sizes tried [mm], and the most steps beyond the entered size: a
+// foundation larger by 2 m in each direction settles whether concrete can help, and the grid of
+// a foundation entered as a hall's slab stays some thousand variants.
+constexpr double KorakTemelja = 100;
+constexpr int NajviseKorakaTemelja = 20;
+
 struct TDimenzioniranje {
   // Input errors of the entered joint or of its combinations: no search ran.
   std::vector<std::string> Greske;
-  std::vector<TKandidat> Kandidati;  // the cheapest passing candidate first, at most five
+  // The cheapest passing candidate first, at most five: on the entered plate each of another
+  // triple (plate thickness, anchor size, class) with its cheapest embedment; with the plate
+  // grid the five cheapest, which may share a triple.
+  std::vector<TKandidat> Kandidati;
   // When none passes: the strongest candidate of the grid and what stops it; no candidate when
   // the foundation is too shallow for every anchor of the catalogue (DovoljnoBetonaIspodGlave).
+  // It is the candidate with the lowest largest utilisation among those ranked (every core when
+  // the search is complete).
   std::optional<TKandidat> Najjaci;
   TPrepreka Prepreka;
+  // What would make Najjaci pass, each change alone: the foundation of the smallest volume that
+  // does (each size up to twice the entered one, at most 2 m more), friction and splitting
+  // reinforcement when they are off.
+  std::vector<TPomoc> Pomoglo;
   // The thinnest plate of the list that passes and keeps the plate rigid (the search's rule,
   // every disqualifying warning counted); 0 when none.
   double PotrebnaTp = 0;
@@ -160,7 +187,10 @@ struct TDimenzioniranje {
   // When none: the plate of the list that comes closest and what stops it.
   double NajjacaTp = 0;
   TPrepreka PreprekaTp;
-  long long Ispitano = 0;   // candidates calculated
+  long long Ispitano = 0;  // candidates calculated
+  // When the budget cut the search short: the mass up to which every candidate was calculated
+  // [kg] (on the plate grid when it was the plate search that was cut).
+  double IspitanoDoMase = 0;
   long long Proracuna = 0;  // calculations made, the rules' included
   long long Budzet = 0;     // calculations allowed
   // False when the budget ended the search (or Odustao): the candidates listed pass, but a

@@ -140,7 +140,7 @@ std::size_t VelicinaSerije(const TKontekst& C, std::size_t najvise) {
 
 bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
                     std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
-                    long long& ispitano) {
+                    long long& ispitano, double& doMase, bool razliciteTrojke) {
   TJezgreRedom red(C.U, trojke);
   const std::size_t serija = VelicinaSerije(C, 2048);
   std::vector<TKandidat> v;
@@ -149,8 +149,11 @@ bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
     // As many of the next candidates as the budget allows.
     const long long dopusteno = C.Budzet.Preostalo() / std::max(1LL, C.Cijena());
     v.clear();
-    while (!red.Kraj() && v.size() < serija && static_cast<long long>(v.size()) < dopusteno)
-      v.push_back(red.Sljedeca());
+    while (!red.Kraj() && v.size() < serija && static_cast<long long>(v.size()) < dopusteno) {
+      TKandidat k = red.Sljedeca();
+      if (!razliciteTrojke || !TrojkaNadjena(prolaze, k)) v.push_back(std::move(k));
+    }
+    if (v.empty() && red.Kraj()) return true;
     if (v.empty() || C.Budzet.Odustao()) return false;
     ishod.assign(v.size(), 0);
     NaRadnicima(C, v.size(), radnici,
@@ -158,8 +161,9 @@ bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
     if (C.Budzet.Odustao()) return false;
     C.Budzet.Potrosi(static_cast<long long>(v.size()) * C.Cijena());
     ispitano += static_cast<long long>(v.size());
+    doMase = std::max(doMase, v.back().Masa);
     for (std::size_t i = 0; i < v.size() && prolaze.size() < BrojKandidata; ++i)
-      if (ishod[i]) prolaze.push_back(v[i]);
+      if (ishod[i] && (!razliciteTrojke || !TrojkaNadjena(prolaze, v[i]))) prolaze.push_back(v[i]);
   }
   return true;
 }

@@ -111,8 +111,19 @@ bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w);
 // Every combination of k, without stopping.
 TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w);
 
-// The search keeps this many of the cheapest passing candidates.
+// The search keeps this many of the cheapest passing candidates; on the entered plate each of
+// another triple (plate thickness, anchor size, class), since alternatives that differ only by a
+// step of hef tell the engineer nothing.
 constexpr std::size_t BrojKandidata = 5;
+
+// Whether a and b have the same plate thickness, anchor size and class.
+inline bool IstaTrojka(const TKandidat& a, const TKandidat& b) {
+  return a.Tp == b.Tp && a.Sidro == b.Sidro && a.Razred == b.Razred;
+}
+// Whether a candidate of k's triple is in v.
+inline bool TrojkaNadjena(const std::vector<TKandidat>& v, const TKandidat& k) {
+  return std::any_of(v.begin(), v.end(), [&k](const TKandidat& p) { return IstaTrojka(p, k); });
+}
 
 // The cores of the grid: every plate thickness, anchor size and class (a triple), each with
 // every embedment of ZaSvakiHef, with the plate as entered. The triples only are listed; the
@@ -149,12 +160,15 @@ class TJezgreRedom {
   std::priority_queue<TStavka, std::vector<TStavka>, TKasnije> FRed;
 };
 
-// The search over the cores in order of cost, in batches calculated on the threads; it stops
-// after the batch in which the fifth passing candidate turns up, so every cheaper candidate has
-// been calculated, or when the budget ends (false).
+// The search over the cores in order of cost, in batches calculated on the threads. With
+// `razliciteTrojke` a core of a triple that has passed is skipped (the first to pass is its
+// cheapest), and the search stops after the batch in which the fifth triple passes; otherwise
+// after the batch in which the fifth candidate passes. Every cheaper candidate has then been
+// calculated; false when the budget ends first. `doMase`: the mass of the dearest candidate
+// calculated, up to which every candidate (of a triple not yet passed) has been.
 bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
                     std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
-                    long long& ispitano);
+                    long long& ispitano, double& doMase, bool razliciteTrojke);
 
 // The strongest candidate of v: the smallest largest eta among those without an input error,
 // the cheaper on ties; v.size() when the budget does not allow every candidate of v.
@@ -168,9 +182,9 @@ std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
 std::vector<TKandidat> KandidatiZaNajjaceg(const TUlaz& U, const std::vector<TTrojka>& trojke,
                                            long long najvise);
 
-// With the plate grid: the cheapest passing candidates on other plates than the one entered,
-// cheaper than `granica` when given, appended to `prolaze`; the cores are the cheapest
-// `jezgre`. False when the search was cut short by the budget.
+// With the plate grid: the five cheapest passing candidates on other plates than the one
+// entered, cheaper than `granica` when given, appended to `prolaze`; the cores are the cheapest
+// `jezgre`. False when the search was cut short by the budget; `doMase` as for PretraziJezgre.
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                    std::vector<TRadnik>& radnici, const TKandidat* granica,
-                   std::vector<TKandidat>& prolaze, long long& ispitano);
+                   std::vector<TKandidat>& prolaze, long long& ispitano, double& doMase);

@@ -194,7 +194,7 @@ bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
 
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                    std::vector<TRadnik>& radnici, const TKandidat* granica,
-                   std::vector<TKandidat>& prolaze, long long& ispitano) {
+                   std::vector<TKandidat>& prolaze, long long& ispitano, double& doMase) {
   const std::vector<TPloca> ploce = Ploce(C.U);
   if (ploce.empty() || jezgre.empty()) return true;
 
@@ -266,6 +266,7 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     if (C.Budzet.Odustao()) return false;
     C.Budzet.Potrosi(static_cast<long long>(serija.size()) * n);
     ispitano += static_cast<long long>(serija.size());
+    doMase = std::max(doMase, serija.back().Masa);
     for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
       if (ishod[i]) prolaze.push_back(serija[i]);
     if (kraj && prolaze.size() < BrojKandidata) return false;

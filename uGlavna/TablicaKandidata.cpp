@@ -68,14 +68,41 @@ std::string PorukaDimenzioniranja(const TDimenzioniranje& D) {
     return uvod + " Temelj je preplitak za sidra iz kataloga (hef + th + " +
            BrojUTekst(ZastitniSlojIspodGlave, 0) + " mm > hf).";
   }
-  return uvod + " Najjači kandidat (" + OpisKandidata(*D.Najjaci) +
+  // The candidate is the lowest largest utilisation of those ranked: of the whole grid when the
+  // search is complete.
+  return uvod + (D.Potpuna ? " Kandidat" : " Ispitani kandidat") +
+         " s najmanjom najvećom iskorištenošću (" + OpisKandidata(*D.Najjaci) +
          ") ne zadovoljava: " + TekstPrepreke(D.Prepreka) + ".";
+}
+
+std::vector<std::string> RedoviPomoci(const TDimenzioniranje& D) {
+  std::vector<std::string> r;
+  for (const TPomoc& p : D.Pomoglo) {
+    std::string s = "Pomoglo bi: ";
+    switch (p.Vrsta) {
+      case TVrstaPomoci::Temelj:
+        s += "temelj Lf x Bf x Hf = " + BrojUTekst(p.Lf, 0) + " x " + BrojUTekst(p.Bf, 0) + " x " +
+             BrojUTekst(p.Hf, 0) + " mm";
+        break;
+      case TVrstaPomoci::Trenje:
+        s += "trenje ispod ploče";
+        break;
+      case TVrstaPomoci::ArmaturaCijepanja:
+        s += "armatura protiv cijepanja";
+        break;
+    }
+    r.push_back(s + " (eta = " + TekstIskoristenosti(p.Eta) + ")");
+  }
+  return r;
 }
 
 std::string NapomenaDimenzioniranja(const TDimenzioniranje& D) {
   if (D.Potpuna) return {};
-  const std::string dokle = " nakon " + std::to_string(D.Proracuna) + " proračuna (" +
-                            std::to_string(D.Ispitano) + " kandidata)";
+  const std::string dokle =
+      " nakon " + std::to_string(D.Proracuna) + " proračuna (" + std::to_string(D.Ispitano) +
+      " kandidata" +
+      (D.IspitanoDoMase > 0 ? ", svi do mase " + BrojUTekst(D.IspitanoDoMase, 2) + " kg" : "") +
+      ")";
   if (D.Odustao) return "Pretraga je prekinuta na zahtjev" + dokle + ".";
   return "Pretraga je prekinuta" + dokle + ", na granici od " + std::to_string(D.Budzet) +
          " proračuna: " +
@@ -84,12 +111,14 @@ std::string NapomenaDimenzioniranja(const TDimenzioniranje& D) {
 }
 
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
+  // The thickness is that of the joint as entered, not of the candidates listed above it.
+  const std::string uvod = "Potrebna debljina ploče s unesenim sidrima i pločom: ";
   // A rigid plate passes every check too: the checks' thickness is never the larger.
   const double provjere = D.TpProvjere > 0 ? D.TpProvjere : D.PotrebnaTp;
   if (provjere > 0) {
     // Both thicknesses: a user who takes the thinner one must see that the rigid-plate
     // assumption of the anchors' checks needs the thicker.
-    std::string s = "Potrebna debljina ploče: tp za krutu ploču: " +
+    std::string s = uvod + "tp za krutu ploču: " +
                     (D.PotrebnaTp > 0 ? BrojUTekst(D.PotrebnaTp, 0) + " mm" : "nijedna iz popisa") +
                     " (provjere: " + BrojUTekst(provjere, 0) + " mm)";
     if (D.TpPonovnoPada > 0)
@@ -98,8 +127,8 @@ std::string TekstPotrebneDebljine(const TDimenzioniranje& D) {
     return s;
   }
   // No reason when the joint has input errors: no thickness was tried.
-  if (!D.Greske.empty()) return "Potrebna debljina ploče: ";
-  if (!(D.NajjacaTp > 0)) return "Potrebna debljina ploče: nije određena (pretraga je prekinuta)";
-  return "Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (tp = " +
-         BrojUTekst(D.NajjacaTp, 0) + " mm: " + TekstPrepreke(D.PreprekaTp) + ")";
+  if (!D.Greske.empty()) return uvod;
+  if (!(D.NajjacaTp > 0)) return uvod + "nije određena (pretraga je prekinuta)";
+  return uvod + "nijedna debljina iz popisa ne zadovoljava (tp = " + BrojUTekst(D.NajjacaTp, 0) +
+         " mm: " + TekstPrepreke(D.PreprekaTp) + ")";
 }

@@ -19,14 +19,19 @@ std::vector<std::string> CelijeKandidata(int i, const TKandidat& k, bool ploca);
 TObrazac ObrazacKandidata(TObrazac O, const TKandidat& k, bool ploca);
 
 // When the search ran to its end or its budget and no candidate passes: what stops the
-// strongest candidate, or that the foundation is too shallow for every anchor; else an empty
-// text.
+// candidate with the lowest largest utilisation, or that the foundation is too shallow for every
+// anchor; else an empty text.
 std::string PorukaDimenzioniranja(const TDimenzioniranje& D);
+
+// When no candidate passes: one line "Pomoglo bi: ..." for each change of the entered joint that
+// would make the candidate with the lowest largest utilisation pass, with the utilisation it
+// gives.
+std::vector<std::string> RedoviPomoci(const TDimenzioniranje& D);
 
 // When the search was cut short by its budget or stopped on request: how far it got and what is
 // not ruled out; else an empty text.
 std::string NapomenaDimenzioniranja(const TDimenzioniranje& D);
 
-// The required plate thickness, or why none of the list passes, or that the search was cut short
-// before it.
+// The required plate thickness of the joint with its anchors and plate as entered, or why none of
+// the list passes, or that the search was cut short before it.
 std::string TekstPotrebneDebljine(const TDimenzioniranje& D);

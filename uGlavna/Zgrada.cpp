@@ -88,6 +88,7 @@ void ProracunajSpoj(const TObrazac& predlozak, const TReakcijeSpoja& R, const TP
     } else {
       Z.BezKandidata = true;
       Z.Napomena = PorukaDimenzioniranja(D);
+      for (const std::string& red : RedoviPomoci(D)) Z.Napomena += " " + red + ".";
     }
     if (const std::string napomena = NapomenaDimenzioniranja(D); !napomena.empty())
       Z.Napomena += (Z.Napomena.empty() ? "" : " ") + napomena;

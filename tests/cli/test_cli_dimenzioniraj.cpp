@@ -61,7 +61,10 @@ TEST_F(CliDimenzioniraj, TablicaIPotrebnaDebljina) {
   EXPECT_EQ(redovi[0].rfind("#  tp  sidro  razred  hef  dh  th  d0  masa [kg]  eta", 0), 0u)
       << redovi[0];
   EXPECT_EQ(redovi[1].rfind("1  ", 0), 0u);
-  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp za krutu ploču: ", 0), 0u) << redovi[6];
+  EXPECT_EQ(redovi[6].rfind(
+                "Potrebna debljina ploče s unesenim sidrima i pločom: tp za krutu ploču: ", 0),
+            0u)
+      << redovi[6];
 
   const TIshodCli csv = PokreniCli({"dimenzioniraj", Spoj(), "--format", "csv"});
   EXPECT_EQ(csv.Status, IzlazOk);
@@ -85,7 +88,10 @@ TEST_F(CliDimenzioniraj, PlocaZadanogSpoja) {
   EXPECT_EQ(redovi[1].rfind("1  50  M27    8.8     375  68  17  30  390  200  155  45  39,77", 0),
             0u)
       << redovi[1];
-  EXPECT_EQ(redovi[6].rfind("Potrebna debljina ploče: tp za krutu ploču: ", 0), 0u) << redovi[6];
+  EXPECT_EQ(redovi[6].rfind(
+                "Potrebna debljina ploče s unesenim sidrima i pločom: tp za krutu ploču: ", 0),
+            0u)
+      << redovi[6];
   EXPECT_EQ(r.Izlaz.find("prekinuta"), std::string::npos);
 }
 
@@ -119,10 +125,13 @@ TEST_F(CliDimenzioniraj, NistaNeProlaziINistaSeNeZapisuje) {
   const TIshodCli r =
       PokreniCli({"dimenzioniraj", Spoj(), "--kombinacije", Mapa / "teski.csv", "-o", novi});
   EXPECT_EQ(r.Status, IzlazNeZadovoljava);
-  EXPECT_EQ(r.Izlaz.rfind("Nijedan kandidat ne zadovoljava sve kombinacije. Najjači kandidat (", 0),
+  EXPECT_EQ(r.Izlaz.rfind("Nijedan kandidat ne zadovoljava sve kombinacije. Kandidat s najmanjom "
+                          "najvećom iskorištenošću (",
+                          0),
             0u)
       << r.Izlaz;
-  EXPECT_NE(r.Izlaz.find("Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava"),
+  EXPECT_NE(r.Izlaz.find("Potrebna debljina ploče s unesenim sidrima i pločom: nijedna debljina iz "
+                         "popisa ne zadovoljava"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(novi));
 }

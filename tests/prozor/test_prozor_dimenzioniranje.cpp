@@ -426,9 +426,12 @@ TEST_F(ProzorDimenzioniranjeTest, PotrebnaDebljinaUStatusu) {
       // The 25 mm plate passes the checks but is not rigid; the 50 mm one, rigid, loses the
       // steel's N-V interaction as the compression centroid moves inward.
       {"zadani spoj", nullptr,
-       "Potrebna debljina ploče: tp za krutu ploču: 45 mm (provjere: 25 mm); deblja ploča tp = "
+       "Potrebna debljina ploče s unesenim sidrima i pločom: tp za krutu ploču: 45 mm (provjere: "
+       "25 mm); deblja ploča tp = "
        "50 mm ponovno ne zadovoljava (Interakcija N-V, čelik (eta = 1,06))"},
-      {"manji moment", "20", "Potrebna debljina ploče: tp za krutu ploču: 15 mm (provjere: 10 mm)"},
+      {"manji moment", "20",
+       "Potrebna debljina ploče s unesenim sidrima i pločom: tp za krutu ploču: 15 mm (provjere: "
+       "10 mm)"},
       {"nijedna debljina", "3000", ""},
   };
   for (const TSlucaj& s : slucajevi) {
@@ -441,9 +444,10 @@ TEST_F(ProzorDimenzioniranjeTest, PotrebnaDebljinaUStatusu) {
     if (!s.Ocekivano.empty()) {
       EXPECT_EQ(Status(), s.Ocekivano);
     } else {
-      EXPECT_EQ(
-          Status().rfind("Potrebna debljina ploče: nijedna debljina iz popisa ne zadovoljava (", 0),
-          0u);
+      EXPECT_EQ(Status().rfind("Potrebna debljina ploče s unesenim sidrima i pločom: nijedna "
+                               "debljina iz popisa ne zadovoljava (",
+                               0),
+                0u);
     }
     EXPECT_EQ(K().Dim.PotrebnaDebljina->toolTip().toStdString(), tekst);
     // The verdict stays beside it.

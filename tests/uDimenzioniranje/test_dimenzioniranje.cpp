@@ -62,13 +62,26 @@ std::vector<TKandidat> GrubaSila(const TUlaz& U, const std::vector<TKombinacija>
         }
       }
   std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
-  prolaze.erase(std::unique(prolaze.begin(), prolaze.end(),
-                            [](const TKandidat& a, const TKandidat& b) {
-                              return !JeftinijiOd(a, b) && !JeftinijiOd(b, a);
-                            }),
-                prolaze.end());
-  if (prolaze.size() > 5) prolaze.resize(5);
-  return prolaze;
+  // With the plate grid the five cheapest candidates.
+  if (P.Ploca) {
+    prolaze.erase(std::unique(prolaze.begin(), prolaze.end(),
+                              [](const TKandidat& a, const TKandidat& b) {
+                                return !JeftinijiOd(a, b) && !JeftinijiOd(b, a);
+                              }),
+                  prolaze.end());
+    if (prolaze.size() > 5) prolaze.resize(5);
+    return prolaze;
+  }
+  // On the entered plate the cheapest of each triple (plate thickness, anchor, class), the five
+  // cheapest triples.
+  std::vector<TKandidat> razliciti;
+  for (const TKandidat& k : prolaze) {
+    const bool ima = std::any_of(razliciti.begin(), razliciti.end(), [&k](const TKandidat& p) {
+      return p.Tp == k.Tp && p.Sidro == k.Sidro && p.Razred == k.Razred;
+    });
+    if (!ima && razliciti.size() < 5) razliciti.push_back(k);
+  }
+  return razliciti;
 }
 
 std::string Opis(const TKandidat& k) {
@@ -839,5 +852,111 @@ TEST(Dimenzioniranje, OdustajanjeSePostuje) {
       EXPECT_GT(D.Proracuna, 0);
       EXPECT_LE(D.Proracuna, 131'072);
     }
+  }
+}
+
+// The five candidates of the default joint over the default grid are of five triples, each at
+// its cheapest embedment: one step of hef less fails.
+TEST(Dimenzioniranje, PetRazlicitihTrojki) {
+  const TUlaz U = ZadaniUlaz();
+  const std::vector<TKombinacija> K = {Kombinacija("K1", "150", "60", "40"),
+                                       Kombinacija("K2", "-50", "30", "20")};
+  const TDimenzioniranje D = Dimenzioniraj(U, K);
+  ASSERT_EQ(D.Kandidati.size(), 5u);
+  for (std::size_t i = 0; i < D.Kandidati.size(); ++i) {
+    const TKandidat& k = D.Kandidati[i];
+    SCOPED_TRACE(Opis(k));
+    for (std::size_t j = 0; j < i; ++j) {
+      const TKandidat& p = D.Kandidati[j];
+      EXPECT_FALSE(p.Tp == k.Tp && p.Sidro == k.Sidro && p.Razred == k.Razred) << Opis(p);
+      EXPECT_FALSE(JeftinijiOd(k, p));
+    }
+    EXPECT_TRUE(ProlaziSve(UlazKandidata(U, k), K));
+    if (k.Hef - KorakHef >= PrviHef) {
+      TKandidat plici = k;
+      plici.Hef -= KorakHef;
+      EXPECT_FALSE(ProlaziSve(UlazKandidata(U, plici), K));
+    }
+  }
+}
+
+// When nothing passes, what would: the foundation of the smallest concrete volume on the grid of
+// sizes (each up to twice the entered one and 2 m more, steps of 100 mm), friction, splitting
+// reinforcement,
+// each checked against every variant calculated here.
+TEST(Dimenzioniranje, PomogloBi) {
+  // The default joint on a foundation hardly larger than its plate.
+  TUlaz uski = ZadaniUlaz();
+  uski.Lf = 500;
+  uski.Bf = 400;
+  struct TRed {
+    const char* Naziv;
+    TUlaz U;
+    std::vector<TKombinacija> K;
+    std::vector<TVrstaPomoci> Vrste;
+  };
+  const TRed redovi[] = {
+      // Tension on the narrow foundation: the cone and the joint's moment need more concrete.
+      {"vlak", uski, {Kombinacija("K1", "-60", "5", "0")}, {TVrstaPomoci::Temelj}},
+      // Shear on the narrow foundation: the concrete edge needs more room.
+      {"posmik", uski, {Kombinacija("K1", "0", "5", "40")}, {TVrstaPomoci::Temelj}},
+      // A large shear under compression: friction under the plate carries it.
+      {"trenje", ZadaniUlaz(), {Kombinacija("K1", "300", "10", "150")}, {TVrstaPomoci::Trenje}},
+      // The steel of the anchors in tension: nothing of the concrete helps.
+      {"celik", ZadaniUlaz(), {Kombinacija("K1", "-250", "60", "40")}, {}},
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Naziv);
+    TPostavkeDimenzioniranja P;
+    P.Debljine = {r.U.Tp};
+    P.Sidra = {r.U.Odabir.Sidro};
+    P.Razredi = {r.U.Odabir.Razred};
+    const TDimenzioniranje D = Dimenzioniraj(r.U, r.K, P);
+    ASSERT_TRUE(D.Kandidati.empty());
+    ASSERT_TRUE(D.Najjaci);
+    std::vector<TVrstaPomoci> vrste;
+    for (const TPomoc& p : D.Pomoglo) vrste.push_back(p.Vrsta);
+    EXPECT_EQ(vrste, r.Vrste);
+
+    // Every foundation on the grid smaller than the one proposed fails; the proposed passes.
+    const auto sPromjenom = [&](auto&& promijeni) {
+      TUlaz V = r.U;
+      promijeni(V);
+      return UlazKandidata(V, *D.Najjaci);
+    };
+    const TPomoc* temelj = nullptr;
+    for (const TPomoc& p : D.Pomoglo)
+      if (p.Vrsta == TVrstaPomoci::Temelj) temelj = &p;
+    const double granica = temelj ? temelj->Lf * temelj->Bf * temelj->Hf : 1e300;
+    const auto do_ = [](double x) { return std::min(2 * x, x + 2000); };
+    for (double Hf = r.U.Hf; Hf <= do_(r.U.Hf); Hf += 100)
+      for (double Lf = r.U.Lf; Lf <= do_(r.U.Lf); Lf += 100)
+        for (double Bf = r.U.Bf; Bf <= do_(r.U.Bf); Bf += 100) {
+          if (Lf * Bf * Hf >= granica) continue;
+          EXPECT_FALSE(ProlaziSve(sPromjenom([&](TUlaz& V) {
+                                    V.Lf = Lf;
+                                    V.Bf = Bf;
+                                    V.Hf = Hf;
+                                  }),
+                                  r.K))
+              << Lf << " x " << Bf << " x " << Hf;
+        }
+    if (temelj) {
+      const TUlaz Uv = sPromjenom([&](TUlaz& V) {
+        V.Lf = temelj->Lf;
+        V.Bf = temelj->Bf;
+        V.Hf = temelj->Hf;
+      });
+      EXPECT_TRUE(ProlaziSve(Uv, r.K));
+      TOvojnica O;
+      TRez R;
+      ProracunKombinacija(Uv, r.K, O, R);
+      EXPECT_EQ(temelj->Eta, O.MaxEta);
+    }
+    const bool trenje = ProlaziSve(sPromjenom([](TUlaz& V) { V.Trenje = true; }), r.K);
+    const bool armatura = ProlaziSve(sPromjenom([](TUlaz& V) { V.ArmCij = true; }), r.K);
+    EXPECT_EQ(std::count(vrste.begin(), vrste.end(), TVrstaPomoci::Trenje), trenje ? 1 : 0);
+    EXPECT_EQ(std::count(vrste.begin(), vrste.end(), TVrstaPomoci::ArmaturaCijepanja),
+              armatura ? 1 : 0);
   }
 }
