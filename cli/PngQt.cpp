@@ -1,14 +1,11 @@
 #include "PngQt.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
 
 #include "PngSkica.h"
+#include "SlikaUPng.h"
 
 namespace {
 
@@ -51,30 +48,8 @@ void TPngQt::Postavi(TCliOkolina& o) {
   };
   // A logo of any size or of SVG becomes a PNG at most 600 pixels high: sharp at the 2 cm of
   // the title block, small in the document.
-  o.LogoUPng = [this](const std::string& datoteka, std::string& greska) -> std::string {
+  o.LogoUPng = [this](const std::string& datoteka, std::string& greska) {
     Pokreni();
-    const QString ime = QFile::decodeName(datoteka.c_str());
-    if (!QFile::exists(ime)) {
-      greska = "datoteka ne postoji";
-      return {};
-    }
-    QImageReader citac(ime);
-    const QSize velicina = citac.size();
-    if (velicina.isValid() && velicina.height() > 600)
-      citac.setScaledSize(velicina.scaled(velicina.width(), 600, Qt::KeepAspectRatio));
-    const QImage slika = citac.read();
-    if (slika.isNull()) {
-      greska = "nije slika PNG ni SVG koju program može pročitati (" +
-               citac.errorString().toStdString() + ")";
-      return {};
-    }
-    QByteArray bajtovi;
-    QBuffer spremnik(&bajtovi);
-    spremnik.open(QIODevice::WriteOnly);
-    if (!slika.save(&spremnik, "PNG")) {
-      greska = "slika se ne može zapisati kao PNG";
-      return {};
-    }
-    return bajtovi.toStdString();
+    return SlikaUPng(datoteka, 600, greska);
   };
 }

@@ -17,6 +17,7 @@
 
 #include "Dijagram.h"
 #include "Dijalozi.h"
+#include "Izlaz.h"
 #include "Obrazac.h"
 #include "Okolina.h"
 #include "Rez.h"
@@ -278,6 +279,9 @@ class TMainForm : public QMainWindow {
 
   // The report as a Word document or, converted, as PDF: asks for the file and writes it.
   void IzvjestajUDatoteku(bool uPdf);
+  // The title block of the report: the firm of the user's firm file and the project's texts; a
+  // firm file or logo that cannot be read is told, and the report goes on without it.
+  TNaslovnica NaslovnicaIzvjestaja();
   // The .docx converted to PDF by LibreOffice on a thread of its own, while the window takes its
   // events but no input; closing the window, SIGINT or SIGTERM stops the conversion (see
   // FPrekidPdf). An empty text, or the reason there is no PDF.

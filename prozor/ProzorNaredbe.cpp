@@ -31,6 +31,8 @@
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "SigurnoPisanje.h"
+#include "SlikaUPng.h"
+#include "Tvrtka.h"
 #include "UcitajSpoj.h"
 #include "WordIzvjestaj.h"
 #include "Zauzeto.h"
@@ -265,6 +267,23 @@ std::string TMainForm::PretvoriUPdf(const std::string& docx, std::string& pdf) {
   return greska;
 }
 
+TNaslovnica TMainForm::NaslovnicaIzvjestaja() {
+  // The firm as "Postavke…" keeps it; none entered yet is no fault.
+  TTvrtka T;
+  const std::string datoteka = DatotekaTvrtke();
+  std::string poruka;
+  if (!datoteka.empty() && QFileInfo::exists(QString::fromStdString(datoteka)))
+    poruka = UcitajTvrtku(datoteka, T);
+  std::string upozorenje;
+  TNaslovnica n = NaslovnicaSpoja(
+      T, ProcitajObrazac(),
+      [](const std::string& slika, std::string& greska) { return SlikaUPng(slika, 600, greska); },
+      upozorenje);
+  if (!upozorenje.empty()) poruka += (poruka.empty() ? "" : "\n") + upozorenje;
+  if (!poruka.empty()) FDijalozi->Upozorenje(this, QString::fromStdString(poruka));
+  return n;
+}
+
 void TMainForm::IzvjestajUDatoteku(bool uPdf) {
   NaredbaProracunaj();
   if (!FIzracunato) {
@@ -282,6 +301,7 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
           QString::fromStdString(ZadanoImeIzvjestaja(FUlaz.Ozn, uPdf ? ".pdf" : ".docx")))};
   const QString datoteka = FDijalozi->DatotekaZaSpremanje(this, upit, true);
   if (datoteka.isEmpty()) return;
+  const TNaslovnica naslovnica = NaslovnicaIzvjestaja();
 
   QString greska;
   {
@@ -289,6 +309,7 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
     try {
       TDodatakIzvjestaja dodatak = DodatakIzObrasca(ProcitajObrazac(), FKombinacijeProracuna,
                                                     &FOvojnica, FOvojnica.Mjerodavna);
+      dodatak.Naslovnica = naslovnica;
       const std::optional<TDijagram> dijagram = DijagramZaIzvjestaj();
       if (dijagram) dodatak.Dijagram = &*dijagram;
       std::string bajtovi =

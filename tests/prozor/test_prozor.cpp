@@ -679,6 +679,51 @@ TEST_F(Prozor, IzvjestajSePiseIOtvara) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The report's title block takes the firm of the user's firm file: its logo goes into the
+// document; a logo that cannot be read is told, and the report is written without it.
+TEST_F(Prozor, IzvjestajSTvrtkom) {
+  QTemporaryDir mapa;
+  const QByteArray staro = qgetenv("XDG_CONFIG_HOME");
+  const bool bilo = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", mapa.path().toUtf8());
+  QDir(mapa.path()).mkpath(QStringLiteral("dunvek"));
+  const QString logo = mapa.filePath(QStringLiteral("logo.png"));
+  QImage slika(40, 20, QImage::Format_RGB32);
+  slika.fill(Qt::blue);
+  ASSERT_TRUE(slika.save(logo));
+  const struct {
+    const char* Opis;
+    QString Logo;
+    bool UDokumentu;
+    std::vector<TPoruka> Poruke;
+  } redovi[] = {
+      {"a logo", logo, true, {}},
+      {"a logo that is not there",
+       mapa.filePath(QStringLiteral("nema.png")),
+       false,
+       {{"upozorenje", "Logo tvrtke \"" + mapa.filePath(QStringLiteral("nema.png")).toStdString() +
+                           "\" nije u izvještaju: datoteka ne postoji."}}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    QFile ini(mapa.filePath(QStringLiteral("dunvek/tvrtka.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Tvrtka]\nNaziv=Biro\nLogo=" + r.Logo.toUtf8() + "\n");
+    ini.close();
+    D->Poruke.clear();
+    const QString izvjestaj = mapa.filePath(QStringLiteral("r.docx"));
+    D->Odgovori = {izvjestaj};
+    P->NaredbaIzvjestaj();
+    EXPECT_EQ(D->Poruke, r.Poruke);
+    // The zip's directory names its parts uncompressed.
+    EXPECT_EQ(Sadrzaj(izvjestaj).contains("word/media/logo.png"), r.UDokumentu);
+  }
+  if (bilo)
+    qputenv("XDG_CONFIG_HOME", staro);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(Prozor, NeuspjeloPisanjeIzvjestaja) {
   QTemporaryDir mapa;
   D->Odgovori = {mapa.filePath(QStringLiteral("nema/ove/mape/izvjestaj.docx"))};
