@@ -297,7 +297,7 @@ void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& 
     Izlaz.Odlomak(
         "Navoj sidra je rezan (nije izrađen prema EN 1090), pa se nosivosti navoja množe s "
         "k_n = 0,85 (HRN EN 1993-1-8, 3.6.1(3)): F_(t,Rd), F_(2,vb,Rd) i N_(Rd,s).");
-    Izlaz.Formula("F_(t,Rd)=k_n\\cdot(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojZ(R.kNavoj, 2) +
+    Izlaz.Formula("F_(t,Rd)=k_n\\cdot(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojTocno(R.kNavoj) +
                   "\\cdot(0,9\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +
                   BrojKN(R.FtRd) + Jed("kN"));
   } else {

@@ -48,7 +48,7 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   const std::string alfabc = BrojZ(R.alfabc, 3);
   // A cut thread keeps 0.85 of the anchor's shear through its thread.
   const std::string kn = U.RezaniNavoj ? "k_n\\cdot" : "";
-  const std::string knBroj = U.RezaniNavoj ? BrojZ(R.kNavoj, 2) + "\\cdot" : "";
+  const std::string knBroj = U.RezaniNavoj ? BrojTocno(R.kNavoj) + "\\cdot" : "";
   Izlaz.Formula("\\alpha_bc=0,44-0,0003\\cdot f_yb=0,44-0,0003\\cdot" + t(U.Fyb) + "=" + alfabc +
                 ",   F_(2,vb,Rd)=" + kn + "(\\alpha_bc\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + knBroj +
                 "(" + alfabc + "\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +

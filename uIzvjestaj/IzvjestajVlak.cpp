@@ -24,7 +24,7 @@ void NapisiSlomCelikaVlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R
   Izlaz.Formula("\\gamma_(Ms,N)=max(1,4; 1,2\\cdot f_ub/f_yb)=max(1,4; 1,2\\cdot" + t(U.Fub) + "/" +
                 t(U.Fyb) + ")=" + BrojZ(R.gamaMsN, 2));
   if (U.RezaniNavoj)
-    Izlaz.Formula("N_(Rd,s)=k_n\\cdot(A_s\\cdot f_ub)/\\gamma_(Ms,N)=" + BrojZ(R.kNavoj, 2) +
+    Izlaz.Formula("N_(Rd,s)=k_n\\cdot(A_s\\cdot f_ub)/\\gamma_(Ms,N)=" + BrojTocno(R.kNavoj) +
                   "\\cdot(" + t(U.As) + "\\cdot" + t(U.Fub) + ")/" + BrojZ(R.gamaMsN, 2) + "=" +
                   BrojKN(R.NRds) + Jed("kN"));
   else

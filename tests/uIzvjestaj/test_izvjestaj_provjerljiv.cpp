@@ -162,6 +162,17 @@ const TPrimjer Primjeri[] = {
               !NosivostIscrpljena(R.betaN) && !NosivostIscrpljena(R.betaV) && R.betaV > R.betaN;
      },
      {}},
+    // The anchor's conditions of use with both product limits, a cut thread and a column end
+    // not fitted for contact: their equations are checked like the rest.
+    {"uvjeti_navoj_kontakt",
+     [](TUlaz& U) {
+       U.Smin = 150, U.Cmin = 100;
+       U.RezaniNavoj = U.BezKontakta = true;
+     },
+     [](const TRez& R) {
+       return R.kNavoj == 0.85 && R.FcfEd > 0 && R.etaSmin > 0 && R.etaCmin > 0;
+     },
+     {}},
     {"kombinacije",
      [](TUlaz&) {},
      [](const TRez&) { return true; },
