@@ -57,3 +57,11 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R
 // The equations of one concrete edge failure block and its utilisation line; `VEd`: the symbol of
 // the shear the block takes.
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd);
+
+// The chapters of a base with its anchors between the flanges, in place of those of the
+// anchors outside them.
+void NapisiTlakCijelogPresjeka(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);
+void NapisiSileZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R);
+void NapisiTElementOkoHrpta(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);
+void NapisiNosivostZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R);
+void NapisiVaroveZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);

@@ -75,6 +75,10 @@ void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatak
   Izlaz.RedTablice({"As", BrojTocno(U.As), "mm²"});
   Izlaz.RedTablice({"Visina matice m_n / debljina podloške t_pod",
                     BrojTocno(U.Mn) + k + BrojTocno(U.Tpod), "mm"});
+  // The layout and the shear along y, only away from their defaults: a joint without them
+  // keeps the table it always had.
+  if (VrstaRasporeda(U) != rsIzvanPojasnica || U.VEdy != 0)
+    Izlaz.RedTablice({"Raspored sidara", std::string(NaziviRasporeda[VrstaRasporeda(U)]), "-"});
   Izlaz.RedTablice({"Položaj ax / ay", u("Ax", U.Ax) + k + u("Ay", U.Ay), "mm"});
   Izlaz.RedTablice({"hef / dh / th / d0",
                     u("Hef", U.Hef) + k + u("Dh", U.Dh) + k + u("Th", U.Th) + k + u("D0", U.D0),
@@ -92,6 +96,8 @@ void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatak
   Izlaz.RedTablice({"NEd (tlak +)", u("NEd", U.NEd), "kN"});
   Izlaz.RedTablice({"MEd", u("MEd", U.MEd), "kNm"});
   Izlaz.RedTablice({"VEd", u("VEd", U.VEd), "kN"});
+  if (VrstaRasporeda(U) != rsIzvanPojasnica || U.VEdy != 0)
+    Izlaz.RedTablice({"VEd,y", u("VEdy", U.VEdy), "kN"});
   Izlaz.RedTablice({"γM0 / γM2", u("GM0", U.GM0) + k + u("GM2", U.GM2), "-"});
   Izlaz.RedTablice(
       {"γC / γinst / αcc", u("GC", U.GC) + k + u("GInst", U.GInst) + k + u("ACC", U.ACC), "-"});
@@ -127,6 +133,7 @@ void NapisiUlaznePodatke(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TDodatak
 }
 
 void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiTlakCijelogPresjeka(Izlaz, U, R);
   const TProfil& P = U.Profil;
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
@@ -205,6 +212,7 @@ void NapisiTlak(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }
 
 void NapisiRaspodjeluSila(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiSileZglobnogSpoja(Izlaz, R);
   Izlaz.Poglavlje("Raspodjela sila u spoju (HRN EN 1993-1-8, 6.2.8.3)");
   Izlaz.Odlomak(
       "Krakovi: z_T je udaljenost reda sidara od osi stupa, a z_C udaljenost težišta tlačne zone "
@@ -386,6 +394,7 @@ void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }  // namespace
 
 void NapisiTElement(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiTElementOkoHrpta(Izlaz, U, R);
   Izlaz.Poglavlje("T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
   Izlaz.Skica(4);
   NapisiDuljineTElementa(Izlaz, U, R);

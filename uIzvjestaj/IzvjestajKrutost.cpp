@@ -21,6 +21,12 @@ std::string kNmRad(double x) {
 
 void NapisiKrutost(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Poglavlje("Krutost spoja i klasifikacija (HRN EN 1993-1-8, 6.3 i 5.2.2.5)");
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    Izlaz.Odlomak(
+        "Krutost spoja: zglobni spoj (sidra između pojasnica). Sidra uz hrbat ne daju "
+        "kraka za moment, pa se S_j,ini ne određuje.");
+    return;
+  }
   Izlaz.Odlomak("Koeficijenti krutosti komponenata (tablica 6.11), E = 210000 MPa:");
   Izlaz.Formula("E_c=E_cm=" + Broj0(R.Ec) + Jed("MPa") +
                 ",   k_13=(E_c\\cdot\\sqrt(b_eff\\cdot l_eff))/(1,275\\cdot E)=(" + Broj0(R.Ec) +

@@ -1,5 +1,9 @@
 // Shear in the report: friction and the anchors as bolts (HRN EN 1993-1-8, 6.2.2), then the
-// anchors' steel, pry-out and concrete edge failure (HRN EN 1992-4, 7.2.2).
+// anchors' steel, pry-out and concrete edge failure (HRN EN 1992-4, 7.2.2). A shear along y, or
+// a layout between the flanges, adds its resultant, the bearing along y and each edge's
+// components; without them the text is the one of the shear along x alone.
+#include <numbers>
+
 #include "DijeloviIzvjestaja.h"
 #include "Konstante.h"
 #include "TekstoviIzvjestaja.h"
@@ -16,6 +20,48 @@ void IskoristenostKN(TIzlaz& Izlaz, const std::string& oznaka, double Ed, double
   NapisiIskoristenost(Izlaz, oznaka, BrojKN(Ed) + "/" + BrojKN(Rd), Ed, Rd);
 }
 
+// Whether the shear takes the general form: a component along y, or the anchors between the
+// flanges (one row, where the rule of the bolt row and the edges' shares differ).
+bool OpciPosmik(const TRez& R) {
+  return R.VEdy > 0 || IzmeduPojasnica(R.Raspored.Vrsta);
+}
+
+// An angle in degrees, 0° and 90° as whole numbers.
+std::string Kut(double alfa) {
+  if (alfa == 0) return "0°";
+  if (alfa == std::numbers::pi / 2) return "90°";
+  return BrojZ(alfa * 180 / std::numbers::pi, 2) + "°";
+}
+
+// The bearing of the plate under the shear along y: the end distance e and the spacing w; across
+// it ex and the spacing 2 ax of the rows, none in a single row.
+void NapisiPritisakY(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const std::string d0 = t(U.D0), alfad = BrojZ(R.alfady, 3), alfab = BrojZ(R.alfaby, 3);
+  const std::string puta08 = R.RupaVecaOdNormalne ? "\\cdot0,8" : "";
+  Izlaz.Odlomak("Posmik u smjeru y:");
+  Izlaz.Formula("\\alpha_(d,y)=min(e/(3d_0); w/(3d_0)-1/4)=min(" + z1(R.e) + "/(3\\cdot" + d0 +
+                "); " + z1(R.w) + "/(3\\cdot" + d0 + ")-1/4)=" + alfad +
+                ",   \\alpha_(b,y)=min(\\alpha_(d,y); f_ub/f_(u,P); 1)=" + alfab);
+  const std::string k1 = BrojZ(R.k1by, 3);
+  if (R.Raspored.nRedova == 1)
+    Izlaz.Formula("k_(1,y)=max(0; min(2,8e_x/d_0-1,7; 2,5))" + puta08 + "=max(0; min(2,8\\cdot" +
+                  z1(R.ex) + "/" + d0 + "-1,7; 2,5))" + puta08 + "=" + k1);
+  else
+    Izlaz.Formula("k_(1,y)=max(0; min(2,8e_x/d_0-1,7; 1,4\\cdot2a_x/d_0-1,7; 2,5))" + puta08 +
+                  "=max(0; min(2,8\\cdot" + z1(R.ex) + "/" + d0 + "-1,7; 1,4\\cdot" +
+                  z1(R.Raspored.sx) + "/" + d0 + "-1,7; 2,5))" + puta08 + "=" + k1);
+  Izlaz.Formula(
+      "F_(b,Rd,y)=(k_(1,y)\\cdot\\alpha_(b,y)\\cdot f_(u,P)\\cdot d\\cdot t_p)/\\gamma_M2=(" + k1 +
+      "\\cdot" + alfab + "\\cdot" + t(U.FuP) + "\\cdot" + t(U.D) + "\\cdot" + t(U.Tp) + ")/" +
+      t(U.GM2) + "=" + BrojKN(R.Fby) + Jed("kN"));
+  if (R.VEd > 0)
+    Izlaz.Formula("F_(b,Rd)=min(F_(1,vb,Rd); F_(b,Rd,y))=min(" + BrojKN(R.F1vbRd) + "; " +
+                  BrojKN(R.Fby) + ")=" + BrojKN(R.FbRd) + Jed("kN") + " (posmik u oba smjera)");
+  else
+    Izlaz.Formula("F_(b,Rd)=F_(b,Rd,y)=" + BrojKN(R.FbRd) + Jed("kN") +
+                  " (posmik samo u smjeru y)");
+}
+
 // Friction and the anchors as bolts, with the interaction of the bolt.
 void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Potpoglavlje("Trenje i sidra (HRN EN 1993-1-8, 6.2.2)");
@@ -23,13 +69,25 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   Izlaz.Formula("N_(c,Ed)=max(0; -N)=max(0; " + BrojZKN(-R.N) + ")=" + BrojZKN(R.NcEd) + Jed("kN") +
                 ",   F_(f,Rd)=C_(f,d)\\cdot N_(c,Ed)=" + t(U.Cfd) + "\\cdot" + BrojZKN(R.NcEd) +
                 "=" + BrojKN(R.FfRd) + Jed("kN"));
+  const bool jedanRed = R.Raspored.nRedova == 1;
+  if (R.VEdy > 0) {
+    Izlaz.Odlomak("Posmik djeluje u oba smjera; trenje i sidra preuzimaju rezultantu:");
+    Izlaz.Formula("V_Ed=\\sqrt(V_(Ed,x)^2+V_(Ed,y)^2)=\\sqrt(" + BrojZKN(R.VEd) + "^2+" +
+                  BrojZKN(R.VEdy) + "^2)=" + BrojKN(R.VRez) + Jed("kN"));
+  }
   Izlaz.Odlomak(
       "Nosivost ploče na pritisak po omotaču rupe sidra (tablica 3.4), posmik djeluje u smjeru x:");
   const std::string d0 = t(U.D0), alfad = BrojZ(R.alfad, 3), alfab = BrojZ(R.alfab, 3);
-  Izlaz.Formula("\\alpha_d=min(e_x/(3d_0); (2a_x)/(3d_0)-1/4)=min(" + z1(R.ex) + "/(3\\cdot" + d0 +
-                "); (2\\cdot" + t(U.Ax) + ")/(3\\cdot" + d0 + ")-1/4)=" + alfad +
-                ",   \\alpha_b=min(\\alpha_d; f_ub/f_(u,P); 1)=min(" + alfad + "; " + t(U.Fub) +
-                "/" + t(U.FuP) + "; 1)=" + alfab);
+  if (jedanRed)
+    // One row: no spacing of the rows along x.
+    Izlaz.Formula("\\alpha_d=e_x/(3d_0)=" + z1(R.ex) + "/(3\\cdot" + d0 + ")=" + alfad +
+                  ",   \\alpha_b=min(\\alpha_d; f_ub/f_(u,P); 1)=min(" + alfad + "; " + t(U.Fub) +
+                  "/" + t(U.FuP) + "; 1)=" + alfab);
+  else
+    Izlaz.Formula("\\alpha_d=min(e_x/(3d_0); (2a_x)/(3d_0)-1/4)=min(" + z1(R.ex) + "/(3\\cdot" +
+                  d0 + "); (2\\cdot" + t(U.Ax) + ")/(3\\cdot" + d0 + ")-1/4)=" + alfad +
+                  ",   \\alpha_b=min(\\alpha_d; f_ub/f_(u,P); 1)=min(" + alfad + "; " + t(U.Fub) +
+                  "/" + t(U.FuP) + "; 1)=" + alfab);
   const std::string k1 = BrojZ(R.k1b, 3);
   const std::string puta08 = R.RupaVecaOdNormalne ? "\\cdot0,8" : "";
   Izlaz.Formula("k_1=max(0; min(2,8e/d_0-1,7; 1,4w/d_0-1,7; 2,5))" + puta08 +
@@ -45,6 +103,7 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
       "\\gamma_M2=(" +
       k1 + "\\cdot" + alfab + "\\cdot" + t(U.FuP) + "\\cdot" + t(U.D) + "\\cdot" + t(U.Tp) + ")/" +
       t(U.GM2) + "=" + BrojKN(R.F1vbRd) + Jed("kN"));
+  if (R.VEdy > 0) NapisiPritisakY(Izlaz, U, R);
   const std::string alfabc = BrojZ(R.alfabc, 3);
   // A cut thread keeps 0.85 of the anchor's shear through its thread.
   const std::string kn = U.RezaniNavoj ? "k_n\\cdot" : "";
@@ -54,12 +113,18 @@ void NapisiTrenjeISidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
                 "(" + alfabc + "\\cdot" + t(U.Fub) + "\\cdot" + t(U.As) + ")/" + t(U.GM2) + "=" +
                 BrojKN(R.F2vbRd) + Jed("kN"));
   const std::string nV = std::to_string(R.nV);
-  Izlaz.Formula("n_V=" + nV +
-                " (sidra koja preuzimaju posmik),   F_(vb,Rd)=min(F_(1,vb,Rd); F_(2,vb,Rd))=min(" +
-                BrojKN(R.F1vbRd) + "; " + BrojKN(R.F2vbRd) + ")=" + BrojKN(R.FvbRd) + Jed("kN"));
+  if (R.VEdy > 0)
+    Izlaz.Formula("n_V=" + nV +
+                  " (sidra koja preuzimaju posmik),   F_(vb,Rd)=min(F_(b,Rd); F_(2,vb,Rd))=min(" +
+                  BrojKN(R.FbRd) + "; " + BrojKN(R.F2vbRd) + ")=" + BrojKN(R.FvbRd) + Jed("kN"));
+  else
+    Izlaz.Formula(
+        "n_V=" + nV +
+        " (sidra koja preuzimaju posmik),   F_(vb,Rd)=min(F_(1,vb,Rd); F_(2,vb,Rd))=min(" +
+        BrojKN(R.F1vbRd) + "; " + BrojKN(R.F2vbRd) + ")=" + BrojKN(R.FvbRd) + Jed("kN"));
   Izlaz.Formula("F_(v,Rd)=F_(f,Rd)+n_V\\cdot F_(vb,Rd)=" + BrojKN(R.FfRd) + "+" + nV + "\\cdot" +
                 BrojKN(R.FvbRd) + "=" + BrojKN(R.FvRd) + Jed("kN"));
-  IskoristenostKN(Izlaz, "V_Ed/F_(v,Rd)", R.VEd, R.FvRd);
+  IskoristenostKN(Izlaz, "V_Ed/F_(v,Rd)", R.VRez, R.FvRd);
   Izlaz.Odlomak(
       "Interakcija vlaka i posmika u sidru (tablica 3.4), uz F_(v,Ed)=V_(Ed,s) i "
       "F_(t,Ed)=N_(Ed,s):");
@@ -81,7 +146,7 @@ void NapisiPosmikSidara(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   Izlaz.Potpoglavlje("Sidra prema HRN EN 1992-4 (7.2.2)");
   if (U.Trenje) {
     Izlaz.Odlomak("Na sidra se raspodjeljuje posmik umanjen za trenje (izbor korisnika):");
-    Izlaz.Formula("V_(Ed,sid)=max(0; V_Ed-F_(f,Rd))=max(0; " + BrojKN(R.VEd) + "-" +
+    Izlaz.Formula("V_(Ed,sid)=max(0; V_Ed-F_(f,Rd))=max(0; " + BrojKN(R.VRez) + "-" +
                   BrojKN(R.FfRd) + ")=" + BrojKN(R.VEdsid) + Jed("kN"));
   } else {
     Izlaz.Odlomak("Trenje se pri provjeri sidara prema betonu zanemaruje (na strani sigurnosti):");
@@ -90,6 +155,10 @@ void NapisiPosmikSidara(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   const std::string nV = std::to_string(R.nV);
   Izlaz.Formula("n=" + nV + ",   V_(Ed,s)=V_(Ed,sid)/n=" + BrojZKN(R.VEdsid) + "/" + nV + "=" +
                 BrojKN(R.VEds) + Jed("kN"));
+  if (R.VEdy > 0)
+    Izlaz.Formula("V_(Ed,sid,x)=V_(Ed,sid)\\cdot V_(Ed,x)/V_Ed=" + BrojKN(R.VEdsidx) + Jed("kN") +
+                  ",   V_(Ed,sid,y)=V_(Ed,sid)\\cdot V_(Ed,y)/V_Ed=" + BrojKN(R.VEdsidy) +
+                  Jed("kN"));
   Izlaz.Odlomak("Dopušteni promjer rupe za sudjelovanje svih sidara prema tablici 6.1 iznosi " +
                 Broj0(R.df) + " mm; promjer rupe u ploči je " + Broj0(U.D0) + " mm.");
 }
@@ -150,15 +219,39 @@ void NapisiSlomRubaX(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Potpoglavlje("Slom ruba betona u smjeru posmika (x)");
   // Without a tension side the cone figure is left out and this one is the fourth.
   Izlaz.Skica(5);
-  Izlaz.Odlomak("Na strani sigurnosti, red sidara najbliži rubu preuzima cijelu posmičnu silu.");
-  NapisiSlomRuba(Izlaz, R.RubX, U, "V_(Ed,sid)");
+  if (!OpciPosmik(R)) {
+    Izlaz.Odlomak("Na strani sigurnosti, red sidara najbliži rubu preuzima cijelu posmičnu silu.");
+    NapisiSlomRuba(Izlaz, R.RubX, U, "V_(Ed,sid)");
+    return;
+  }
+  // The anchors nearest the face take the whole component towards it and their share k / nV
+  // of the component along it.
+  const std::string k = R.RubX.Par ? "2" : "1", nV = std::to_string(R.nV);
+  Izlaz.Odlomak("Na strani sigurnosti, sidra najbliža rubu (k = " + k +
+                ") preuzimaju cijelu komponentu posmika prema rubu i svoj dio k/n_V komponente "
+                "uzduž ruba:");
+  Izlaz.Formula("V_(⊥)=V_(Ed,sid,x)=" + BrojKN(R.VEdsidx) + Jed("kN") +
+                ",   V_(∥)=V_(Ed,sid,y)\\cdot k/n_V=" + BrojZKN(R.VEdsidy) + "\\cdot" + k + "/" +
+                nV + Jed("kN") + ",   V_(Ed,x)=\\sqrt(V_(⊥)^2+V_(∥)^2)=" + BrojKN(R.RubX.VEd) +
+                Jed("kN"));
+  NapisiSlomRuba(Izlaz, R.RubX, U, "V_(Ed,x)");
 }
 
 // Concrete edge failure along the y face.
 void NapisiSlomRubaY(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
-  Izlaz.Potpoglavlje("Slom bočnog ruba (posmik paralelan s rubom, \\alpha_V = 90°)");
-  // Along the edge the anchors at the face take half of the shear.
-  Izlaz.Formula("V_(Ed,y)=V_(Ed,sid)/2=" + BrojZKN(R.VEdsid) + "/2=" + BrojKN(R.RubY.VEd) +
+  if (!OpciPosmik(R)) {
+    Izlaz.Potpoglavlje("Slom bočnog ruba (posmik paralelan s rubom, \\alpha_V = 90°)");
+    // Along the edge the anchors at the face take half of the shear.
+    Izlaz.Formula("V_(Ed,y)=V_(Ed,sid)/2=" + BrojZKN(R.VEdsid) + "/2=" + BrojKN(R.RubY.VEd) +
+                  Jed("kN"));
+    NapisiSlomRuba(Izlaz, R.RubY, U, "V_(Ed,y)");
+    return;
+  }
+  Izlaz.Potpoglavlje("Slom bočnog ruba (smjer y)");
+  const std::string k = R.RubY.Par ? "2" : "1", nV = std::to_string(R.nV);
+  Izlaz.Formula("V_(⊥)=V_(Ed,sid,y)=" + BrojKN(R.VEdsidy) + Jed("kN") +
+                ",   V_(∥)=V_(Ed,sid,x)\\cdot k/n_V=" + BrojZKN(R.VEdsidx) + "\\cdot" + k + "/" +
+                nV + Jed("kN") + ",   V_(Ed,y)=\\sqrt(V_(⊥)^2+V_(∥)^2)=" + BrojKN(R.RubY.VEd) +
                 Jed("kN"));
   NapisiSlomRuba(Izlaz, R.RubY, U, "V_(Ed,y)");
 }
@@ -168,10 +261,10 @@ void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std
   const std::string k9 = Broj1(FaktoriBetona(U.Rasp).k9);
   const std::string c1 = z1(S.c1), d = t(U.D), h = t(U.Hf);
   const bool par = S.Par;
-  Izlaz.Formula("\\alpha_V=" + std::string(S.UzRub ? "90°" : "0°") + ",   c_1=" + z1(S.c1Zad) +
-                Jed("mm") + ",   c_(2,1)=" + z1(S.c21) + Jed("mm") + ",   c_(2,2)=" + z1(S.c22) +
-                Jed("mm") + (par ? ",   s_2=" + z1(S.s2) + Jed("mm") : std::string()) +
-                ",   h=" + h + Jed("mm"));
+  Izlaz.Formula("\\alpha_V=" + Kut(S.alfaV) + ",   c_1=" + z1(S.c1Zad) + Jed("mm") +
+                ",   c_(2,1)=" + z1(S.c21) + Jed("mm") + ",   c_(2,2)=" + z1(S.c22) + Jed("mm") +
+                (par ? ",   s_2=" + z1(S.s2) + Jed("mm") : std::string()) + ",   h=" + h +
+                Jed("mm"));
   if (S.Uski) {
     Izlaz.Odlomak("Uski i tanki element: umjesto c_1 koristi se c'_1:");
     Izlaz.Formula("c'_1=min(c_1; max(max(c_(2,1);c_(2,2))/1,5; h/1,5; s_2/3))=min(" + z1(S.c1Zad) +

@@ -286,12 +286,16 @@ void NapisiSidraUVlaku(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   }
   const std::string Q = BrojZKN(R.Q);
   std::string NEdg = "N_(Ed,g)=F_(T,Ed)+Q=" + BrojZKN(R.FTEd) + "+" + Q;
-  if (R.Slucaj == 'B')
+  // Case B outside the flanges: both rows in tension; between them the uplift is one force.
+  if (R.Slucaj == 'B' && !IzmeduPojasnica(R.Raspored.Vrsta))
     NEdg = "N_(Ed,g)=F_(T,1)+F_(T,2)+2Q=" + BrojZKN(R.FTEd) + "+" + UZagradi(BrojZKN(R.FT2)) +
            "+2\\cdot" + Q;
-  Izlaz.Formula("Q=" + Q + Jed("kN") + ",   N_(Ed,s)=(F_(T,Ed)+Q)/2=(" + BrojZKN(R.FTEd) + "+" + Q +
-                ")/2=" + BrojKN(R.NEds) + Jed("kN") + ",   " + NEdg + "=" + BrojKN(R.NEdg) +
-                Jed("kN") + ",   n_v=" + std::to_string(R.nv));
+  // Outside the flanges the two anchors of the row share its force; between them all nS
+  // anchors share the uplift.
+  const std::string n = IzmeduPojasnica(R.Raspored.Vrsta) ? std::to_string(R.Raspored.nS) : "2";
+  Izlaz.Formula("Q=" + Q + Jed("kN") + ",   N_(Ed,s)=(F_(T,Ed)+Q)/" + n + "=(" + BrojZKN(R.FTEd) +
+                "+" + Q + ")/" + n + "=" + BrojKN(R.NEds) + Jed("kN") + ",   " + NEdg + "=" +
+                BrojKN(R.NEdg) + Jed("kN") + ",   n_v=" + std::to_string(R.nv));
   NapisiSlomCelikaVlak(Izlaz, U, R);
   NapisiCupanje(Izlaz, U, R);
   NapisiStozacVlak(Izlaz, U, R);
@@ -300,6 +304,7 @@ void NapisiSidraUVlaku(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }
 
 void NapisiMomentSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiNosivostZglobnogSpoja(Izlaz, R);
   Izlaz.Poglavlje("Moment nosivosti spoja (HRN EN 1993-1-8, tablica 6.7)");
   if (R.Vlak)
     NapisiNosivostVlacneStrane(Izlaz, R);

@@ -45,6 +45,7 @@ void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("L_(w,f)=2b-t_w-2r=2\\cdot" + t(P.B) + "-" + t(P.Tw) + "-2\\cdot" + t(P.R) + "=" +
                 BrojZ(R.Lwf, 1) + Jed("mm") + ",   L_(w,w)=2(h-2t_f-2r)=2\\cdot(" + t(P.H) +
                 "-2\\cdot" + t(P.Tf) + "-2\\cdot" + t(P.R) + ")=" + BrojZ(R.Lww, 1) + Jed("mm"));
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiVaroveZglobnogSpoja(Izlaz, U, R);
   Izlaz.Odlomak("Var pojasnice prenosi silu u pojasnici stupa (vlak +):");
   Izlaz.Formula("A_f=b\\cdot t_f=" + t(P.B) + "\\cdot" + t(P.Tf) + "=" + Broj0(R.Apoj) + Jed("mm") +
                 "^2,   A=2b\\cdot t_f+(h-2t_f)t_w+(4-\\pi)r^2=2\\cdot" + t(P.B) + "\\cdot" +
@@ -53,7 +54,15 @@ void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Formula("F_(f,Ed)=M_Ed/(h-t_f)+N\\cdot A_f/A=" + BrojZKNm(R.MEd) + "\\cdot10^3/" +
                 BrojZ(R.zPoj, 1) + "+" + UZagradi(BrojZKN(R.N)) + "\\cdot" + Broj0(R.Apoj) + "/" +
                 Broj0(R.Astup) + "=" + BrojKN(R.FfEd) + Jed("kN"));
-  if (R.FfEd > 0) {
+  if (R.VEdy > 0) {
+    // Half the shear along y runs along each flange weld.
+    Izlaz.Formula(
+        "f_(w,f)=\\sqrt(max(F_(f,Ed);0)^2+(V_(Ed,y)/2)^2)/(a_f\\cdot L_(w,f))=\\sqrt(max(" +
+        BrojZKN(R.FfEd) + ";0)^2+(" + BrojZKN(R.VEdy) + "/2)^2)\\cdot10^3/(" + t(U.Af) + "\\cdot" +
+        BrojZ(R.Lwf, 1) + ")=" + Broj2(R.fwf) + Jed("MPa"));
+    NapisiIskoristenost(Izlaz, "f_(w,f)/f_(vw,d)", Broj2(R.fwf) + "/" + Broj2(R.fvwd), R.fwf,
+                        R.fvwd);
+  } else if (R.FfEd > 0) {
     Izlaz.Formula("f_(w,f)=max(F_(f,Ed);0)/(a_f\\cdot L_(w,f))=" + BrojZKN(R.FfEd) +
                   "\\cdot10^3/(" + t(U.Af) + "\\cdot" + BrojZ(R.Lwf, 1) + ")=" + Broj2(R.fwf) +
                   Jed("MPa"));
@@ -93,6 +102,20 @@ void NapisiVarove(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }
 
 void NapisiKrutuPlocu(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  if (IzmeduPojasnica(R.Raspored.Vrsta)) {
+    Izlaz.Poglavlje("Pretpostavka krute ploče");
+    Izlaz.Odlomak(
+        "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "
+        "norme): moment u ploči na pregibnoj liniji uz var hrpta, s polovinom izvlačenja sa "
+        "svake strane hrpta, ostaje u elastičnom području.");
+    Izlaz.Formula("M_(el,p)=(l_(eff,1)\\cdot t_p^2)/6\\cdot f_(y,P)/\\gamma_M0=(" +
+                  BrojZ(R.leff1, 1) + "\\cdot" + BrojTocno(U.Tp) + "^2)/6\\cdot" +
+                  BrojTocno(U.FyP) + "/" + BrojTocno(U.GM0) + "=" + BrojKNm(R.Melp) + Jed("kNm"));
+    Izlaz.Formula("M_(Ed,p)=F_(T,Ed)/2\\cdot m=" + BrojZKN(R.FTEd) + "/2\\cdot" + BrojZ(R.m, 1) +
+                  "=" + BrojKNm(R.MEdp) + Jed("kNm") + (R.PlocaElasticna ? "  \\le  " : "  >  ") +
+                  "M_(el,p)=" + BrojKNm(R.Melp) + Jed("kNm"));
+    return;
+  }
   Izlaz.Poglavlje("Pretpostavka krute ploče");
   Izlaz.Odlomak(
       "HRN EN 1992-4 pretpostavlja dovoljno krutu ploču. Inženjerska kontrola (nije izraz iz "

@@ -57,6 +57,36 @@ struct TInacica {
 };
 
 const TInacica Inacice[] = {
+    // Shear along y on the anchors outside the flanges: the resultant, the bearing along y and
+    // each edge's components with their angle.
+    {"posmik_y",
+     [](TUlaz& U) { U.VEdy = 25; },
+     [](const TRez& R) { return R.VEdy > 0 && R.RubX.alfaV > 0 && R.RubY.alfaV < 1.5; },
+     {"2.", "9.", "11."}},
+    // Two anchors on the axis between the flanges, with uplift and shear in both directions.
+    {"dva_sidra_izmedu_pojasnica",
+     [](TUlaz& U) {
+       U.Raspored = rsDvaIzmedu;
+       U.Ax = 0;
+       U.NEd = -60;
+       U.MEd = 0;
+       U.VEd = 15;
+       U.VEdy = 10;
+     },
+     [](const TRez& R) { return R.Raspored.nS == 2 && R.Vlak && !R.RubY.Par; },
+     {"2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "11.", "12."}},
+    // Four anchors between the flanges in compression: the H-shaped area.
+    {"cetiri_sidra_izmedu_pojasnica",
+     [](TUlaz& U) {
+       U.Raspored = rsCetiriIzmedu;
+       U.Ax = 40;
+       U.NEd = 900;
+       U.MEd = 0;
+       U.VEd = 60;
+       U.VEdy = 45;
+     },
+     [](const TRez& R) { return R.Raspored.nS == 4 && !R.Vlak && R.NCRd > 0; },
+     {"3.", "4.", "7.", "8."}},
     {"slucaj_b",
      [](TUlaz& U) {
        U.NEd = -200;
