@@ -85,6 +85,11 @@ void ProracunajSpoj(const TObrazac& predlozak, const TReakcijeSpoja& R, const TP
     if (!D.Kandidati.empty()) {
       O = ObrazacKandidata(std::move(O), D.Kandidati.front(), PD.Ploca);
       S = IzracunajObrazac(O);
+    } else if (!D.Greske.empty()) {
+      // The search refuses the joint (anchors between the flanges): it keeps the template's
+      // design and says why.
+      Z.BezKandidata = true;
+      Z.Napomena = D.Greske.front();
     } else {
       Z.BezKandidata = true;
       Z.Napomena = PorukaDimenzioniranja(D);

@@ -287,6 +287,34 @@ TEST(Zgrada, Raspored) {
   EXPECT_EQ(redovi[5].rfind("'=A;HEB 200;", 0), 0u) << redovi[5];
 }
 
+// A template with two anchors between the flanges: checked as it is; with the design search
+// each joint keeps the template's design and says that the search takes only 2 + 2 outside the
+// flanges.
+TEST(Zgrada, PredlozakSaSidrimaIzmeduPojasnica) {
+  TObrazac O = ZadaniObrazac();
+  O.Odabir[pRaspored] = 1;
+  O.Odabir[pProfil] = 5;  // HEA 200
+  O.Odabir[pSidro] = 2;   // M20
+  O.Odabir[pRazredSidra] = 0;
+  const std::pair<TPolje, const char*> polja[] = {
+      {plHp, "300"},  {plBp, "300"}, {plTp, "20"},    {plAf, "5"}, {plAw, "4"},  {plD0, "22"},
+      {plHef, "300"}, {plDh, "40"},  {plTh, "12"},    {plAx, "0"}, {plAy, "60"}, {plLf, "800"},
+      {plBf, "800"},  {plHf, "600"}, {plHmin, "400"}, {plTg, "10"}};
+  for (const auto& [polje, tekst] : polja) O.Polja[polje] = tekst;
+  const std::vector<TReakcijeSpoja> R = Reakcije("Oznaka;NEd;MEd;VEd\nP1;-60;0;15\n");
+  const TZgrada provjera = ProracunajZgradu(O, R);
+  ASSERT_EQ(provjera.Spojevi.size(), 1u);
+  EXPECT_EQ(provjera.Spojevi[0].Greska, "");
+  EXPECT_FALSE(provjera.Spojevi[0].BezKandidata);
+  TPostavkeZgrade P;
+  P.Dimenzioniraj = true;
+  const TZgrada dizajn = ProracunajZgradu(O, R, P);
+  ASSERT_EQ(dizajn.Spojevi.size(), 1u);
+  EXPECT_TRUE(dizajn.Spojevi[0].BezKandidata);
+  EXPECT_EQ(dizajn.Spojevi[0].Napomena, PorukaRasporedaBezDimenzioniranja);
+  EXPECT_EQ(dizajn.Spojevi[0].Obrazac.Polja[plTp], "20");
+}
+
 // ---- the folder ----
 
 class ZgradaMapa : public TPrivremenaMapa {};
