@@ -1,5 +1,5 @@
-// The conditions of use of the anchor product (HRN EN 1992-4 with the product's technical
-// specification): the member at least hmin thick, the anchors at least smin apart and at least
+// The conditions of use of the anchor product (HRN EN 1992-4 with the limits the manufacturer's
+// approval gives): the member at least hmin thick, the anchors at least smin apart and at least
 // cmin from an edge. The product may give no smin or cmin (0 in the input): that condition is
 // left out, and the report says so.
 //
