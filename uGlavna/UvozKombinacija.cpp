@@ -613,29 +613,58 @@ std::string KombinacijeIzZalijepljenog(std::string_view tekst, std::vector<TKomb
   return {};
 }
 
+namespace {
+// The bytes of a table (combinations or reactions, `sadrzaj` names them) as UTF-8 text, or in
+// `poruka` why they are none: too large, or no text. Either of those makes the file unreadable.
+std::optional<std::string> TekstTablice(const std::string& ime, std::string_view bajtovi,
+                                        std::string_view sadrzaj, std::string& poruka,
+                                        bool* necitljiva) {
+  if (necitljiva) *necitljiva = true;
+  if (bajtovi.size() > NajvecaDatotekaKombinacija) {
+    poruka = Poruka(ime, "veća je od " + TekstNajvise + " (" + std::string(sadrzaj) +
+                             " se čitaju najviše do " + TekstNajvise + ")");
+    return std::nullopt;
+  }
+  std::string razlog;
+  std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
+  if (!tekst) {
+    poruka = Poruka(ime, razlog);
+    return std::nullopt;
+  }
+  if (necitljiva) *necitljiva = false;
+  return tekst;
+}
+
+// The bytes of a table's file, at most as many as a table may hold, or the message why not.
+std::optional<std::string> BajtoviTablice(const std::string& datoteka, std::string& poruka,
+                                          bool* necitljiva) {
+  std::string bajtovi;
+  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
+      !razlog.empty()) {
+    if (necitljiva) *necitljiva = true;
+    poruka = Poruka(datoteka, razlog);
+    return std::nullopt;
+  }
+  return bajtovi;
+}
+}  // namespace
+
 std::string KombinacijeIzTeksta(const std::string& ime, std::string_view bajtovi,
                                 std::vector<TKombinacija>& K, const TOpcijeUvoza& opcije,
                                 bool* necitljiva) {
-  if (necitljiva) *necitljiva = true;
-  if (bajtovi.size() > NajvecaDatotekaKombinacija)
-    return Poruka(ime, "veća je od " + TekstNajvise + " (kombinacije se čitaju najviše do " +
-                           TekstNajvise + ")");
-  std::string razlog;
-  const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
-  if (!tekst) return Poruka(ime, razlog);
-  if (necitljiva) *necitljiva = false;
+  std::string poruka;
+  const std::optional<std::string> tekst =
+      TekstTablice(ime, bajtovi, "kombinacije", poruka, necitljiva);
+  if (!tekst) return poruka;
   return KombinacijeIzUtf8(ime, *tekst, K, opcije);
 }
 
 std::string UveziKombinacije(const std::string& datoteka, std::vector<TKombinacija>& K,
                              const TOpcijeUvoza& opcije, bool* necitljiva) {
-  std::string bajtovi;
-  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
-      !razlog.empty()) {
-    if (necitljiva) *necitljiva = true;
-    return Poruka(datoteka, razlog);
-  }
-  return KombinacijeIzTeksta(datoteka, bajtovi, K, opcije, necitljiva);
+  std::string poruka;
+  const std::optional<std::string> bajtovi = BajtoviTablice(datoteka, poruka, necitljiva);
+  if (!bajtovi) return poruka;
+  return KombinacijeIzTeksta(datoteka, *bajtovi, K, opcije, necitljiva);
 }
 
 int ProfilPoNazivu(std::string_view naziv) {
@@ -654,14 +683,10 @@ int ProfilPoNazivu(std::string_view naziv) {
 std::string ReakcijeIzTeksta(const std::string& ime, std::string_view bajtovi,
                              std::vector<TReakcijeSpoja>& S, const TOpcijeUvoza& opcije,
                              bool* necitljiva) {
-  if (necitljiva) *necitljiva = true;
-  if (bajtovi.size() > NajvecaDatotekaKombinacija)
-    return Poruka(ime, "veća je od " + TekstNajvise + " (reakcije se čitaju najviše do " +
-                           TekstNajvise + ")");
-  std::string razlog;
-  const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
-  if (!tekst) return Poruka(ime, razlog);
-  if (necitljiva) *necitljiva = false;
+  std::string poruka;
+  const std::optional<std::string> tekst =
+      TekstTablice(ime, bajtovi, "reakcije", poruka, necitljiva);
+  if (!tekst) return poruka;
   if (const std::optional<TGreska> g = RazberiReakcije(*tekst, opcije, S))
     return PorukaGreske(ime, *g);
   return {};
@@ -669,11 +694,8 @@ std::string ReakcijeIzTeksta(const std::string& ime, std::string_view bajtovi,
 
 std::string UveziReakcije(const std::string& datoteka, std::vector<TReakcijeSpoja>& S,
                           const TOpcijeUvoza& opcije, bool* necitljiva) {
-  std::string bajtovi;
-  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaKombinacija, bajtovi);
-      !razlog.empty()) {
-    if (necitljiva) *necitljiva = true;
-    return Poruka(datoteka, razlog);
-  }
-  return ReakcijeIzTeksta(datoteka, bajtovi, S, opcije, necitljiva);
+  std::string poruka;
+  const std::optional<std::string> bajtovi = BajtoviTablice(datoteka, poruka, necitljiva);
+  if (!bajtovi) return poruka;
+  return ReakcijeIzTeksta(datoteka, *bajtovi, S, opcije, necitljiva);
 }

@@ -148,11 +148,7 @@ void NapisiNosivostVlacneStrane(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   }
   oznake += "; 2N_(Rd,s)";
   vrijednosti += "; " + BrojKN(R.FaS);
-  if (R.Odvajanje)
-    Izlaz.Formula("F_a=min(" + oznake + ")/(1+Q/F_(T,Ed))=min(" + vrijednosti + ")/(1+" +
-                  BrojZ(R.QKoef, 3) + ")=" + BrojKN(R.Fa) + Jed("kN"));
-  else
-    Izlaz.Formula("F_a=min(" + oznake + ")=min(" + vrijednosti + ")=" + BrojKN(R.Fa) + Jed("kN"));
+  NapisiFa(Izlaz, R, oznake, vrijednosti);
   Izlaz.Formula("F_(T,Rd)=min(F_a; \\Sigma F_(t,Rd); F_(C,fc,Rd); F_(T,pl,Rd))=min(" +
                 BrojKN(R.Fa) + "; " + BrojKN(R.SigmaFtRd) + "; " + BrojKN(R.FTfcRd) + "; " +
                 BrojKN(R.FTplRd) + ")=" + BrojKN(R.FTRd) + Jed("kN") +
@@ -314,4 +310,13 @@ void NapisiMomentSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
     NapisiMomentNosivosti(Izlaz, R);
   else
     Izlaz.Odlomak("Moment u spoju jednak je nuli, pa provjera momenta nosivosti nije mjerodavna.");
+}
+
+void NapisiFa(TIzlazIzvjestaja& Izlaz, const TRez& R, const std::string& oznake,
+              const std::string& vrijednosti) {
+  if (R.Odvajanje)
+    Izlaz.Formula("F_a=min(" + oznake + ")/(1+Q/F_(T,Ed))=min(" + vrijednosti + ")/(1+" +
+                  BrojZ(R.QKoef, 3) + ")=" + BrojKN(R.Fa) + Jed("kN"));
+  else
+    Izlaz.Formula("F_a=min(" + oznake + ")=min(" + vrijednosti + ")=" + BrojKN(R.Fa) + Jed("kN"));
 }

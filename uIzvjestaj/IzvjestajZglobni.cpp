@@ -165,11 +165,7 @@ void NapisiNosivostZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   }
   oznake += "; " + nS + "N_(Rd,s)";
   vrijednosti += "; " + BrojKN(R.FaS);
-  if (R.Odvajanje)
-    Izlaz.Formula("F_a=min(" + oznake + ")/(1+Q/F_(T,Ed))=min(" + vrijednosti + ")/(1+" +
-                  BrojZ(R.QKoef, 3) + ")=" + BrojKN(R.Fa) + Jed("kN"));
-  else
-    Izlaz.Formula("F_a=min(" + oznake + ")=min(" + vrijednosti + ")=" + BrojKN(R.Fa) + Jed("kN"));
+  NapisiFa(Izlaz, R, oznake, vrijednosti);
   Izlaz.Formula("F_(T,Rd)=min(F_a; \\Sigma F_(t,Rd); F_(T,pl,Rd); F_(t,wb,Rd))=min(" +
                 BrojKN(R.Fa) + "; " + BrojKN(R.SigmaFtRd) + "; " + BrojKN(R.FTplRd) + "; " +
                 BrojKN(R.FtwbRd) + ")=" + BrojKN(R.FTRd) + Jed("kN") +

@@ -85,14 +85,52 @@ double KoeficijentOdvajanja(double m, double n, double As, double Lb, double I) 
   return std::max(0.0, brojnik / nazivnik);
 }
 
+// The plate's T-stub once its effective lengths leff1, leff2 stand, with m and e of the anchors:
+// Mpl,Rd = 0.25 leff tp^2 fy / gamaM0, n = min(e; 1.25 m), the stretching length
+// Lb = 8 d + tg + tp + tpod + m/2 (8 d of it in the concrete), prying when Lb <= Lb* =
+// 8.8 m^3 As nb / (leff1 tp^3) (nb the rows in tension: 8.8 already holds the two anchors of a
+// row), sum Ft,Rd of the `sidara` anchors in tension, and the modes. Without prying modes 1 and
+// 2 merge: FT,1-2,Rd = 2 Mpl,1,Rd / m. A base plate gets no benefit of prying, so this is its
+// mode 1 also where prying develops; mode 2 then still bounds the plate with the anchors.
+void OblikTElementa(const TUlaz& U, TRez& R, double m, double e, int nb, int sidara) {
+  const double tp = U.Tp;
+  const double tp3 = tp * tp * tp;
+  R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
+  R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
+  R.mx125 = 1.25 * m;
+  R.n = std::min(e, R.mx125);
+
+  R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
+  R.nb = nb;
+  R.LbStar = 8.8 * m * m * m * U.As * R.nb / (R.leff1 * tp3);
+  R.Odvajanje = R.Lb <= R.LbStar;
+
+  SidroKaoVijak(U, R);
+  R.SigmaFtRd = sidara * R.FtBpRd;
+
+  R.FT1Rd = 4 * R.Mpl1Rd / m;
+  // FT,2,Rd = (2 Mpl,2,Rd + n sum Ft,Rd) / (m + n)
+  R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (m + R.n);
+  R.FT3Rd = R.SigmaFtRd;
+  R.FT12Rd = 2 * R.Mpl1Rd / m;
+  R.FTplRd = R.Odvajanje ? std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+}
+
+// The prying force of the elastic T-stub from the plate strip of one anchor,
+// I = (leff1 / anchors sharing it) tp^3 / 12.
+void OdvajanjeTElementa(const TUlaz& U, TRez& R, double m, int sidaraNaDuljini) {
+  const double tp = U.Tp;
+  R.I = (R.leff1 / sidaraNaDuljini) * (tp * tp * tp) / 12;
+  R.QKoef = R.Odvajanje ? KoeficijentOdvajanja(m, R.n, U.As, R.Lb, R.I) : 0;
+  R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
+}
+
 // The T-stub around the web of anchors between the flanges.
 void TElementUzHrbat(const TUlaz& U, TRez& R) {
   constexpr double pi = std::numbers::pi;
   const TRaspored& Rs = R.Raspored;
   const double m = R.m;
   const double e = R.e;
-  const double tp = U.Tp;
-  const double tp3 = tp * tp * tp;
   const int nr = Rs.nRedova;
 
   if (nr == 1) {
@@ -114,35 +152,15 @@ void TElementUzHrbat(const TUlaz& U, TRez& R) {
   R.leff1 = std::min(R.leffnc, R.leffcp);
   R.leff2 = R.leffnc;
 
-  R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
-  R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
-  R.mx125 = 1.25 * m;
-  R.n = std::min(e, R.mx125);
-
-  R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
-  // Lb* = 8.8 m^3 As nb / (leff1 tp^3), nb the rows across the web.
-  R.nb = nr;
-  R.LbStar = 8.8 * m * m * m * U.As * R.nb / (R.leff1 * tp3);
-  R.Odvajanje = R.Lb <= R.LbStar;
-
-  SidroKaoVijak(U, R);
-  R.SigmaFtRd = Rs.nS * R.FtBpRd;
-
-  R.FT1Rd = 4 * R.Mpl1Rd / m;
-  R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (m + R.n);
-  R.FT3Rd = R.SigmaFtRd;
-  R.FT12Rd = 2 * R.Mpl1Rd / m;
-  R.FTplRd = R.Odvajanje ? std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+  OblikTElementa(U, R, m, e, nr, Rs.nS);
 
   // The web carries the uplift into the column: Ft,wb,Rd = beff,t,wb tw fy / gamaM0 with
   // beff,t,wb = leff1, held to the web's clear length.
   R.beffwb = std::min(R.leff1, U.Profil.H - 2 * U.Profil.Tf);
   R.FtwbRd = R.beffwb * U.Profil.Tw * U.FyS / U.GM0;
 
-  // Each side of the web has leff1 and nr anchors: I = (leff1 / nr) tp^3 / 12.
-  R.I = (R.leff1 / nr) * tp3 / 12;
-  R.QKoef = R.Odvajanje ? KoeficijentOdvajanja(m, R.n, U.As, R.Lb, R.I) : 0;
-  R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
+  // Each side of the web has leff1 and nr anchors.
+  OdvajanjeTElementa(U, R, m, nr);
 }
 }  // namespace
 
@@ -153,8 +171,6 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   const double ex = R.ex;
   const double e = R.e;
   const double w = R.w;
-  const double tp = U.Tp;
-  const double tp3 = tp * tp * tp;
 
   // Table 6.6, bolt row outside the tension flange.
   R.leffcp1 = 2 * pi * mx;
@@ -169,40 +185,12 @@ void ProracunTElementa(const TUlaz& U, TRez& R) {
   R.leff1 = std::min(R.leffnc, R.leffcp);
   R.leff2 = R.leffnc;
 
-  // Mpl,Rd = 0.25 leff tp^2 fy / gamaM0
-  R.Mpl1Rd = 0.25 * R.leff1 * tp * tp * U.FyP / U.GM0;
-  R.Mpl2Rd = 0.25 * R.leff2 * tp * tp * U.FyP / U.GM0;
-  R.mx125 = 1.25 * mx;
-  R.n = std::min(ex, R.mx125);
-
-  // Lb = 8 d + tg + tp + tpod + m/2: the anchor length that stretches, 8 d of it in the concrete.
-  R.Lb = 8 * U.D + U.Tg + tp + U.Tpod + 0.5 * U.Mn;
-  // Lb* = 8.8 mx^3 As nb / (leff1 tp^3), nb the number of anchor rows in tension: the factor
-  // 8.8 already holds the two anchors of a row, and the layout tells the rows of one side.
-  R.nb = R.Raspored.nRedovaT;
-  R.LbStar = 8.8 * mx * mx * mx * U.As * R.nb / (R.leff1 * tp3);
-  R.Odvajanje = R.Lb <= R.LbStar;
-
-  SidroKaoVijak(U, R);
-  // The anchors of the tension row.
-  R.SigmaFtRd = R.Raspored.nURedu * R.FtBpRd;
-
-  R.FT1Rd = 4 * R.Mpl1Rd / mx;
-  // FT,2,Rd = (2 Mpl,2,Rd + n sum Ft,Rd) / (m + n)
-  R.FT2Rd = (2 * R.Mpl2Rd + R.n * R.SigmaFtRd) / (mx + R.n);
-  R.FT3Rd = R.SigmaFtRd;
-  // Without prying modes 1 and 2 merge: FT,1-2,Rd = 2 Mpl,1,Rd / m. A base plate gets no
-  // benefit of prying, so this is its mode 1 also where prying develops; mode 2 then still
-  // bounds the plate with the anchors.
-  R.FT12Rd = 2 * R.Mpl1Rd / mx;
-  R.FTplRd = R.Odvajanje ? std::min({R.FT12Rd, R.FT2Rd, R.FT3Rd}) : std::min(R.FT12Rd, R.FT3Rd);
+  // The rows of one side in tension and the anchors of the tension row.
+  OblikTElementa(U, R, mx, ex, R.Raspored.nRedovaT, R.Raspored.nURedu);
 
   // The column flange and web resistance serves the tension side as well.
   R.FTfcRd = R.FCfcRd;
 
-  // The prying estimate of the elastic T-stub, the plate strip of one anchor:
-  // I = (leff1 / 2) tp^3 / 12, the row's length shared by its two anchors
-  R.I = (R.leff1 / R.Raspored.nURedu) * tp3 / 12;
-  R.QKoef = R.Odvajanje ? KoeficijentOdvajanja(mx, R.n, U.As, R.Lb, R.I) : 0;
-  R.Q = R.Vlak ? R.QKoef * R.FTEd : 0;
+  // The row's length shared by its two anchors.
+  OdvajanjeTElementa(U, R, mx, R.Raspored.nURedu);
 }

@@ -149,6 +149,28 @@ void Celija(TXmlPisac& x, const std::string& sirina, const std::string& tekst, b
   }
   Tekst(x, tekst, masno);
 }
+// The properties of a table inside its w:tbl: its width, single black borders around and between
+// the cells, fixed column widths, and the grid of those widths [twips].
+void SvojstvaTablice(TXmlPisac& x, int sirina, const std::vector<std::string>& sirine) {
+  {
+    const auto tblPr = x.Element("w:tblPr");
+    x.Prazan("w:tblW", "w:w", std::to_string(sirina), "w:type", "dxa");
+    {
+      const auto rubovi = x.Element("w:tblBorders");
+      for (const char* rub : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        const auto e = x.Element(rub);
+        x.Atribut("w:val", "single");
+        x.Atribut("w:sz", "4");
+        x.Atribut("w:space", "0");
+        x.Atribut("w:color", "000000");
+      }
+    }
+    x.Prazan("w:tblLayout", "w:type", "fixed");
+  }
+  const auto grid = x.Element("w:tblGrid");
+  for (const std::string& s : sirine) x.Prazan("w:gridCol", "w:w", s);
+}
+
 }  // namespace
 
 TWordIzlaz::TWordIzlaz(TIzvorSlika slike, const std::string& datum, TZaglavljeStranice zaglavlje)
@@ -244,26 +266,7 @@ void TWordIzlaz::KrajTablice() {
   TXmlPisac& x = *FTijelo;
   {
     const auto tbl = x.Element("w:tbl");
-    {
-      const auto tblPr = x.Element("w:tblPr");
-      x.Prazan("w:tblW", "w:w", std::to_string(SirinaTeksta), "w:type", "dxa");
-      {
-        const auto rubovi = x.Element("w:tblBorders");
-        for (const char* rub :
-             {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-          const auto e = x.Element(rub);
-          x.Atribut("w:val", "single");
-          x.Atribut("w:sz", "4");
-          x.Atribut("w:space", "0");
-          x.Atribut("w:color", "000000");
-        }
-      }
-      x.Prazan("w:tblLayout", "w:type", "fixed");
-    }
-    {
-      const auto grid = x.Element("w:tblGrid");
-      for (const std::string& s : sirine) x.Prazan("w:gridCol", "w:w", s);
-    }
+    SvojstvaTablice(x, SirinaTeksta, sirine);
     for (size_t r = 0; r < FRedovi.size(); ++r) {
       const bool zaglavlje = r == 0;
       const auto tr = x.Element("w:tr");
@@ -321,26 +324,7 @@ void TWordIzlaz::Naslovnica(const TNaslovnica& n) {
     sirine.push_back(std::to_string(s));
   {
     const auto tbl = x.Element("w:tbl");
-    {
-      const auto tblPr = x.Element("w:tblPr");
-      x.Prazan("w:tblW", "w:w", std::to_string(SirinaBloka), "w:type", "dxa");
-      {
-        const auto rubovi = x.Element("w:tblBorders");
-        for (const char* rub :
-             {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-          const auto e = x.Element(rub);
-          x.Atribut("w:val", "single");
-          x.Atribut("w:sz", "4");
-          x.Atribut("w:space", "0");
-          x.Atribut("w:color", "000000");
-        }
-      }
-      x.Prazan("w:tblLayout", "w:type", "fixed");
-    }
-    {
-      const auto grid = x.Element("w:tblGrid");
-      for (const std::string& s : sirine) x.Prazan("w:gridCol", "w:w", s);
-    }
+    SvojstvaTablice(x, SirinaBloka, sirine);
     for (const std::vector<std::string>& red : redovi) {
       const auto tr = x.Element("w:tr");
       for (std::size_t c = 0; c < red.size(); ++c)
