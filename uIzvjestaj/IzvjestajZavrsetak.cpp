@@ -137,8 +137,12 @@ void NapisiUvjeteSidra(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
       "Proizvod sidra propisuje najmanju debljinu elementa h_min, najmanji razmak sidara s_min "
       "i najmanji rubni razmak c_min; ostvarene vrijednosti moraju biti barem tolike.");
   Izlaz.Formula("h_min/h_f=" + t(U.Hmin) + "/" + t(U.Hf) + "=" + Broj3(R.etaHmin));
-  Izlaz.Formula("s=min(2a_x; 2a_y)=min(2\\cdot" + t(Rs.ax) + "; 2\\cdot" + t(Rs.ay) +
-                ")=" + t(R.sUvjet) + Jed("mm"));
+  // A single row (two anchors on the axis between the flanges) has only the spacing across it.
+  if (Rs.nRedova > 1)
+    Izlaz.Formula("s=min(2a_x; 2a_y)=min(2\\cdot" + t(Rs.ax) + "; 2\\cdot" + t(Rs.ay) +
+                  ")=" + t(R.sUvjet) + Jed("mm"));
+  else
+    Izlaz.Formula("s=2a_y=2\\cdot" + t(Rs.ay) + "=" + t(R.sUvjet) + Jed("mm"));
   if (U.Smin > 0)
     Izlaz.Formula("s_min/s=" + t(U.Smin) + "/" + t(R.sUvjet) + "=" + Broj3(R.etaSmin));
   else

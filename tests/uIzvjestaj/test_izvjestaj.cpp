@@ -217,6 +217,47 @@ TEST(Izvjestaj, InaciceMijenjajuSvojeOdjeljke) {
   }
 }
 
+// The anchor's spacing in the conditions of use: the smaller of 2 ax and 2 ay for two rows, and
+// 2 ay alone for the one row of two anchors on the axis between the flanges.
+TEST(Izvjestaj, RazmakUvjetaPrimjene) {
+  struct {
+    void (*Izmjena)(TUlaz&);
+    const char* Formula;
+  } redovi[] = {
+      {[](TUlaz&) {}, "Formula: s=min(2a_x; 2a_y)=min(2\\cdot160; 2\\cdot100)=200\" mm\""},
+      // two M20 on the axis of an HEA 200
+      {[](TUlaz& U) {
+         U.Raspored = rsDvaIzmedu;
+         PostaviProfil(U, 5);
+         U.Hp = 300, U.Bp = 300, U.Tp = 20, U.Af = 5, U.Aw = 4;
+         PostaviSidro(U, 2);
+         U.D0 = 22, U.Hef = 300, U.Dh = 40, U.Th = 12, U.Ax = 0, U.Ay = 60;
+         U.Lf = 800, U.Bf = 800, U.Hf = 600, U.Hmin = 400, U.Tg = 10;
+         U.NEd = -60, U.MEd = 0, U.VEd = 15;
+       },
+       "Formula: s=2a_y=2\\cdot60=120\" mm\""},
+      // four M24 between the flanges of an HEB 300
+      {[](TUlaz& U) {
+         U.Raspored = rsCetiriIzmedu;
+         PostaviProfil(U, 27);
+         U.Hp = 400, U.Bp = 400, U.Tp = 25;
+         U.Hef = 350, U.Ax = 70, U.Ay = 80;
+         U.Lf = 1000, U.Bf = 1000, U.Hf = 700;
+         U.NEd = -180, U.MEd = 0, U.VEd = 40;
+       },
+       "Formula: s=min(2a_x; 2a_y)=min(2\\cdot70; 2\\cdot80)=140\" mm\""},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Formula);
+    TUlaz U = ZadaniUlaz();
+    r.Izmjena(U);
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok) << (R.BrojGresaka > 0 ? PorukaGreske(R.Greske[0]) : "");
+    EXPECT_NE(Izvjestaj(U, R).find(r.Formula), std::string::npos);
+  }
+}
+
 // The order of the level-1 headings and of the figures, with and without a tension side.
 TEST(Izvjestaj, RedoslijedOdjeljakaISlika) {
   for (const bool vlak : {true, false}) {
