@@ -41,6 +41,16 @@ class QTabWidget;
 class TModelKombinacija;
 
 constexpr int BrojKartica = 5;
+
+// A field (Polje, or -1) or check box (Kvacica, or -1) that an anchor layout does not use, with
+// the reason its tooltip gives.
+struct TNekoristenaKontrola {
+  int Polje = -1;
+  int Kvacica = -1;
+  const char* Razlog = nullptr;
+};
+// The controls the layout `raspored` (a row of the list "Raspored sidara") does not use.
+const std::vector<TNekoristenaKontrola>& NekoristeneKontrole(int raspored);
 // The most files the list of recently used ones keeps.
 constexpr int NajviseNedavnih = 8;
 
@@ -262,6 +272,9 @@ class TMainForm : public QMainWindow {
   bool Preracunaj();
   void PromjenaObrasca();
   void OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& oznake);
+  // Disables the controls the chosen anchor layout does not use, with the reason as tooltip,
+  // and enables the rest.
+  void OsvjeziNekoristeneKontrole();
   void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
   void IscrtajSkicu(QPainter& p, double mjerilo);
   // After every calculation, successful or not: the required plate thickness and the diagram

@@ -186,6 +186,7 @@ void TMainForm::OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& 
   };
   for (QLineEdit* e : K.Polja) oznaci(e);
   for (QComboBox* c : K.Popisi) oznaci(c);
+  OsvjeziNekoristeneKontrole();
 }
 
 void TMainForm::NaredbaProracunaj() {

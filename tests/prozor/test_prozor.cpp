@@ -955,6 +955,75 @@ TEST_F(Prozor, PogreskaUlazaOznacavaSvojaPolja) {
   for (int p = 0; p < BrojPopisa; ++p) EXPECT_FALSE(TMainForm::Oznaceno(K().Popisi[p])) << p;
 }
 
+// A layout between the flanges is a pinned base: the controls only the stiffness
+// classification or a compressed flange weld read are disabled with the reason as their tip,
+// and keep their values; choosing the layout outside the flanges enables them again.
+TEST_F(Prozor, RasporedIskljucujeNekoristenaPolja) {
+  const std::string pinned =
+      "Sidra između pojasnica čine zglobni spoj: krutost spoja se ne klasificira, pa se ";
+  struct TRed {
+    int Raspored;
+    std::vector<std::pair<int, std::string>> Polja;    // field, tip
+    std::vector<std::pair<int, std::string>> Kvacice;  // check box, tip
+  };
+  const std::vector<std::pair<int, std::string>> kvaciceIzmedu = {
+      {kPridrzan, pinned + "pridržanost okvira ne koristi."},
+      {kBezKontakta,
+       "Sidra između pojasnica: tlači se cijeli presjek i nijedan var pojasnice ne prenosi tlak, "
+       "pa se ova oznaka ne koristi."}};
+  const TRed redovi[] = {
+      {1, {{plLc, pinned + "visina stupa ne koristi."}}, kvaciceIzmedu},
+      {2, {{plLc, pinned + "visina stupa ne koristi."}}, kvaciceIzmedu},
+      {0, {}, {}},
+  };
+  TObrazac O = ZadaniObrazac();
+  O.Polja[plLc] = "4200";
+  O.Oznake[kPridrzan] = O.Oznake[kBezKontakta] = true;
+  P->PostaviObrazac(O);
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Raspored);
+    K().Popisi[pRaspored]->setCurrentIndex(r.Raspored);
+    for (int i = 0; i < BrojPolja; ++i) {
+      SCOPED_TRACE(OpisiPolja[i].Opis);
+      std::string savjet;
+      for (const auto& [polje, tekst] : r.Polja)
+        if (polje == i) savjet = tekst;
+      EXPECT_EQ(K().Polja[i]->isEnabled(), savjet.empty());
+      EXPECT_EQ(K().OznakePolja[i]->isEnabled(), savjet.empty());
+      if (!TMainForm::Oznaceno(K().Polja[i]))
+        EXPECT_EQ(K().Polja[i]->toolTip().toStdString(), savjet);
+    }
+    for (int k = 0; k < BrojKvacica; ++k) {
+      SCOPED_TRACE(k);
+      std::string savjet;
+      for (const auto& [kvacica, tekst] : r.Kvacice)
+        if (kvacica == k) savjet = tekst;
+      EXPECT_EQ(K().Kvacice[k]->isEnabled(), savjet.empty());
+      EXPECT_EQ(K().Kvacice[k]->toolTip().toStdString(),
+                savjet.empty() ? K().Kvacice[k]->text().toStdString() : savjet);
+    }
+    // The values stay as they were, for the file and for the layout outside the flanges.
+    const TObrazac procitan = P->ProcitajObrazac();
+    EXPECT_EQ(procitan.Polja[plLc], "4200");
+    EXPECT_TRUE(procitan.Oznake[kPridrzan]);
+    EXPECT_TRUE(procitan.Oznake[kBezKontakta]);
+  }
+  EXPECT_EQ(Memo(), SazetakObrasca(O));
+
+  // A bad value in an unused field is still an input error: the field stays enabled to be
+  // mended, with the message as its tip, and is disabled again once it holds a number.
+  K().Popisi[pRaspored]->setCurrentIndex(2);
+  K().Polja[plLc]->setText(QStringLiteral("x"));
+  EXPECT_TRUE(TMainForm::Oznaceno(K().Polja[plLc]));
+  EXPECT_TRUE(K().Polja[plLc]->isEnabled());
+  EXPECT_EQ(K().Polja[plLc]->toolTip().toStdString(),
+            "Neispravan broj u polju: Lc - visina stupa [mm]");
+  K().Polja[plLc]->setText(QStringLiteral("4200"));
+  EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[plLc]));
+  EXPECT_FALSE(K().Polja[plLc]->isEnabled());
+  EXPECT_EQ(K().Polja[plLc]->toolTip().toStdString(), pinned + "visina stupa ne koristi.");
+}
+
 // The title names the open file and carries the modified mark while the form differs from it.
 TEST_F(Prozor, NaslovIOznakaPromjene) {
   EXPECT_EQ(P->windowTitle().toStdString(), "Bez naslova[*] - " + Naslov);
