@@ -274,7 +274,10 @@ std::string ZapisiZgradu(const std::string& mapa, const TZgrada& Z, const std::s
     if (I.Pisem) I.Pisem(put);
     return ZapisiIzlaz(put, bajtovi);
   };
-  for (const TSpojZgrade& S : Z.Spojevi) {
+  std::size_t j = 0;
+  for (; j < Z.Spojevi.size(); ++j) {
+    if (I.Odustani && I.Odustani->load()) break;
+    const TSpojZgrade& S = Z.Spojevi[j];
     if (!S.Gotov || !S.ImaObrazac) continue;
     std::string poruka;
     const std::string tekst = TekstProjekta(S.Obrazac, {}, poruka);
@@ -297,6 +300,15 @@ std::string ZapisiZgradu(const std::string& mapa, const TZgrada& Z, const std::s
     }
     if (std::string g = zapisi(S.ImeDatoteke + nastavak, bajtovi); !g.empty()) return g;
   }
-  if (std::string g = zapisi("raspored.csv", RasporedCsv(Z)); !g.empty()) return g;
-  return zapisi("raspored.docx", RasporedDocx(Z, gradevina, I.Datum));
+  // Stopped: the schedule names only the joints written, so that it never lists a missing file.
+  TZgrada zapisani;
+  const TZgrada* raspored = &Z;
+  if (j < Z.Spojevi.size()) {
+    zapisani = Z;
+    zapisani.Odustao = true;
+    for (std::size_t k = j; k < zapisani.Spojevi.size(); ++k) zapisani.Spojevi[k].Gotov = false;
+    raspored = &zapisani;
+  }
+  if (std::string g = zapisi("raspored.csv", RasporedCsv(*raspored)); !g.empty()) return g;
+  return zapisi("raspored.docx", RasporedDocx(*raspored, gradevina, I.Datum));
 }

@@ -89,6 +89,9 @@ struct TIzlazZgrade {
   std::function<std::string(const std::string& docx, std::string& pdf)> UPdf;
   // Called before each file is written, with its path.
   std::function<void(const std::string& datoteka)> Pisem;
+  // Set from another thread to stop after the joint in hand: the files of the joints not begun
+  // are not written, and the schedule lists only the joints whose files were.
+  const std::atomic<bool>* Odustani = nullptr;
 };
 
 // Writes into `mapa` (made when missing) the project file of every calculated joint that has one,

@@ -341,6 +341,28 @@ TEST_F(ZgradaMapa, ZapisujeSveDatoteke) {
   EXPECT_EQ(Procitaj(std::filesystem::path(izlaz) / "raspored.csv"), RasporedCsv(Z));
 }
 
+// Stopped while it writes: the joint in hand is written whole, the joints after it are not, and
+// the schedule lists only the joints written.
+TEST_F(ZgradaMapa, OdustajanjeUPisanju) {
+  const TZgrada Z = ProracunajZgradu(Predlozak(), Reakcije(MalaZgrada));
+  std::atomic<bool> odustani{false};
+  TIzlazZgrade I;
+  I.Izvjestaji = TIzlazZgrade::Docx;
+  I.Odustani = &odustani;
+  I.Pisem = [&](const std::string& datoteka) {
+    if (std::filesystem::path(datoteka).filename() == Z.Spojevi[1].ImeDatoteke + ".sid")
+      odustani = true;
+  };
+  ASSERT_EQ(ZapisiZgradu(Mapa.string(), Z, "", I), "");
+  EXPECT_EQ(Sadrzaj(), (std::vector<std::string>{"S_1-2.docx", "S_1-2.sid", "S_1.docx", "S_1.sid",
+                                                 "raspored.csv", "raspored.docx"}));
+  const std::vector<std::string> redovi = RedoviTeksta(Procitaj(Mapa / "raspored.csv"));
+  ASSERT_EQ(redovi.size(), 3u);
+  const std::vector<std::string> svi = RedoviTeksta(RasporedCsv(Z));
+  EXPECT_EQ(redovi[1], svi[1]);
+  EXPECT_EQ(redovi[2], svi[2]);
+}
+
 // A file that cannot be written stops the writing with its message; what was written before is
 // whole, and no temporary file is left.
 TEST_F(ZgradaMapa, NeuspjeloPisanjeNeOstavljaDjelomicnuDatoteku) {
