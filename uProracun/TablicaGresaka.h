@@ -29,6 +29,7 @@ enum TIdGreske : unsigned char {
   igVisinaHmin,               // hmin <= 0
   igParcijalniKoeficijenti,   // a partial factor or alfaCC <= 0
   igDebljinaPodlivke,         // tg < 0
+  igCvrstocaPodlivke,         // tg > 0 and fck,g <= 0
   igRazmakSidaraY,            // ay <= 0
   igPromjerRupe,              // d0 <= d
   igDebljinaGlave,            // th <= 0
@@ -86,6 +87,9 @@ inline constexpr std::array<TOpisGreske, BrojVrstaGresaka> OpisiGresaka = {{
      "Parcijalni koeficijenti i alfaCC moraju biti veći od nule.",
      {"GM0", "GM2", "GC", "GInst", "ACC"}},
     {igDebljinaPodlivke, "Debljina podlivke tg ne smije biti negativna.", {"Tg"}},
+    {igCvrstocaPodlivke,
+     "Čvrstoća podlivke fck,g mora biti veća od nule kad je debljina podlivke tg veća od nule.",
+     {"FckG", "Tg"}},
     {igRazmakSidaraY, "Sidra moraju biti razmaknuta u smjeru y (ay > 0, w = 2 ay > 0).", {"Ay"}},
     {igPromjerRupe, "Promjer rupe d0 mora biti veći od promjera sidra.", {"D0", "Sidro"}},
     {igDebljinaGlave, "Debljina glave sidra th mora biti veća od nule.", {"Th"}},

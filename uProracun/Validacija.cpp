@@ -61,6 +61,10 @@ void ProvjeriUlaz(const TUlaz& U, TRez& R) {
   if (!(U.GC > 0) || !(U.GInst > 0) || !(U.GM0 > 0) || !(U.GM2 > 0) || !(U.ACC > 0))
     DodajGresku(R, igParcijalniKoeficijenti);
   if (!(U.Tg >= 0)) DodajGresku(R, igDebljinaPodlivke);
+  // A grout layer bounds the bearing strength by its own design strength; without strength it
+  // would bear nothing and the compression side would divide by zero. Without a layer (tg = 0)
+  // the plate bears on the concrete and fck,g is not read.
+  if (U.Tg > 0 && !(U.FckG > 0)) DodajGresku(R, igCvrstocaPodlivke);
   // e > 0 alone lets a zero or negative ay through: both anchors of a row would then stand on
   // the column axis (w = 0) or the plate distances e and w would be computed for anchors that
   // are not where the mirrored layout puts them.

@@ -53,6 +53,7 @@ const TRed Redovi[] = {
      {plGM0, plGM2, plGC, plGInst, plACC},
      {}},
     {"tg < 0", [](TUlaz& U) { U.Tg = -1; }, igDebljinaPodlivke, {plTg}, {}},
+    {"fck,g = 0", [](TUlaz& U) { U.FckG = 0; }, igCvrstocaPodlivke, {plFckG, plTg}, {}},
     {"ay = 0", [](TUlaz& U) { U.Ay = 0; }, igRazmakSidaraY, {plAy}, {}},
     {"d0 = d", [](TUlaz& U) { U.D0 = 24; }, igPromjerRupe, {plD0}, {pSidro}},
     {"th = 0", [](TUlaz& U) { U.Th = 0; }, igDebljinaGlave, {plTh}, {}},
