@@ -990,8 +990,9 @@ TEST_F(Prozor, RasporedIskljucujeNekoristenaPolja) {
         if (polje == i) savjet = tekst;
       EXPECT_EQ(K().Polja[i]->isEnabled(), savjet.empty());
       EXPECT_EQ(K().OznakePolja[i]->isEnabled(), savjet.empty());
-      if (!TMainForm::Oznaceno(K().Polja[i]))
+      if (!TMainForm::Oznaceno(K().Polja[i])) {
         EXPECT_EQ(K().Polja[i]->toolTip().toStdString(), savjet);
+      }
     }
     for (int k = 0; k < BrojKvacica; ++k) {
       SCOPED_TRACE(k);
