@@ -12,6 +12,7 @@
 
 class QWidget;
 class TDijalogDimenzioniranja;
+class TDijalogZgrade;
 
 struct TUpitDatoteke {
   QString Naslov;      // caption of the dialog
@@ -46,6 +47,8 @@ class TDijalozi {
                                       bool PitajZamjenu) = 0;
   // Only an existing file can be chosen.
   virtual QString DatotekaZaOtvaranje(QWidget* roditelj, const TUpitDatoteke& upit) = 0;
+  // A folder to write into (its Filter and Nastavak are not used); empty when the user cancels.
+  virtual QString MapaZaIzlaz(QWidget* roditelj, const TUpitDatoteke& upit) = 0;
   // Message boxes with one OK button.
   virtual void Upozorenje(QWidget* roditelj, const QString& tekst) = 0;
   virtual void Greska(QWidget* roditelj, const QString& tekst) = 0;
@@ -61,6 +64,9 @@ class TDijalozi {
   // The dialog of the design search, built and filled by the window; true when the user chose
   // Primijeni.
   virtual bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) = 0;
+  // The dialog of a whole building, built by the window; true when it closed with a joint of
+  // its schedule chosen to be opened.
+  virtual bool Zgrada(QWidget* roditelj, TDijalogZgrade& d) = 0;
 };
 
 class TQtDijalozi : public TDijalozi {
@@ -68,6 +74,7 @@ class TQtDijalozi : public TDijalozi {
   QString DatotekaZaSpremanje(QWidget* roditelj, const TUpitDatoteke& upit,
                               bool PitajZamjenu) override;
   QString DatotekaZaOtvaranje(QWidget* roditelj, const TUpitDatoteke& upit) override;
+  QString MapaZaIzlaz(QWidget* roditelj, const TUpitDatoteke& upit) override;
   void Upozorenje(QWidget* roditelj, const QString& tekst) override;
   void Greska(QWidget* roditelj, const QString& tekst) override;
   TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& pitanje) override;
@@ -75,4 +82,5 @@ class TQtDijalozi : public TDijalozi {
   void OProgramu(QWidget* roditelj, const QString& naslov, const QString& tekst) override;
   bool OtvoriDokument(const QString& datoteka) override;
   bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) override;
+  bool Zgrada(QWidget* roditelj, TDijalogZgrade& d) override;
 };

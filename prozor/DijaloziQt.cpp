@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ProzorDimenzioniranje.h"
+#include "ProzorZgrada.h"
 
 namespace {
 
@@ -148,5 +149,13 @@ bool TQtDijalozi::OtvoriDokument(const QString& datoteka) {
 }
 
 bool TQtDijalozi::Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) {
+  return d.exec() == QDialog::Accepted;
+}
+
+QString TQtDijalozi::MapaZaIzlaz(QWidget* roditelj, const TUpitDatoteke& upit) {
+  return QFileDialog::getExistingDirectory(roditelj, upit.Naslov, upit.Predlozeno);
+}
+
+bool TQtDijalozi::Zgrada(QWidget*, TDijalogZgrade& d) {
   return d.exec() == QDialog::Accepted;
 }

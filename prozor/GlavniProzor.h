@@ -111,6 +111,7 @@ struct TAkcije {
   QAction* Proracunaj = nullptr;
   QAction* Ucitaj = nullptr;
   QAction* Spremi = nullptr;
+  QAction* Zgrada = nullptr;
   QAction* Izvjestaj = nullptr;
   QAction* IzvjestajPdf = nullptr;
   QAction* Dimenzioniraj = nullptr;
@@ -189,6 +190,9 @@ class TMainForm : public QMainWindow {
   // The design search on the joint with all its combinations, in a dialog whose Primijeni puts
   // the chosen candidate into the form.
   void NaredbaDimenzioniraj();
+  // A whole building from a table of support reactions, in its dialog; a joint chosen in its
+  // schedule is opened (after asking about unsaved changes).
+  void NaredbaZgrada();
   // Loads a project file into the controls and calculates the joint; false (after a message)
   // when the file cannot be read, in which case the window is left as it was. It does not ask
   // about unsaved changes: the commands that call it do.

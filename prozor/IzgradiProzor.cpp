@@ -307,6 +307,7 @@ void TMainForm::IzgradiAkcije() {
                          [this] { NaredbaUcitaj(); });
   A.Spremi = DodajAkciju(QStringLiteral("&Spremi podatke..."), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                          [this] { NaredbaSpremi(); });
+  A.Zgrada = DodajAkciju(QStringLiteral("&Zgrada…"), {}, [this] { NaredbaZgrada(); });
   A.Izvjestaj =
       DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
   A.IzvjestajPdf =
@@ -336,6 +337,8 @@ void TMainForm::IzgradiIzbornike() {
   datoteka->addAction(A.Ucitaj);
   K.Nedavne = datoteka->addMenu(QStringLiteral("&Nedavne datoteke"));
   datoteka->addAction(A.Spremi);
+  datoteka->addSeparator();
+  datoteka->addAction(A.Zgrada);
   datoteka->addSeparator();
   datoteka->addAction(A.Zatvori);
   QMenu* proracun = menuBar()->addMenu(QStringLiteral("&Proračun"));

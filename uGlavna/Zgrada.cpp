@@ -300,6 +300,7 @@ std::string ZapisiZgradu(const std::string& mapa, const TZgrada& Z, const std::s
     }
     if (std::string g = zapisi(S.ImeDatoteke + nastavak, bajtovi); !g.empty()) return g;
   }
+  if (I.Prodeno) *I.Prodeno = j;
   // Stopped: the schedule names only the joints written, so that it never lists a missing file.
   TZgrada zapisani;
   const TZgrada* raspored = &Z;

@@ -92,6 +92,9 @@ struct TIzlazZgrade {
   // Set from another thread to stop after the joint in hand: the files of the joints not begun
   // are not written, and the schedule lists only the joints whose files were.
   const std::atomic<bool>* Odustani = nullptr;
+  // When given, receives how many joints of Z, from the first, the writing went through: all of
+  // them unless it was stopped.
+  std::size_t* Prodeno = nullptr;
 };
 
 // Writes into `mapa` (made when missing) the project file of every calculated joint that has one,

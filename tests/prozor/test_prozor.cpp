@@ -150,6 +150,9 @@ class TDijaloziProba : public TDijalozi {
   }
   // The design search has tests of its own; here its dialog is closed.
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja&) override { return false; }
+  // So has the building's dialog.
+  QString MapaZaIzlaz(QWidget*, const TUpitDatoteke&) override { return {}; }
+  bool Zgrada(QWidget*, TDijalogZgrade&) override { return false; }
 
  private:
   QString Odgovor(const TUpitDatoteke& upit) {

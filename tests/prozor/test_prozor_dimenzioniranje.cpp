@@ -63,6 +63,8 @@ class TDijaloziProba : public TDijalozi {
   TOdgovorUvoza KorakUvoza(QWidget*, TKorakUvoza&) override { return TOdgovorUvoza::Odustani; }
   void OProgramu(QWidget*, const QString&, const QString&) override {}
   bool OtvoriDokument(const QString&) override { return false; }
+  QString MapaZaIzlaz(QWidget*, const TUpitDatoteke&) override { return {}; }
+  bool Zgrada(QWidget*, TDijalogZgrade&) override { return false; }
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) override {
     ++Pozvan;
     EXPECT_FALSE(d.isVisible()) << "the dialog is not shown to the tests";

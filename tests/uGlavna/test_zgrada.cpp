@@ -324,8 +324,11 @@ TEST_F(ZgradaMapa, ZapisujeSveDatoteke) {
   TIzlazZgrade I;
   I.Datum = "1.2.2027.";
   I.Izvjestaji = TIzlazZgrade::Docx;
+  std::size_t prodeno = 0;
+  I.Prodeno = &prodeno;
   const std::string izlaz = (Mapa / "nova" / "mapa").string();
   ASSERT_EQ(ZapisiZgradu(izlaz, Z, "Hala", I), "");
+  EXPECT_EQ(prodeno, Z.Spojevi.size());
   std::vector<std::string> imena;
   for (const auto& e : std::filesystem::directory_iterator(izlaz))
     imena.push_back(e.path().filename());
@@ -349,11 +352,14 @@ TEST_F(ZgradaMapa, OdustajanjeUPisanju) {
   TIzlazZgrade I;
   I.Izvjestaji = TIzlazZgrade::Docx;
   I.Odustani = &odustani;
+  std::size_t prodeno = 0;
+  I.Prodeno = &prodeno;
   I.Pisem = [&](const std::string& datoteka) {
     if (std::filesystem::path(datoteka).filename() == Z.Spojevi[1].ImeDatoteke + ".sid")
       odustani = true;
   };
   ASSERT_EQ(ZapisiZgradu(Mapa.string(), Z, "", I), "");
+  EXPECT_EQ(prodeno, 2u);
   EXPECT_EQ(Sadrzaj(), (std::vector<std::string>{"S_1-2.docx", "S_1-2.sid", "S_1.docx", "S_1.sid",
                                                  "raspored.csv", "raspored.docx"}));
   const std::vector<std::string> redovi = RedoviTeksta(Procitaj(Mapa / "raspored.csv"));
