@@ -15,7 +15,7 @@ void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
   if (!R.Ok) return;
   switch (broj) {
     case 1:
-      NacrtajTlocrtPloce(p, U, R);
+      NacrtajTlocrtPloce(p, U, R, decimalniZnak);
       break;
     case 2:
       NacrtajPresjek(p, U, R, decimalniZnak);

@@ -1,22 +1,73 @@
 // Sketch 1, the plate in plan, and sketch 2, the section through the joint with the loads and
 // the internal forces. Scales s are logical units per millimetre.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Brojevi.h"
 #include "Konstante.h"
+#include "Okvir.h"
 #include "Pomagala.h"
 #include "SkiceDijelovi.h"
 
-void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
+namespace {
+
+// The area under the whole section that bears when the anchors stand between the flanges: an H
+// of the two flange strips (beff wide: cu inside and cv outside each flange, leff long across)
+// and the strip under the web between them (Lwc x Bwc), all as the calculation found them. Its
+// name stands in the top corner of the left strip, above the flange and the anchors, when it
+// fits there.
+void NacrtajTlacnuPovrsinu(TPlatno& p, const TUlaz& U, const TRez& R, double s, double r) {
+  const double h = U.Profil.H * s / 2;
+  const double xUn = h - (U.Profil.Tf + R.cu) * s;  // inner edge of a flange strip
+  const double xVan = h + R.cv * s;                 // its outer edge
+  const double l = R.leff * s / 2;
+  const double x0 = std::max(xUn, 0.0);
+  p.Pravokutnik(bSvijetloSiva, bPlava, 560 - xVan, 400 - l, 560 - x0, 400 + l);
+  p.Pravokutnik(bSvijetloSiva, bPlava, 560 + x0, 400 - l, 560 + xVan, 400 + l);
+  if (R.Lwc > 0)
+    p.Pravokutnik(bSvijetloSiva, bPlava, 560 - R.Lwc * s / 2, 400 - R.Bwc * s / 2,
+                  560 + R.Lwc * s / 2, 400 + R.Bwc * s / 2);
+  const std::string oznaka = "Aeff";
+  const double iznad = l - std::max(U.Profil.B * s / 2, R.Raspored.ay * s + r);
+  if (R.beff * s >= SirinaTeksta(oznaka) + 8 &&
+      iznad >= OkvirTeksta(oznaka, 0, 0, false).Visina() + 8)
+    p.Tekst(oznaka, bPlava, 560 - xVan + 4, 400 - l + 4, false);
+}
+
+// The shear on the column in plan, along the top of the drawing: VEd along x (to the right when
+// positive, as in the section) at the left, VEd,y along y (its sign is not used: up, the way of
+// the y axis) at the right, each arrow before its label.
+void NacrtajPosmikUTlocrtu(TPlatno& p, const TUlaz& U, const TRez& R,
+                           const std::string& decimalniZnak) {
+  const std::string vx = "VEd = " + BrojZaPrikaz(U.VEd, 2, decimalniZnak) + " kN";
+  const std::string vy = "VEd,y = " + BrojZaPrikaz(R.VEdy / NuKN, 2, decimalniZnak) + " kN";
+  if (U.VEd < 0) Strelica(p, bPlava, 76, 20, 16, 20);
+  if (U.VEd > 0) Strelica(p, bPlava, 16, 20, 76, 20);
+  p.Tekst(vx, bPlava, 84, 7, false);
+  const double xy = SirinaPlatna - 16 - SirinaTeksta(vy) - 14;
+  if (R.VEdy > 0) Strelica(p, bPlava, xy, 44, xy, 4);
+  p.Tekst(vy, bPlava, xy + 14, 7, false);
+}
+
+}  // namespace
+
+void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R,
+                        const std::string& decimalniZnak) {
   // Plate centre at (560, 400); X along the plate length Hp, Y along its width Bp.
   const double s = std::min(800 / U.Hp, 540 / U.Bp);
   const double hx = U.Hp * s / 2;
   const double hy = U.Bp * s / 2;
+  const TRaspored& Rs = R.Raspored;
+  const bool izmedu = IzmeduPojasnica(Rs.Vrsta);
+
+  // A tiny hole still shows (r >= 5).
+  const double r = std::max(U.D0 * s / 2, 5.0);
 
   p.Pravokutnik(bBijela, bCrna, 560 - hx, 400 - hy, 560 + hx, 400 + hy);
+  if (izmedu) NacrtajTlacnuPovrsinu(p, U, R, s, r);
   NacrtajProfil(p, U.Profil, 560, 400, s);
   p.Linija(bSiva, 1, 560 - hx - 30, 400, 560 + hx + 30, 400, true);
   // The y axis ends short below the plate, where the label of 2·ax stands on it.
@@ -24,9 +75,7 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   p.Tekst("x", bCrna, 560 + hx + 34, 388, false);
   p.Tekst("y", bCrna, 566, 400 - hy - 44, false);
 
-  // Every anchor at its place, row by row; a tiny hole still shows (r >= 5).
-  const TRaspored& Rs = R.Raspored;
-  const double r = std::max(U.D0 * s / 2, 5.0);
+  // Every anchor at its place, row by row.
   for (int i = 0; i < Rs.nS; ++i) {
     const double x = 560 + Rs.Sidra[static_cast<std::size_t>(i)].x * s;
     const double y = 400 + Rs.Sidra[static_cast<std::size_t>(i)].y * s;
@@ -36,13 +85,19 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   }
 
   KotaX(p, "hp = " + CijeliMm(U.Hp), 560 - hx, 560 + hx, 400 - hy - 70);
-  KotaX(p, "2·ax = " + CijeliMm(Rs.sx), 560 - Rs.ax * s, 560 + Rs.ax * s, 400 + hy + 50);
-  KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + Rs.ax * s, 400 - hy - 18);
+  // One row on the x axis has no spacing along x; between the flanges no anchor stands outside
+  // the section.
+  if (Rs.nRedova > 1)
+    KotaX(p, "2·ax = " + CijeliMm(Rs.sx), 560 - Rs.ax * s, 560 + Rs.ax * s, 400 + hy + 50);
+  if (!izmedu) KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + Rs.ax * s, 400 - hy - 18);
   KotaY(p, "bp = " + CijeliMm(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
   // The label of w stands left of its line, clear of the plate and of the dashed x axis.
   KotaY(p, "w = " + CijeliMm(R.w), 400 - Rs.ay * s, 400 + Rs.ay * s, 560 - hx - 40, true);
   p.Tekst(U.Profil.Naziv + ",  ploča t = " + CijeliMm(U.Tp) + " mm", bCrna, 560, 400 + hy + 90,
           true);
+  // Shear along y, and every load of a pinned base, shows in plan; a joint outside the flanges
+  // without it keeps its plan as it was.
+  if (izmedu || R.VEdy > 0) NacrtajPosmikUTlocrtu(p, U, R, decimalniZnak);
 }
 
 namespace {
@@ -85,7 +140,8 @@ void NacrtajDijelovePresjeka(TPlatno& p, const TUlaz& U, const TRaspored& Rs,
 
 // The dimensions hef, Hf, Lf and zT and the plate's label; gives the X of the Hf dimension,
 // right of which the values of the internal forces stand.
-double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M, double strana) {
+double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TRaspored& Rs, const TMjerePresjeka& M,
+                           double strana) {
   const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   const double yGlava = Yf + U.Hef * s;
   // hef beside the anchor when its label fits inside the foundation, otherwise outside it in
@@ -101,7 +157,8 @@ double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M, 
   }
   KotaY(p, Hf, Yf, Yf + hf, xHf);
   KotaX(p, "Lf = " + CijeliMm(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
-  KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
+  // Between the flanges the anchors take the uplift about the axis: there is no lever arm.
+  if (!IzmeduPojasnica(Rs.Vrsta)) KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
   p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
   return xHf;
 }
@@ -136,12 +193,20 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
                          double xV, const std::string& decimalniZnak) {
   const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   std::vector<std::pair<std::string, TBoja>> vrijednosti;
-  // Yf by an init-capture: clang before version 16 refuses a lambda that captures a structured
-  // binding, and the fuzz build compiles with clang 14.
-  auto sila = [&, yf = Yf](const char* oznaka, double F, double x, bool vlak) {
+  const TRaspored& Rs = R.Raspored;
+  const bool izmedu = IzmeduPojasnica(Rs.Vrsta);
+  // Yf and s by init-captures: clang before version 16 refuses a lambda that captures a
+  // structured binding, and the fuzz build compiles with clang 14.
+  auto sila = [&, yf = Yf, sk = s](const char* oznaka, double F, double x, bool vlak) {
     if (!(F > 0)) return;
     // A tension arrow stands beside its anchor line, its tag 6 units clear of it.
     if (vlak) x += (x > 480 ? 1 : -1) * (6 + SirinaTeksta(oznaka) / 2);
+    // Between the flanges the compression acts on the axis; where a row of anchors stands there
+    // the arrow stands right of it in the same way.
+    if (!vlak && izmedu)
+      for (int i = 0; i < Rs.nRedova; ++i)
+        if (std::fabs(x - (480 + Rs.xReda(i) * sk)) < 6 + SirinaTeksta(oznaka) / 2)
+          x = 480 + Rs.xReda(i) * sk + 6 + SirinaTeksta(oznaka) / 2;
     if (vlak)
       Strelica(p, bCrvena, x, yf + 4, x, yf + 74);
     else
@@ -169,7 +234,7 @@ void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
   // and on the right otherwise; strana is the X direction from the axis to it.
   const double strana = U.MEd < 0 ? 1.0 : -1.0;
-  const double xHf = NacrtajKotePresjeka(p, U, M, strana);
+  const double xHf = NacrtajKotePresjeka(p, U, R.Raspored, M, strana);
   NacrtajOpterecenjaPresjeka(p, U, M, decimalniZnak);
   const double xV = xHf + 10 + SirinaTeksta("Hf = " + CijeliMm(U.Hf)) + 40;
   NacrtajSilePresjeka(p, R, M, strana, xV, decimalniZnak);

@@ -19,12 +19,13 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
 
   p.Pravokutnik(bSvijetloSiva, bCrna, 560 - hx, 410 - hy, 560 + hx, 410 + hy);
 
-  // The projected area Ac,N: the cone of all four anchors centred on the column when both rows
-  // are in tension, otherwise the cone of the left row, beginning ccrN left of it or at the
-  // foundation edge when that is closer.
+  // The projected area Ac,N: the cone of all the anchors centred on the column when both rows
+  // are in tension or the anchors stand between the flanges (their group always takes the
+  // uplift), otherwise the cone of the left row, beginning ccrN left of it or at the foundation
+  // edge when that is closer.
   const double ly = R.Stozac.ly * s / 2;
   double X1, X2;
-  if (R.Slucaj == 'B') {
+  if (R.Slucaj == 'B' || IzmeduPojasnica(Rs.Vrsta)) {
     X1 = 560 - R.Stozac.lx * s / 2;
     X2 = 560 + R.Stozac.lx * s / 2;
   } else {
@@ -50,15 +51,23 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
 namespace {
 
 // The T-stub in tension: the plate outside one flange, the flange (a fixed 20 x 120 units,
-// anchor side at X = 140), one anchor and the forces; top of the plate at Y = 300.
+// anchor side at X = 140), one anchor and the forces; top of the plate at Y = 300. Between the
+// flanges it is the T-stub around the web, cut across the web: the web in place of the flange,
+// one side of it drawn (the plate goes on past the web to the anchor of the other side), m and e
+// in place of mx and ex, each force the half that one side takes, and the effective length along
+// the web below.
 void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
-  const double s1 = std::min(320 / (R.mx + R.ex + 20), 3.0);
+  const bool hrbat = IzmeduPojasnica(R.Raspored.Vrsta);
+  const double m = hrbat ? R.m : R.mx;
+  const double e = hrbat ? R.e : R.ex;
+  const double dio = hrbat ? 2 : 1;  // the sides of the web that share the forces
+  const double s1 = std::min(320 / (m + e + 20), 3.0);
   const double t = std::max(U.Tp * s1, 10.0);
-  const double Xa = 140 + R.mx * s1;           // anchor
-  const double Xe = 140 + (R.mx + R.ex) * s1;  // plate end
+  const double Xa = 140 + m * s1;        // anchor
+  const double Xe = 140 + (m + e) * s1;  // plate end
 
-  p.Tekst("T-element u vlaku", bCrna, 300, 40, true);
-  p.Pravokutnik(bSrednjeSiva, bCrna, 120, 300, Xe, 300 + t);
+  p.Tekst(hrbat ? "T-element oko hrpta u vlaku" : "T-element u vlaku", bCrna, 300, 40, true);
+  p.Pravokutnik(bSrednjeSiva, bCrna, hrbat ? 100 : 120, 300, Xe, 300 + t);
   p.Pravokutnik(bBijela, bCrna, 120, 180, 140, 300);
   p.Linija(bCrvena, 4, Xa, 270, Xa, 300 + t + 110, false);
   // The forces on the T-stub cut free with its anchor: the flange pulls the plate up with the
@@ -66,21 +75,26 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // concrete pushes the plate's end up with the prying force.
   if (R.FTEd > 0) {
     Strelica(p, bPlava, 130, 176, 130, 100);
-    p.Tekst("FT,Ed = " + BrojZaPrikaz(R.FTEd / NuKN, 2, decimalniZnak) + " kN", bPlava, 146, 100,
-            false);
+    p.Tekst((hrbat ? "FT,Ed/2 = " : "FT,Ed = ") +
+                BrojZaPrikaz(R.FTEd / dio / NuKN, 2, decimalniZnak) + " kN",
+            bPlava, 146, 100, false);
   }
   Strelica(p, bCrvena, Xa, 300 + t + 40, Xa, 300 + t + 110);
   const std::string ft =
-      "FT,Ed + Q = " +
-      BrojZaPrikaz((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / NuKN, 2, decimalniZnak) + " kN";
+      (hrbat ? "(FT,Ed + Q)/2 = " : "FT,Ed + Q = ") +
+      BrojZaPrikaz((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / dio / NuKN, 2, decimalniZnak) +
+      " kN";
   p.Tekst(ft, bCrvena, Xa, 300 + t + 116, true);
-  KotaX(p, "mx = " + BrojZaPrikaz(R.mx, 1, decimalniZnak), 140, Xa, 256);
-  KotaX(p, "ex = " + CijeliMm(R.ex), Xa, Xe, 256);
+  if (hrbat)
+    p.Tekst("leff,1 = " + BrojZaPrikaz(R.leff1, 1, decimalniZnak) + " mm uzduž hrpta", bCrna, 300,
+            300 + t + 156, true);
+  KotaX(p, (hrbat ? "m = " : "mx = ") + BrojZaPrikaz(m, 1, decimalniZnak), 140, Xa, 256);
+  KotaX(p, (hrbat ? "e = " : "ex = ") + CijeliMm(e), Xa, Xe, 256);
   KotaY(p, "tp", 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
     Strelica(p, bPlava, Xe - 4, 300 + t + 60, Xe - 4, 300 + t + 2);
-    p.Tekst("Q = " + BrojZaPrikaz(R.Q / NuKN, 2, decimalniZnak) + " kN", bPlava, Xe + 8,
-            300 + t + 36, false);
+    p.Tekst((hrbat ? "Q/2 = " : "Q = ") + BrojZaPrikaz(R.Q / dio / NuKN, 2, decimalniZnak) + " kN",
+            bPlava, Xe + 8, 300 + t + 36, false);
   }
 }
 
@@ -100,8 +114,10 @@ void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   p.Pravokutnik(bBijela, bCrna, 860 - tf / 2, 170, 860 + tf / 2, 330);
   p.Pravokutnik(bSrednjeSiva, bCrna, xL - 60, 330, xD + 60, 330 + t2);
   p.Pravokutnik(bSvijetloSiva, bPlava, xL, 330 + t2, xD, 330 + t2 + 60);
-  // The flange presses the plate down, the concrete bears on it from below.
-  if (R.FCEd > 0) {
+  // The flange presses the plate down, the concrete bears on it from below. Between the flanges
+  // the compression bears on the whole H-shaped area, of which this strip is a part: its force
+  // is not the flange's.
+  if (R.FCEd > 0 && !IzmeduPojasnica(R.Raspored.Vrsta)) {
     Strelica(p, bPlava, 860, 90, 860, 166);
     p.Tekst("FC,Ed = " + BrojZaPrikaz(R.FCEd / NuKN, 2, decimalniZnak) + " kN", bPlava, 872, 90,
             false);

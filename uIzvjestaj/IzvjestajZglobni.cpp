@@ -74,6 +74,7 @@ void NapisiTElementOkoHrpta(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez&
   Izlaz.Poglavlje(
       "T-element oko hrpta: ploča i sidra (HRN EN 1993-1-8, 6.2.4, 6.2.6.8 i "
       "tablica 6.6)");
+  Izlaz.Skica(4);
   Izlaz.Odlomak(
       "Ploča je pojasnica T-elementa, a hrbat stupa njegov hrbat; red sidara čine dva sidra na "
       "±a_y, po jedno sa svake strane hrpta. Efektivne duljine su one reda koji nije uz "

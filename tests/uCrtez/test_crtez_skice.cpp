@@ -13,6 +13,7 @@
 #include "Katalozi.h"
 #include "Okvir.h"
 #include "Proracun.h"
+#include "RadniSpojevi.h"
 #include "Skice.h"
 #include "ZapisSkice.h"
 
@@ -74,6 +75,94 @@ TEST(NacrtajSkicu, ZadaniSpojKaoZapisi) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE("sketch " + std::to_string(broj));
     EXPECT_TRUE(KaoZapisSkice(Skica(broj, z.U, z.R), broj));
+  }
+}
+
+// The worked joints of the layouts between the flanges and of shear along y, every sketch
+// against its transcript in tests/data/skice/<name>N.txt (DUNVEK_OBNOVI_ZLATNE=1 rewrites them).
+TEST(NacrtajSkicu, RadniSpojeviKaoZapisi) {
+  const struct {
+    const char* ime;
+    TUlaz (*spoj)();
+    TVrstaRasporeda vrsta;
+    bool vlak;
+    std::vector<int> skice;
+  } redovi[] = {
+      // Two anchors on the axis with uplift: one row, the T-stub around the web in tension.
+      {"j1_skica", SpojJ1, rsDvaIzmedu, true, {1, 2, 3, 4, 5}},
+      // Four anchors between the flanges with uplift: two rows, the group cone.
+      {"j2_skica", SpojJ2, rsCetiriIzmedu, true, {1, 2, 3, 4, 5}},
+      // The same in compression: the H-shaped area bears, the T-stub around the web has no load.
+      {"j2c_skica", SpojJ2c, rsCetiriIzmedu, false, {1, 2, 3, 4, 5}},
+      // Anchors outside the flanges with shear along y: the plan's two shear arrows and the edge
+      // towards x with its share; the other sketches are the default joint's.
+      {"j3_skica", SpojJ3, rsIzvanPojasnica, true, {1, 5}},
+  };
+  for (const auto& r : redovi) {
+    const TUlaz U = r.spoj();
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok) << r.ime;
+    ASSERT_EQ(R.Raspored.Vrsta, r.vrsta) << r.ime;
+    ASSERT_EQ(R.Vlak, r.vlak) << r.ime;
+    for (int broj : r.skice) {
+      SCOPED_TRACE(std::string(r.ime) + std::to_string(broj));
+      EXPECT_TRUE(KaoZapisSkice(Skica(broj, U, R), broj, r.ime));
+    }
+  }
+}
+
+// What the plan shows of each layout: the H-shaped area that bears under the whole section only
+// between the flanges, the shear arrows with their labels for a pinned base or shear along y,
+// the spacing 2·ax only for two rows, the dimension ax - h/2 only outside the flanges.
+TEST(NacrtajTlocrtPloce, TlacnaPovrsinaPosmikIKotePoRasporedu) {
+  const struct {
+    const char* opis;
+    TUlaz (*spoj)();
+    int plavihPravokutnika;  // rectangles outlined in the colour of compression
+    std::vector<std::string> tekstovi;
+    std::vector<std::string> bezTekstova;
+  } redovi[] = {
+      {"outside the flanges, no shear along y",
+       ZadaniUlaz,
+       0,
+       {"2·ax = 320", "ax - h/2"},
+       {"VEd = 40.00 kN", "VEd,y = 0.00 kN", "Aeff"}},
+      {"outside the flanges, shear along y",
+       SpojJ3,
+       0,
+       {"2·ax = 320", "ax - h/2", "VEd = 40.00 kN", "VEd,y = 25.00 kN"},
+       {"Aeff"}},
+      // c = 32.5 mm spreads the flange strips well past the flanges: the name fits.
+      {"two anchors on the axis",
+       SpojJ1,
+       3,
+       {"VEd = 15.00 kN", "VEd,y = 10.00 kN", "Aeff"},
+       {"2·ax = 0", "ax - h/2"}},
+      {"four anchors between the flanges",
+       SpojJ2,
+       3,
+       {"2·ax = 140", "VEd = 40.00 kN", "VEd,y = 30.00 kN", "Aeff"},
+       {"ax - h/2"}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    const TUlaz U = r.spoj();
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok);
+    const auto p = Pozivi(1, U, R);
+    int plavih = 0;
+    std::vector<std::string> tekstovi;
+    for (const auto& c : p) {
+      if (c.Vrsta == "Pravokutnik" && c.Kljucevi.at("rub") == "4") ++plavih;
+      if (c.Vrsta == "Tekst") tekstovi.push_back(c.Tekst);
+    }
+    EXPECT_EQ(plavih, r.plavihPravokutnika);
+    for (const std::string& t : r.tekstovi)
+      EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
+    for (const std::string& t : r.bezTekstova)
+      EXPECT_EQ(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
   }
 }
 
@@ -582,6 +671,15 @@ const TSpojTablice SpojeviTablice[] = {
        PostaviProfil(U, ZadaniProfil + 8);  // HEB 360
        U.Hp = 800, U.Bp = 450, U.Ax = 330, U.Ay = 150, U.Lf = 1800, U.Bf = 1400;
      }},
+    {"two anchors between the flanges, uplift", [](TUlaz& U) { U = SpojJ1(); }},
+    {"two anchors between the flanges, compression",
+     [](TUlaz& U) {
+       U = SpojJ1();
+       U.NEd = 150;
+     }},
+    {"four anchors between the flanges, uplift", [](TUlaz& U) { U = SpojJ2(); }},
+    {"four anchors between the flanges, compression", [](TUlaz& U) { U = SpojJ2c(); }},
+    {"outside the flanges, shear along y", [](TUlaz& U) { U = SpojJ3(); }},
     {"small column, long anchors",
      [](TUlaz& U) {
        PostaviProfil(U, ZadaniProfil - 5);  // HEB 100

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -75,12 +76,20 @@ inline std::vector<std::string> ReciDatoteke(const std::string& put) {
   return redovi;
 }
 
-// The calls of sketch N against its transcript in tests/data/skice (written by
-// "dunvek-cli skica N --format zapis"), each number within 1e-4; a failure names the first call
-// that differs.
-inline ::testing::AssertionResult KaoZapisSkice(const std::vector<std::string>& redovi, int broj) {
+// The calls of sketch N against its transcript tests/data/skice/<ime>N.txt (the default joint's
+// skica1.txt ... were written by "dunvek-cli skica N --format zapis"), each number within 1e-4; a
+// failure names the first call that differs. DUNVEK_OBNOVI_ZLATNE=1 rewrites the transcript
+// instead.
+inline ::testing::AssertionResult KaoZapisSkice(const std::vector<std::string>& redovi, int broj,
+                                                const std::string& ime = "skica") {
   const std::string put =
-      std::string(DUNVEK_TEST_DATA) + "/skice/skica" + std::to_string(broj) + ".txt";
+      std::string(DUNVEK_TEST_DATA) + "/skice/" + ime + std::to_string(broj) + ".txt";
+  if (std::getenv("DUNVEK_OBNOVI_ZLATNE")) {
+    std::ofstream f(put, std::ios::binary);
+    for (const std::string& red : redovi) f << red << '\n';
+    return f ? ::testing::AssertionSuccess()
+             : ::testing::AssertionFailure() << "Ne mogu pisati " << put;
+  }
   const std::vector<std::string> zlatni = ReciDatoteke(put);
   if (zlatni.empty()) return ::testing::AssertionFailure() << "Nema datoteke " << put;
   if (redovi.size() != zlatni.size())
