@@ -112,6 +112,9 @@ struct TAkcije {
   QAction* Ucitaj = nullptr;
   QAction* Spremi = nullptr;
   QAction* Zgrada = nullptr;
+  // Undo and redo of the changes of the combinations table.
+  QAction* Ponisti = nullptr;
+  QAction* Ponovi = nullptr;
   QAction* Izvjestaj = nullptr;
   QAction* IzvjestajPdf = nullptr;
   QAction* Dimenzioniraj = nullptr;
@@ -213,6 +216,10 @@ class TMainForm : public QMainWindow {
   void NaredbaPomakniKombinaciju(int smjer);  // -1 up, +1 down
   void NaredbaZalijepiKombinacije();
   void NaredbaUveziKombinacije();
+  // Ctrl+Z and Ctrl+Shift+Z: the combinations table as it was before its last change (import,
+  // paste, edit, add, remove, move), and that change again.
+  void NaredbaPonisti();
+  void NaredbaPonovi();
   const TModelKombinacija& ModelKombinacija() const { return *FModelKombinacija; }
 
   // What the controls hold, and putting a form into them.
@@ -314,6 +321,8 @@ class TMainForm : public QMainWindow {
   // every one, or added after row `iza`; names left empty get free ones. `izvjesce` is the
   // status line's text with the count as %1.
   void PrimijeniUvoz(TKorakUvoza& korak, int iza, const QString& izvjesce);
+  // An undo or redo of the table, then the selection kept and row 1 put into the fields.
+  void PromjenaPovijesti(const std::function<bool()>& promjena);
 
   // The file, title, modified mark and recent list.
   bool SpremiU(const QString& datoteka);

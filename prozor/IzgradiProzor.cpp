@@ -307,6 +307,11 @@ void TMainForm::IzgradiAkcije() {
                          [this] { NaredbaUcitaj(); });
   A.Spremi = DodajAkciju(QStringLiteral("&Spremi podatke..."), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                          [this] { NaredbaSpremi(); });
+  A.Ponisti = DodajAkciju(QStringLiteral("&Poništi"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                          [this] { NaredbaPonisti(); });
+  A.Ponovi =
+      DodajAkciju(QStringLiteral("P&onovi"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                  [this] { NaredbaPonovi(); });
   A.Zgrada = DodajAkciju(QStringLiteral("&Zgrada…"), {}, [this] { NaredbaZgrada(); });
   A.Izvjestaj =
       DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
@@ -341,6 +346,9 @@ void TMainForm::IzgradiIzbornike() {
   datoteka->addAction(A.Zgrada);
   datoteka->addSeparator();
   datoteka->addAction(A.Zatvori);
+  QMenu* uredi = menuBar()->addMenu(QStringLiteral("&Uredi"));
+  uredi->addAction(A.Ponisti);
+  uredi->addAction(A.Ponovi);
   QMenu* proracun = menuBar()->addMenu(QStringLiteral("&Proračun"));
   proracun->addAction(A.Proracunaj);
   proracun->addAction(A.Izvjestaj);

@@ -6,6 +6,9 @@
 namespace {
 // The background of a bad cell: that of a bad field.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
+// The changes the history keeps; the oldest are forgotten beyond it, so that a table of 100 000
+// rows does not hold more than a few copies of itself.
+constexpr std::size_t NajvisePromjena = 100;
 const char* const NasloviStupaca[BrojStupacaTablice] = {"Naziv", "NEd [kN]", "MEd [kNm]",
                                                         "VEd [kN]", "VEd,y [kN]"};
 }  // namespace
@@ -69,6 +72,7 @@ bool TModelKombinacija::setData(const QModelIndex& i, const QVariant& vrijednost
   // A typed name is taken as an imported one is: trimmed, its letters composed.
   if (i.column() == StupacTabliceNaziv) tekst = UredjeniNazivKombinacije(tekst);
   if (Tekst(i.row(), i.column()) == tekst) return true;
+  Zapamti();
   Tekst(i.row(), i.column()) = std::move(tekst);
   emit dataChanged(i, i);
   if (Promijenjeno) Promijenjeno(i.row(), i.column());
@@ -80,28 +84,79 @@ void TModelKombinacija::Postavi(std::vector<TKombinacija> K) {
   FK = std::move(K);
   FPogreske.clear();
   endResetModel();
+  FNatrag.clear();
+  FNaprijed.clear();
+  FStupacPolja = -1;
+}
+
+void TModelKombinacija::ZamijeniSve(std::vector<TKombinacija> K) {
+  Zapamti();
+  beginResetModel();
+  FK = std::move(K);
+  FPogreske.clear();
+  endResetModel();
+}
+
+void TModelKombinacija::Zapamti() {
+  FNatrag.push_back(FK);
+  if (FNatrag.size() > NajvisePromjena) FNatrag.erase(FNatrag.begin());
+  FNaprijed.clear();
+  FStupacPolja = -1;
+}
+
+void TModelKombinacija::Vrati(std::vector<TKombinacija>& s,
+                              std::vector<std::vector<TKombinacija>>& u) {
+  u.push_back(std::move(FK));
+  beginResetModel();
+  FK = std::move(s);
+  FPogreske.clear();
+  endResetModel();
+  FStupacPolja = -1;
+}
+
+bool TModelKombinacija::Ponisti() {
+  if (FNatrag.empty()) return false;
+  std::vector<TKombinacija> s = std::move(FNatrag.back());
+  FNatrag.pop_back();
+  Vrati(s, FNaprijed);
+  return true;
+}
+
+bool TModelKombinacija::Ponovi() {
+  if (FNaprijed.empty()) return false;
+  std::vector<TKombinacija> s = std::move(FNaprijed.back());
+  FNaprijed.pop_back();
+  Vrati(s, FNatrag);
+  return true;
 }
 
 void TModelKombinacija::PostaviTekst(int red, int stupac, const std::string& tekst) {
   if (red < 0 || red >= rowCount() || Tekst(red, stupac) == tekst) return;
+  if (red != 0 || stupac != FStupacPolja) {
+    Zapamti();
+    if (red == 0) FStupacPolja = stupac;
+  }
   Tekst(red, stupac) = tekst;
   emit dataChanged(index(red, stupac), index(red, stupac));
 }
 
 void TModelKombinacija::Umetni(int red, std::vector<TKombinacija> K) {
   if (K.empty()) return;
+  Zapamti();
   beginInsertRows({}, red, red + static_cast<int>(K.size()) - 1);
   FK.insert(FK.begin() + red, std::make_move_iterator(K.begin()), std::make_move_iterator(K.end()));
   endInsertRows();
 }
 
 void TModelKombinacija::Ukloni(int red) {
+  Zapamti();
   beginRemoveRows({}, red, red);
   FK.erase(FK.begin() + red);
   endRemoveRows();
 }
 
 void TModelKombinacija::Zamijeni(int red) {
+  Zapamti();
   std::swap(FK[static_cast<std::size_t>(red)], FK[static_cast<std::size_t>(red) + 1]);
   emit dataChanged(index(red, 0), index(red + 1, BrojStupacaTablice - 1));
 }

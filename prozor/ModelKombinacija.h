@@ -33,14 +33,26 @@ class TModelKombinacija : public QAbstractTableModel {
   bool setData(const QModelIndex& i, const QVariant& vrijednost, int uloga) override;
 
   const std::vector<TKombinacija>& Kombinacije() const { return FK; }
-  // Replaces every combination (at least one); no Promijenjeno.
+  // Replaces every combination (at least one) of a new form: no Promijenjeno, and the history
+  // of changes starts again.
   void Postavi(std::vector<TKombinacija> K);
-  // Puts the text of a cell without calling Promijenjeno (the window mirroring a field).
+  // Puts the text of a cell without calling Promijenjeno (the window mirroring a field of row
+  // 1); typing on in the same field is one change of the history.
   void PostaviTekst(int red, int stupac, const std::string& tekst);
+  // The changes of the table; each can be undone.
   void Umetni(int red, std::vector<TKombinacija> K);
   void Ukloni(int red);
   // Swaps rows `red` and `red + 1`.
   void Zamijeni(int red);
+  // Replaces every combination (at least one), as an import does.
+  void ZamijeniSve(std::vector<TKombinacija> K);
+
+  // Undo and redo: the table as it was before the last change, and back. False when there is
+  // nothing to undo or redo. No Promijenjeno: the window takes the rows as a new form's.
+  bool MozePonistiti() const { return !FNatrag.empty(); }
+  bool MozePonoviti() const { return !FNaprijed.empty(); }
+  bool Ponisti();
+  bool Ponovi();
 
   // The cells marked as bad, by (row, column), with their messages.
   void OznaciPogreske(std::map<std::pair<int, int>, QString> pogreske);
@@ -54,4 +66,11 @@ class TModelKombinacija : public QAbstractTableModel {
   const std::string& Tekst(int red, int stupac) const;
   std::vector<TKombinacija> FK{TKombinacija{ZadaniNazivKombinacije(0), "0", "0", "0"}};
   std::map<std::pair<int, int>, QString> FPogreske;
+  // Before a change: the table as it is goes on the undo stack and the redo stack is emptied.
+  void Zapamti();
+  void Vrati(std::vector<TKombinacija>& s, std::vector<std::vector<TKombinacija>>& u);
+  // The tables before each change (the last on top) and after each undo.
+  std::vector<std::vector<TKombinacija>> FNatrag, FNaprijed;
+  // The cell of row 1 a field last typed into, while nothing else changed since; -1: none.
+  int FStupacPolja = -1;
 };

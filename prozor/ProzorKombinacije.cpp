@@ -250,7 +250,7 @@ void TMainForm::PrimijeniUvoz(TKorakUvoza& korak, int iza, const QString& izvjes
   const int n = static_cast<int>(novi.size());
   QTableView* t = K.Kombinacije.Tablica;
   if (zamijeni) {
-    FModelKombinacija->Postavi(std::move(novi));
+    FModelKombinacija->ZamijeniSve(std::move(novi));
     t->setCurrentIndex(FModelKombinacija->index(0, StupacTabliceNaziv));
   } else {
     FModelKombinacija->Umetni(iza, std::move(novi));
@@ -261,6 +261,25 @@ void TMainForm::PrimijeniUvoz(TKorakUvoza& korak, int iza, const QString& izvjes
     PrvaKombinacijaUPolja();
   else
     PromjenaObrasca();
+}
+
+void TMainForm::NaredbaPonisti() {
+  PromjenaPovijesti([this] { return FModelKombinacija->Ponisti(); });
+}
+
+void TMainForm::NaredbaPonovi() {
+  PromjenaPovijesti([this] { return FModelKombinacija->Ponovi(); });
+}
+
+void TMainForm::PromjenaPovijesti(const std::function<bool()>& promjena) {
+  // The model is reset; the current cell stays where it was, within the rows.
+  QTableView* t = K.Kombinacije.Tablica;
+  const QModelIndex i = t->currentIndex();
+  if (!promjena()) return;
+  const int red = std::min(i.isValid() ? i.row() : 0, FModelKombinacija->rowCount() - 1);
+  t->setCurrentIndex(FModelKombinacija->index(red, i.isValid() ? i.column() : 0));
+  // Row 1 may have changed: its loads into the fields, and one calculation.
+  PrvaKombinacijaUPolja();
 }
 
 void TMainForm::OznaciCelije(const std::vector<TGreskaCelije>& greske) {

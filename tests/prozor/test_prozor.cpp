@@ -1876,3 +1876,114 @@ TEST_F(ProzorKombinacije, SpremanjeCuvaTablicu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every change of the combinations table is undone by Ctrl+Z and done again by Ctrl+Shift+Z:
+// the rows, row 1's loads in the fields and the calculation follow. Typing on in one field of
+// row 1 is one change.
+TEST_F(ProzorKombinacije, PonistiIPonovi) {
+  QTemporaryDir mapa;
+  ASSERT_TRUE(mapa.isValid());
+  const QString csv = mapa.filePath(QStringLiteral("k.csv"));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Naziv;NEd;MEd;VEd\nU1;500;10;5\nU2;600;20;6\n");
+  }
+  const TKontroleKombinacija& T = K().Kombinacije;
+  struct TRed {
+    const char* Opis;
+    std::function<void()> Promjena;
+  };
+  const TRed redovi[] = {
+      {"uvoz koji zamjenjuje",
+       [&] {
+         D->Odgovori.push_back(csv);
+         D->OdgovoriUvoza.push_back({TOdgovorUvoza::Zamijeni, false});
+         T.Uvezi->click();
+       }},
+      {"lijepljenje redaka",
+       [&] {
+         Odaberi(1, 0);
+         QApplication::clipboard()->setText(QStringLiteral("L1\t1\t2\t3\nL2\t4\t5\t6\n"));
+         D->OdgovoriUvoza.push_back({TOdgovorUvoza::Dodaj, false});
+         T.Zalijepi->click();
+       }},
+      {"lijepljenje vrijednosti u ćeliju",
+       [&] {
+         Odaberi(2, 2);
+         QApplication::clipboard()->setText(QStringLiteral("77"));
+         T.Zalijepi->click();
+       }},
+      {"uređivanje ćelije", [&] { Uredi(1, 1, QStringLiteral("-80")); }},
+      {"uređivanje prvog retka", [&] { Uredi(0, 3, QStringLiteral("55")); }},
+      {"tipkanje u polje prvog retka",
+       [&] {
+         for (const char* t : {"3", "30", "300"}) K().Polja[plNEd]->setText(QString::fromUtf8(t));
+       }},
+      {"dodavanje", [&] { T.Dodaj->click(); }},
+      {"uklanjanje prvog retka",
+       [&] {
+         Odaberi(0, 0);
+         T.Ukloni->click();
+       }},
+      {"pomicanje gore",
+       [&] {
+         Odaberi(2, 0);
+         T.Gore->click();
+       }},
+  };
+  TObrazac O = ZadaniObrazac();
+  O.DaljnjeKombinacije = {{"K2", "-150", "12", "20"}, {"K3", "300", "80", "30"}};
+  const auto tablica = [&] { return M().Kombinacije(); };
+  const auto polja = [&] {
+    std::vector<std::string> v;
+    for (int p : PoljaPrveKombinacije) v.push_back(K().Polja[p]->text().toStdString());
+    return v;
+  };
+  const auto prviRed = [&] {
+    std::vector<std::string> v;
+    for (int s = 0; s < static_cast<int>(PoljaPrveKombinacije.size()); ++s)
+      v.push_back(TekstStupca(M().Kombinacije().front(), s));
+    return v;
+  };
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    P->PostaviObrazac(O);
+    const std::vector<TKombinacija> prije = tablica();
+    const std::string memoPrije = Memo();
+    r.Promjena();
+    const std::vector<TKombinacija> poslije = tablica();
+    const std::string memoPoslije = Memo();
+    ASSERT_NE(poslije, prije);
+    K().Akcije.Ponisti->trigger();
+    EXPECT_EQ(tablica(), prije);
+    EXPECT_EQ(polja(), prviRed());
+    EXPECT_EQ(Memo(), memoPrije);
+    K().Akcije.Ponovi->trigger();
+    EXPECT_EQ(tablica(), poslije);
+    EXPECT_EQ(polja(), prviRed());
+    EXPECT_EQ(Memo(), memoPoslije);
+    // A new form starts the history again: nothing before it is undone.
+    P->PostaviObrazac(O);
+    K().Akcije.Ponisti->trigger();
+    EXPECT_EQ(tablica(), prije);
+  }
+
+  // The keys, with the focus in the table.
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+  P->PostaviObrazac(O);
+  K().Kartice->setCurrentIndex(3);
+  T.Dodaj->click();
+  ASSERT_EQ(M().rowCount(), 4);
+  T.Tablica->setFocus();
+  QTest::keyClick(T.Tablica, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(M().rowCount(), 3);
+  QTest::keyClick(T.Tablica, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(M().rowCount(), 4);
+}
+
+}  // namespace
