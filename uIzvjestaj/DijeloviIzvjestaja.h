@@ -63,6 +63,24 @@ void NapisiStozac(TIzlaz& Izlaz, const TStozac& S, const TUlaz& U, const TRez& R
 // the shear the block takes.
 void NapisiSlomRuba(TIzlaz& Izlaz, const TSlomRuba& S, const TUlaz& U, const std::string& VEd);
 
+// The symbols of a T-stub that differ between the row outside the flange and the one around the
+// web: m with its value, the edge distance of the prying lever n, the anchors in tension (their
+// symbol and count) and the anchors that share the strip of the elastic T-stub.
+struct TOznakeTElementa {
+  std::string m;
+  double mBroj = 0;
+  std::string e;
+  double eBroj = 0;
+  std::string sidara;
+  int sidaraBroj = 0;
+  std::string traka;
+  int trakaBroj = 0;
+};
+// The plate's plastic moments, the anchor in tension with the punching under its nut, the
+// stretching length and prying, the failure modes and, in tension, the utilisation.
+void NapisiOblikTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R,
+                          const TOznakeTElementa& O);
+
 // The chapters of a base with its anchors between the flanges, in place of those of the
 // anchors outside them.
 void NapisiTlakCijelogPresjeka(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R);

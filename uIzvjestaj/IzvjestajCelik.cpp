@@ -264,8 +264,7 @@ void NapisiRaspodjeluSila(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R
 }
 
 namespace {
-// The effective lengths of the anchor row outside the flange (table 6.6) and the plastic moments
-// of the plate over them.
+// The effective lengths of the anchor row outside the flange (table 6.6).
 void NapisiDuljineTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
@@ -285,6 +284,12 @@ void NapisiDuljineTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez&
   Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=min(" + z1(R.leffnc) + "; " + z1(R.leffcp) +
                 ")=" + z1(R.leff1) + Jed("mm") + ",   l_(eff,2)=l_(eff,nc)=" + z1(R.leff2) +
                 Jed("mm"));
+}
+
+// The plastic moments of the plate over its effective lengths.
+void NapisiMomentePloce(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+  const auto t = [](double x) { return BrojTocno(x); };
+  const auto z1 = [](double x) { return BrojZ(x, 1); };
   Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
                 z1(R.leff1) + "\\cdot" + t(U.Tp) + "^2\\cdot" + t(U.FyP) + "/" + t(U.GM0) + "=" +
                 BrojZKNm(R.Mpl1Rd) + Jed("kNm"));
@@ -294,10 +299,11 @@ void NapisiDuljineTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez&
 }
 
 // The tension resistance of one anchor and whether prying forces can develop.
-void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R,
+                           const TOznakeTElementa& O) {
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
-  const std::string mx = z1(R.mx);
+  const std::string mx = z1(O.mBroj);
   Izlaz.Odlomak(
       "Nosivost jednog sidra u vlaku i kriterij pojave sila odvajanja (duljina istezanja sidra "
       "prema 6.2.6.12, s debljinom podloške t_pod i visinom matice m_n):");
@@ -322,45 +328,47 @@ void NapisiSidroIOdvajanje(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& 
       "B_(p,Rd)=(0,6\\cdot\\pi\\cdot d_m\\cdot t_p\\cdot f_(u,P))/\\gamma_M2=(0,6\\cdot\\pi\\cdot" +
       BrojZ(R.dm, 2) + "\\cdot" + t(U.Tp) + "\\cdot" + t(U.FuP) + ")/" + t(U.GM2) + "=" +
       BrojKN(R.BpRd) + Jed("kN"));
-  Izlaz.Formula("\\Sigma F_(t,Rd)=2\\cdot min(F_(t,Rd); B_(p,Rd))=2\\cdot min(" + BrojKN(R.FtRd) +
-                "; " + BrojKN(R.BpRd) + ")=" + BrojKN(R.SigmaFtRd) + Jed("kN"));
+  Izlaz.Formula("\\Sigma F_(t,Rd)=" + O.sidara +
+                "\\cdot min(F_(t,Rd); B_(p,Rd))=" + std::to_string(O.sidaraBroj) + "\\cdot min(" +
+                BrojKN(R.FtRd) + "; " + BrojKN(R.BpRd) + ")=" + BrojKN(R.SigmaFtRd) + Jed("kN"));
   Izlaz.Formula("L_b=8d+t_g+t_p+t_pod+0,5m_n=8\\cdot" + t(U.D) + "+" + t(U.Tg) + "+" + t(U.Tp) +
                 "+" + t(U.Tpod) + "+0,5\\cdot" + t(U.Mn) + "=" + z1(R.Lb) + Jed("mm"));
   const std::string nb = std::to_string(R.nb);
-  Izlaz.Formula("n_b=" + nb +
-                " (broj redova sidara u vlaku),   L_b^*=(8,8\\cdot m_x^3\\cdot A_s\\cdot "
-                "n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
-                mx + "^3\\cdot" + t(U.As) + "\\cdot" + nb + ")/(" + z1(R.leff1) + "\\cdot" +
-                t(U.Tp) + "^3)=" + z1(R.LbStar) + Jed("mm"));
+  Izlaz.Formula("n_b=" + nb + " (broj redova sidara u vlaku),   L_b^*=(8,8\\cdot " + O.m +
+                "^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" + mx + "^3\\cdot" +
+                t(U.As) + "\\cdot" + nb + ")/(" + z1(R.leff1) + "\\cdot" + t(U.Tp) +
+                "^3)=" + z1(R.LbStar) + Jed("mm"));
 }
 
 // The prying force of the row from the elastic T-stub.
-void NapisiSiluOdvajanja(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+void NapisiSiluOdvajanja(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R,
+                         const TOznakeTElementa& O) {
   const auto t = [](double x) { return BrojTocno(x); };
   const auto z1 = [](double x) { return BrojZ(x, 1); };
-  const std::string mx = z1(R.mx);
+  const std::string mx = z1(O.mBroj), m = O.m;
   Izlaz.Odlomak(
       "Sila odvajanja reda sidara procijenjena je elastičnim modelom T-elementa (InFaSo "
       "Design Manual II), s momentom tromosti trake ploče jednog sidra:");
   const std::string I = Broj0(R.I), n = z1(R.n), Lb = z1(R.Lb), As = t(U.As);
-  Izlaz.Formula("I=(l_(eff,1)/2)\\cdot t_p^3/12=(" + z1(R.leff1) + "/2)\\cdot" + t(U.Tp) +
-                "^3/12=" + I + Jed("mm") + "^4");
+  const std::string dijeli = std::to_string(O.trakaBroj);
+  Izlaz.Formula("I=(l_(eff,1)/" + O.traka + ")\\cdot t_p^3/12=(" + z1(R.leff1) + "/" + dijeli +
+                ")\\cdot" + t(U.Tp) + "^3/12=" + I + Jed("mm") + "^4");
   const std::string omjer = "(3\\cdot(" + mx + "^2\\cdot" + n + "\\cdot" + As + "-2\\cdot" + Lb +
                             "\\cdot" + I + "))/(2\\cdot" + n + "^2\\cdot" + As + "\\cdot(3\\cdot" +
                             mx + "+" + n + ")+3\\cdot" + Lb + "\\cdot" + I + ")";
   // A negative ratio means an anchor stiff enough to keep the plate edge from bearing.
-  Izlaz.Formula(
-      "Q/F_(T,Ed)=max(0; (3(m_x^2\\cdot n\\cdot A_s-2L_b\\cdot I))/"
-      "(2n^2\\cdot A_s(3m_x+n)+3L_b\\cdot I))=max(0; " +
-      omjer + ")=" + BrojZ(R.QKoef, 3));
+  Izlaz.Formula("Q/F_(T,Ed)=max(0; (3(" + m +
+                "^2\\cdot n\\cdot A_s-2L_b\\cdot I))/(2n^2\\cdot A_s(3" + m +
+                "+n)+3L_b\\cdot I))=max(0; " + omjer + ")=" + BrojZ(R.QKoef, 3));
   Izlaz.Formula("Q=F_(T,Ed)\\cdot Q/F_(T,Ed)=" + BrojZKN(R.FTEd) + "\\cdot" + BrojZ(R.QKoef, 3) +
                 "=" + BrojKN(R.Q) + Jed("kN"));
 }
 
 // The failure modes of the T-stub, with prying or without it, and the prying force of the row.
-void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
+void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R,
+                       const TOznakeTElementa& O) {
   const auto z1 = [](double x) { return BrojZ(x, 1); };
-  const std::string mx = z1(R.mx), ex = z1(R.ex);
+  const std::string mx = z1(O.mBroj), ex = z1(O.eBroj), m = O.m;
   const std::string M1 = BrojZKNm(R.Mpl1Rd), M2 = BrojZKNm(R.Mpl2Rd);
   if (R.Odvajanje) {
     Izlaz.Odlomak(
@@ -368,23 +376,23 @@ void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
         "ploče sile odvajanja se ne uzimaju u obzir (HRN EN 1993-1-8, 6.2.6.11(2)), pa je oblik 1 "
         "ploče oblik 1-2 bez odvajanja; sila odvajanja Q opterećuje sidra. Mjerodavna je najmanja "
         "nosivost oblika 1-2, 2 i 3:");
-    Izlaz.Formula("n=min(e_x; 1,25m_x)=min(" + ex + "; " + z1(R.mx125) + ")=" + z1(R.n) +
-                  Jed("mm"));
-    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
+    Izlaz.Formula("n=min(" + O.e + "; 1,25" + m + ")=min(" + ex + "; " + z1(R.mx125) +
+                  ")=" + z1(R.n) + Jed("mm"));
+    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/" + m + "=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
                   BrojKN(R.FT12Rd) + Jed("kN"));
-    Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m_x+n)=(2\\cdot" + M2 +
+    Izlaz.Formula("F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(" + m + "+n)=(2\\cdot" + M2 +
                   "\\cdot10^3+" + z1(R.n) + "\\cdot" + BrojZKN(R.SigmaFtRd) + ")/(" + mx + "+" +
                   z1(R.n) + ")=" + BrojKN(R.FT2Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) +
                   "; " + BrojKN(R.FT2Rd) + "; " + BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) +
                   Jed("kN"));
-    if (R.Vlak) NapisiSiluOdvajanja(Izlaz, U, R);
+    if (R.Vlak) NapisiSiluOdvajanja(Izlaz, U, R, O);
   } else {
     Izlaz.Odlomak(
         "Budući da je L_b > L_b*, sile odvajanja se ne pojavljuju. Mjerodavni su oblik 1-2 (bez "
         "odvajanja) i oblik 3:");
-    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m_x=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
+    Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/" + m + "=2\\cdot" + M1 + "\\cdot10^3/" + mx + "=" +
                   BrojKN(R.FT12Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
     Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) + "; " +
@@ -393,14 +401,22 @@ void NapisiOblikeSloma(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
 }
 }  // namespace
 
+void NapisiOblikTElementa(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R,
+                          const TOznakeTElementa& O) {
+  NapisiMomentePloce(Izlaz, U, R);
+  NapisiSidroIOdvajanje(Izlaz, U, R, O);
+  NapisiOblikeSloma(Izlaz, U, R, O);
+  if (R.Vlak)
+    NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
+                        R.FTEd, R.FTplRd);
+}
+
 void NapisiTElement(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   if (IzmeduPojasnica(R.Raspored.Vrsta)) return NapisiTElementOkoHrpta(Izlaz, U, R);
   Izlaz.Poglavlje("T-element u vlaku: ploča i sidra (HRN EN 1993-1-8, 6.2.4 i 6.2.6.11)");
   Izlaz.Skica(4);
   NapisiDuljineTElementa(Izlaz, U, R);
-  NapisiSidroIOdvajanje(Izlaz, U, R);
-  NapisiOblikeSloma(Izlaz, U, R);
-  if (R.Vlak)
-    NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
-                        R.FTEd, R.FTplRd);
+  // The row outside the flange: its two anchors share the row's length.
+  const int uRedu = R.Raspored.nURedu;
+  NapisiOblikTElementa(Izlaz, U, R, {"m_x", R.mx, "e_x", R.ex, "2", uRedu, "2", uRedu});
 }

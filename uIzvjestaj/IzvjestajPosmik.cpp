@@ -41,7 +41,8 @@ void NapisiPritisakY(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Odlomak("Posmik u smjeru y:");
   Izlaz.Formula("\\alpha_(d,y)=min(e/(3d_0); w/(3d_0)-1/4)=min(" + z1(R.e) + "/(3\\cdot" + d0 +
                 "); " + z1(R.w) + "/(3\\cdot" + d0 + ")-1/4)=" + alfad +
-                ",   \\alpha_(b,y)=min(\\alpha_(d,y); f_ub/f_(u,P); 1)=" + alfab);
+                ",   \\alpha_(b,y)=min(\\alpha_(d,y); f_ub/f_(u,P); 1)=min(" + alfad + "; " +
+                t(U.Fub) + "/" + t(U.FuP) + "; 1)=" + alfab);
   const std::string k1 = BrojZ(R.k1by, 3);
   if (R.Raspored.nRedova == 1)
     Izlaz.Formula("k_(1,y)=max(0; min(2,8e_x/d_0-1,7; 2,5))" + puta08 + "=max(0; min(2,8\\cdot" +
@@ -156,8 +157,10 @@ void NapisiPosmikSidara(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) 
   Izlaz.Formula("n=" + nV + ",   V_(Ed,s)=V_(Ed,sid)/n=" + BrojZKN(R.VEdsid) + "/" + nV + "=" +
                 BrojKN(R.VEds) + Jed("kN"));
   if (R.VEdy > 0)
-    Izlaz.Formula("V_(Ed,sid,x)=V_(Ed,sid)\\cdot V_(Ed,x)/V_Ed=" + BrojKN(R.VEdsidx) + Jed("kN") +
-                  ",   V_(Ed,sid,y)=V_(Ed,sid)\\cdot V_(Ed,y)/V_Ed=" + BrojKN(R.VEdsidy) +
+    Izlaz.Formula("V_(Ed,sid,x)=V_(Ed,sid)\\cdot V_(Ed,x)/V_Ed=" + BrojZKN(R.VEdsid) + "\\cdot" +
+                  BrojZKN(R.VEd) + "/" + BrojZKN(R.VRez) + "=" + BrojKN(R.VEdsidx) + Jed("kN") +
+                  ",   V_(Ed,sid,y)=V_(Ed,sid)\\cdot V_(Ed,y)/V_Ed=" + BrojZKN(R.VEdsid) +
+                  "\\cdot" + BrojZKN(R.VEdy) + "/" + BrojZKN(R.VRez) + "=" + BrojKN(R.VEdsidy) +
                   Jed("kN"));
   Izlaz.Odlomak("Dopušteni promjer rupe za sudjelovanje svih sidara prema tablici 6.1 iznosi " +
                 Broj0(R.df) + " mm; promjer rupe u ploči je " + Broj0(U.D0) + " mm.");
@@ -214,6 +217,19 @@ void NapisiOdlomBetona(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   IskoristenostKN(Izlaz, "V_(Ed,sid)/V_(Rd,cp)", R.VEdsid, R.VRdcp);
 }
 
+// The components of the anchors' shear at one face, the block's own V_perp and V_par: the
+// component towards face `prema` whole, the share k / nV of the one along it (`Vsid` of the
+// anchors along `uzduz`), and their resultant.
+void NapisiKomponenteRuba(TIzlazIzvjestaja& Izlaz, const TSlomRuba& S, const std::string& prema,
+                          const std::string& uzduz, double Vsid, const std::string& k,
+                          const std::string& nV) {
+  const std::string Vo = BrojKN(S.VOkomito), Vu = BrojKN(S.VUzduz);
+  Izlaz.Formula("V_(⊥)=V_(Ed,sid," + prema + ")=" + Vo + Jed("kN") + ",   V_(∥)=V_(Ed,sid," +
+                uzduz + ")\\cdot k/n_V=" + BrojZKN(Vsid) + "\\cdot" + k + "/" + nV + "=" + Vu +
+                Jed("kN") + ",   V_(Ed," + prema + ")=\\sqrt(V_(⊥)^2+V_(∥)^2)=\\sqrt(" + Vo +
+                "^2+" + Vu + "^2)=" + BrojKN(S.VEd) + Jed("kN"));
+}
+
 // Concrete edge failure towards the x face.
 void NapisiSlomRubaX(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Potpoglavlje("Slom ruba betona u smjeru posmika (x)");
@@ -230,10 +246,7 @@ void NapisiSlomRubaX(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   Izlaz.Odlomak("Na strani sigurnosti, sidra najbliža rubu (k = " + k +
                 ") preuzimaju cijelu komponentu posmika prema rubu i svoj dio k/n_V komponente "
                 "uzduž ruba:");
-  Izlaz.Formula("V_(⊥)=V_(Ed,sid,x)=" + BrojKN(R.VEdsidx) + Jed("kN") +
-                ",   V_(∥)=V_(Ed,sid,y)\\cdot k/n_V=" + BrojZKN(R.VEdsidy) + "\\cdot" + k + "/" +
-                nV + Jed("kN") + ",   V_(Ed,x)=\\sqrt(V_(⊥)^2+V_(∥)^2)=" + BrojKN(R.RubX.VEd) +
-                Jed("kN"));
+  NapisiKomponenteRuba(Izlaz, R.RubX, "x", "y", R.VEdsidy, k, nV);
   NapisiSlomRuba(Izlaz, R.RubX, U, "V_(Ed,x)");
 }
 
@@ -249,10 +262,7 @@ void NapisiSlomRubaY(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   }
   Izlaz.Potpoglavlje("Slom bočnog ruba (smjer y)");
   const std::string k = R.RubY.Par ? "2" : "1", nV = std::to_string(R.nV);
-  Izlaz.Formula("V_(⊥)=V_(Ed,sid,y)=" + BrojKN(R.VEdsidy) + Jed("kN") +
-                ",   V_(∥)=V_(Ed,sid,x)\\cdot k/n_V=" + BrojZKN(R.VEdsidx) + "\\cdot" + k + "/" +
-                nV + Jed("kN") + ",   V_(Ed,y)=\\sqrt(V_(⊥)^2+V_(∥)^2)=" + BrojKN(R.RubY.VEd) +
-                Jed("kN"));
+  NapisiKomponenteRuba(Izlaz, R.RubY, "y", "x", R.VEdsidx, k, nV);
   NapisiSlomRuba(Izlaz, R.RubY, U, "V_(Ed,y)");
 }
 }  // namespace

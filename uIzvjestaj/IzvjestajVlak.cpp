@@ -144,7 +144,7 @@ void NapisiNosivostVlacneStrane(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   }
   if (R.Izboj.Potrebna) {
     oznake += "; N_(Rd,cb)";
-    vrijednosti += "; " + BrojKN(R.Izboj.NRdcb);
+    vrijednosti += "; " + BrojKN(R.FaCb);
   }
   oznake += "; 2N_(Rd,s)";
   vrijednosti += "; " + BrojKN(R.FaS);

@@ -36,9 +36,11 @@ void NapisiTlakCijelogPresjeka(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TR
   Izlaz.Formula("c=t_p\\cdot\\sqrt((f_(y,P))/(3\\cdot f_jd\\cdot\\gamma_M0))=" + t(U.Tp) +
                 "\\cdot\\sqrt(" + t(U.FyP) + "/(3\\cdot" + BrojZ(R.fjd, 2) + "\\cdot" + t(U.GM0) +
                 "))=" + z1(R.c) + Jed("mm"));
-  Izlaz.Formula("c_v=min(c; (h_p-h)/2)=" + z1(R.cv) + Jed("mm") + ",   c_u=min(c; (h-2t_f)/2)=" +
-                z1(R.cu) + Jed("mm") + ",   b_eff=t_f+c_v+c_u=" + t(P.Tf) + "+" + z1(R.cv) + "+" +
-                z1(R.cu) + "=" + z1(R.beff) + Jed("mm"));
+  Izlaz.Formula("c_v=min(c; (h_p-h)/2)=min(" + z1(R.c) + "; (" + t(U.Hp) + "-" + t(P.H) +
+                ")/2)=" + z1(R.cv) + Jed("mm") + ",   c_u=min(c; (h-2t_f)/2)=min(" + z1(R.c) +
+                "; (" + t(P.H) + "-2\\cdot" + t(P.Tf) + ")/2)=" + z1(R.cu) + Jed("mm"));
+  Izlaz.Formula("b_eff=t_f+c_v+c_u=" + t(P.Tf) + "+" + z1(R.cv) + "+" + z1(R.cu) + "=" +
+                z1(R.beff) + Jed("mm"));
   Izlaz.Formula("l_eff=b+2\\cdot min(c; (b_p-b)/2)=" + t(P.B) + "+2\\cdot min(" + z1(R.c) + "; (" +
                 t(U.Bp) + "-" + t(P.B) + ")/2)=" + z1(R.leff) + Jed("mm"));
   Izlaz.Formula("L_wc=h-2t_f-2c_u=" + t(P.H) + "-2\\cdot" + t(P.Tf) + "-2\\cdot" + z1(R.cu) + "=" +
@@ -60,9 +62,10 @@ void NapisiSileZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   Izlaz.Odlomak(
       "Spoj nema momenta: uzdužna vlačna sila opterećuje T-element oko hrpta i sva sidra "
       "jednako, a tlačna sila cijeli presjek.");
-  Izlaz.Formula("N=" + BrojZKN(R.N) + Jed("kN (vlak +)") +
-                ",   F_(T,Ed)=max(N; 0)=" + BrojKN(R.FTEd) + Jed("kN") +
-                ",   F_(C,Ed)=max(-N; 0)=" + BrojKN(R.FCEd) + Jed("kN"));
+  Izlaz.Formula("N=" + BrojZKN(R.N) + Jed("kN (vlak +)"));
+  Izlaz.Formula("F_(T,Ed)=max(N; 0)=max(" + BrojZKN(R.N) + "; 0)=" + BrojKN(R.FTEd) + Jed("kN") +
+                ",   F_(C,Ed)=max(-N; 0)=max(" + BrojZKN(-R.N) + "; 0)=" + BrojKN(R.FCEd) +
+                Jed("kN"));
   NapisiIskoristenost(Izlaz, "F_(C,Ed)/N_(C,Rd)", BrojKN(R.FCEd) + "/" + BrojKN(R.NCRd), R.FCEd,
                       R.NCRd);
 }
@@ -70,7 +73,7 @@ void NapisiSileZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
 void NapisiTElementOkoHrpta(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez& R) {
   const TProfil& P = U.Profil;
   const bool dvaReda = R.Raspored.nRedova > 1;
-  const std::string m = z1(R.m), e = z1(R.e), nS = std::to_string(R.Raspored.nS);
+  const std::string m = z1(R.m), e = z1(R.e);
   Izlaz.Poglavlje(
       "T-element oko hrpta: ploča i sidra (HRN EN 1993-1-8, 6.2.4, 6.2.6.8 i "
       "tablica 6.6)");
@@ -95,49 +98,17 @@ void NapisiTElementOkoHrpta(TIzlazIzvjestaja& Izlaz, const TUlaz& U, const TRez&
                   z1(R.leffnc2) + ")=" + z1(R.leffnc) + Jed("mm"));
   } else {
     Izlaz.Odlomak("Jedan red sidara:");
-    Izlaz.Formula("l_(eff,cp)=2\\pi m=" + z1(R.leffcp) + Jed("mm") +
+    Izlaz.Formula("l_(eff,cp)=2\\pi m=2\\cdot\\pi\\cdot" + m + "=" + z1(R.leffcp) + Jed("mm") +
                   ",   l_(eff,nc)=4m+1,25e=4\\cdot" + m + "+1,25\\cdot" + e + "=" + z1(R.leffnc) +
                   Jed("mm"));
   }
-  Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=" + z1(R.leff1) + Jed("mm") +
-                ",   l_(eff,2)=l_(eff,nc)=" + z1(R.leff2) + Jed("mm"));
-  Izlaz.Formula("M_(pl,1,Rd)=0,25\\cdot l_(eff,1)\\cdot t_p^2\\cdot f_(y,P)/\\gamma_M0=0,25\\cdot" +
-                z1(R.leff1) + "\\cdot" + t(U.Tp) + "^2\\cdot" + t(U.FyP) + "/" + t(U.GM0) + "=" +
-                BrojZKNm(R.Mpl1Rd) + Jed("kNm") + ",   M_(pl,2,Rd)=" + BrojZKNm(R.Mpl2Rd) +
-                Jed("kNm"));
-  Izlaz.Formula("F_(t,Rd)=(0,9\\cdot f_ub\\cdot A_s)/\\gamma_M2=" + BrojKN(R.FtRd) + Jed("kN") +
-                ",   B_(p,Rd)=(0,6\\cdot\\pi\\cdot d_m\\cdot t_p\\cdot f_(u,P))/\\gamma_M2=" +
-                BrojKN(R.BpRd) + Jed("kN"));
-  Izlaz.Formula("\\Sigma F_(t,Rd)=n_S\\cdot min(F_(t,Rd); B_(p,Rd))=" + nS + "\\cdot min(" +
-                BrojKN(R.FtRd) + "; " + BrojKN(R.BpRd) + ")=" + BrojKN(R.SigmaFtRd) + Jed("kN"));
-  const std::string nb = std::to_string(R.nb);
-  Izlaz.Formula("L_b=8d+t_g+t_p+t_pod+0,5m_n=" + z1(R.Lb) + Jed("mm") + ",   n_b=" + nb +
-                ",   L_b^*=(8,8\\cdot m^3\\cdot A_s\\cdot n_b)/(l_(eff,1)\\cdot t_p^3)=(8,8\\cdot" +
-                m + "^3\\cdot" + t(U.As) + "\\cdot" + nb + ")/(" + z1(R.leff1) + "\\cdot" +
-                t(U.Tp) + "^3)=" + z1(R.LbStar) + Jed("mm"));
-  const std::string M1 = BrojZKNm(R.Mpl1Rd);
-  Izlaz.Formula("F_(T,1-2,Rd)=(2M_(pl,1,Rd))/m=2\\cdot" + M1 + "\\cdot10^3/" + m + "=" +
-                BrojKN(R.FT12Rd) + Jed("kN") +
-                ",   F_(T,3,Rd)=\\Sigma F_(t,Rd)=" + BrojKN(R.FT3Rd) + Jed("kN"));
-  if (R.Odvajanje) {
-    Izlaz.Odlomak(
-        "Budući da je L_b \\le  L_b*, sile odvajanja mogu se pojaviti; ploča se provjerava bez "
-        "njihove koristi, a sila odvajanja Q opterećuje sidra:");
-    Izlaz.Formula("n=min(e; 1,25m)=" + z1(R.n) + Jed("mm") +
-                  ",   F_(T,2,Rd)=(2M_(pl,2,Rd)+n\\cdot\\Sigma F_(t,Rd))/(m+n)=" + BrojKN(R.FT2Rd) +
-                  Jed("kN"));
-    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,2,Rd); F_(T,3,Rd))=" + BrojKN(R.FTplRd) +
-                  Jed("kN"));
-    Izlaz.Formula("I=(l_(eff,1)/n_r)\\cdot t_p^3/12=" + Broj0(R.I) + Jed("mm") +
-                  "^4,   Q/F_(T,Ed)=" + BrojZ(R.QKoef, 3) + ",   Q=" + BrojKN(R.Q) + Jed("kN"));
-  } else {
-    Izlaz.Odlomak("Budući da je L_b > L_b*, sile odvajanja se ne pojavljuju:");
-    Izlaz.Formula("F_(T,pl,Rd)=min(F_(T,1-2,Rd); F_(T,3,Rd))=min(" + BrojKN(R.FT12Rd) + "; " +
-                  BrojKN(R.FT3Rd) + ")=" + BrojKN(R.FTplRd) + Jed("kN"));
-  }
-  if (R.Vlak)
-    NapisiIskoristenost(Izlaz, "F_(T,Ed)/F_(T,pl,Rd)", BrojKN(R.FTEd) + "/" + BrojKN(R.FTplRd),
-                        R.FTEd, R.FTplRd);
+  Izlaz.Formula("l_(eff,1)=min(l_(eff,nc); l_(eff,cp))=min(" + z1(R.leffnc) + "; " + z1(R.leffcp) +
+                ")=" + z1(R.leff1) + Jed("mm") + ",   l_(eff,2)=l_(eff,nc)=" + z1(R.leff2) +
+                Jed("mm"));
+  // Each bolt row is one anchor on each side of the web, so a side's strip of the elastic
+  // T-stub is shared by the rows.
+  NapisiOblikTElementa(Izlaz, U, R,
+                       {"m", R.m, "e", R.e, "n_S", R.Raspored.nS, "n_r", R.Raspored.nRedova});
   Izlaz.Odlomak(
       "Hrbat stupa u vlaku (6.2.6.8), sa širinom ograničenom na svijetlu visinu hrpta (na "
       "strani sigurnosti):");
@@ -162,7 +133,7 @@ void NapisiNosivostZglobnogSpoja(TIzlazIzvjestaja& Izlaz, const TRez& R) {
   }
   if (R.Izboj.Potrebna) {
     oznake += "; N_(Rd,cb)\\cdot n_S/n";
-    vrijednosti += "; " + BrojKN(R.Izboj.NRdcb * R.Raspored.nS / R.Izboj.n);
+    vrijednosti += "; " + BrojKN(R.FaCb);
   }
   oznake += "; " + nS + "N_(Rd,s)";
   vrijednosti += "; " + BrojKN(R.FaS);

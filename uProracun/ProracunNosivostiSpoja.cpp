@@ -4,6 +4,7 @@
 //
 //   FaC, FaP, FaS  the row's cone (its share of the group cone in case B), and the pull-out
 //                  and steel of its two anchors                           [N]
+//   FaCb     the blow-out's term: the row's block, or its share of the layout's anchors [N]
 //   Fa       row resistance governed by the anchors: the smallest of these, of
 //            splitting and of blow-out, reduced for prying                [N]
 //   FTRd     resistance of the tension side                               [N]
@@ -27,7 +28,10 @@ void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
     double Fa = std::min(R.FaC, R.FaP);
     if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
     // The blow-out block holds Izboj.n of the nS equally loaded anchors.
-    if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb * nS / R.Izboj.n);
+    if (R.Izboj.Potrebna) {
+      R.FaCb = R.Izboj.NRdcb * nS / R.Izboj.n;
+      Fa = std::min(Fa, R.FaCb);
+    }
     Fa = std::min(Fa, R.FaS);
     if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);
     R.Fa = Fa;
@@ -44,7 +48,10 @@ void ProracunNosivostiSpoja(const TUlaz&, TRez& R) {
   R.FaS = n * R.NRds;
   double Fa = std::min(R.FaC, R.FaP);
   if (R.Cijepanje) Fa = std::min(Fa, R.NRdsp);
-  if (R.Izboj.Potrebna) Fa = std::min(Fa, R.Izboj.NRdcb);
+  if (R.Izboj.Potrebna) {
+    R.FaCb = R.Izboj.NRdcb;
+    Fa = std::min(Fa, R.FaCb);
+  }
   Fa = std::min(Fa, R.FaS);
   // The anchors carry the row force plus the prying force Q = QKoef * FT,Ed.
   if (R.Odvajanje) Fa = Fa / (1 + R.QKoef);

@@ -169,6 +169,8 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
   else
     ProracunRuba(U, false, cx, cy, U.Bf - cy, 0, KutPosmika(VxOkomito, VxUzduz, 0),
                  Rezultanta(VxOkomito, VxUzduz), U.GC, R.RubX);
+  R.RubX.VOkomito = VxOkomito;
+  R.RubX.VUzduz = VxUzduz;
   const int ky = R.nV == 4 ? 2 : 1;
   const double VyOkomito = R.VEdsidy, VyUzduz = R.VEdsidx * ky / R.nV;
   const double alfaVy = KutPosmika(VyOkomito, VyUzduz, std::numbers::pi / 2);
@@ -176,4 +178,6 @@ void ProracunPosmika(const TUlaz& U, TRez& R) {
     ProracunRuba(U, true, cy, cx, cx, Rs.sx, alfaVy, Rezultanta(VyOkomito, VyUzduz), U.GC, R.RubY);
   else
     ProracunRuba(U, false, cy, cx, cx, 0, alfaVy, Rezultanta(VyOkomito, VyUzduz), U.GC, R.RubY);
+  R.RubY.VOkomito = VyOkomito;
+  R.RubY.VUzduz = VyUzduz;
 }

@@ -127,9 +127,11 @@ struct TSlomRuba {
   double psisV = 0;
   double psihV = 0;
   double psialfaV = 0;
-  double VRkc = 0;  // [N]
-  double VRdc = 0;  // [N]
-  double VEd = 0;   // shear on the anchors of this check [N]
+  double VRkc = 0;      // [N]
+  double VRdc = 0;      // [N]
+  double VEd = 0;       // shear on the anchors of this check [N]
+  double VOkomito = 0;  // its component at right angles to the edge, V_perp [N]
+  double VUzduz = 0;    // its component along the edge, V_par [N]
   double Eta = 0;
   double alfaV = 0;      // angle of the shear to the normal of the edge [rad]
   double c2max = 0;      // max(c21; c22) [mm]
@@ -232,6 +234,7 @@ struct TRezPolja {
   // the row's share of the group cone), the pull-out and the steel of its two anchors; Fa the
   // smallest of these with splitting and blow-out when checked, reduced for prying.
   double FaC = 0, FaP = 0, FaS = 0, Fa = 0;
+  double FaCb = 0;  // the blow-out's term of Fa: the resistance of the tension side's anchors [N]
   // Case A: the moment resistances of the tension and of the compressed side [Nmm], each
   // limiting only when its denominator is above zero.
   double MjT = 0, MjC = 0;
@@ -402,6 +405,7 @@ inline void ZaSvakiBroj(const TSlomRuba& b, const char* blok, F& f) {
   DUNVEK_BROJ(VRkc); DUNVEK_BROJ(VRdc); DUNVEK_BROJ(VEd); DUNVEK_BROJ(Eta); DUNVEK_BROJ(alfaV);
   DUNVEK_BROJ(c2max); DUNVEK_BROJ(c2min); DUNVEK_BROJ(c15); DUNVEK_BROJ(c3);
   DUNVEK_BROJ(hcV); DUNVEK_BROJ(bcV); DUNVEK_BROJ(cos2alfaV); DUNVEK_BROJ(sin2alfaV);
+  DUNVEK_BROJ(VOkomito); DUNVEK_BROJ(VUzduz);
 }
 
 template <class F>
@@ -453,7 +457,7 @@ void ZaSvakiBrojBezRedova(const TRez& R, F&& f) {
   DUNVEK_BROJ_REZ(FCmax); DUNVEK_BROJ_REZ(NcEd); DUNVEK_BROJ_REZ(leffcp1); DUNVEK_BROJ_REZ(leffcp2);
   DUNVEK_BROJ_REZ(leffcp3); DUNVEK_BROJ_REZ(leffnc1); DUNVEK_BROJ_REZ(leffnc2);
   DUNVEK_BROJ_REZ(leffnc3); DUNVEK_BROJ_REZ(leffnc4); DUNVEK_BROJ_REZ(mx125); DUNVEK_BROJ_REZ(FaC);
-  DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(Fa);
+  DUNVEK_BROJ_REZ(FaP); DUNVEK_BROJ_REZ(FaS); DUNVEK_BROJ_REZ(Fa); DUNVEK_BROJ_REZ(FaCb);
   DUNVEK_BROJ_REZ(MjT); DUNVEK_BROJ_REZ(MjC); DUNVEK_BROJ_REZ(cmin);
   DUNVEK_BROJ_REZ(ds); DUNVEK_BROJ_REZ(fcdg); DUNVEK_BROJ_REZ(BpRd); DUNVEK_BROJ_REZ(dm);
   DUNVEK_BROJ_REZ(eMat); DUNVEK_BROJ_REZ(FtBpRd); DUNVEK_BROJ_REZ(Nww); DUNVEK_BROJ_REZ(d0Normalna);

@@ -182,13 +182,33 @@ TEST(SvojstvaProracuna, PonovljeniZapisJednakJeSvjezem) {
 }  // namespace
 
 namespace {
-// The fields that shear along y and the anchors between the flanges brought; every other field
-// of a joint with its anchors outside the flanges and no shear along y keeps its bits.
+// The fields that shear along y and the anchors between the flanges brought, and those the
+// report read later (the edges' shear components, the blow-out's term of the anchors'
+// resistance); every other field of a joint with its anchors outside the flanges and no shear
+// along y keeps its bits.
 bool NovoPolje(const std::string& ime) {
-  static const char* const nova[] = {"R.m",       "R.m2",     "R.beffwb", "R.FtwbRd", "R.Lwc",
-                                     "R.Bwc",     "R.Aeff",   "R.NCRd",   "R.Fby",    "R.FbRd",
-                                     "R.alfady",  "R.alfaby", "R.k1by",   "R.VEdy",   "R.VRez",
-                                     "R.VEdsidx", "R.VEdsidy"};
+  static const char* const nova[] = {"R.m",
+                                     "R.m2",
+                                     "R.beffwb",
+                                     "R.FtwbRd",
+                                     "R.Lwc",
+                                     "R.Bwc",
+                                     "R.Aeff",
+                                     "R.NCRd",
+                                     "R.Fby",
+                                     "R.FbRd",
+                                     "R.alfady",
+                                     "R.alfaby",
+                                     "R.k1by",
+                                     "R.VEdy",
+                                     "R.VRez",
+                                     "R.VEdsidx",
+                                     "R.VEdsidy",
+                                     "R.FaCb",
+                                     "R.RubX.VOkomito",
+                                     "R.RubX.VUzduz",
+                                     "R.RubY.VOkomito",
+                                     "R.RubY.VUzduz"};
   for (const char* n : nova)
     if (ime == n) return true;
   return false;
