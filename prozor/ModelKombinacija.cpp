@@ -3,14 +3,20 @@
 #include <QBrush>
 #include <QColor>
 
+#include "Iskoristenost.h"
+
 namespace {
 // The background of a bad cell: that of a bad field.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
 // The changes the history keeps; the oldest are forgotten beyond it, so that a table of 100 000
 // rows does not hold more than a few copies of itself.
 constexpr std::size_t NajvisePromjena = 100;
-const char* const NasloviStupaca[BrojStupacaTablice] = {"Naziv", "NEd [kN]", "MEd [kNm]",
-                                                        "VEd [kN]", "VEd,y [kN]"};
+const char* const NasloviStupaca[BrojStupacaPrikaza] = {
+    "Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]", "VEd,y [kN]", "eta", "Stanje"};
+const char* const TekstoviStanja[] = {"ZADOVOLJAVA", "ZADOVOLJAVA UZ UVJETE", "NE ZADOVOLJAVA"};
+// The colours of the window's verdict.
+const QColor BojeStanja[] = {QColor(0x00, 0x7a, 0x1e), QColor(0xa8, 0x5c, 0x00),
+                             QColor(0xc0, 0x00, 0x00)};
 }  // namespace
 
 TModelKombinacija::TModelKombinacija(QObject* roditelj) : QAbstractTableModel(roditelj) {}
@@ -20,7 +26,7 @@ int TModelKombinacija::rowCount(const QModelIndex& roditelj) const {
 }
 
 int TModelKombinacija::columnCount(const QModelIndex& roditelj) const {
-  return roditelj.isValid() ? 0 : BrojStupacaTablice;
+  return roditelj.isValid() ? 0 : BrojStupacaPrikaza;
 }
 
 std::string& TModelKombinacija::Tekst(int red, int stupac) {
@@ -35,6 +41,26 @@ const std::string& TModelKombinacija::Tekst(int red, int stupac) const {
 
 QVariant TModelKombinacija::data(const QModelIndex& i, int uloga) const {
   if (!i.isValid() || i.row() >= rowCount()) return {};
+  if (i.column() >= BrojStupacaTablice) {
+    if (static_cast<std::size_t>(i.row()) >= FStanja.size()) return {};
+    const TStanjeRetka& S = FStanja[static_cast<std::size_t>(i.row())];
+    switch (uloga) {
+      case Qt::DisplayRole:
+        return QString::fromStdString(
+            i.column() == StupacTabliceEta
+                ? TekstIskoristenosti(S.MaxEta)
+                : std::string(TekstoviStanja[static_cast<int>(S.Presuda)]));
+      case Qt::ForegroundRole:
+        return QBrush(BojeStanja[static_cast<int>(S.Presuda)]);
+      case Qt::TextAlignmentRole:
+        return i.column() == StupacTabliceEta ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                              : QVariant();
+      case Qt::ToolTipRole:
+        return QString::fromUtf8(TekstoviStanja[static_cast<int>(S.Presuda)]);
+      default:
+        return {};
+    }
+  }
   switch (uloga) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -57,17 +83,22 @@ QVariant TModelKombinacija::data(const QModelIndex& i, int uloga) const {
 QVariant TModelKombinacija::headerData(int odjeljak, Qt::Orientation smjer, int uloga) const {
   if (uloga != Qt::DisplayRole) return QAbstractTableModel::headerData(odjeljak, smjer, uloga);
   if (smjer == Qt::Vertical) return odjeljak + 1;
-  return odjeljak >= 0 && odjeljak < BrojStupacaTablice
+  return odjeljak >= 0 && odjeljak < BrojStupacaPrikaza
              ? QString::fromUtf8(NasloviStupaca[odjeljak])
              : QVariant();
 }
 
 Qt::ItemFlags TModelKombinacija::flags(const QModelIndex& i) const {
-  return i.isValid() ? QAbstractTableModel::flags(i) | Qt::ItemIsEditable : Qt::NoItemFlags;
+  if (!i.isValid()) return Qt::NoItemFlags;
+  // The results are read, not typed.
+  if (i.column() >= BrojStupacaTablice) return QAbstractTableModel::flags(i);
+  return QAbstractTableModel::flags(i) | Qt::ItemIsEditable;
 }
 
 bool TModelKombinacija::setData(const QModelIndex& i, const QVariant& vrijednost, int uloga) {
-  if (!i.isValid() || uloga != Qt::EditRole || i.row() >= rowCount()) return false;
+  if (!i.isValid() || uloga != Qt::EditRole || i.row() >= rowCount() ||
+      i.column() >= BrojStupacaTablice)
+    return false;
   std::string tekst = vrijednost.toString().toStdString();
   // A typed name is taken as an imported one is: trimmed, its letters composed.
   if (i.column() == StupacTabliceNaziv) tekst = UredjeniNazivKombinacije(tekst);
@@ -159,6 +190,12 @@ void TModelKombinacija::Zamijeni(int red) {
   Zapamti();
   std::swap(FK[static_cast<std::size_t>(red)], FK[static_cast<std::size_t>(red) + 1]);
   emit dataChanged(index(red, 0), index(red + 1, BrojStupacaTablice - 1));
+}
+
+void TModelKombinacija::PostaviStanja(std::vector<TStanjeRetka> S) {
+  FStanja = std::move(S);
+  if (rowCount() > 0)
+    emit dataChanged(index(0, StupacTabliceEta), index(rowCount() - 1, StupacTabliceStanja));
 }
 
 void TModelKombinacija::OznaciPogreske(std::map<std::pair<int, int>, QString> pogreske) {

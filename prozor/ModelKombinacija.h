@@ -12,10 +12,22 @@
 #include <vector>
 
 #include "Kombinacije.h"
+#include "Presuda.h"
 
 // The columns of the table: the name, then the load columns sNEd..sVEdy shifted by one.
 constexpr int StupacTabliceNaziv = 0;
 constexpr int BrojStupacaTablice = 1 + BrojStupacaOpterecenja;
+// After the loads, read-only: the combination's largest utilisation and its state, as the last
+// successful calculation gave them.
+constexpr int StupacTabliceEta = BrojStupacaTablice;
+constexpr int StupacTabliceStanja = BrojStupacaTablice + 1;
+constexpr int BrojStupacaPrikaza = BrojStupacaTablice + 2;
+
+// What the last calculation gave a combination.
+struct TStanjeRetka {
+  double MaxEta = 0;
+  TPresuda Presuda = TPresuda::Zadovoljava;
+};
 inline int StupacTablice(int stupacKombinacije) {
   return stupacKombinacije == StupacNaziva ? StupacTabliceNaziv : stupacKombinacije + 1;
 }
@@ -54,6 +66,10 @@ class TModelKombinacija : public QAbstractTableModel {
   bool Ponisti();
   bool Ponovi();
 
+  // The states of the rows after a calculation, one per row; none (empty cells) when the form
+  // could not be calculated.
+  void PostaviStanja(std::vector<TStanjeRetka> S);
+
   // The cells marked as bad, by (row, column), with their messages.
   void OznaciPogreske(std::map<std::pair<int, int>, QString> pogreske);
   bool Oznacena(int red, int stupac) const { return FPogreske.count({red, stupac}) > 0; }
@@ -66,6 +82,7 @@ class TModelKombinacija : public QAbstractTableModel {
   const std::string& Tekst(int red, int stupac) const;
   std::vector<TKombinacija> FK{TKombinacija{ZadaniNazivKombinacije(0), "0", "0", "0"}};
   std::map<std::pair<int, int>, QString> FPogreske;
+  std::vector<TStanjeRetka> FStanja;
   // Before a change: the table as it is goes on the undo stack and the redo stack is emptied.
   void Zapamti();
   void Vrati(std::vector<TKombinacija>& s, std::vector<std::vector<TKombinacija>>& u);

@@ -30,6 +30,9 @@ constexpr int RazmakGumba = 4;
 constexpr int VisinaTablice = 400;
 constexpr int VisinaRedaTablice = 20;
 constexpr int SirinaStupcaOpterecenja = 62;
+constexpr int SirinaStupcaNaziva = 70;
+constexpr int SirinaStupcaEta = 44;
+constexpr int SirinaStupcaStanja = 150;
 }  // namespace
 
 void TMainForm::IzgradiKombinacije() {
@@ -84,7 +87,13 @@ void TMainForm::IzgradiKombinacije() {
     zaglavlje->setSectionResizeMode(c, QHeaderView::Fixed);
     zaglavlje->resizeSection(c, SirinaStupcaOpterecenja);
   }
-  zaglavlje->setSectionResizeMode(StupacTabliceNaziv, QHeaderView::Stretch);
+  // The results after them; the table scrolls sideways to show them whole.
+  zaglavlje->setSectionResizeMode(StupacTabliceEta, QHeaderView::Fixed);
+  zaglavlje->resizeSection(StupacTabliceEta, SirinaStupcaEta);
+  zaglavlje->setSectionResizeMode(StupacTabliceNaziv, QHeaderView::Interactive);
+  zaglavlje->resizeSection(StupacTabliceNaziv, SirinaStupcaNaziva);
+  zaglavlje->resizeSection(StupacTabliceStanja, SirinaStupcaStanja);
+  zaglavlje->setStretchLastSection(true);
   T.Tablica->setCurrentIndex(FModelKombinacija->index(0, 0));
   // Ctrl+V while the table has the focus pastes rows, as the button does.
   auto* lijepi = new QAction(T.Tablica);
@@ -119,6 +128,11 @@ void TMainForm::PoveziKombinacije() {
   connect(FModelKombinacija, &QAbstractItemModel::rowsRemoved, this, gumbi);
   connect(K.IzborKombinacije, &QComboBox::currentIndexChanged, this,
           [this](int k) { OdaberiKombinacijuSkice(k); });
+  // A click on a row draws the sketches for that combination.
+  connect(K.Kombinacije.Tablica, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (FIzracunato && i.isValid() && i.row() < K.IzborKombinacije->count())
+      K.IzborKombinacije->setCurrentIndex(i.row());
+  });
   OsvjeziGumbeKombinacija();
 }
 

@@ -25,6 +25,7 @@
 
 #include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
+#include "ModelKombinacija.h"
 #include "PdfIzvjestaj.h"
 #include "PoljaGresaka.h"
 #include "Presuda.h"
@@ -132,6 +133,7 @@ bool TMainForm::Preracunaj() {
     K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
     K.Krutost->clear();
     K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
+    FModelKombinacija->PostaviStanja({});
     K.PlocaSkice->update();
     OsvjeziIzborKombinacije();
     NakonProracuna();
@@ -160,6 +162,14 @@ bool TMainForm::Preracunaj() {
                       : presuda == TPresuda::ZadovoljavaUzUvjete          ? Jantarna
                                                                           : Zelena;
   K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(boja.name()));
+  // Each combination's largest utilisation and state in its row of the table.
+  std::vector<TStanjeRetka> stanja;
+  if (FOvojnica.Ok) {
+    stanja.reserve(FOvojnica.Kombinacije.size());
+    for (const TStanjeKombinacije& k : FOvojnica.Kombinacije)
+      stanja.push_back({k.MaxEta, PresudaSpoja(k.MaxEta, k.VrsteUpozorenja)});
+  }
+  FModelKombinacija->PostaviStanja(std::move(stanja));
   OsvjeziIzborKombinacije();
   K.PlocaSkice->update();
   NakonProracuna();

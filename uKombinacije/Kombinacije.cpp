@@ -368,6 +368,7 @@ void ProracunKombinacija(const TUlaz& U, std::span<const TKombinacija> K, TOvojn
     DodajRedove(R, k, O);
     DodajUpozorenja(R, k, n, O);
     O.VrsteUpozorenja |= R.VrsteUpozorenja;
+    O.Kombinacije[static_cast<std::size_t>(k)].VrsteUpozorenja = R.VrsteUpozorenja;
     DodajKrutost(R, k, O);
     if (O.Mjerodavna < 0 || R.MaxEta > O.MaxEta) {
       O.Mjerodavna = k;

@@ -150,6 +150,7 @@ struct TStanjeKombinacije {
   double mi = 0;            // [-]
   bool SjOdredjen = false;  // MEd <= Mj,Rd
   bool Kruti = false;
+  unsigned VrsteUpozorenja = 0;  // the bits of TVrstaUpozorenja it raises
 };
 
 // An input error of the envelope: the message, and the combination (0-based) it concerns, so that

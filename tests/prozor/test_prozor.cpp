@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,11 +48,13 @@
 #include "Brojevi.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
+#include "Iskoristenost.h"
 #include "Katalozi.h"
 #include "ModelKombinacija.h"
 #include "Obrazac.h"
 #include "Pokretanje.h"
 #include "Pomoc.h"
+#include "Presuda.h"
 #include "Proracun.h"
 #include "Sazetak.h"
 #include "Skice.h"
@@ -1500,9 +1504,10 @@ TEST_F(ProzorKombinacije, PrviRedSuPolja) {
   const TKontroleKombinacija& T = K().Kombinacije;
   EXPECT_EQ(T.Tablica->parentWidget(), K().Stranice[3]);
   ASSERT_EQ(M().rowCount(), 1);
-  ASSERT_EQ(M().columnCount(), 5);
-  const char* naslovi[] = {"Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]", "VEd,y [kN]"};
-  for (int c = 0; c < 5; ++c)
+  ASSERT_EQ(M().columnCount(), 7);
+  const char* naslovi[] = {"Naziv",      "NEd [kN]", "MEd [kNm]", "VEd [kN]",
+                           "VEd,y [kN]", "eta",      "Stanje"};
+  for (int c = 0; c < 7; ++c)
     EXPECT_EQ(M().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
               naslovi[c]);
   EXPECT_EQ(Celija(0, 0), ZadaniObrazac().NazivPrveKombinacije);
@@ -1984,6 +1989,72 @@ TEST_F(ProzorKombinacije, PonistiIPonovi) {
   EXPECT_EQ(M().rowCount(), 3);
   QTest::keyClick(T.Tablica, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(M().rowCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// After the loads the table shows each combination's largest utilisation and state, with the
+// verdict's colours, as the calculation of that combination alone gives them; they follow every
+// recalculation and are empty while the form has no result. A click on a row draws the sketches
+// for that combination.
+TEST_F(ProzorKombinacije, StanjeSvakeKombinacije) {
+  struct TRed {
+    const char* Opis;
+    std::string D0;  // 30 mm is an oversized hole for M24: every combination holds only with it
+  };
+  const TRed redovi[] = {{"normalna rupa", "26"}, {"velika rupa", "30"}};
+  std::set<TPresuda> vidjene;
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TObrazac O = ZadaniObrazac();
+    O.Polja[plD0] = r.D0;
+    O.DaljnjeKombinacije = {{"K2", "300", "250", "20"}, {"K3", "100", "20", "10"}};
+    P->PostaviObrazac(O);
+    ASSERT_TRUE(P->Izracunato());
+    TUlaz U;
+    ASSERT_TRUE(PrikupiUlaz(O, U).empty());
+    const std::vector<TKombinacija> kombinacije = KombinacijeObrasca(O);
+    ASSERT_EQ(M().rowCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      TUlaz Uk;
+      TRez R;
+      std::string greska;
+      ASSERT_TRUE(IzracunajKombinaciju(U, kombinacije[k], Uk, R, greska)) << greska;
+      const TPresuda presuda = PresudaSpoja(R.MaxEta, R.VrsteUpozorenja);
+      vidjene.insert(presuda);
+      const char* tekst = presuda == TPresuda::Zadovoljava           ? "ZADOVOLJAVA"
+                          : presuda == TPresuda::ZadovoljavaUzUvjete ? "ZADOVOLJAVA UZ UVJETE"
+                                                                     : "NE ZADOVOLJAVA";
+      const QColor boja = presuda == TPresuda::Zadovoljava           ? QColor(0x00, 0x7a, 0x1e)
+                          : presuda == TPresuda::ZadovoljavaUzUvjete ? QColor(0xa8, 0x5c, 0x00)
+                                                                     : QColor(0xc0, 0x00, 0x00);
+      EXPECT_EQ(Celija(k, StupacTabliceEta), TekstIskoristenosti(R.MaxEta));
+      EXPECT_EQ(Celija(k, StupacTabliceStanja), tekst);
+      for (int s : {StupacTabliceEta, StupacTabliceStanja}) {
+        EXPECT_EQ(M().data(M().index(k, s), Qt::ForegroundRole).value<QBrush>().color(), boja);
+        EXPECT_FALSE(M().flags(M().index(k, s)) & Qt::ItemIsEditable);
+      }
+    }
+    // A click on a row: the sketches draw that combination.
+    const QModelIndex treci = M().index(2, StupacTabliceStanja);
+    K().Kombinacije.Tablica->clicked(treci);
+    EXPECT_EQ(K().IzborKombinacije->currentIndex(), 2);
+    EXPECT_EQ(P->Ulaz().MEd, 20);
+    EXPECT_EQ(P->Ulaz().NEd, 100);
+  }
+  EXPECT_EQ(vidjene.size(), 3u) << "every state is shown";
+
+  // An edit recalculates the row; a bad cell leaves no results to show.
+  P->PostaviObrazac(ZadaniObrazac());
+  const std::string prije = Celija(0, StupacTabliceEta);
+  Uredi(0, 2, QStringLiteral("5"));
+  EXPECT_NE(Celija(0, StupacTabliceEta), prije);
+  Uredi(0, 2, QStringLiteral("x"));
+  EXPECT_EQ(Celija(0, StupacTabliceEta), "");
+  EXPECT_EQ(Celija(0, StupacTabliceStanja), "");
 }
 
 }  // namespace
