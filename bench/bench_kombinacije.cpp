@@ -45,8 +45,7 @@ static void BM_IzvjestajKombinacija(benchmark::State& stanje) {
   PostaviKombinacije(O, Kombinacije(static_cast<int>(stanje.range(0))));
   for (auto _ : stanje) {
     const TSpoj S = IzracunajObrazac(O);
-    const std::string docx =
-        IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "07.03.2025.", ",", DodatakSpoja(S));
+    const std::string docx = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "07.03.2025.", DodatakSpoja(S));
     benchmark::DoNotOptimize(docx.size());
   }
 }

@@ -20,7 +20,7 @@ void BM_WordUMemoriju(benchmark::State& state) {
   const TSpoj s;
   size_t bajtova = 0;
   for (auto _ : state) {
-    const std::string docx = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.", ",");
+    const std::string docx = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
     bajtova = docx.size();
     benchmark::DoNotOptimize(docx.data());
   }
@@ -31,8 +31,7 @@ BENCHMARK(BM_WordUMemoriju)->Unit(benchmark::kMillisecond);
 void BM_WordUDatoteku(benchmark::State& state) {
   const TSpoj s;
   const auto ime = std::filesystem::temp_directory_path() / "dunvek-bench-word.docx";
-  for (auto _ : state)
-    ZapisiDatoteku(ime.string(), IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.", ","));
+  for (auto _ : state) ZapisiDatoteku(ime.string(), IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025."));
   std::filesystem::remove(ime);
 }
 BENCHMARK(BM_WordUDatoteku)->Unit(benchmark::kMillisecond);

@@ -25,12 +25,11 @@ constexpr int IzlazNaredba = 4;
 // The exit status of an outcome.
 int StatusIzlaza(TIshod ishod);
 
-// Renders sketch `skica` of a calculated joint as the bytes of a PNG file `sirina` pixels wide,
-// with the given decimal separator; an empty result with the reason in `greska` when it fails.
+// Renders sketch `skica` of a calculated joint as the bytes of a PNG file `sirina` pixels wide;
+// an empty result with the reason in `greska` when it fails.
 // Supplied by the program when it links a raster back-end.
-using TPngIscrtavac =
-    std::function<std::string(int skica, const TUlaz& U, const TRez& R, int sirina,
-                              const std::string& decimalniZnak, std::string& greska)>;
+using TPngIscrtavac = std::function<std::string(int skica, const TUlaz& U, const TRez& R,
+                                                int sirina, std::string& greska)>;
 
 // Renders any drawing of the logical space as the bytes of a PNG file `sirina` pixels wide; the
 // same contract as TPngIscrtavac.
@@ -41,8 +40,6 @@ struct TCliOkolina {
   std::ostream& out;
   std::ostream& err;
   TPngIscrtavac IscrtajPng;  // empty when the program has no raster back-end
-  // The decimal separator of the sketches' one-decimal labels, from the user's settings.
-  std::string DecimalniZnak = ".";
   // The LibreOffice program that converts the report to PDF (a name on PATH or a path).
   std::string LibreOffice = "soffice";
   TPngCrtac IscrtajCrtezPng = {};  // empty when the program has no raster back-end

@@ -94,7 +94,7 @@ int NapisiDokument(const TOpcijeIzvjestaja& opc, const TSpoj& S, const std::stri
   }
   std::string greska;
   try {
-    std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, o.DecimalniZnak, D);
+    std::string bajtovi = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, datum, D);
     if (uPdf) {
       std::string pdf;
       o.err << TekstPretvorbe << std::endl;

@@ -70,15 +70,15 @@ int CliSkica(const TArgumenti& a, TCliOkolina& o) {
 
   if (format) {
     TZapisPlatno p;
-    NacrtajSkicu(p, *broj, S.Ulaz, S.Rez, o.DecimalniZnak);
+    NacrtajSkicu(p, *broj, S.Ulaz, S.Rez);
     for (const std::string& red : p.Redovi()) o.out << red << "\n";
     return IzlazOk;
   }
   std::string greska, bajtovi;
   if (nastavak == "svg")
-    bajtovi = SkicaUSvg(*broj, S.Ulaz, S.Rez, o.DecimalniZnak);
+    bajtovi = SkicaUSvg(*broj, S.Ulaz, S.Rez);
   else
-    bajtovi = o.IscrtajPng(*broj, S.Ulaz, S.Rez, sirina, o.DecimalniZnak, greska);
+    bajtovi = o.IscrtajPng(*broj, S.Ulaz, S.Rez, sirina, greska);
   if (greska.empty()) greska = ZapisiIzlaz(*izlaz, bajtovi);
   if (!greska.empty()) {
     o.err << greska << "\n";

@@ -115,7 +115,6 @@ int CliZgrada(const TArgumenti& a, TCliOkolina& o) {
   TIzlazZgrade I;
   I.Izvjestaji = opc.Izvjestaji;
   I.Datum = opc.Datum ? *opc.Datum : DanasnjiDatum();
-  I.DecimalniZnak = o.DecimalniZnak;
   // Ctrl+C or a SIGTERM while LibreOffice converts a report stops it; the reports written before
   // stay, and the command ends with status 3.
   const TPrekidPretvorbe prekid;

@@ -37,10 +37,9 @@ void TPngQt::Pokreni() {
 }
 
 void TPngQt::Postavi(TCliOkolina& o) {
-  o.IscrtajPng = [this](int skica, const TUlaz& U, const TRez& R, int sirina,
-                        const std::string& decimalniZnak, std::string& greska) {
+  o.IscrtajPng = [this](int skica, const TUlaz& U, const TRez& R, int sirina, std::string& greska) {
     Pokreni();
-    return SkicaUPng(skica, U, R, sirina, decimalniZnak, greska);
+    return SkicaUPng(skica, U, R, sirina, greska);
   };
   o.IscrtajCrtezPng = [this](const TCrtanje& crtaj, int sirina, std::string& greska) {
     Pokreni();

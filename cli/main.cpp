@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   // A write beyond the file size limit then fails with a reason and its temporary file is
   // removed, instead of the signal ending the program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
-  TCliOkolina o{std::cout, std::cerr, {}, DecimalniZnakOkoline(), LibreOfficeOkoline()};
+  TCliOkolina o{std::cout, std::cerr, {}, LibreOfficeOkoline()};
   o.TerminalGresaka = isatty(STDERR_FILENO) != 0;
 #ifdef DUNVEK_QT
   TPngQt png(argv[0]);

@@ -134,9 +134,9 @@ std::string ProjektIzlazi(const TObrazac& O) {
   }
   for (int skica = 1; skica <= 5; ++skica) {
     TProvjeraPlatno p;
-    NacrtajSkicu(p, skica, S.Ulaz, S.Rez, ",");
+    NacrtajSkicu(p, skica, S.Ulaz, S.Rez);
     if (!p.Greska.empty()) return "skica " + std::to_string(skica) + ": " + p.Greska;
-    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez, ",")))
+    if (!IspravanXml(SkicaUSvg(skica, S.Ulaz, S.Rez)))
       return "skica " + std::to_string(skica) + ": SVG nije ispravan XML";
   }
   return {};

@@ -354,9 +354,6 @@ class TMainForm : public QMainWindow {
   std::optional<TDijagram> FDijagram;
   int FBrojIzracunaDijagrama = 0;
   QString FZadnjaDatoteka;
-  // The decimal separator of the sketches' labels, from the regional settings the application
-  // took when it started.
-  std::string FDecimalniZnak = DecimalniZnakOkoline();
   // The LibreOffice that converts the report to PDF, as the environment names it.
   std::string FLibreOffice = LibreOfficeOkoline();
   // While a PDF conversion runs: the way to stop it, and whether the window was closed meanwhile

@@ -323,8 +323,7 @@ void TMainForm::IzvjestajUDatoteku(bool uPdf) {
       dodatak.Naslovnica = naslovnica;
       const std::optional<TDijagram> dijagram = DijagramZaIzvjestaj();
       if (dijagram) dodatak.Dijagram = &*dijagram;
-      std::string bajtovi =
-          IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), FDecimalniZnak, dodatak);
+      std::string bajtovi = IzvjestajUWordBajtovi(FUlaz, FRez, DanasnjiDatum(), dodatak);
       std::string pdf;
       // The same document, converted; nothing is written when LibreOffice fails.
       if (uPdf) greska = QString::fromStdString(PretvoriUPdf(bajtovi, pdf));

@@ -109,7 +109,7 @@ void TMainForm::IscrtajSkicu(QPainter& p, double mjerilo) {
   if (!FIzracunato) return;
   try {
     TCanvasPlatno platno(p, mjerilo);
-    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FUlaz, FRez, FDecimalniZnak);
+    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FUlaz, FRez);
   } catch (const std::exception& e) {
     // A paint handler cannot ask the user anything; what was drawn stays.
     qWarning("Skica nije nacrtana: %s", e.what());

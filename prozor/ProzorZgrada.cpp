@@ -53,13 +53,8 @@ QHBoxLayout* RedPuta(QLineEdit* polje, QPushButton* gumb) {
 }  // namespace
 
 TDijalogZgrade::TDijalogZgrade(QWidget* roditelj, TDijalozi& dijalozi, const TObrazac& obrazac,
-                               const QString& mapa, const std::string& libreOffice,
-                               const std::string& decimalniZnak)
-    : QDialog(roditelj),
-      FDijalozi(dijalozi),
-      FObrazac(obrazac),
-      FLibreOffice(libreOffice),
-      FDecimalniZnak(decimalniZnak) {
+                               const QString& mapa, const std::string& libreOffice)
+    : QDialog(roditelj), FDijalozi(dijalozi), FObrazac(obrazac), FLibreOffice(libreOffice) {
   setWindowTitle(QStringLiteral("Zgrada"));
   auto* stupac = new QVBoxLayout(this);
   auto* obrazacUlaza = new QFormLayout;
@@ -242,7 +237,6 @@ void TDijalogZgrade::Pokreni() {
                  : izvjestaji == 2 ? TIzlazZgrade::Pdf
                                    : TIzlazZgrade::Bez;
   I.Datum = DanasnjiDatum();
-  I.DecimalniZnak = FDecimalniZnak;
   I.Odustani = &FStani;
   I.Pisem = [this](const std::string& datoteka) {
     const std::lock_guard<std::mutex> z(FZapisujem);
@@ -369,7 +363,7 @@ void TDijalogZgrade::OtvoriRed(int red) {
 void TMainForm::NaredbaZgrada() {
   const QString mapa =
       FZadnjaDatoteka.isEmpty() ? QDir::homePath() : QFileInfo(FZadnjaDatoteka).absolutePath();
-  TDijalogZgrade d(this, *FDijalozi, ProcitajObrazac(), mapa, FLibreOffice, FDecimalniZnak);
+  TDijalogZgrade d(this, *FDijalozi, ProcitajObrazac(), mapa, FLibreOffice);
   if (!FDijalozi->Zgrada(this, d) || d.OdabranaDatoteka().isEmpty()) return;
   OtvoriDatoteku(d.OdabranaDatoteka());
 }

@@ -37,8 +37,7 @@ class TDijalogZgrade : public QDialog {
   // `obrazac` is the joint in the form, the template unless a file is chosen; `mapa` the folder
   // the file choosers open in.
   TDijalogZgrade(QWidget* roditelj, TDijalozi& dijalozi, const TObrazac& obrazac,
-                 const QString& mapa, const std::string& libreOffice,
-                 const std::string& decimalniZnak);
+                 const QString& mapa, const std::string& libreOffice);
   ~TDijalogZgrade() override;
 
   QLineEdit* Reakcije() const { return FReakcije; }
@@ -80,7 +79,7 @@ class TDijalogZgrade : public QDialog {
 
   TDijalozi& FDijalozi;
   TObrazac FObrazac;
-  std::string FLibreOffice, FDecimalniZnak;
+  std::string FLibreOffice;
   QLineEdit* FReakcije = nullptr;
   QRadioButton* FPredlozakObrasca = nullptr;
   QRadioButton* FPredlozakDatoteke = nullptr;

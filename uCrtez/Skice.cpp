@@ -5,8 +5,7 @@
 
 #include "SkiceDijelovi.h"
 
-void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
-                  const std::string& decimalniZnak) {
+void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R) {
   // Extreme sizes can still make a scale or a coordinate infinite; such a primitive is left
   // out here, once for every surface.
   TKonacnoPlatno p(cilj);
@@ -15,29 +14,29 @@ void NacrtajSkicu(TPlatno& cilj, int broj, const TUlaz& U, const TRez& R,
   if (!R.Ok) return;
   switch (broj) {
     case 1:
-      NacrtajTlocrtPloce(p, U, R, decimalniZnak);
+      NacrtajTlocrtPloce(p, U, R);
       break;
     case 2:
-      NacrtajPresjek(p, U, R, decimalniZnak);
+      NacrtajPresjek(p, U, R);
       break;
     case 3:
       NacrtajTemelj(p, U, R);
       break;
     case 4:
-      NacrtajTElemente(p, U, R, decimalniZnak);
+      NacrtajTElemente(p, U, R);
       break;
     case 5:
-      NacrtajSlomRuba(p, U, R, decimalniZnak);
+      NacrtajSlomRuba(p, U, R);
       break;
     default:
       break;
   }
 }
 
-TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R) {
   constexpr double Rub = 12;
   TOkvirPlatno p;
-  NacrtajSkicu(p, broj, U, R, decimalniZnak);
+  NacrtajSkicu(p, broj, U, R);
   if (p.Prazan()) return CijeloPlatno;
   const TOkvir& o = p.Okvir();
   return {std::max(std::floor(o.X1 - Rub), CijeloPlatno.X1),

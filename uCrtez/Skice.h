@@ -18,13 +18,11 @@ constexpr int MaxSirinaSlike = 6000;  // 6000 x 4000 pixels, 96 MB in memory
 
 // Draws the white background over the whole logical space and then sketch `broj` (1 to 5); any
 // other number draws only the background, and so does a result without a successful calculation.
-// A primitive with a coordinate that is not a finite number is left out. `decimalniZnak`
-// separates the decimals of the labels' numbers (forces, fjd, mx, c); the program decides it at
-// its edge from the user's regional settings.
-void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R,
-                  const std::string& decimalniZnak);
+// A primitive with a coordinate that is not a finite number is left out. The labels write their
+// numbers with the decimal comma, as the report does, whatever the user's regional settings.
+void NacrtajSkicu(TPlatno& p, int broj, const TUlaz& U, const TRez& R);
 
 // The part of the drawing space that sketch `broj` uses: the box of everything it draws (but the
 // background) with a margin of 12 units, widened to whole units and kept inside the space; the
 // whole space when the sketch draws nothing. The pictures of the report are cropped to it.
-TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
+TOkvir OkvirSkice(int broj, const TUlaz& U, const TRez& R);

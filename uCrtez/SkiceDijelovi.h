@@ -7,9 +7,8 @@
 #include "Rez.h"
 #include "Ulaz.h"
 
-void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R,
-                        const std::string& decimalniZnak);
-void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
+void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R);
+void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R);
 void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R);
-void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
-void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
+void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R);
+void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R);

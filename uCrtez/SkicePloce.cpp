@@ -40,10 +40,9 @@ void NacrtajTlacnuPovrsinu(TPlatno& p, const TUlaz& U, const TRez& R, double s, 
 // The shear on the column in plan, along the top of the drawing: VEd along x (to the right when
 // positive, as in the section) at the left, VEd,y along y (its sign is not used: up, the way of
 // the y axis) at the right, each arrow before its label.
-void NacrtajPosmikUTlocrtu(TPlatno& p, const TUlaz& U, const TRez& R,
-                           const std::string& decimalniZnak) {
-  const std::string vx = "VEd = " + BrojZaPrikaz(U.VEd, 2, decimalniZnak) + " kN";
-  const std::string vy = "VEd,y = " + BrojZaPrikaz(R.VEdy / NuKN, 2, decimalniZnak) + " kN";
+void NacrtajPosmikUTlocrtu(TPlatno& p, const TUlaz& U, const TRez& R) {
+  const std::string vx = "VEd = " + BrojZaPrikaz(U.VEd, 2) + " kN";
+  const std::string vy = "VEd,y = " + BrojZaPrikaz(R.VEdy / NuKN, 2) + " kN";
   if (U.VEd < 0) Strelica(p, bPlava, 76, 20, 16, 20);
   if (U.VEd > 0) Strelica(p, bPlava, 16, 20, 76, 20);
   p.Tekst(vx, bPlava, 84, 7, false);
@@ -54,8 +53,7 @@ void NacrtajPosmikUTlocrtu(TPlatno& p, const TUlaz& U, const TRez& R,
 
 }  // namespace
 
-void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R,
-                        const std::string& decimalniZnak) {
+void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   // Plate centre at (560, 400); X along the plate length Hp, Y along its width Bp.
   const double s = std::min(800 / U.Hp, 540 / U.Bp);
   const double hx = U.Hp * s / 2;
@@ -97,7 +95,7 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R,
           true);
   // Shear along y, and every load of a pinned base, shows in plan; a joint outside the flanges
   // without it keeps its plan as it was.
-  if (izmedu || R.VEdy > 0) NacrtajPosmikUTlocrtu(p, U, R, decimalniZnak);
+  if (izmedu || R.VEdy > 0) NacrtajPosmikUTlocrtu(p, U, R);
 }
 
 namespace {
@@ -166,14 +164,13 @@ double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TRaspored& Rs, cons
 // The loads act on the column in the sense of their signs: NEd (compression positive) down onto
 // its top or up away from it, VEd to the right onto its left face or to the left onto its right
 // face, MEd clockwise when positive. A zero load has no arrow.
-void NacrtajOpterecenjaPresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M,
-                                const std::string& decimalniZnak) {
+void NacrtajOpterecenjaPresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka& M) {
   const double hH = M.hH;
-  const std::string nEd = "NEd = " + BrojZaPrikaz(U.NEd, 2, decimalniZnak) + " kN";
+  const std::string nEd = "NEd = " + BrojZaPrikaz(U.NEd, 2) + " kN";
   if (U.NEd > 0) Strelica(p, bPlava, 480, 40, 480, 114);
   if (U.NEd < 0) Strelica(p, bPlava, 480, 114, 480, 40);
   p.Tekst(nEd, bPlava, 492, 40, false);
-  const std::string vEd = "VEd = " + BrojZaPrikaz(U.VEd, 2, decimalniZnak) + " kN";
+  const std::string vEd = "VEd = " + BrojZaPrikaz(U.VEd, 2) + " kN";
   if (U.VEd < 0) {
     Strelica(p, bPlava, 480 + hH + 144, 150, 480 + hH + 4, 150);
     p.Tekst(vEd, bPlava, 480 + hH + 8, 116, false);
@@ -183,14 +180,14 @@ void NacrtajOpterecenjaPresjeka(TPlatno& p, const TUlaz& U, const TMjerePresjeka
   }
   const double xM = 480 + hH + 70;
   if (U.MEd != 0) ZakrivljenaStrelica(p, bPlava, xM, 215, 30, U.MEd > 0);
-  p.Tekst("MEd = " + BrojZaPrikaz(U.MEd, 2, decimalniZnak) + " kNm", bPlava, xM + 44, 202, false);
+  p.Tekst("MEd = " + BrojZaPrikaz(U.MEd, 2) + " kNm", bPlava, xM + 44, 202, false);
 }
 
 // Internal forces on the plate: the anchor row's tension down, beside its anchors on the side
 // away from the axis, the compression under a flange up. Short tags under the arrows, their
 // values listed from xV right of the foundation.
 void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, double strana,
-                         double xV, const std::string& decimalniZnak) {
+                         double xV) {
   const auto& [s, t, g, Yf, hf, hL, hP, hH, xA] = M;
   std::vector<std::pair<std::string, TBoja>> vrijednosti;
   const TRaspored& Rs = R.Raspored;
@@ -213,8 +210,7 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
       Strelica(p, bPlava, x, yf + 74, x, yf + 4);
     p.Tekst(oznaka, vlak ? bCrvena : bPlava, x, yf + 80, true);
     vrijednosti.push_back(
-        {std::string(oznaka) + " = " + BrojZaPrikaz(F / NuKN, 2, decimalniZnak) + " kN",
-         vlak ? bCrvena : bPlava});
+        {std::string(oznaka) + " = " + BrojZaPrikaz(F / NuKN, 2) + " kN", vlak ? bCrvena : bPlava});
   };
   const double xC = R.zC * s;
   sila("FT", R.FTEd, 480 + strana * xA, true);
@@ -228,14 +224,14 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
 
 }  // namespace
 
-void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R) {
   const TMjerePresjeka M = MjerePresjeka(U, R.Raspored);
   NacrtajDijelovePresjeka(p, U, R.Raspored, M);
   // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
   // and on the right otherwise; strana is the X direction from the axis to it.
   const double strana = U.MEd < 0 ? 1.0 : -1.0;
   const double xHf = NacrtajKotePresjeka(p, U, R.Raspored, M, strana);
-  NacrtajOpterecenjaPresjeka(p, U, M, decimalniZnak);
+  NacrtajOpterecenjaPresjeka(p, U, M);
   const double xV = xHf + 10 + SirinaTeksta("Hf = " + CijeliMm(U.Hf)) + 40;
-  NacrtajSilePresjeka(p, R, M, strana, xV, decimalniZnak);
+  NacrtajSilePresjeka(p, R, M, strana, xV);
 }

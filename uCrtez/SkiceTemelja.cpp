@@ -56,7 +56,7 @@ namespace {
 // one side of it drawn (the plate goes on past the web to the anchor of the other side), m and e
 // in place of mx and ex, each force the half that one side takes, and the effective length along
 // the web below.
-void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
   const bool hrbat = IzmeduPojasnica(R.Raspored.Vrsta);
   const double m = hrbat ? R.m : R.mx;
   const double e = hrbat ? R.e : R.ex;
@@ -75,32 +75,30 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // concrete pushes the plate's end up with the prying force.
   if (R.FTEd > 0) {
     Strelica(p, bPlava, 130, 176, 130, 100);
-    p.Tekst((hrbat ? "FT,Ed/2 = " : "FT,Ed = ") +
-                BrojZaPrikaz(R.FTEd / dio / NuKN, 2, decimalniZnak) + " kN",
+    p.Tekst((hrbat ? "FT,Ed/2 = " : "FT,Ed = ") + BrojZaPrikaz(R.FTEd / dio / NuKN, 2) + " kN",
             bPlava, 146, 100, false);
   }
   Strelica(p, bCrvena, Xa, 300 + t + 40, Xa, 300 + t + 110);
   const std::string ft =
       (hrbat ? "(FT,Ed + Q)/2 = " : "FT,Ed + Q = ") +
-      BrojZaPrikaz((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / dio / NuKN, 2, decimalniZnak) +
-      " kN";
+      BrojZaPrikaz((std::max(R.FTEd, 0.0) + std::max(R.Q, 0.0)) / dio / NuKN, 2) + " kN";
   p.Tekst(ft, bCrvena, Xa, 300 + t + 116, true);
   if (hrbat)
-    p.Tekst("leff,1 = " + BrojZaPrikaz(R.leff1, 1, decimalniZnak) + " mm uzduž hrpta", bCrna, 300,
-            300 + t + 156, true);
-  KotaX(p, (hrbat ? "m = " : "mx = ") + BrojZaPrikaz(m, 1, decimalniZnak), 140, Xa, 256);
+    p.Tekst("leff,1 = " + BrojZaPrikaz(R.leff1, 1) + " mm uzduž hrpta", bCrna, 300, 300 + t + 156,
+            true);
+  KotaX(p, (hrbat ? "m = " : "mx = ") + BrojZaPrikaz(m, 1), 140, Xa, 256);
   KotaX(p, (hrbat ? "e = " : "ex = ") + CijeliMm(e), Xa, Xe, 256);
   KotaY(p, "tp", 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
     Strelica(p, bPlava, Xe - 4, 300 + t + 60, Xe - 4, 300 + t + 2);
-    p.Tekst((hrbat ? "Q/2 = " : "Q = ") + BrojZaPrikaz(R.Q / dio / NuKN, 2, decimalniZnak) + " kN",
-            bPlava, Xe + 8, 300 + t + 36, false);
+    p.Tekst((hrbat ? "Q/2 = " : "Q = ") + BrojZaPrikaz(R.Q / dio / NuKN, 2) + " kN", bPlava, Xe + 8,
+            300 + t + 36, false);
   }
 }
 
 // The T-stub in compression: the flange (axis at X = 860) on the plate and the bearing strip of
 // width beff under it, cu inward (left) and cv outward (right); top of the plate at Y = 330.
-void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
   const double s2 =
       std::min(std::min(400 / (U.Profil.H / 2 + R.cv + 20), 3.0), 400 / (R.beff + 40));
   const double tf = U.Profil.Tf * s2;
@@ -119,27 +117,25 @@ void NacrtajTlacniT(TPlatno& p, const TUlaz& U, const TRez& R, const std::string
   // is not the flange's.
   if (R.FCEd > 0 && !IzmeduPojasnica(R.Raspored.Vrsta)) {
     Strelica(p, bPlava, 860, 90, 860, 166);
-    p.Tekst("FC,Ed = " + BrojZaPrikaz(R.FCEd / NuKN, 2, decimalniZnak) + " kN", bPlava, 872, 90,
-            false);
+    p.Tekst("FC,Ed = " + BrojZaPrikaz(R.FCEd / NuKN, 2) + " kN", bPlava, 872, 90, false);
   }
   Strelica(p, bPlava, 860, 330 + t2 + 122, 860, 330 + t2 + 62);
-  p.Tekst("fjd = " + BrojZaPrikaz(R.fjd, 2, decimalniZnak) + " MPa", bPlava, 870, 330 + t2 + 96,
-          false);
+  p.Tekst("fjd = " + BrojZaPrikaz(R.fjd, 2) + " MPa", bPlava, 870, 330 + t2 + 96, false);
   // The label of beff stands right of the flange, which would cross it in the middle.
   KotaXBezOznake(p, xL, xD, 318);
   p.Tekst("beff = " + CijeliMm(R.beff), bCrna, 860 + tf / 2 + 8, 318 - 34, false);
-  p.Tekst("c = " + BrojZaPrikaz(R.c, 1, decimalniZnak) + " mm", bCrna, 860, 330 + t2 + 150, true);
+  p.Tekst("c = " + BrojZaPrikaz(R.c, 1) + " mm", bCrna, 860, 330 + t2 + 150, true);
 }
 
 }  // namespace
 
-void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+void NacrtajTElemente(TPlatno& p, const TUlaz& U, const TRez& R) {
   // Two drawings side by side, each to its own scale.
-  NacrtajVlacniT(p, U, R, decimalniZnak);
-  NacrtajTlacniT(p, U, R, decimalniZnak);
+  NacrtajVlacniT(p, U, R);
+  NacrtajTlacniT(p, U, R);
 }
 
-void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R) {
   // The foundation in plan to scale, its edge toward x on the left at X = 260; the anchor row
   // nearest to it stands c1 (as given) from it. The failure area in plan reaches from that row
   // to the edge over the width Ac,V / hc, centred on the anchors; where the member is narrow and
@@ -174,7 +170,7 @@ void NacrtajSlomRuba(TPlatno& p, const TUlaz& U, const TRez& R, const std::strin
   }
   Strelica(p, bPlava, Xa + 100, Yc, Xa + 10, Yc);
   // The label right of the arrow, or right of the foundation where the edge would cross it.
-  const std::string vEd = "VEd = " + BrojZaPrikaz(rub.VEd / NuKN, 2, decimalniZnak) + " kN";
+  const std::string vEd = "VEd = " + BrojZaPrikaz(rub.VEd / NuKN, 2) + " kN";
   const double Xd = X0 + U.Lf * s;
   const double xV = Xa + 108 + SirinaTeksta(vEd) <= Xd - 6 ? Xa + 108 : Xd + 12;
   p.Tekst(vEd, bPlava, xV, Yc - 13, false);

@@ -113,8 +113,8 @@ std::string TSvgPlatno::Svg() const {
          std::to_string(VisinaTekstaPlatna) + "\">\n" + FElementi + "</svg>\n";
 }
 
-std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R, const std::string& decimalniZnak) {
+std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R) {
   TSvgPlatno p;
-  NacrtajSkicu(p, skica, U, R, decimalniZnak);
+  NacrtajSkicu(p, skica, U, R);
   return p.Svg();
 }

@@ -28,4 +28,4 @@ class TSvgPlatno : public TPlatno {
 std::string XmlTekst(const std::string& tekst);
 
 // Sketch `skica` of a calculated joint as an SVG document (see NacrtajSkicu).
-std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R, const std::string& decimalniZnak);
+std::string SkicaUSvg(int skica, const TUlaz& U, const TRez& R);

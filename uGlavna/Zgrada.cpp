@@ -287,8 +287,7 @@ std::string ZapisiZgradu(const std::string& mapa, const TZgrada& Z, const std::s
     if (std::string g = zapisi(S.ImeDatoteke + ".sid", tekst); !g.empty()) return g;
     if (I.Izvjestaji == TIzlazZgrade::Bez || S.Stanje == TStanjeSpoja::Greska) continue;
     const TSpoj spoj = IzracunajObrazac(S.Obrazac);
-    std::string bajtovi =
-        IzvjestajUWordBajtovi(spoj.Ulaz, spoj.Rez, I.Datum, I.DecimalniZnak, DodatakSpoja(spoj));
+    std::string bajtovi = IzvjestajUWordBajtovi(spoj.Ulaz, spoj.Rez, I.Datum, DodatakSpoja(spoj));
     std::string nastavak = ".docx";
     if (I.Izvjestaji == TIzlazZgrade::Pdf) {
       std::string pdf;

@@ -83,8 +83,7 @@ std::string RasporedDocx(const TZgrada& Z, const std::string& gradevina, const s
 // What is written besides the project files and the schedule.
 struct TIzlazZgrade {
   enum TIzvjestaji { Bez, Docx, Pdf } Izvjestaji = Bez;
-  std::string Datum;                // of the reports and the schedule
-  std::string DecimalniZnak = ".";  // of the sketches' labels in the reports
+  std::string Datum;  // of the reports and the schedule
   // Converts a report's .docx bytes into PDF bytes; an empty text or the message. Set with Pdf.
   std::function<std::string(const std::string& docx, std::string& pdf)> UPdf;
   // Called before each file is written, with its path.

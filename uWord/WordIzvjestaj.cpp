@@ -9,7 +9,7 @@
 #include "WordIzlaz.h"
 
 std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
-                                  const std::string& decimalniZnak, const TDodatakIzvjestaja& D) {
+                                  const TDodatakIzvjestaja& D) {
   TWordIzlaz w(
       [&](int skica) {
         if (skica == SlikaDijagrama && D.Dijagram) {
@@ -18,8 +18,8 @@ std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::stri
           return p.Zavrsi();
         }
         // Cropped to the drawing, so that no blank band takes room on the page.
-        TEmfPlatno p(OkvirSkice(skica, U, R, decimalniZnak));
-        NacrtajSkicu(p, skica, U, R, decimalniZnak);
+        TEmfPlatno p(OkvirSkice(skica, U, R));
+        NacrtajSkicu(p, skica, U, R);
         return p.Zavrsi();
       },
       datum, {U.Grad, U.Ozn});

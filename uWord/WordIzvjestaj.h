@@ -9,7 +9,5 @@
 #include "Ulaz.h"
 
 // The whole report of the joint as .docx bytes. `R` is the result of `U` with R.Ok true;
-// `decimalniZnak` separates the decimal of the sketches' one-decimal labels.
 std::string IzvjestajUWordBajtovi(const TUlaz& U, const TRez& R, const std::string& datum,
-                                  const std::string& decimalniZnak,
                                   const TDodatakIzvjestaja& D = {});

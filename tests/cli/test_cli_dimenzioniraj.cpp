@@ -268,7 +268,7 @@ TEST(CliBezIznimke, IznimkaPostajePoruka) {
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Naziv);
     std::ostringstream izlaz, greske;
-    TCliOkolina o{izlaz, greske, {}, ".", "soffice"};
+    TCliOkolina o{izlaz, greske, {}, "soffice"};
     EXPECT_EQ(BezIznimke("dimenzioniraj", o, r.Naredba), r.Status);
     EXPECT_EQ(greske.str(), r.Greske);
     EXPECT_EQ(izlaz.str(), "");

@@ -185,7 +185,7 @@ TEST(CliIzvjestaj, DijagramNakonSazetka) {
 
   TDodatakIzvjestaja dodatak = DodatakIzObrasca(S.Obrazac);
   dodatak.Dijagram = &D;
-  const std::string docx = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "01.02.2025.", ",", dodatak);
+  const std::string docx = IzvjestajUWordBajtovi(S.Ulaz, S.Rez, "01.02.2025.", dodatak);
   const int slika = S.Rez.Vlak ? 6 : 5;
   EXPECT_NE(docx.find("word/media/slika" + std::to_string(slika) + ".emf"), std::string::npos);
   EXPECT_EQ(docx.find("word/media/slika" + std::to_string(slika + 1) + ".emf"), std::string::npos);

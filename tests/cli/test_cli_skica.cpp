@@ -2,6 +2,7 @@
 // statuses and messages.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,10 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // dunvek-cli skica with the given arguments.
-TIshodCli Pokreni(std::vector<std::string> argumenti, TPngIscrtavac png = {},
-                  const std::string& decimalniZnak = ".") {
+TIshodCli Pokreni(std::vector<std::string> argumenti, TPngIscrtavac png = {}) {
   argumenti.insert(argumenti.begin(), "skica");
-  return PokreniCli(std::move(argumenti), std::move(png), decimalniZnak);
+  return PokreniCli(std::move(argumenti), std::move(png));
 }
 
 class CliSkica : public TPrivremenaMapa {};
@@ -38,34 +38,33 @@ TEST_F(CliSkica, ZapisZadanogSpoja) {
   EXPECT_EQ(r.Izlaz, "Pravokutnik ispuna=2 rub=2 0 0 1200 800\n");
 }
 
-// The decimal separator comes from the program's edge and reaches every one-decimal label.
-TEST_F(CliSkica, DecimalniZnakOkoline) {
+// The labels write their decimals with the comma, as the report does, whatever the user's
+// regional settings: every number of the default joint's labels, none with a decimal point.
+TEST_F(CliSkica, DecimalniZarezUOznakama) {
   struct {
     int Skica;
-    const char* Tocka;
-  } const redovi[] = {{2, "\"NEd = 150.00 kN\""}, {2, "\"VEd = 40.00 kN\""},
-                      {2, "\"FT = 182.67 kN\""},  {4, "\"mx = 52.1\""},
-                      {4, "\"c = 38.9 mm\""},     {4, "\"fjd = 32.28 MPa\""},
-                      {5, "\"VEd = 40.00 kN\""}};
+    const char* Oznaka;
+  } const redovi[] = {{2, "\"NEd = 150,00 kN\""}, {2, "\"VEd = 40,00 kN\""},
+                      {2, "\"FT = 182,67 kN\""},  {4, "\"mx = 52,1\""},
+                      {4, "\"c = 38,9 mm\""},     {4, "\"fjd = 32,28 MPa\""},
+                      {5, "\"VEd = 40,00 kN\""}};
   for (const auto& r : redovi) {
-    SCOPED_TRACE(r.Tocka);
-    const std::string s = std::to_string(r.Skica);
-    const std::string tocka = Pokreni({s, "--format", "zapis"}).Izlaz;
-    const std::string zarez = Pokreni({s, "--format", "zapis"}, {}, ",").Izlaz;
-    ASSERT_NE(tocka.find(r.Tocka), std::string::npos) << tocka;
-    std::string ocekivano = tocka;
-    // Only the labels' decimals change: the point inside each such label text becomes a comma.
-    for (const char* oznaka :
-         {"\"NEd = ", "\"VEd = ", "\"MEd = ", "\"mx = ", "\"c = ", "\"FT = ", "\"FT2 = ", "\"FC = ",
-          "\"FC2 = ", "\"FT,Ed = ", "\"FT,Ed + Q = ", "\"Q = ", "\"FC,Ed = ", "\"fjd = "}) {
-      for (std::size_t i = ocekivano.find(oznaka); i != std::string::npos;
-           i = ocekivano.find(oznaka, i + 1)) {
-        const std::size_t t = ocekivano.find('.', i);
-        if (t < ocekivano.find('\n', i)) ocekivano[t] = ',';
-      }
+    SCOPED_TRACE(r.Oznaka);
+    const std::string zapis = Pokreni({std::to_string(r.Skica), "--format", "zapis"}).Izlaz;
+    EXPECT_NE(zapis.find(r.Oznaka), std::string::npos) << zapis;
+  }
+  for (int broj = 1; broj <= 5; ++broj) {
+    SCOPED_TRACE(broj);
+    for (const std::string& red :
+         RedoviTeksta(Pokreni({std::to_string(broj), "--format", "zapis"}).Izlaz)) {
+      const std::size_t navodnik = red.find('"');
+      if (navodnik == std::string::npos) continue;
+      const std::string tekst = red.substr(navodnik);
+      for (std::size_t i = 1; i + 1 < tekst.size(); ++i)
+        EXPECT_FALSE(tekst[i] == '.' && std::isdigit(static_cast<unsigned char>(tekst[i - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(tekst[i + 1])))
+            << tekst;
     }
-    EXPECT_EQ(zarez, ocekivano);
-    EXPECT_NE(zarez, tocka);
   }
 }
 
@@ -79,9 +78,7 @@ TEST_F(CliSkica, SvgDatotekaIPngKrozIscrtavac) {
   EXPECT_EQ(prvi, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
   int pozvano = 0;
-  auto png = [&](int skica, const TUlaz& U, const TRez& R, int sirina, const std::string& znak,
-                 std::string& greska) {
-    EXPECT_EQ(znak, ".");
+  auto png = [&](int skica, const TUlaz& U, const TRez& R, int sirina, std::string& greska) {
     ++pozvano;
     EXPECT_EQ(skica, 4);
     EXPECT_TRUE(R.Ok);
@@ -98,8 +95,7 @@ TEST_F(CliSkica, SvgDatotekaIPngKrozIscrtavac) {
   EXPECT_EQ(Procitaj(a), "\x89PNG slika");
 
   // A picture that cannot be made writes nothing; one that cannot be written names the file.
-  auto neuspjeh = [](int, const TUlaz&, const TRez&, int sirina, const std::string&,
-                     std::string& greska) {
+  auto neuspjeh = [](int, const TUlaz&, const TRez&, int sirina, std::string& greska) {
     EXPECT_EQ(sirina, 1200);  // the default width
     greska = "Slika se ne može stvoriti.";
     return std::string();
@@ -109,9 +105,7 @@ TEST_F(CliSkica, SvgDatotekaIPngKrozIscrtavac) {
   EXPECT_EQ(r.Status, IzlazDatoteka);
   EXPECT_EQ(r.Greske, "Slika se ne može stvoriti.\n");
   EXPECT_FALSE(fs::exists(b));
-  auto slika = [](int, const TUlaz&, const TRez&, int, const std::string&, std::string&) {
-    return std::string("P");
-  };
+  auto slika = [](int, const TUlaz&, const TRez&, int, std::string&) { return std::string("P"); };
   for (const fs::path& nema : {Mapa / "nema" / "c.png", Mapa / "nema" / "c.svg"}) {
     SCOPED_TRACE(nema);
     r = Pokreni({"1", "-o", nema.string()}, slika);
@@ -154,7 +148,7 @@ TEST_F(CliSkica, OdbijeniNaredbeniRetci) {
 // project file's values: one leading "+" is a sign, a second sign or a sign alone is no number.
 TEST_F(CliSkica, PredznakBrojaKaoUProjektnojDatoteci) {
   int sirina = 0;
-  auto png = [&](int, const TUlaz&, const TRez&, int s, const std::string&, std::string& greska) {
+  auto png = [&](int, const TUlaz&, const TRez&, int s, std::string& greska) {
     sirina = s;
     greska.clear();
     return std::string("P");

@@ -57,7 +57,7 @@ class PdfIzvjestaj : public TPrivremenaMapa {
   // dunvek-cli writes the report of the default joint as PDF through the given program.
   static TIshodCli Pokreni(const std::string& libreOffice, const std::string& izlaz) {
     return PokreniCli({"izvjestaj", "--format", "pdf", "-o", izlaz, "--datum", "07.03.2025."}, {},
-                      ".", libreOffice);
+                      libreOffice);
   }
   bool TmpPrazan() const { return fs::is_empty(Mapa / "tmp"); }
 

@@ -27,7 +27,7 @@ void Aplikacija() {
   static QGuiApplication* aplikacija =
       QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
   (void)aplikacija;
-  ASSERT_FALSE(SkicaUSliku(1, TUlaz{}, TRez{}, 120, ".").isNull());
+  ASSERT_FALSE(SkicaUSliku(1, TUlaz{}, TRez{}, 120).isNull());
 }
 
 QImage BijelaSlika(int sirina, int visina) {
@@ -166,7 +166,7 @@ class PngSlike : public ::testing::Test {
   // The picture of a sketch, read back from its PNG bytes.
   QImage Png(int broj, int sirina) {
     std::string greska;
-    const std::string bajtovi = SkicaUPng(broj, FU, FR, sirina, ".", greska);
+    const std::string bajtovi = SkicaUPng(broj, FU, FR, sirina, greska);
     EXPECT_EQ(greska, "");
     EXPECT_EQ(bajtovi.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     QImage slika;
@@ -214,9 +214,9 @@ TEST_F(PngSlike, OdbijaNeispravneSirine) {
   for (int sirina : {0, 11, 6001}) {
     SCOPED_TRACE(sirina);
     std::string greska;
-    EXPECT_EQ(SkicaUPng(1, FU, FR, sirina, ".", greska), "");
+    EXPECT_EQ(SkicaUPng(1, FU, FR, sirina, greska), "");
     EXPECT_EQ(greska, "Širina slike mora biti od 12 do 6000 piksela.");
-    EXPECT_TRUE(SkicaUSliku(1, FU, FR, sirina, ".").isNull());
+    EXPECT_TRUE(SkicaUSliku(1, FU, FR, sirina).isNull());
   }
 }
 
@@ -228,7 +228,7 @@ TEST(PngSkica, TheProcessLocaleIsKept) {
   TRez R;
   const TUlaz U = ZadaniUlaz();
   Proracun(U, R);
-  EXPECT_FALSE(SkicaUPng(3, U, R, 300, ".", greska).empty());
+  EXPECT_FALSE(SkicaUPng(3, U, R, 300, greska).empty());
   EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), prije);
 }
 

@@ -32,7 +32,7 @@ const TZadaniSpoj& Zadani() {
 
 std::vector<std::string> Skica(int broj, const TUlaz& U, const TRez& R) {
   TZapisPlatno p;
-  NacrtajSkicu(p, broj, U, R, ".");
+  NacrtajSkicu(p, broj, U, R);
   return p.Redovi();
 }
 
@@ -127,22 +127,22 @@ TEST(NacrtajTlocrtPloce, TlacnaPovrsinaPosmikIKotePoRasporedu) {
        ZadaniUlaz,
        0,
        {"2·ax = 320", "ax - h/2"},
-       {"VEd = 40.00 kN", "VEd,y = 0.00 kN", "Aeff"}},
+       {"VEd = 40,00 kN", "VEd,y = 0,00 kN", "Aeff"}},
       {"outside the flanges, shear along y",
        SpojJ3,
        0,
-       {"2·ax = 320", "ax - h/2", "VEd = 40.00 kN", "VEd,y = 25.00 kN"},
+       {"2·ax = 320", "ax - h/2", "VEd = 40,00 kN", "VEd,y = 25,00 kN"},
        {"Aeff"}},
       // c = 32.5 mm spreads the flange strips well past the flanges: the name fits.
       {"two anchors on the axis",
        SpojJ1,
        3,
-       {"VEd = 15.00 kN", "VEd,y = 10.00 kN", "Aeff"},
+       {"VEd = 15,00 kN", "VEd,y = 10,00 kN", "Aeff"},
        {"2·ax = 0", "ax - h/2"}},
       {"four anchors between the flanges",
        SpojJ2,
        3,
-       {"2·ax = 140", "VEd = 40.00 kN", "VEd,y = 30.00 kN", "Aeff"},
+       {"2·ax = 140", "VEd = 40,00 kN", "VEd,y = 30,00 kN", "Aeff"},
        {"ax - h/2"}},
   };
   for (const auto& r : redovi) {
@@ -207,9 +207,9 @@ TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
       // The loads: NEd down onto the column, VEd's label ending 8 left of the column (168.77
       // wide), MEd's right of its arc about (480 + 39.09 + 70, 215).
       {2, 26, "Linija boja=4 debljina=3 480 40 480 114 crtkano=0"},
-      {2, 29, "Tekst boja=4 492 40 centrirano=0 \"NEd = 150.00 kN\""},
-      {2, 33, "Tekst boja=4 264.136 116 centrirano=0 \"VEd = 40.00 kN\""},
-      {2, 54, "Tekst boja=4 633.091 202 centrirano=0 \"MEd = 60.00 kNm\""},
+      {2, 29, "Tekst boja=4 492 40 centrirano=0 \"NEd = 150,00 kN\""},
+      {2, 33, "Tekst boja=4 264.136 116 centrirano=0 \"VEd = 40,00 kN\""},
+      {2, 54, "Tekst boja=4 633.091 202 centrirano=0 \"MEd = 60,00 kNm\""},
       // Sketch 3: s = 600/1400.
       {3, 1, "Pravokutnik ispuna=5 rub=0 260 110 860 710"},
       {3, 3, "Pravokutnik ispuna=6 rub=0 470 345.714 650 474.286"},
@@ -228,7 +228,7 @@ TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
       {4, 2, "Pravokutnik ispuna=6 rub=0 120 300 407.58 365.53"},
       {4, 3, "Pravokutnik ispuna=2 rub=0 120 180 140 300"},
       {4, 4, "Linija boja=3 debljina=4 276.51 270 276.51 475.53 crtkano=0"},
-      {4, 16, "Tekst boja=0 208.26 222 centrirano=1 \"mx = 52.1\""},
+      {4, 16, "Tekst boja=0 208.26 222 centrirano=1 \"mx = 52,1\""},
       {4, 20, "Tekst boja=0 342.05 222 centrirano=1 \"ex = 50\""},
       {4, 23, "Linija boja=0 debljina=1 421.58 300 421.58 365.53 crtkano=0"},
   };
@@ -368,20 +368,20 @@ TEST(NacrtajPresjek, StreliceOpterecenjaSlijedePredznak) {
        150,
        40,
        60,
-       {"NEd = 150.00 kN", "VEd = 40.00 kN", "MEd = 60.00 kNm"},
+       {"NEd = 150,00 kN", "VEd = 40,00 kN", "MEd = 60,00 kNm"},
        {{480, 40, 480, 114}, {480 - hH - 144, 150, 480 - hH - 4, 150}}},
       {"tension, shear to the left",
        -50,
        -12.34,
        -0.04,
-       {"NEd = -50.00 kN", "VEd = -12.34 kN", "MEd = -0.04 kNm"},
+       {"NEd = -50,00 kN", "VEd = -12,34 kN", "MEd = -0,04 kNm"},
        {{480, 114, 480, 40}, {480 + hH + 144, 150, 480 + hH + 4, 150}}},
-      {"no loads", 0, 0, 0, {"NEd = 0.00 kN", "VEd = 0.00 kN", "MEd = 0.00 kNm"}, {}},
+      {"no loads", 0, 0, 0, {"NEd = 0,00 kN", "VEd = 0,00 kN", "MEd = 0,00 kNm"}, {}},
       {"loads that round to zero",
        -0.001,
        -0.004,
        0,
-       {"NEd = 0.00 kN", "VEd = 0.00 kN", "MEd = 0.00 kNm"},
+       {"NEd = 0,00 kN", "VEd = 0,00 kN", "MEd = 0,00 kNm"},
        {}},
   };
   for (const auto& r : redovi) {
@@ -454,16 +454,16 @@ TEST(NacrtajTElemente, SileDjelujuNaTElementKakoVuku) {
     return std::make_pair(it->Tekst, o[3] - o[1]);  // positive: the arrow points down
   };
   const auto ft = strelica("FT,Ed = ");
-  EXPECT_EQ(ft.first, "FT,Ed = 182.67 kN");
+  EXPECT_EQ(ft.first, "FT,Ed = 182,67 kN");
   EXPECT_LT(ft.second, 0) << "up";
   const auto sidro = strelica("FT,Ed + Q = ");
-  EXPECT_EQ(sidro.first, "FT,Ed + Q = 202.67 kN");
+  EXPECT_EQ(sidro.first, "FT,Ed + Q = 202,67 kN");
   EXPECT_GT(sidro.second, 0) << "down";
   const auto q = strelica("Q = ");
-  EXPECT_EQ(q.first, "Q = 20.00 kN");
+  EXPECT_EQ(q.first, "Q = 20,00 kN");
   EXPECT_LT(q.second, 0) << "up";
   const auto fc = strelica("FC,Ed = ");
-  EXPECT_EQ(fc.first, "FC,Ed = 203.40 kN");
+  EXPECT_EQ(fc.first, "FC,Ed = 203,40 kN");
   EXPECT_GT(fc.second, 0) << "down";
 }
 
@@ -753,7 +753,7 @@ TEST(OkvirSkice, DrziCrtezSRubom) {
     Proracun(U, R);
     for (int broj = 1; broj <= 5; ++broj) {
       SCOPED_TRACE(std::string(spoj.opis) + ", sketch " + std::to_string(broj));
-      const TOkvir o = OkvirSkice(broj, U, R, ".");
+      const TOkvir o = OkvirSkice(broj, U, R);
       EXPECT_GE(o.X1, 0);
       EXPECT_GE(o.Y1, 0);
       EXPECT_LE(o.X2, SirinaPlatna);
@@ -761,7 +761,7 @@ TEST(OkvirSkice, DrziCrtezSRubom) {
       EXPECT_EQ(o.X1, std::floor(o.X1));
       EXPECT_EQ(o.Y2, std::ceil(o.Y2));
       TOkvirPlatno okvir;
-      NacrtajSkicu(okvir, broj, U, R, ".");
+      NacrtajSkicu(okvir, broj, U, R);
       ASSERT_FALSE(okvir.Prazan());
       const TOkvir& c = okvir.Okvir();
       EXPECT_LE(o.X1, std::max(c.X1 - 12, 0.0));
@@ -772,7 +772,7 @@ TEST(OkvirSkice, DrziCrtezSRubom) {
       EXPECT_LT(o.Sirina() * o.Visina(), SirinaPlatna * VisinaPlatna);
     }
   }
-  const TOkvir prazno = OkvirSkice(0, ZadaniUlaz(), TRez{}, ".");
+  const TOkvir prazno = OkvirSkice(0, ZadaniUlaz(), TRez{});
   EXPECT_EQ(prazno.X2, SirinaPlatna);
   EXPECT_EQ(prazno.Y2, VisinaPlatna);
 }

@@ -38,8 +38,8 @@ TEST(SvgPlatno, SvakiPozivSvakeSkiceJeJedanElement) {
   for (int broj = 1; broj <= 5; ++broj) {
     SCOPED_TRACE(broj);
     TZapisPlatno zapis;
-    NacrtajSkicu(zapis, broj, U, R, ".");
-    const std::string svg = SkicaUSvg(broj, U, R, ".");
+    NacrtajSkicu(zapis, broj, U, R);
+    const std::string svg = SkicaUSvg(broj, U, R);
     EXPECT_TRUE(DobroOblikovan(svg));
     EXPECT_NE(svg.find("viewBox=\"0 0 1200 800\""), std::string::npos);
     const int elemenata =

@@ -41,7 +41,7 @@ TEST(SvojstvaIzlaza, IzvjestajISkiceSlucajnihSpojevaNemajuNekonacnihBrojeva) {
 
     for (int skica = 1; skica <= BrojSkica; ++skica) {
       TZapisPlatno P;
-      NacrtajSkicu(P, skica, U, R, ".");
+      NacrtajSkicu(P, skica, U, R);
       ASSERT_GT(P.Redovi().size(), 1u) << "joint " << i << ", sketch " << skica;
       for (const std::string& red : P.Redovi())
         ASSERT_FALSE(ImaNekonacan(red)) << "joint " << i << ", sketch " << skica << ": " << red;

@@ -187,7 +187,7 @@ TEST(EmfPlatno, SveSkiceZadanogSpoja) {
   for (int n = 1; n <= BrojSkica; ++n) {
     SCOPED_TRACE(n);
     TEmfPlatno p;
-    NacrtajSkicu(p, n, U, R, ".");
+    NacrtajSkicu(p, n, U, R);
     const std::string emf = p.Zavrsi();
     const auto z = Zapisi(emf);
     EXPECT_FALSE(Vrste(z, U_EMR_EXTTEXTOUTW).empty());

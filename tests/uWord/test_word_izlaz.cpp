@@ -131,7 +131,7 @@ struct TSpoj {
   TIzvorSlika Slike() const {
     return [this](int skica) {
       TEmfPlatno p;
-      NacrtajSkicu(p, skica, U, R, ",");
+      NacrtajSkicu(p, skica, U, R);
       return p.Zavrsi();
     };
   }

@@ -122,13 +122,12 @@ struct TIshodCli {
 
 // dunvek-cli with the given arguments (the program's name is added), inside the process.
 inline TIshodCli PokreniCli(std::vector<std::string> argumenti, TPngIscrtavac png = {},
-                            const std::string& decimalniZnak = ".",
                             const std::string& libreOffice = "soffice") {
   argumenti.insert(argumenti.begin(), "dunvek-cli");
   std::vector<const char*> argv;
   for (const std::string& a : argumenti) argv.push_back(a.c_str());
   std::ostringstream izlaz, greske;
-  TCliOkolina o{izlaz, greske, std::move(png), decimalniZnak, libreOffice};
+  TCliOkolina o{izlaz, greske, std::move(png), libreOffice};
   const int status = IzvrsiCli(static_cast<int>(argv.size()), argv.data(), o);
   return {status, izlaz.str(), greske.str()};
 }

@@ -18,9 +18,8 @@ bool ImaAplikaciju() {
 
 }  // namespace
 
-QImage SkicaUSliku(int skica, const TUlaz& U, const TRez& R, int sirina,
-                   const std::string& decimalniZnak) {
-  return CrtezUSliku([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R, decimalniZnak); }, sirina);
+QImage SkicaUSliku(int skica, const TUlaz& U, const TRez& R, int sirina) {
+  return CrtezUSliku([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R); }, sirina);
 }
 
 QImage CrtezUSliku(const TCrtanje& crtaj, int sirina) {
@@ -36,10 +35,8 @@ QImage CrtezUSliku(const TCrtanje& crtaj, int sirina) {
   return slika;
 }
 
-std::string SkicaUPng(int skica, const TUlaz& U, const TRez& R, int sirina,
-                      const std::string& decimalniZnak, std::string& greska) {
-  return CrtezUPng([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R, decimalniZnak); }, sirina,
-                   greska);
+std::string SkicaUPng(int skica, const TUlaz& U, const TRez& R, int sirina, std::string& greska) {
+  return CrtezUPng([&](TPlatno& p) { NacrtajSkicu(p, skica, U, R); }, sirina, greska);
 }
 
 std::string CrtezUPng(const TCrtanje& crtaj, int sirina, std::string& greska) {
