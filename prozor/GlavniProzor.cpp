@@ -1,8 +1,10 @@
 #include "GlavniProzor.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QWindow>
 
 #include "ProzorPostavke.h"
@@ -22,6 +24,9 @@ void TMainForm::showEvent(QShowEvent* e) {
   if (!FSmjesten) {
     FSmjesten = true;
     SmjestiNaZaslon();
+    // Typing starts in the first field of the form, not on a command button.
+    K.Kartice->setCurrentIndex(0);
+    K.Polja[plGrad]->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -463,6 +463,15 @@ TEST_F(Prozor, PogreskeUlazaPrazneSkicu) {
   }
 }
 
+// At start-up the first field of the form has the focus.
+TEST_F(Prozor, PrvoPoljeImaFokus) {
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+  EXPECT_EQ(K().Kartice->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), K().Polja[plGrad]);
+}
+
 TEST_F(Prozor, TipkeZovuNaredbe) {
   P->show();
   QApplication::setActiveWindow(P.get());
