@@ -21,6 +21,7 @@
 #include "Katalozi.h"
 #include "Kombinacije.h"
 #include "Proracun.h"
+#include "RadniSpojevi.h"
 #include "TekstIzlaz.h"
 
 namespace {
@@ -176,33 +177,11 @@ const TPrimjer Primjeri[] = {
     // The worked pinned joints: two anchors on the axis between the flanges in uplift, and four
     // between them, each with shear in both directions.
     {"dva_sidra_izmedu_pojasnica",
-     [](TUlaz& U) {
-       U.Raspored = rsDvaIzmedu;
-       PostaviProfil(U, 5);  // HEA 200
-       U.Hp = 300, U.Bp = 300, U.Tp = 20, U.Af = 5, U.Aw = 4;
-       PostaviSidro(U, 2);        // M20
-       PostaviRazredSidra(U, 0);  // 4.6
-       U.D0 = 22, U.Hef = 300, U.Dh = 40, U.Th = 12;
-       U.Ax = 0, U.Ay = 60;
-       U.Lf = 800, U.Bf = 800, U.Hf = 600, U.Hmin = 400, U.Tg = 10;
-       PostaviBeton(U, 1);  // C25/30
-       U.NEd = -60, U.MEd = 0, U.VEd = 15, U.VEdy = 10;
-     },
+     [](TUlaz& U) { U = SpojJ1(); },
      [](const TRez& R) { return R.Raspored.nS == 2 && R.Vlak && !R.Odvajanje && R.nV == 2; },
      {}},
     {"cetiri_sidra_izmedu_pojasnica",
-     [](TUlaz& U) {
-       U.Raspored = rsCetiriIzmedu;
-       PostaviProfil(U, 27);  // HEB 300
-       U.Hp = 400, U.Bp = 400, U.Tp = 25, U.Af = 7, U.Aw = 5;
-       PostaviSidro(U, 3);        // M24
-       PostaviRazredSidra(U, 2);  // 8.8
-       U.D0 = 26, U.Hef = 350, U.Dh = 60, U.Th = 15;
-       U.Ax = 70, U.Ay = 80;
-       U.Lf = 1000, U.Bf = 1000, U.Hf = 700, U.Hmin = 500, U.Tg = 30;
-       PostaviBeton(U, 2);  // C30/37
-       U.NEd = -180, U.MEd = 0, U.VEd = 40, U.VEdy = 30;
-     },
+     [](TUlaz& U) { U = SpojJ2(); },
      [](const TRez& R) { return R.Raspored.nS == 4 && R.Vlak && R.RubY.Par && R.MaxEta > 1; },
      {}},
     {"kombinacije",
