@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "BojePresude.h"
 #include "Iskoristenost.h"
 
 namespace {
@@ -14,9 +15,6 @@ constexpr std::size_t NajvisePromjena = 100;
 const char* const NasloviStupaca[BrojStupacaPrikaza] = {
     "Naziv", "NEd [kN]", "MEd [kNm]", "VEd [kN]", "VEd,y [kN]", "eta", "Stanje"};
 const char* const TekstoviStanja[] = {"ZADOVOLJAVA", "ZADOVOLJAVA UZ UVJETE", "NE ZADOVOLJAVA"};
-// The colours of the window's verdict.
-const QColor BojeStanja[] = {QColor(0x00, 0x7a, 0x1e), QColor(0xa8, 0x5c, 0x00),
-                             QColor(0xc0, 0x00, 0x00)};
 }  // namespace
 
 TModelKombinacija::TModelKombinacija(QObject* roditelj) : QAbstractTableModel(roditelj) {}
@@ -51,7 +49,7 @@ QVariant TModelKombinacija::data(const QModelIndex& i, int uloga) const {
                 ? TekstIskoristenosti(S.MaxEta)
                 : std::string(TekstoviStanja[static_cast<int>(S.Presuda)]));
       case Qt::ForegroundRole:
-        return QBrush(BojeStanja[static_cast<int>(S.Presuda)]);
+        return QBrush(BojaPresude(S.Presuda));
       case Qt::TextAlignmentRole:
         return i.column() == StupacTabliceEta ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                               : QVariant();

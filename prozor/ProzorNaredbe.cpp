@@ -23,6 +23,7 @@
 #include <map>
 #include <thread>
 
+#include "BojePresude.h"
 #include "DodatakIzvjestaja.h"
 #include "Izvjestaj.h"
 #include "ModelKombinacija.h"
@@ -40,10 +41,6 @@
 
 namespace {
 
-// Colours of the results: dark enough to read on white.
-const QColor Crvena(0xc0, 0x00, 0x00);
-const QColor Zelena(0x00, 0x7a, 0x1e);
-const QColor Jantarna(0xa8, 0x5c, 0x00);
 // The background of a field or list whose value the calculation cannot take.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
 
@@ -158,9 +155,7 @@ bool TMainForm::Preracunaj() {
   K.Krutost->setText(QString::fromStdString(KlasaKrutosti(FOvojnica)));
   // Green for a joint shown safe, amber for one that passes while a warning voids the model.
   const TPresuda presuda = PresudaSpoja(FOvojnica.MaxEta, FOvojnica.VrsteUpozorenja);
-  const QColor boja = !FOvojnica.Ok || presuda == TPresuda::NeZadovoljava ? Crvena
-                      : presuda == TPresuda::ZadovoljavaUzUvjete          ? Jantarna
-                                                                          : Zelena;
+  const QColor boja = FOvojnica.Ok ? BojaPresude(presuda) : Crvena;
   K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(boja.name()));
   // Each combination's largest utilisation and state in its row of the table.
   std::vector<TStanjeRetka> stanja;

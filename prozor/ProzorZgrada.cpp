@@ -26,6 +26,7 @@
 #include <new>
 #include <optional>
 
+#include "BojePresude.h"
 #include "Dijalozi.h"
 #include "GlavniProzor.h"
 #include "Izvjestaj.h"
@@ -321,8 +322,6 @@ void TDijalogZgrade::Zavrsi() {
 }
 
 void TDijalogZgrade::PrikaziRaspored() {
-  // The colours of the window's verdict.
-  const QColor crvena(0xc0, 0x00, 0x00), zelena(0x00, 0x7a, 0x1e), jantarna(0xa8, 0x5c, 0x00);
   const std::vector<std::string> zaglavlje = ZaglavljeRasporeda();
   QStringList glave;
   for (const std::string& z : zaglavlje) glave << Tekst(z);
@@ -335,9 +334,9 @@ void TDijalogZgrade::PrikaziRaspored() {
   for (int r = 0; r < FRaspored->rowCount(); ++r) {
     const TSpojZgrade& S = FZgrada.Spojevi[FSpojRetka[r]];
     const std::vector<std::string> celije = RedakRasporeda(S);
-    const QColor boja = S.Stanje == TStanjeSpoja::Zadovoljava           ? zelena
-                        : S.Stanje == TStanjeSpoja::ZadovoljavaUzUvjete ? jantarna
-                                                                        : crvena;
+    const QColor boja = S.Stanje == TStanjeSpoja::Zadovoljava           ? Zelena
+                        : S.Stanje == TStanjeSpoja::ZadovoljavaUzUvjete ? Jantarna
+                                                                        : Crvena;
     for (int c = 0; c < static_cast<int>(celije.size()); ++c) {
       auto* celija = new QTableWidgetItem(Tekst(celije[c]));
       if (c + 1 == static_cast<int>(celije.size())) {
