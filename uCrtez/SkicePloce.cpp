@@ -87,7 +87,9 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   // the section.
   if (Rs.nRedova > 1)
     KotaX(p, "2·ax = " + CijeliMm(Rs.sx), 560 - Rs.ax * s, 560 + Rs.ax * s, 400 + hy + 50);
-  if (!izmedu) KotaX(p, "ax - h/2", 560 + U.Profil.H * s / 2, 560 + Rs.ax * s, 400 - hy - 18);
+  if (!izmedu)
+    KotaX(p, "ax - h/2 = " + CijeliMm(Rs.ax - U.Profil.H / 2), 560 + U.Profil.H * s / 2,
+          560 + Rs.ax * s, 400 - hy - 18);
   KotaY(p, "bp = " + CijeliMm(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
   // The label of w stands left of its line, clear of the plate and of the dashed x axis.
   KotaY(p, "w = " + CijeliMm(R.w), 400 - Rs.ay * s, 400 + Rs.ay * s, 560 - hx - 40, true);
@@ -155,9 +157,23 @@ double NacrtajKotePresjeka(TPlatno& p, const TUlaz& U, const TRaspored& Rs, cons
   }
   KotaY(p, Hf, Yf, Yf + hf, xHf);
   KotaX(p, "Lf = " + CijeliMm(U.Lf), 480 - hL, 480 + hL, Yf + hf + 44);
-  // Between the flanges the anchors take the uplift about the axis: there is no lever arm.
-  if (!IzmeduPojasnica(Rs.Vrsta)) KotaX(p, "zT", 480 + strana * xA, 480, Yf + hf - 24);
-  p.Tekst("tp, podlivka tg", bCrna, 480 + hP + 16, 300 - 30, false);
+  // zT, the tension row's lever arm, runs from the column's axis to the anchor's axis level with
+  // the anchor's top above the plate: the band between the plate and the loads is free, while
+  // inside the foundation the force tags, the heads and the other row leave no room for a label
+  // in a thin member. The label stands beyond the anchor, away from the column. Between the
+  // flanges the anchors take the uplift about the axis: there is no lever arm.
+  if (!IzmeduPojasnica(Rs.Vrsta)) {
+    const double xS = 480 + strana * xA;
+    const double yZ = 282 - 6;  // the tick at the anchor ends on its top
+    p.Linija(bSiva, 1, 480, 120, 480, 300, true);
+    KotaXBezOznake(p, xS, 480, yZ);
+    const std::string zT = "zT = " + CijeliMm(Rs.zT);
+    p.Tekst(zT, bCrna, strana < 0 ? xS - 10 - SirinaTeksta(zT) : xS + 10, yZ - 13, false);
+  }
+  // The plate's label above the plate on the side of the compression, clear of zT.
+  const std::string tp = "tp = " + CijeliMm(U.Tp) + ", podlivka tg = " + CijeliMm(U.Tg);
+  p.Tekst(tp, bCrna, strana < 0 ? 480 + hP + 16 : 480 - hP - 16 - SirinaTeksta(tp), 300 - 30,
+          false);
   return xHf;
 }
 

@@ -88,7 +88,7 @@ void NacrtajVlacniT(TPlatno& p, const TUlaz& U, const TRez& R) {
             true);
   KotaX(p, (hrbat ? "m = " : "mx = ") + BrojZaPrikaz(m, 1), 140, Xa, 256);
   KotaX(p, (hrbat ? "e = " : "ex = ") + CijeliMm(e), Xa, Xe, 256);
-  KotaY(p, "tp", 300, 300 + t, Xe + 14);
+  KotaY(p, "tp = " + CijeliMm(U.Tp), 300, 300 + t, Xe + 14);
   if (R.Q > 0) {
     Strelica(p, bPlava, Xe - 4, 300 + t + 60, Xe - 4, 300 + t + 2);
     p.Tekst((hrbat ? "Q/2 = " : "Q = ") + BrojZaPrikaz(R.Q / dio / NuKN, 2) + " kN", bPlava, Xe + 8,

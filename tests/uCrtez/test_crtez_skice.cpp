@@ -126,24 +126,24 @@ TEST(NacrtajTlocrtPloce, TlacnaPovrsinaPosmikIKotePoRasporedu) {
       {"outside the flanges, no shear along y",
        ZadaniUlaz,
        0,
-       {"2·ax = 320", "ax - h/2"},
+       {"2·ax = 320", "ax - h/2 = 60"},
        {"VEd = 40,00 kN", "VEd,y = 0,00 kN", "Aeff"}},
       {"outside the flanges, shear along y",
        SpojJ3,
        0,
-       {"2·ax = 320", "ax - h/2", "VEd = 40,00 kN", "VEd,y = 25,00 kN"},
+       {"2·ax = 320", "ax - h/2 = 60", "VEd = 40,00 kN", "VEd,y = 25,00 kN"},
        {"Aeff"}},
       // c = 32.5 mm spreads the flange strips well past the flanges: the name fits.
       {"two anchors on the axis",
        SpojJ1,
        3,
        {"VEd = 15,00 kN", "VEd,y = 10,00 kN", "Aeff"},
-       {"2·ax = 0", "ax - h/2"}},
+       {"2·ax = ", "ax - h/2 = "}},
       {"four anchors between the flanges",
        SpojJ2,
        3,
        {"2·ax = 140", "VEd = 40,00 kN", "VEd,y = 30,00 kN", "Aeff"},
-       {"ax - h/2"}},
+       {"ax - h/2 = "}},
   };
   for (const auto& r : redovi) {
     SCOPED_TRACE(r.opis);
@@ -162,7 +162,7 @@ TEST(NacrtajTlocrtPloce, TlacnaPovrsinaPosmikIKotePoRasporedu) {
     for (const std::string& t : r.tekstovi)
       EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
     for (const std::string& t : r.bezTekstova)
-      EXPECT_EQ(std::find(tekstovi.begin(), tekstovi.end(), t), tekstovi.end()) << t;
+      for (const std::string& tekst : tekstovi) EXPECT_NE(tekst.rfind(t, 0), 0u) << tekst;
   }
 }
 
@@ -187,7 +187,7 @@ TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
       {1, 27, "Linija boja=0 debljina=1 272 720 848 720 crtkano=0"},
       {1, 28, "Tekst boja=0 560 686 centrirano=1 \"2·ax = 320\""},
       {1, 31, "Linija boja=0 debljina=1 740 112 848 112 crtkano=0"},
-      {1, 32, "Tekst boja=0 794 78 centrirano=1 \"ax - h/2\""},
+      {1, 32, "Tekst boja=0 794 78 centrirano=1 \"ax - h/2 = 60\""},
       {1, 35, "Linija boja=0 debljina=1 1028 130 1028 670 crtkano=0"},
       {1, 36, "Tekst boja=0 1038 390 centrirano=0 \"bp = 300\""},
       // w: the line 40 left of the plate, its label ending 10 left of it (84.73 wide).
@@ -204,12 +204,19 @@ TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
       {2, 7, "Linija boja=3 debljina=3 542.545 282 542.545 477.864 crtkano=0"},
       {2, 19, "Linija boja=0 debljina=1 206.364 678.227 753.636 678.227 crtkano=0"},
       {2, 20, "Tekst boja=0 480 644.227 centrirano=1 \"Lf = 1400\""},
+      // zT from the column's axis (dashed through the stub) to the left row's axis, 6 above the
+      // anchor's top; its label (94.06 wide) ends 10 left of the anchor. The plate's label
+      // stands 16 right of the plate, on the compression side.
+      {2, 21, "Linija boja=1 debljina=1 480 120 480 300 crtkano=1"},
+      {2, 24, "Linija boja=0 debljina=1 417.455 276 480 276 crtkano=0"},
+      {2, 25, "Tekst boja=0 313.4 263 centrirano=0 \"zT = 160\""},
+      {2, 26, "Tekst boja=0 578.091 270 centrirano=0 \"tp = 25, podlivka tg = 30\""},
       // The loads: NEd down onto the column, VEd's label ending 8 left of the column (168.77
       // wide), MEd's right of its arc about (480 + 39.09 + 70, 215).
-      {2, 26, "Linija boja=4 debljina=3 480 40 480 114 crtkano=0"},
-      {2, 29, "Tekst boja=4 492 40 centrirano=0 \"NEd = 150,00 kN\""},
-      {2, 33, "Tekst boja=4 264.136 116 centrirano=0 \"VEd = 40,00 kN\""},
-      {2, 54, "Tekst boja=4 633.091 202 centrirano=0 \"MEd = 60,00 kNm\""},
+      {2, 27, "Linija boja=4 debljina=3 480 40 480 114 crtkano=0"},
+      {2, 30, "Tekst boja=4 492 40 centrirano=0 \"NEd = 150,00 kN\""},
+      {2, 34, "Tekst boja=4 264.136 116 centrirano=0 \"VEd = 40,00 kN\""},
+      {2, 55, "Tekst boja=4 633.091 202 centrirano=0 \"MEd = 60,00 kNm\""},
       // Sketch 3: s = 600/1400.
       {3, 1, "Pravokutnik ispuna=5 rub=0 260 110 860 710"},
       {3, 3, "Pravokutnik ispuna=6 rub=0 470 345.714 650 474.286"},
@@ -350,6 +357,71 @@ TEST(NacrtajPresjek, UnutarnjeSileSlijedeSlucajOpterecenjaISmisaoMomenta) {
     R.FC2 = r.FC2;
     R.zC = zC;
     EXPECT_EQ(SileSkice2(U, R), r.sile);
+  }
+}
+
+// zT is the tension row's lever arm: its dimension runs from the column's axis to that row's
+// anchor (on the left for a clockwise moment, on the right otherwise), level with the anchor's
+// top, and its label stands beyond the anchor, away from the column; the plate's label moves to
+// the compression side. Between the flanges there is no lever arm and no dimension.
+TEST(NacrtajPresjek, KotaZTOdOsiStupaDoVlacnogSidra) {
+  const struct {
+    const char* opis;
+    TUlaz (*spoj)();
+    double MEd;
+    const char* zT;  // the label, or nullptr where none is drawn
+    double strana;   // the side of the tension row: -1 left, +1 right
+  } redovi[] = {
+      {"clockwise moment", ZadaniUlaz, 60, "zT = 160", -1},
+      {"anticlockwise moment", ZadaniUlaz, -60, "zT = 160", 1},
+      {"no moment", ZadaniUlaz, 0, "zT = 160", -1},
+      {"deep column, anticlockwise",
+       [] {
+         TUlaz U = ZadaniUlaz();
+         PostaviProfil(U, ZadaniProfil + 8);  // HEB 360
+         U.Hp = 800, U.Bp = 450, U.Ax = 330, U.Ay = 150, U.Lf = 1800, U.Bf = 1400;
+         return U;
+       },
+       -60, "zT = 330", 1},
+      {"two anchors between the flanges", SpojJ1, 0, nullptr, -1},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz U = r.spoj();
+    U.MEd = r.MEd;
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok);
+    const double s = std::min(620 / U.Lf, 430 / (U.Hf + 300));
+    const double xS = 480 + r.strana * R.Raspored.ax * s;  // the tension row's axis
+    const auto p = Pozivi(2, U, R);
+    const auto oznaka = std::find_if(p.begin(), p.end(), [](const TPozivZapisa& c) {
+      return c.Vrsta == "Tekst" && c.Tekst.rfind("zT", 0) == 0;
+    });
+    const auto ploca = std::find_if(p.begin(), p.end(), [](const TPozivZapisa& c) {
+      return c.Vrsta == "Tekst" && c.Tekst.rfind("tp = ", 0) == 0;
+    });
+    ASSERT_NE(ploca, p.end());
+    const TOkvir op = OkvirTeksta(ploca->Tekst, ploca->Brojevi[0], ploca->Brojevi[1], false);
+    EXPECT_TRUE(r.strana < 0 ? op.X1 > 480 : op.X2 < 480) << "the plate's label";
+    if (!r.zT) {
+      EXPECT_EQ(oznaka, p.end());
+      continue;
+    }
+    ASSERT_NE(oznaka, p.end());
+    EXPECT_EQ(oznaka->Tekst, r.zT);
+    const TOkvir o = OkvirTeksta(oznaka->Tekst, oznaka->Brojevi[0], oznaka->Brojevi[1], false);
+    EXPECT_NEAR(r.strana < 0 ? xS - o.X2 : o.X1 - xS, 10, 1e-6) << "beyond the anchor";
+    // The dimension line, 6 above the anchor's top (282), from the anchor to the axis.
+    const auto kota = std::find_if(p.begin(), oznaka, [&](const TPozivZapisa& c) {
+      return c.Vrsta == "Linija" && c.Brojevi[1] == 276 && c.Brojevi[3] == 276;
+    });
+    ASSERT_NE(kota, oznaka);
+    EXPECT_NEAR(kota->Brojevi[0], xS, 1e-6);
+    EXPECT_NEAR(kota->Brojevi[2], 480, 1e-6);
+    EXPECT_NEAR(std::fabs(kota->Brojevi[2] - kota->Brojevi[0]), R.zT * s, 1e-6);
+    EXPECT_LT(o.Y1, 276);
+    EXPECT_GT(o.Y2, 276);
   }
 }
 
