@@ -12,6 +12,7 @@
 
 class QWidget;
 class TDijalogDimenzioniranja;
+class TDijalogTvrtke;
 class TDijalogZgrade;
 
 struct TUpitDatoteke {
@@ -67,6 +68,9 @@ class TDijalozi {
   // The dialog of a whole building, built by the window; true when it closed with a joint of
   // its schedule chosen to be opened.
   virtual bool Zgrada(QWidget* roditelj, TDijalogZgrade& d) = 0;
+  // The firm's dialog, built and filled by the window; true when it closed having written the
+  // firm file.
+  virtual bool Tvrtka(QWidget* roditelj, TDijalogTvrtke& d) = 0;
 };
 
 class TQtDijalozi : public TDijalozi {
@@ -83,4 +87,5 @@ class TQtDijalozi : public TDijalozi {
   bool OtvoriDokument(const QString& datoteka) override;
   bool Dimenzioniranje(QWidget* roditelj, TDijalogDimenzioniranja& d) override;
   bool Zgrada(QWidget* roditelj, TDijalogZgrade& d) override;
+  bool Tvrtka(QWidget* roditelj, TDijalogTvrtke& d) override;
 };

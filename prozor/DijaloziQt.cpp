@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ProzorDimenzioniranje.h"
+#include "ProzorTvrtka.h"
 #include "ProzorZgrada.h"
 
 namespace {
@@ -157,5 +158,9 @@ QString TQtDijalozi::MapaZaIzlaz(QWidget* roditelj, const TUpitDatoteke& upit) {
 }
 
 bool TQtDijalozi::Zgrada(QWidget*, TDijalogZgrade& d) {
+  return d.exec() == QDialog::Accepted;
+}
+
+bool TQtDijalozi::Tvrtka(QWidget*, TDijalogTvrtke& d) {
   return d.exec() == QDialog::Accepted;
 }

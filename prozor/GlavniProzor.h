@@ -62,18 +62,23 @@ QPoint MjestoProzora(const QRect& podrucje, const QSize& vanjska);
 QStringList DodajNedavnu(QStringList popis, const QString& datoteka);
 
 // The paint box of the sketch. The logical 1200 x 800 space is fitted into the box keeping its
-// proportions and centred; the zoom multiplies that fit, and a drag or the wheel moves it.
+// proportions and centred; the zoom multiplies that fit, and a drag or the wheel moves it. The
+// zoom enlarges the drawing, not its text: labels are drawn at the fitted scale.
 class TPlocaSkice : public QWidget {
  public:
   explicit TPlocaSkice(QWidget* roditelj);
-  // Paints the sketch with the painter's origin at the logical (0, 0) and the scale in device
-  // units per logical unit.
-  std::function<void(QPainter&, double mjerilo)> Iscrtaj;
+  // Paints the sketch with the painter's origin at the logical (0, 0), the drawing's scale in
+  // device units per logical unit and the scale of its text.
+  std::function<void(QPainter&, double mjerilo, double mjeriloTeksta)> Iscrtaj;
 
   double Zum() const { return FZum; }
   // Device units per logical unit, and where the logical origin lies in the box.
   double Mjerilo() const;
   QPointF Ishodiste() const;
+  // The scale of the text: the fit's, whatever the zoom.
+  double MjeriloTeksta() const { return MjeriloPrilagodbe(); }
+  // What the box paints, on a painter of the box's size (its paint event, or a test's device).
+  void Nacrtaj(QPainter& p);
   // Zoom in or out by steps about a point of the box; Prilagodi fits the sketch again.
   void Zumiraj(double koraci, QPointF oko);
   void Povecaj();
@@ -112,6 +117,7 @@ struct TAkcije {
   QAction* Ucitaj = nullptr;
   QAction* Spremi = nullptr;
   QAction* Zgrada = nullptr;
+  QAction* Postavke = nullptr;  // the firm of the reports' title block
   // Undo and redo of the changes of the combinations table.
   QAction* Ponisti = nullptr;
   QAction* Ponovi = nullptr;
@@ -162,6 +168,9 @@ struct TKontrole {
   std::array<QLineEdit*, BrojPolja> Polja{};
   std::array<QComboBox*, BrojPopisa> Popisi{};
   std::array<QCheckBox*, BrojKvacica> Kvacice{};
+  // The project's texts of the report's title block, below the joint's own on the first tab.
+  std::array<QLabel*, BrojPodatakaProjekta> OznakeProjekta{};
+  std::array<QLineEdit*, BrojPodatakaProjekta> PoljaProjekta{};
   QSplitter* Razdjelnik = nullptr;  // the memo above, the sketch selector and box below
   QPlainTextEdit* Memo = nullptr;
   QWidget* OkvirSkice = nullptr;
@@ -196,6 +205,9 @@ class TMainForm : public QMainWindow {
   // A whole building from a table of support reactions, in its dialog; a joint chosen in its
   // schedule is opened (after asking about unsaved changes).
   void NaredbaZgrada();
+  // "Postavke…": the firm of every report's title block, in its dialog, written into the
+  // user's firm file.
+  void NaredbaPostavke();
   // Loads a project file into the controls and calculates the joint; false (after a message)
   // when the file cannot be read, in which case the window is left as it was. It does not ask
   // about unsaved changes: the commands that call it do.
@@ -259,6 +271,7 @@ class TMainForm : public QMainWindow {
   void IzgradiPopise();
   void IzgradiPolja();
   void IzgradiKvacice();
+  void IzgradiProjekt();
   void IzgradiKombinacije();
   void IzgradiMemo();
   void IzgradiSkicu();
@@ -287,14 +300,14 @@ class TMainForm : public QMainWindow {
   // and enables the rest.
   void OsvjeziNekoristeneKontrole();
   void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
-  void IscrtajSkicu(QPainter& p, double mjerilo);
+  void IscrtajSkicu(QPainter& p, double mjerilo, double mjeriloTeksta);
   // After every calculation, successful or not: the required plate thickness and the diagram
   // once the form has settled, or none at once when the calculation failed.
   void NakonProracuna();
   void OsvjeziDijagram();
   // The required plate thickness in the status bar.
   void OsvjeziPotrebnuDebljinu();
-  void IscrtajDijagram(QPainter& p, double mjerilo);
+  void IscrtajDijagram(QPainter& p, double mjerilo, double mjeriloTeksta);
   // The paint box the zoom keys act on: the sketch's or, on its tab, the diagram's.
   TPlocaSkice* PlocaUPrikazu() const;
   // The diagram the report shows after the summary of checks, when asked for.
@@ -340,9 +353,7 @@ class TMainForm : public QMainWindow {
   // The load combinations as the table shows them; row 1's loads are the NEd, MEd and VEd fields.
   TModelKombinacija* FModelKombinacija = nullptr;
   std::pair<int, int> FPrvaLosaCelija{-1, -1};  // selected when it first goes bad
-  bool FTlakNegativan = false;  // the import step's check box as the user last left it
-  // The project's texts of the report's title block, kept from the loaded file.
-  std::array<std::string, BrojPodatakaProjekta> FProjekt;
+  bool FTlakNegativan = false;             // the import step's check box as the user last left it
   std::vector<std::string> FNaziviIzbora;  // the names the sketch's list holds
   // The last calculation: the envelope of its combinations, and the input and result of the
   // governing one.
@@ -351,6 +362,14 @@ class TMainForm : public QMainWindow {
   TUlaz FUlaz;
   TRez FRez;
   bool FIzracunato = false;
+  // What the sketch draws: the last joint calculated (or the combination chosen of it). A form
+  // without a result keeps it, drawn greyed as "zastarjelo"; none before the first result of
+  // the form set last.
+  struct TSkicaSpoja {
+    TUlaz Ulaz;
+    TRez Rez;
+  };
+  std::optional<TSkicaSpoja> FSkica;
   std::optional<TDijagram> FDijagram;
   int FBrojIzracunaDijagrama = 0;
   QString FZadnjaDatoteka;

@@ -83,6 +83,7 @@ void TMainForm::IzgradiProzor() {
   IzgradiPopise();
   IzgradiPolja();
   IzgradiKvacice();
+  IzgradiProjekt();
   IzgradiKombinacije();
   IzgradiMemo();
   IzgradiSkicu();
@@ -236,6 +237,17 @@ void TMainForm::IzgradiKvacice() {
       ZadaniObrazac().Oznake[kBezKontakta]);
 }
 
+void TMainForm::IzgradiProjekt() {
+  for (int k = 0; k < BrojPodatakaProjekta; ++k) {
+    const int red = DodajOznaku(0, Tekst(OpisiProjekta[k]), &K.OznakeProjekta[k]);
+    auto* e = new QLineEdit(Tekst(ZadaniObrazac().Projekt[k]), K.Stranice[0]);
+    e->setGeometry(LijevoPolja, red, SirinaPolja, VisinaKontrole(e));
+    e->setToolTip(QStringLiteral("U zaglavlju izvještaja"));
+    K.OznakeProjekta[k]->setBuddy(e);
+    K.PoljaProjekta[k] = e;
+  }
+}
+
 void TMainForm::IzgradiMemo() {
   K.Razdjelnik = new QSplitter(Qt::Vertical, K.Povrsina);
   K.Razdjelnik->setObjectName(QStringLiteral("Razdjelnik"));
@@ -275,7 +287,9 @@ void TMainForm::IzgradiSkicu() {
   izbori->addWidget(K.IzborKombinacije, 1);
   stupac->addLayout(izbori);
   K.PlocaSkice = new TPlocaSkice(K.OkvirSkice);
-  K.PlocaSkice->Iscrtaj = [this](QPainter& p, double mjerilo) { IscrtajSkicu(p, mjerilo); };
+  K.PlocaSkice->Iscrtaj = [this](QPainter& p, double mjerilo, double mjeriloTeksta) {
+    IscrtajSkicu(p, mjerilo, mjeriloTeksta);
+  };
   stupac->addWidget(K.PlocaSkice, 1);
   connect(K.IzborSkice, &QComboBox::currentIndexChanged, K.PlocaSkice,
           [this] { K.PlocaSkice->update(); });
@@ -313,6 +327,7 @@ void TMainForm::IzgradiAkcije() {
       DodajAkciju(QStringLiteral("P&onovi"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                   [this] { NaredbaPonovi(); });
   A.Zgrada = DodajAkciju(QStringLiteral("&Zgrada…"), {}, [this] { NaredbaZgrada(); });
+  A.Postavke = DodajAkciju(QStringLiteral("Po&stavke…"), {}, [this] { NaredbaPostavke(); });
   A.Izvjestaj =
       DodajAkciju(QStringLiteral("&Izvještaj u Word..."), {}, [this] { NaredbaIzvjestaj(); });
   A.IzvjestajPdf =
@@ -349,6 +364,8 @@ void TMainForm::IzgradiIzbornike() {
   QMenu* uredi = menuBar()->addMenu(QStringLiteral("&Uredi"));
   uredi->addAction(A.Ponisti);
   uredi->addAction(A.Ponovi);
+  uredi->addSeparator();
+  uredi->addAction(A.Postavke);
   QMenu* proracun = menuBar()->addMenu(QStringLiteral("&Proračun"));
   proracun->addAction(A.Proracunaj);
   proracun->addAction(A.Izvjestaj);
@@ -374,7 +391,9 @@ void TMainForm::IzgradiStatus() {
 }
 
 void TMainForm::PoveziPromjene() {
-  for (QLineEdit* e : K.Polja) {
+  std::vector<QLineEdit*> polja(K.Polja.begin(), K.Polja.end());
+  polja.insert(polja.end(), K.PoljaProjekta.begin(), K.PoljaProjekta.end());
+  for (QLineEdit* e : polja) {
     connect(e, &QLineEdit::textChanged, this, [this] { PromjenaObrasca(); });
     // A project file dropped on a field opens, instead of its name being typed into it.
     e->installEventFilter(this);

@@ -56,7 +56,9 @@ void TMainForm::IzgradiDijagram() {
   D.IzborDijagrama->setFixedSize(400, VisinaIzbora);
   stupac->addWidget(D.IzborDijagrama, 0, Qt::AlignLeft);
   D.PlocaDijagrama = new TPlocaSkice(okvir);
-  D.PlocaDijagrama->Iscrtaj = [this](QPainter& p, double mjerilo) { IscrtajDijagram(p, mjerilo); };
+  D.PlocaDijagrama->Iscrtaj = [this](QPainter& p, double mjerilo, double mjeriloTeksta) {
+    IscrtajDijagram(p, mjerilo, mjeriloTeksta);
+  };
   stupac->addWidget(D.PlocaDijagrama, 1);
   D.Pogledi->addTab(okvir, QStringLiteral("Dijagram"));
 
@@ -87,10 +89,10 @@ void TMainForm::OsvjeziDijagram() {
   K.Dim.PlocaDijagrama->update();
 }
 
-void TMainForm::IscrtajDijagram(QPainter& p, double mjerilo) {
+void TMainForm::IscrtajDijagram(QPainter& p, double mjerilo, double mjeriloTeksta) {
   if (!FDijagram) return;
   try {
-    TCanvasPlatno platno(p, mjerilo);
+    TCanvasPlatno platno(p, mjerilo, mjeriloTeksta);
     NacrtajDijagram(platno, *FDijagram);
   } catch (const std::exception& e) {
     qWarning("Dijagram nije nacrtan: %s", e.what());

@@ -349,5 +349,6 @@ void TMainForm::OdaberiKombinacijuSkice(int k) {
   if (!IzracunajKombinaciju(FUlaz, FKombinacijeProracuna[k], Uk, R, greska) || !R.Ok) return;
   FUlaz = Uk;
   FRez = R;
+  FSkica = TSkicaSpoja{std::move(Uk), std::move(R)};
   K.PlocaSkice->update();
 }

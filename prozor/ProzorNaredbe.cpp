@@ -124,7 +124,8 @@ bool TMainForm::Preracunaj() {
   for (const std::string& p : poruke) FPoruke << QString::fromStdString(p);
   OznaciKontrole(oznake);
   if (!poruke.empty()) {
-    // Results of values no longer in the form are not shown: neither the memo nor the sketch.
+    // Results of values no longer in the form are not shown in the memo; the sketch stays,
+    // greyed as out of date.
     FIzracunato = false;
     PrikaziRedove(RedoviBezRezultata(poruke));
     K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
@@ -141,6 +142,7 @@ bool TMainForm::Preracunaj() {
   FOvojnica = std::move(S.Ovojnica);
   FKombinacijeProracuna = std::move(S.Kombinacije);
   FIzracunato = FOvojnica.Ok;
+  if (FIzracunato) FSkica = TSkicaSpoja{FUlaz, FRez};
   for (const TGreskaOvojnice& greska : FOvojnica.Greske) {
     if (!greska.Greska) continue;
     const TPoljaGreske kontrole = PoljaGreske(*greska.Greska);

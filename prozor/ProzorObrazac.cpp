@@ -1,5 +1,5 @@
-// Exchanging the controls' state with the form model: the 29 field texts as typed, the selected
-// rows of the six lists, the four check boxes and the load combinations.
+// Exchanging the controls' state with the form model: the field texts as typed, the selected
+// rows of the lists, the check boxes, the load combinations and the project's texts.
 #include "GlavniProzor.h"
 
 #include <QCheckBox>
@@ -18,7 +18,8 @@ TObrazac TMainForm::ProcitajObrazac() const {
   const std::vector<TKombinacija>& kombinacije = FModelKombinacija->Kombinacije();
   O.NazivPrveKombinacije = kombinacije.front().Naziv;
   O.DaljnjeKombinacije.assign(kombinacije.begin() + 1, kombinacije.end());
-  O.Projekt = FProjekt;
+  for (int k = 0; k < BrojPodatakaProjekta; ++k)
+    O.Projekt[k] = K.PoljaProjekta[k]->text().toStdString();
   return O;
 }
 
@@ -31,10 +32,13 @@ void TMainForm::PostaviObrazac(const TObrazac& O) {
     if (UPopisu(p, O.Odabir[p])) K.Popisi[p]->setCurrentIndex(O.Odabir[p]);
   for (int k = 0; k < BrojKvacica; ++k) K.Kvacice[k]->setChecked(O.Oznake[k]);
   FModelKombinacija->Postavi(KombinacijeObrasca(O));
-  FProjekt = O.Projekt;
+  for (int k = 0; k < BrojPodatakaProjekta; ++k)
+    K.PoljaProjekta[k]->setText(QString::fromStdString(O.Projekt[k]));
   K.Kombinacije.Tablica->setCurrentIndex(FModelKombinacija->index(0, 0));
   // A bad cell of the new combinations is selected again, even where the old one stood.
   FPrvaLosaCelija = {-1, -1};
+  // The sketch of the form before is not this one's, not even out of date.
+  FSkica.reset();
   FPostavljam = false;
   PromjenaObrasca();
 }

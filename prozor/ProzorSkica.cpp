@@ -1,5 +1,6 @@
 // The sketch pane: the selected sketch of the last successful calculation, fitted into the paint
-// box keeping the proportions of the logical 1200 x 800 space, and zoomed and moved by the user.
+// box keeping the proportions of the logical 1200 x 800 space, and zoomed and moved by the user;
+// greyed as "zastarjelo" while the form holds values without a result.
 #include "GlavniProzor.h"
 
 #include <QComboBox>
@@ -22,6 +23,26 @@ constexpr double VisinaSkice = VisinaPlatna;
 constexpr double KorakZuma = 1.25;
 constexpr double NajmanjiZum = 0.25;
 constexpr double NajveciZum = 20;
+
+// Over a sketch of values no longer in the form: a translucent grey over the whole box and the
+// word "zastarjelo" in its middle, in box pixels whatever the zoom.
+const QColor SivoZastarjelog(128, 128, 128, 150);
+const QColor TekstZastarjelog(48, 48, 48);
+
+void NacrtajZastarjelo(QPainter& p) {
+  p.save();
+  p.resetTransform();
+  const QRect okvir(0, 0, p.device()->width(), p.device()->height());
+  p.fillRect(okvir, SivoZastarjelog);
+  QFont f(QStringLiteral("Arial"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setBold(true);
+  f.setPixelSize(std::clamp(okvir.height() / 8, 14, 48));
+  p.setFont(f);
+  p.setPen(TekstZastarjelog);
+  p.drawText(okvir, Qt::AlignCenter, QStringLiteral("zastarjelo"));
+  p.restore();
+}
 
 }  // namespace
 
@@ -67,13 +88,17 @@ void TPlocaSkice::Prilagodi() {
   update();
 }
 
-void TPlocaSkice::paintEvent(QPaintEvent*) {
+void TPlocaSkice::Nacrtaj(QPainter& p) {
   if (!Iscrtaj) return;
-  QPainter p(this);
   // Whole pixels, so that the odd-width strokes of the surface stay on pixel rows.
   const QPointF o = Ishodiste();
   p.translate(std::round(o.x()), std::round(o.y()));
-  Iscrtaj(p, Mjerilo());
+  Iscrtaj(p, Mjerilo(), MjeriloTeksta());
+}
+
+void TPlocaSkice::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Nacrtaj(p);
 }
 
 void TPlocaSkice::wheelEvent(QWheelEvent* e) {
@@ -103,15 +128,16 @@ void TPlocaSkice::mouseReleaseEvent(QMouseEvent* e) {
   unsetCursor();
 }
 
-void TMainForm::IscrtajSkicu(QPainter& p, double mjerilo) {
-  // Before the first calculation and after one that failed the stored records do not belong to
-  // the window: the area keeps the window's background.
-  if (!FIzracunato) return;
+void TMainForm::IscrtajSkicu(QPainter& p, double mjerilo, double mjeriloTeksta) {
+  // Before the first result of the form the area keeps the window's background.
+  if (!FSkica) return;
   try {
-    TCanvasPlatno platno(p, mjerilo);
-    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FUlaz, FRez);
+    TCanvasPlatno platno(p, mjerilo, mjeriloTeksta);
+    NacrtajSkicu(platno, K.IzborSkice->currentIndex() + 1, FSkica->Ulaz, FSkica->Rez);
   } catch (const std::exception& e) {
     // A paint handler cannot ask the user anything; what was drawn stays.
     qWarning("Skica nije nacrtana: %s", e.what());
   }
+  // The form holds values without a result: the sketch is of values no longer in it.
+  if (!FIzracunato) NacrtajZastarjelo(p);
 }

@@ -59,6 +59,7 @@
 #include "Sazetak.h"
 #include "Skice.h"
 #include "UcitajSpoj.h"
+#include "ZapisSlikanja.h"
 
 namespace {
 
@@ -157,6 +158,8 @@ class TDijaloziProba : public TDijalozi {
   // So has the building's dialog.
   QString MapaZaIzlaz(QWidget*, const TUpitDatoteke&) override { return {}; }
   bool Zgrada(QWidget*, TDijalogZgrade&) override { return false; }
+  // And the firm's dialog.
+  bool Tvrtka(QWidget*, TDijalogTvrtke&) override { return false; }
 
  private:
   QString Odgovor(const TUpitDatoteke& upit) {
@@ -415,7 +418,8 @@ TEST_F(Prozor, ProracunajPrikazujeSazetakISkicu) {
 }
 
 // A letter in a field: marked at once, with its message as the tip; the memo says why there are
-// no results instead of keeping those of the old value. The command still names the field.
+// no results instead of keeping those of the old value, and the sketch of the old value is greyed
+// as out of date. The command still names the field.
 TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   const std::string poruka = "Neispravan broj u polju: tp - debljina ploče [mm]";
   K().Polja[plTp]->setText(QStringLiteral("2a5"));
@@ -433,7 +437,7 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
   EXPECT_EQ(K().Presuda->text().toStdString().rfind("NEMA REZULTATA", 0), 0u);
   EXPECT_TRUE(K().Krutost->text().isEmpty());
   EXPECT_FALSE(P->Izracunato());
-  EXPECT_TRUE(Prazno(K().PlocaSkice));
+  EXPECT_TRUE(Zastarjela(K().PlocaSkice));
 
   Proracunaj();
   EXPECT_EQ(D->Poruke, (std::vector<TPoruka>{{"greska", poruka}}));
@@ -446,9 +450,11 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
             K().Polja[plBp]->palette().color(QPalette::Base));
   EXPECT_EQ(Memo(), SazetakZadanogSpoja());
   EXPECT_TRUE(P->Izracunato());
+  EXPECT_FALSE(Zastarjela(K().PlocaSkice));
 }
 
-TEST_F(Prozor, PogreskeUlazaPrazneSkicu) {
+// An input error leaves every sketch of the last valid joint greyed as out of date.
+TEST_F(Prozor, PogreskeUlazaZasivljujuSkicu) {
   Proracunaj();
   // A plate narrower than the column section.
   K().Polja[plBp]->setText(QStringLiteral("150"));
@@ -459,7 +465,7 @@ TEST_F(Prozor, PogreskeUlazaPrazneSkicu) {
   for (int s = 0; s < BrojSkica; ++s) {
     SCOPED_TRACE(s);
     K().IzborSkice->setCurrentIndex(s);
-    EXPECT_TRUE(Prazno(K().PlocaSkice));
+    EXPECT_TRUE(Zastarjela(K().PlocaSkice));
   }
 }
 
@@ -636,7 +642,8 @@ TEST_F(Prozor, UcitavanjeDjelomicneDatoteke) {
 }
 
 // A loaded text that is no number is put into its field as it stands; the calculation that ends
-// the load names the first such field, marks every one and shows no results.
+// the load names the first such field, marks every one and shows no results, nor a sketch: the
+// last valid one was of the joint before.
 TEST_F(Prozor, UcitaniNeispravanBrojJavljaProracun) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/neispravan_broj.sid")));
   EXPECT_EQ(K().Polja[plHp]->text(), QStringLiteral("42o"));
@@ -1757,7 +1764,7 @@ TEST_F(ProzorKombinacije, NeispravnaCelija) {
   EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(1, 2));
   EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
   EXPECT_FALSE(P->Izracunato());
-  EXPECT_TRUE(Prazno(K().PlocaSkice));
+  EXPECT_TRUE(Zastarjela(K().PlocaSkice));
 
   Uredi(1, 2, QStringLiteral("12"));
   EXPECT_FALSE(M().Oznacena(1, 2));

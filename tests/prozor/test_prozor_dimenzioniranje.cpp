@@ -65,6 +65,7 @@ class TDijaloziProba : public TDijalozi {
   bool OtvoriDokument(const QString&) override { return false; }
   QString MapaZaIzlaz(QWidget*, const TUpitDatoteke&) override { return {}; }
   bool Zgrada(QWidget*, TDijalogZgrade&) override { return false; }
+  bool Tvrtka(QWidget*, TDijalogTvrtke&) override { return false; }
   bool Dimenzioniranje(QWidget*, TDijalogDimenzioniranja& d) override {
     ++Pozvan;
     EXPECT_FALSE(d.isVisible()) << "the dialog is not shown to the tests";

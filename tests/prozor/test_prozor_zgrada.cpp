@@ -53,6 +53,7 @@ class TDijaloziProba : public TDijalozi {
     EXPECT_FALSE(d.isVisible()) << "the dialog is not shown to the tests";
     return Zgrada_ ? Zgrada_(d) : false;
   }
+  bool Tvrtka(QWidget*, TDijalogTvrtke&) override { return false; }
 };
 
 // Two joints that pass (one with two combinations), one that fails, one with a bad cell.

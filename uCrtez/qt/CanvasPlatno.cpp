@@ -17,7 +17,10 @@ QColor Boja(TBoja b) {
 }  // namespace
 
 TCanvasPlatno::TCanvasPlatno(QPainter& canvas, double mjerilo)
-    : FCanvas(canvas), FMjerilo(mjerilo) {
+    : TCanvasPlatno(canvas, mjerilo, mjerilo) {}
+
+TCanvasPlatno::TCanvasPlatno(QPainter& canvas, double mjerilo, double mjeriloTeksta)
+    : FCanvas(canvas), FMjerilo(mjerilo), FMjeriloTeksta(mjeriloTeksta) {
   // fontconfig maps Arial to its metric twin Liberation Sans where Arial is not installed.
   QFont font(QStringLiteral("Arial"));
   font.setStyleHint(QFont::SansSerif);
@@ -85,7 +88,7 @@ void TCanvasPlatno::Tekst(const std::string& tekst, TBoja boja, double x, double
                           bool centrirano) {
   // The em height of the text in device units, at least one pixel.
   QFont font = FCanvas.font();
-  font.setPixelSize(std::max(1, ZaokruziParno(VisinaTekstaPlatna * FMjerilo)));
+  font.setPixelSize(std::max(1, ZaokruziParno(VisinaTekstaPlatna * FMjeriloTeksta)));
   FCanvas.setFont(font);
   FCanvas.setPen(QPen(Boja(boja)));
   FCanvas.setBrush(Qt::NoBrush);

@@ -1,6 +1,8 @@
 // The drawing surface on a QPainter with a scale (device units per logical unit). Every
 // coordinate is converted on its own by Piksel; pen widths are device units and never scaled;
-// text is Arial at round(24 x scale) pixels, placed by its top-left corner.
+// text is Arial at round(24 x text scale) pixels, placed by its top-left corner. The text scale
+// is the drawing's own unless given: a view that zooms keeps it at the fitted scale, so that its
+// labels keep their size on the screen while the drawing grows around their anchors.
 #pragma once
 
 #include <QFont>
@@ -13,6 +15,7 @@ class TCanvasPlatno : public TPlatno {
  public:
   // The painter stays the caller's and must outlive the surface.
   TCanvasPlatno(QPainter& canvas, double mjerilo);
+  TCanvasPlatno(QPainter& canvas, double mjerilo, double mjeriloTeksta);
 
   void Linija(TBoja boja, int debljina, double x1, double y1, double x2, double y2,
               bool crtkano) override;
@@ -31,4 +34,5 @@ class TCanvasPlatno : public TPlatno {
 
   QPainter& FCanvas;
   double FMjerilo;
+  double FMjeriloTeksta;
 };
