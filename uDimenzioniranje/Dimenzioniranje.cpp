@@ -207,7 +207,8 @@ std::vector<TKandidat> NajjeftinijeJezgre(const TUlaz& U, const std::vector<TTro
   return v;
 }
 
-// Adds the plate grid's candidates to those on the entered plate; false when cut short.
+// Replaces the candidates of the entered plate by the cheapest of each triple on every plate,
+// the five cheapest triples; false when cut short.
 bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
                 std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze, long long& ispitano,
                 double& doMase) {
@@ -215,18 +216,9 @@ bool DodajPloce(const TKontekst& C, const std::vector<TTrojka>& trojke,
   const long long najvise =
       std::min({sve, NajviseJezgri, C.Budzet.Preostalo() / std::max(1LL, C.Cijena())});
   const std::vector<TKandidat> jezgre = NajjeftinijeJezgre(C.U, trojke, najvise);
-  // The plate as entered gives a bound: the plate grid needs only what is cheaper than the
-  // fifth candidate on it.
-  std::vector<TKandidat> naPloci;
-  const TKandidat* granica = prolaze.size() == BrojKandidata ? &prolaze.back() : nullptr;
-  const bool potpuna = PretraziPloce(C, jezgre, radnici, granica, naPloci, ispitano, doMase);
-  for (TKandidat& k : naPloci) {
-    const bool ima = std::any_of(prolaze.begin(), prolaze.end(), [&k](const TKandidat& p) {
-      return !JeftinijiOd(p, k) && !JeftinijiOd(k, p);
-    });
-    if (!ima) prolaze.push_back(std::move(k));
-  }
-  std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
+  // The triples of the entered plate, each at its cheapest there, bound the plate grid: only a
+  // triple cheaper on another plate, or cheaper than the fifth of them, changes the five.
+  const bool potpuna = PretraziPloce(C, jezgre, radnici, prolaze, ispitano, doMase);
   if (prolaze.size() > BrojKandidata) prolaze.resize(BrojKandidata);
   return potpuna && najvise == sve;
 }
@@ -321,10 +313,7 @@ TDimenzioniranje Dimenzioniraj(const TUlaz& U, std::span<const TKombinacija> K,
 
   std::vector<TKandidat> prolaze;
   double doMase = 0, doMasePloca = 0;
-  // With the plate grid the five cheapest candidates may share a triple: walking the plates on
-  // until five triples pass calculates the grid up to a far larger mass (for the default joint
-  // with three combinations more than the whole budget).
-  bool potpuna = PretraziJezgre(C, trojke, radnici, prolaze, D.Ispitano, doMase, !P.Ploca);
+  bool potpuna = PretraziJezgre(C, trojke, radnici, prolaze, D.Ispitano, doMase);
   D.IspitanoDoMase = doMase;
   if (P.Ploca && !budzet.Odustao()) {
     const bool ploce = DodajPloce(C, trojke, radnici, prolaze, D.Ispitano, doMasePloca);

@@ -161,9 +161,9 @@ constexpr int NajviseKorakaTemelja = 20;
 struct TDimenzioniranje {
   // Input errors of the entered joint or of its combinations: no search ran.
   std::vector<std::string> Greske;
-  // The cheapest passing candidate first, at most five: on the entered plate each of another
-  // triple (plate thickness, anchor size, class) with its cheapest embedment; with the plate
-  // grid the five cheapest, which may share a triple.
+  // The cheapest passing candidate first, at most five, each of another triple (plate
+  // thickness, anchor size, class) with its cheapest embedment, and with the plate grid its
+  // cheapest plate and anchor positions.
   std::vector<TKandidat> Kandidati;
   // When none passes: the strongest candidate of the grid and what stops it; no candidate when
   // the foundation is too shallow for every anchor of the catalogue (DovoljnoBetonaIspodGlave).

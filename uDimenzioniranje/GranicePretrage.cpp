@@ -255,3 +255,23 @@ bool RubPreslabNaAx(const TUlaz& Uk, TRez& R) {
   PosmikBezVlaka(Uk, R);
   return Premasuje(R.RubX.VEd, NajveciRubXNaAx(Uk) * R.RubX.psialfaV);
 }
+
+// cv = min(c; (hp - H)/2) and cu = min(c; hw/2) with c from fjd = betaj k fcd (k read off the
+// plate's distances to the foundation's faces): the stage reads no ax, ay or load for them.
+// The rigid plate: MEdp = FTEd mx > Mel = leff1 tp^2 / 6 fy / gamaM0 with leff1 = min(leffnc;
+// leffcp) at most leffcp1 = 2 pi mx, leffnc1 = 4 mx + 1.25 ex and leffnc3 = 0.5 bp, none of
+// which reads ay: FTEd above that Mel / mx fails on every ay of the row.
+bool RedPadaNaPloci(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R) {
+  ProracunTlaka(Uk, R);
+  TGranicaVlaka P = G;
+  P.cv = R.cv;
+  P.cu = R.cu;
+  R.Raspored = RasporedSidara(Uk);
+  UdaljenostiPloce(Uk, R);
+  const double mx = R.mx, ex = R.ex;
+  if (mx > 0) {
+    const double leff = std::min({2 * std::numbers::pi * mx, 4 * mx + 1.25 * ex, 0.5 * Uk.Bp});
+    P.Fmax = std::min(P.Fmax, leff * Uk.Tp * Uk.Tp * Uk.FyP / (6 * Uk.GM0 * mx));
+  }
+  return VlakPrevelikNaAx(P, Uk, R) || StozacPreslabNaAx(P, Uk, R) || RubPreslabNaAx(Uk, R);
+}

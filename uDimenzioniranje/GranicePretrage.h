@@ -83,3 +83,12 @@ bool RubPreslabNaAx(const TUlaz& Uk, TRez& R);
 // when its largest ax (Uk.Ax) already overloads the compressed side. Uk: the core, the plate,
 // its largest ax and the load applied.
 bool TlakPrevelikNaPloci(const TUlaz& Uk, TRez& R);
+
+// Row rule: the tension, the cone and the edge on one plate. The compressed T-stub reads the
+// core and the plate only, so on a given plate its cv and cu, and with them zC and every force
+// of the stage, are exact for every ay; what the tension rule bounds from below at the longest
+// zC of any plate is here the row's own value. The rigid plate is bounded on the plate as well:
+// leff,1 <= min(2 pi mx; 4 mx + 1.25 ex; 0.5 bp), all read off the plate and ax. Fails when the
+// tension, cone or edge rule fails with these; the other bounds of G hold on every plate, so
+// on this one. Uk: the core on the plate, its Ax and the load applied.
+bool RedPadaNaPloci(const TGranicaVlaka& G, const TUlaz& Uk, TRez& R);

@@ -140,7 +140,7 @@ std::size_t VelicinaSerije(const TKontekst& C, std::size_t najvise) {
 
 bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
                     std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
-                    long long& ispitano, double& doMase, bool razliciteTrojke) {
+                    long long& ispitano, double& doMase) {
   TJezgreRedom red(C.U, trojke);
   const std::size_t serija = VelicinaSerije(C, 2048);
   std::vector<TKandidat> v;
@@ -151,7 +151,7 @@ bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
     v.clear();
     while (!red.Kraj() && v.size() < serija && static_cast<long long>(v.size()) < dopusteno) {
       TKandidat k = red.Sljedeca();
-      if (!razliciteTrojke || !TrojkaNadjena(prolaze, k)) v.push_back(std::move(k));
+      if (!TrojkaNadjena(prolaze, k)) v.push_back(std::move(k));
     }
     if (v.empty() && red.Kraj()) return true;
     if (v.empty() || C.Budzet.Odustao()) return false;
@@ -163,7 +163,7 @@ bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
     ispitano += static_cast<long long>(v.size());
     doMase = std::max(doMase, v.back().Masa);
     for (std::size_t i = 0; i < v.size() && prolaze.size() < BrojKandidata; ++i)
-      if (ishod[i] && (!razliciteTrojke || !TrojkaNadjena(prolaze, v[i]))) prolaze.push_back(v[i]);
+      if (ishod[i] && !TrojkaNadjena(prolaze, v[i])) prolaze.push_back(v[i]);
   }
   return true;
 }

@@ -111,9 +111,9 @@ bool Prolazi(const TKontekst& C, const TKandidat& k, TRadnik& w);
 // Every combination of k, without stopping.
 TOcjena Ocijeni(const TKontekst& C, const TKandidat& k, TRadnik& w);
 
-// The search keeps this many of the cheapest passing candidates; on the entered plate each of
-// another triple (plate thickness, anchor size, class), since alternatives that differ only by a
-// step of hef tell the engineer nothing.
+// The search keeps this many of the cheapest passing candidates, each of another triple (plate
+// thickness, anchor size, class), since alternatives that differ only by a step of hef, a plate
+// size or an anchor position tell the engineer nothing.
 constexpr std::size_t BrojKandidata = 5;
 
 // Whether a and b have the same plate thickness, anchor size and class.
@@ -160,15 +160,14 @@ class TJezgreRedom {
   std::priority_queue<TStavka, std::vector<TStavka>, TKasnije> FRed;
 };
 
-// The search over the cores in order of cost, in batches calculated on the threads. With
-// `razliciteTrojke` a core of a triple that has passed is skipped (the first to pass is its
-// cheapest), and the search stops after the batch in which the fifth triple passes; otherwise
-// after the batch in which the fifth candidate passes. Every cheaper candidate has then been
+// The search over the cores in order of cost, in batches calculated on the threads: a core of
+// a triple that has passed is skipped (the first to pass is its cheapest), and the search stops
+// after the batch in which the fifth triple passes. Every cheaper candidate has then been
 // calculated; false when the budget ends first. `doMase`: the mass of the dearest candidate
 // calculated, up to which every candidate (of a triple not yet passed) has been.
 bool PretraziJezgre(const TKontekst& C, const std::vector<TTrojka>& trojke,
                     std::vector<TRadnik>& radnici, std::vector<TKandidat>& prolaze,
-                    long long& ispitano, double& doMase, bool razliciteTrojke);
+                    long long& ispitano, double& doMase);
 
 // The strongest candidate of v: the smallest largest eta among those without an input error,
 // the cheaper on ties; v.size() when the budget does not allow every candidate of v.
@@ -182,9 +181,12 @@ std::size_t Najjaci(const TKontekst& C, const std::vector<TKandidat>& v,
 std::vector<TKandidat> KandidatiZaNajjaceg(const TUlaz& U, const std::vector<TTrojka>& trojke,
                                            long long najvise);
 
-// With the plate grid: the five cheapest passing candidates on other plates than the one
-// entered, cheaper than `granica` when given, appended to `prolaze`; the cores are the cheapest
-// `jezgre`. False when the search was cut short by the budget; `doMase` as for PretraziJezgre.
+// With the plate grid: the cheapest passing candidate of each triple, walked on every plate
+// and anchor position in order of cost until the five cheapest triples are settled. `najbolji`
+// holds on entry the cheapest known candidate of some triples (those of the entered plate) and
+// on return every triple's cheapest found, in order of cost; the five first are exact. The cores
+// are the cheapest `jezgre`. False when the search was cut short by the budget; `doMase` as for
+// PretraziJezgre.
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
-                   std::vector<TRadnik>& radnici, const TKandidat* granica,
-                   std::vector<TKandidat>& prolaze, long long& ispitano, double& doMase);
+                   std::vector<TRadnik>& radnici, std::vector<TKandidat>& najbolji,
+                   long long& ispitano, double& doMase);

@@ -87,15 +87,16 @@ void Polozaji(const TUlaz& U, double Hp, double Bp, double D0, double s, std::ve
 // position.
 constexpr std::size_t NemaAx = static_cast<std::size_t>(-1);
 
-// `pravila` counts the rules asked over every combination, what the budget is charged.
+// `pravila` counts the rules asked over every combination, what the budget is charged; G gets
+// the core's bounds of the tension rule, which the row rule reads on every plate.
 std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<double>& ax,
-                   TRadnik& w, long long& pravila) {
+                   TRadnik& w, long long& pravila, TGranicaVlaka& G) {
   pravila = 0;
   if (!C.Pravila) return ax.empty() ? NemaAx : 0;
   PrimijeniKandidata(w.Uk, C.U, k);
   ++pravila;
   if (PadaUNekoj(C, w, [&w] { return SidroPucaUPosmiku(w.Uk, w.R); })) return NemaAx;
-  const TGranicaVlaka G = GranicaVlaka(w.Uk);
+  G = GranicaVlaka(w.Uk);
   for (std::size_t i = 0; i < ax.size(); ++i) {
     ++pravila;
     w.Uk.Ax = ax[i];
@@ -109,27 +110,40 @@ std::size_t PrviAx(const TKontekst& C, const TKandidat& k, const std::vector<dou
 }
 
 // The candidates of one group (a core on one plate) from the first ax the core lets through,
-// ax then ay ascending, appended to v; none when the compression rule rejects the group. The
-// budget is charged for the rule, which every group of a joint may fail: the search then makes
-// no candidate at all, only rules.
-void KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prviAx, TRadnik& w,
-                    std::vector<TKandidat>& v) {
+// ax then ay ascending, appended to v; none when the compression rule rejects the group, and
+// no row that the row rule rejects on this plate. The budget is charged for the rules, which
+// every group of a joint may fail: the search then makes no candidate at all, only rules. A
+// rule is asked only while the budget leaves room for it and for the candidates of v, which
+// are charged later; false when it does not, the group then cut after its last row listed.
+bool KandidatiGrupe(const TKontekst& C, const TKandidat& grupa, std::size_t prviAx,
+                    const TGranicaVlaka& G, TRadnik& w, std::vector<TKandidat>& v) {
   Polozaji(C.U, grupa.Hp, grupa.Bp, grupa.D0, TablicaSidara[grupa.Sidro].S, w.Ax, w.Ay);
-  if (w.Ax.size() <= prviAx || w.Ay.empty()) return;
+  if (w.Ax.size() <= prviAx || w.Ay.empty()) return true;
+  const long long n = C.Cijena();
+  const auto ima = [&] { return C.Budzet.Dopusta(n + static_cast<long long>(v.size()) * n); };
   TKandidat k = grupa;
   k.Ax = w.Ax.back();
   k.Ay = w.Ay.front();
   PrimijeniKandidata(w.Uk, C.U, k);
   if (C.Pravila) {
-    C.Budzet.Potrosi(C.Cijena());
-    if (PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return;
+    if (!ima()) return false;
+    C.Budzet.Potrosi(n);
+    if (PadaUNekoj(C, w, [&w] { return TlakPrevelikNaPloci(w.Uk, w.R); })) return true;
   }
-  for (std::size_t i = prviAx; i < w.Ax.size(); ++i)
+  for (std::size_t i = prviAx; i < w.Ax.size(); ++i) {
+    if (C.Pravila) {
+      if (!ima()) return false;
+      C.Budzet.Potrosi(n);
+      w.Uk.Ax = w.Ax[i];
+      if (PadaUNekoj(C, w, [&] { return RedPadaNaPloci(G, w.Uk, w.R); })) continue;
+    }
     for (double y : w.Ay) {
       k.Ax = w.Ax[i];
       k.Ay = y;
       v.push_back(k);
     }
+  }
+  return true;
 }
 
 }  // namespace
@@ -149,8 +163,9 @@ namespace {
 // its cores did not ask. False when the budget ends before every core is done.
 bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
                   std::vector<TRadnik>& radnici, std::vector<std::size_t>& prvi,
-                  std::vector<double>& potrebniAx) {
+                  std::vector<double>& potrebniAx, std::vector<TGranicaVlaka>& granice) {
   prvi.assign(jezgre.size(), NemaAx);
+  granice.assign(jezgre.size(), TGranicaVlaka{});
   potrebniAx.assign(jezgre.size(), 0);
   std::vector<std::size_t> brojAx(jezgre.size(), 0);
   {
@@ -178,7 +193,7 @@ bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
           const std::size_t j = od + i;
           std::vector<double> ay;
           Polozaji(C.U, C.U.Lf, C.U.Bf, jezgre[j].D0, TablicaSidara[jezgre[j].Sidro].S, w.Ax, ay);
-          prvi[j] = PrviAx(C, jezgre[j], w.Ax, w, pravila[j]);
+          prvi[j] = PrviAx(C, jezgre[j], w.Ax, w, pravila[j], granice[j]);
           if (prvi[j] != NemaAx) potrebniAx[j] = w.Ax[prvi[j]];
         },
         8);
@@ -193,15 +208,17 @@ bool PrviAxJezgri(const TKontekst& C, const std::vector<TKandidat>& jezgre,
 }  // namespace
 
 bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
-                   std::vector<TRadnik>& radnici, const TKandidat* granica,
-                   std::vector<TKandidat>& prolaze, long long& ispitano, double& doMase) {
+                   std::vector<TRadnik>& radnici, std::vector<TKandidat>& najbolji,
+                   long long& ispitano, double& doMase) {
   const std::vector<TPloca> ploce = Ploce(C.U);
   if (ploce.empty() || jezgre.empty()) return true;
+  std::sort(najbolji.begin(), najbolji.end(), JeftinijiOd);
 
   // The ax of the largest plate for each core, and the first of them the core lets through.
   std::vector<std::size_t> prvi;
   std::vector<double> potrebniAx;
-  if (!PrviAxJezgri(C, jezgre, radnici, prvi, potrebniAx)) return false;
+  std::vector<TGranicaVlaka> granice;
+  if (!PrviAxJezgri(C, jezgre, radnici, prvi, potrebniAx, granice)) return false;
 
   // The first plate from p on that takes the core's first ax, or ploce.size().
   const auto sljedecaPloca = [&](std::size_t j, std::size_t p) {
@@ -217,6 +234,16 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     k.Ax = k.Ay = -1;  // before every position of the group
     k.Masa = MasaCelika(k.Hp, k.Bp, k.Tp, TablicaSidara[k.Sidro].D, k.Hef, C.U.Tg);
     return k;
+  };
+  // The cheapest passing candidate known of k's triple, or none.
+  const auto najboljiTrojke = [&najbolji](const TKandidat& k) -> TKandidat* {
+    for (TKandidat& b : najbolji)
+      if (IstaTrojka(b, k)) return &b;
+    return nullptr;
+  };
+  // Only what is cheaper than the fifth triple known can still be shown.
+  const auto granica = [&najbolji]() -> const TKandidat* {
+    return najbolji.size() >= BrojKandidata ? &najbolji[BrojKandidata - 1] : nullptr;
   };
   struct TStavka {
     TKandidat k;
@@ -234,7 +261,7 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
   const std::size_t Serija = VelicinaSerije(C, 4096);
   std::vector<TKandidat> serija;
   std::vector<std::uint8_t> ishod;
-  while (prolaze.size() < BrojKandidata) {
+  for (;;) {
     // Whole groups up to a batch; a group is never split, so the batch ends between masses or
     // between groups of one mass in their order. Only where the budget ends is a batch cut
     // inside a group, and the search then stops after it.
@@ -242,14 +269,23 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     bool kraj = false;
     while (!red.empty() && serija.size() < Serija) {
       // Nothing from here on can be cheaper than the bound.
-      if (granica && !JeftinijiOd(red.top().k, *granica)) break;
+      if (const TKandidat* g = granica(); g && !JeftinijiOd(red.top().k, *g)) break;
+      // A core walks its plates by cost, so once its triple has a cheaper passing candidate
+      // every later group of the core is dearer than that one: the core is done.
+      if (const TKandidat* b = najboljiTrojke(red.top().k); b && JeftinijiOd(*b, red.top().k)) {
+        red.pop();
+        continue;
+      }
       if (!C.Budzet.Dopusta(n + static_cast<long long>(serija.size() + 1) * n)) {
         kraj = true;
         break;
       }
       TStavka s = red.top();
       red.pop();
-      KandidatiGrupe(C, s.k, prvi[s.jezgra], radnici[0], serija);
+      if (!KandidatiGrupe(C, s.k, prvi[s.jezgra], granice[s.jezgra], radnici[0], serija)) {
+        kraj = true;
+        break;
+      }
       const std::size_t p = sljedecaPloca(s.jezgra, s.ploca + 1);
       if (p < ploce.size()) red.push({glava(s.jezgra, p), s.jezgra, p});
     }
@@ -267,9 +303,22 @@ bool PretraziPloce(const TKontekst& C, const std::vector<TKandidat>& jezgre,
     C.Budzet.Potrosi(static_cast<long long>(serija.size()) * n);
     ispitano += static_cast<long long>(serija.size());
     doMase = std::max(doMase, serija.back().Masa);
-    for (std::size_t i = 0; i < serija.size() && prolaze.size() < BrojKandidata; ++i)
-      if (ishod[i]) prolaze.push_back(serija[i]);
-    if (kraj && prolaze.size() < BrojKandidata) return false;
+    // The batch is in order of cost: the first of a triple to pass is its cheapest in it.
+    for (std::size_t i = 0; i < serija.size(); ++i) {
+      if (!ishod[i]) continue;
+      TKandidat* b = najboljiTrojke(serija[i]);
+      if (b && !JeftinijiOd(serija[i], *b)) continue;
+      if (b)
+        *b = serija[i];
+      else
+        najbolji.push_back(serija[i]);
+      std::sort(najbolji.begin(), najbolji.end(), JeftinijiOd);
+    }
+    // Cut short by the budget: settled only when every candidate left is no cheaper than the
+    // fifth triple known.
+    if (kraj) {
+      const TKandidat* g = granica();
+      return g && !JeftinijiOd(serija.back(), *g);
+    }
   }
-  return true;
 }

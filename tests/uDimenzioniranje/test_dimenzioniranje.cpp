@@ -62,18 +62,8 @@ std::vector<TKandidat> GrubaSila(const TUlaz& U, const std::vector<TKombinacija>
         }
       }
   std::sort(prolaze.begin(), prolaze.end(), JeftinijiOd);
-  // With the plate grid the five cheapest candidates.
-  if (P.Ploca) {
-    prolaze.erase(std::unique(prolaze.begin(), prolaze.end(),
-                              [](const TKandidat& a, const TKandidat& b) {
-                                return !JeftinijiOd(a, b) && !JeftinijiOd(b, a);
-                              }),
-                  prolaze.end());
-    if (prolaze.size() > 5) prolaze.resize(5);
-    return prolaze;
-  }
-  // On the entered plate the cheapest of each triple (plate thickness, anchor, class), the five
-  // cheapest triples.
+  // The cheapest of each triple (plate thickness, anchor, class), on the entered plate or on
+  // any plate and position of the grid, the five cheapest triples.
   std::vector<TKandidat> razliciti;
   for (const TKandidat& k : prolaze) {
     const bool ima = std::any_of(razliciti.begin(), razliciti.end(), [&k](const TKandidat& p) {
@@ -136,7 +126,8 @@ enum TSvojstvo {
   TrebaVeceSidro,
   NistaNeProlazi,
   RazneKombinacije,
-  ManjaPloca
+  ManjaPloca,
+  PetTrojkiNaPlocama
 };
 
 struct TSlucaj {
@@ -261,6 +252,35 @@ std::vector<TSlucaj> Slucajevi() {
     s.Razlog = "Slom ruba betona, smjer x";
     v.push_back(s);
   }
+  {
+    // The plate grid over several triples: the cheapest candidates of one triple differ only by
+    // the plate or a position, so the five shown are each the cheapest of another triple, on
+    // whatever plate it is cheapest. Light loads, where the entered plate of the thinnest
+    // triples already passes and bounds the grid; a moment only thicker plates or higher classes
+    // carry; tension with shear of both signs.
+    TPostavkeDimenzioniranja trojke;
+    trojke.Ploca = true;
+    trojke.Debljine = {12, 15, 20};
+    trojke.Sidra = {1};
+    trojke.Razredi = {0, 2};
+    v.push_back({"ploca_trojke_lako",
+                 MaliTemelj(),
+                 {Kombinacija("K1", "60", "3", "1")},
+                 trojke,
+                 PetTrojkiNaPlocama});
+    TSlucaj s{"ploca_trojke_moment",
+              MaliTemelj(),
+              {Kombinacija("K1", "60", "6", "0")},
+              trojke,
+              PetTrojkiNaPlocama};
+    s.U.Tp = 12;
+    v.push_back(s);
+    v.push_back({"ploca_trojke_kombinacije",
+                 MaliTemelj(),
+                 {Kombinacija("T", "-5", "-1", "2"), Kombinacija("C", "40", "4", "-3")},
+                 trojke,
+                 PetTrojkiNaPlocama});
+  }
   return v;
 }
 }  // namespace
@@ -310,6 +330,19 @@ TEST(Dimenzioniranje, JednakoGruboSili) {
       case ManjaPloca:
         // Checked above for every plate grid.
         ASSERT_FALSE(G.empty());
+        break;
+      case PetTrojkiNaPlocama:
+        // Five triples, not five plates or positions of the cheapest one; their order is that of
+        // cost.
+        ASSERT_EQ(D.Kandidati.size(), 5u);
+        for (std::size_t i = 0; i < D.Kandidati.size(); ++i)
+          for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(D.Kandidati[j].Tp == D.Kandidati[i].Tp &&
+                         D.Kandidati[j].Sidro == D.Kandidati[i].Sidro &&
+                         D.Kandidati[j].Razred == D.Kandidati[i].Razred)
+                << Opis(D.Kandidati[i]);
+            EXPECT_TRUE(JeftinijiOd(D.Kandidati[j], D.Kandidati[i]));
+          }
         break;
       case RazneKombinacije: {
         ASSERT_EQ(G.size(), 5u);
@@ -558,8 +591,9 @@ TEST(Dimenzioniranje, PotrebnaDebljinaBezPretrage) {
 }
 
 // On the default foundation (too large for the brute force above) the plate search with its
-// skip rules gives the same five candidates as the search that calculates every candidate in
-// order of cost, in combinations of tension, compression and moments of both signs.
+// skip rules gives the same candidates as the search that calculates every candidate in order
+// of cost, in combinations of tension, compression and moments of both signs: on one triple its
+// cheapest, on several the cheapest of five of them.
 TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
   std::vector<TKombinacija> deset;
   for (int i = 0; i < 10; ++i)
@@ -568,35 +602,35 @@ TEST(Dimenzioniranje, PravilaPretragePlocaNeMijenjajuRezultat) {
   struct TRed {
     const char* Naziv;
     std::vector<TKombinacija> K;
-    double Tp;
-    int Sidro, Razred;
+    std::vector<double> Tp;
+    std::vector<int> Sidra, Razredi;
   };
+  const std::vector<TKombinacija> predznaci = {Kombinacija("A", "-50", "-30", "20"),
+                                               Kombinacija("B", "200", "45", "-35")};
   const TRed redovi[] = {
-      {"zadano_opterecenje", {Kombinacija("K1", "150", "60", "40")}, 30, 4, 2},
-      {"deset_kombinacija", deset, 40, 4, 2},
-      {"deset_kombinacija_m30", deset, 40, 5, 2},
-      {"predznaci",
-       {Kombinacija("A", "-50", "-30", "20"), Kombinacija("B", "200", "45", "-35")},
-       30,
-       4,
-       2},
+      {"zadano_opterecenje", {Kombinacija("K1", "150", "60", "40")}, {30}, {4}, {2}},
+      {"deset_kombinacija", deset, {40}, {4}, {2}},
+      {"deset_kombinacija_m30", deset, {40}, {5}, {2}},
+      {"predznaci", predznaci, {30}, {4}, {2}},
+      {"predznaci_dvije_trojke", predznaci, {30, 40}, {4}, {2}},
   };
   const TUlaz U = ZadaniUlaz();
   for (const TRed& r : redovi) {
     SCOPED_TRACE(r.Naziv);
     TPostavkeDimenzioniranja P;
     P.Ploca = true;
-    P.Debljine = {r.Tp};
-    P.Sidra = {r.Sidro};
-    P.Razredi = {r.Razred};
+    P.Debljine = r.Tp;
+    P.Sidra = r.Sidra;
+    P.Razredi = r.Razredi;
     const TDimenzioniranje D = Dimenzioniraj(U, r.K, P);
     P.Pravila = false;
     const TDimenzioniranje B = Dimenzioniraj(U, r.K, P);
     EXPECT_TRUE(D.Potpuna);
     EXPECT_TRUE(B.Potpuna);
-    ASSERT_EQ(D.Kandidati.size(), 5u);
-    ASSERT_EQ(B.Kandidati.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) {
+    const std::size_t trojki = r.Tp.size() * r.Sidra.size() * r.Razredi.size();
+    ASSERT_EQ(D.Kandidati.size(), std::min<std::size_t>(trojki, 5));
+    ASSERT_EQ(B.Kandidati.size(), D.Kandidati.size());
+    for (std::size_t i = 0; i < D.Kandidati.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(Opis(D.Kandidati[i]), Opis(B.Kandidati[i]));
       EXPECT_EQ(D.Kandidati[i].Masa, B.Kandidati[i].Masa);
@@ -656,9 +690,13 @@ TEST(Dimenzioniranje, IstoUzSvakiBrojNiti) {
   };
   TPostavkeDimenzioniranja jezgre;
   jezgre.Debljine = {20, 30};
+  TPostavkeDimenzioniranja trojkePloca = ResetkaPloca(25, 4, {1, 2});
+  trojkePloca.Debljine = {25, 30, 40};
   const TRed redovi[] = {
       {"jezgre", PlitkiTemelj(), K, jezgre},
       {"ploce", ZadaniUlaz(), K, ResetkaPloca(30, 4, {2})},
+      // Five triples of the plate grid, each walked to its cheapest plate.
+      {"ploce_trojke", ZadaniUlaz(), K, trojkePloca},
       // The cone of the small foundation stops every candidate: the strongest one is told.
       {"nista_ne_prolazi",
        MaliTemelj(),

@@ -54,6 +54,7 @@ struct TBrojac {
   int Tlak = 0;     // the compression rule
   int Stozac = 0;   // the concrete cone at its position
   int Rub = 0;      // concrete edge failure towards the x face at its position
+  int Red = 0;      // the row rule on the joint's plate
 };
 }  // namespace
 
@@ -75,6 +76,7 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     n.Tlak += TlakPrevelikNaPloci(U, R);
     n.Stozac += StozacPreslabNaAx(GranicaVlaka(U), U, R);
     n.Rub += RubPreslabNaAx(U, R);
+    n.Red += RedPadaNaPloci(GranicaVlaka(U), U, R);
 
     TUlaz P;
     if (!NaRubu(U, P)) continue;
@@ -104,6 +106,12 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
     EXPECT_FALSE(RubPreslabNaAx(P, R));
     EXPECT_FALSE(RubPreslabNaAx(T, R));
 
+    // The row rule for every ay on the joint's plate at its ax, its bounds from any plate.
+    TUlaz Y = P;
+    Y.Ay = D.Ay;
+    EXPECT_FALSE(RedPadaNaPloci(GranicaVlaka(P), P, R));
+    EXPECT_FALSE(RedPadaNaPloci(GranicaVlaka(Q), Y, R));
+
     // The compression rule for every ay and every ax up to the one it is asked at.
     TUlaz C = P;
     C.Ax = P.Ax + dodatak(fg);
@@ -118,6 +126,7 @@ TEST(GranicePretrage, PravilaNeOdbacujuSpojKojiProlazi) {
   EXPECT_GT(n.Tlak, 1000);
   EXPECT_GT(n.Stozac, 1000);
   EXPECT_GT(n.Rub, 1000);
+  EXPECT_GT(n.Red, n.Vlak);
 }
 
 // The bound of the embedments: beyond NajvecaKorisnaDubina no check improves. Random joints in a
