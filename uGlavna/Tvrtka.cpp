@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view Odjeljak = "Tvrtka";
 // A logo is a picture of a few hundred kilobytes; anything far larger is no logo.
 constexpr std::size_t NajveciLogo = 8 * 1024 * 1024;
+// A firm file is three lines; one larger than this is no firm file, and is refused rather than
+// read in part.
+constexpr std::size_t NajvecaDatotekaTvrtke = 1024 * 1024;
 
 std::string_view Obrezi(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -41,8 +44,11 @@ std::string UcitajTvrtku(const std::string& datoteka, TTvrtka& T) {
     return "Datoteka tvrtke \"" + datoteka + "\" nije učitana: " + razlog + ".";
   };
   std::string bajtovi;
-  if (std::string razlog = ProcitajDatoteku(datoteka, 1024 * 1024, bajtovi); !razlog.empty())
+  if (std::string razlog = ProcitajDatoteku(datoteka, NajvecaDatotekaTvrtke, bajtovi);
+      !razlog.empty())
     return poruka(razlog);
+  if (bajtovi.size() > NajvecaDatotekaTvrtke)
+    return poruka("veća je od 1 MB, pa nije datoteka tvrtke");
   std::string razlog;
   const std::optional<std::string> tekst = TekstIzBajtova(bajtovi, razlog);
   if (!tekst) return poruka(razlog);

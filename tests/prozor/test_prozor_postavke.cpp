@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
 #include <deque>
@@ -331,15 +332,29 @@ TEST_F(ProzorPostavke, PodaciProjektaUObrascu) {
   EXPECT_TRUE(D->Poruke.empty());
 }
 
-// Zoomed twice as far, every sketch reaches twice as far while its labels keep their pixel
-// size: the fitted scale's, the same at every zoom.
+// Zoomed twice as far, every sketch and the diagram reach twice as far while their labels keep
+// their pixel size: the fitted scale's, the same at every zoom.
 TEST_F(ProzorPostavke, ZumPovecavaCrtezNeTekst) {
-  TPlocaSkice* ploca = K().PlocaSkice;
-  ploca->resize(636, 288);
-  const int piksela = static_cast<int>(std::lround(24 * ploca->MjeriloTeksta()));
-  for (int s = 0; s < K().IzborSkice->count(); ++s) {
-    SCOPED_TRACE(K().IzborSkice->itemText(s).toStdString());
-    K().IzborSkice->setCurrentIndex(s);
+  struct TRed {
+    std::string Opis;
+    std::function<TPlocaSkice*()> Prikazi;  // shows the box and gives it
+  };
+  std::vector<TRed> redovi;
+  for (int s = 0; s < K().IzborSkice->count(); ++s)
+    redovi.push_back({K().IzborSkice->itemText(s).toStdString(), [this, s] {
+                        K().Dim.Pogledi->setCurrentIndex(0);
+                        K().IzborSkice->setCurrentIndex(s);
+                        return K().PlocaSkice;
+                      }});
+  redovi.push_back({"Dijagram", [this] {
+                      K().Dim.Pogledi->setCurrentIndex(1);
+                      return K().Dim.PlocaDijagrama;
+                    }});
+  for (const TRed& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TPlocaSkice* ploca = r.Prikazi();
+    ploca->resize(636, 288);
+    const int piksela = static_cast<int>(std::lround(24 * ploca->MjeriloTeksta()));
     ploca->Prilagodi();
     const std::vector<TPotezSlikanja> prije = ZapisPloce(ploca);
     ploca->Zumiraj(std::log(2.0) / std::log(1.25), ploca->rect().center());

@@ -83,6 +83,13 @@ TEST_F(Tvrtka, SpremanjeIUcitavanje) {
   const std::string nema = (Mapa / "nema.ini").string();
   EXPECT_EQ(UcitajTvrtku(nema, U), "Datoteka tvrtke \"" + nema + "\" nije učitana: ne postoji.");
   EXPECT_EQ(U, (TTvrtka{"Biro Čvrsto", "", "a.png"}));
+  // A file over 1 MB was read up to 1 MB and taken as a firm file; it is refused whole.
+  const std::string velika =
+      Datoteka("velika.ini", "[Tvrtka]\r\nNaziv=X\r\n" + std::string(1024 * 1024, ';'));
+  EXPECT_EQ(UcitajTvrtku(velika, U), "Datoteka tvrtke \"" + velika +
+                                         "\" nije učitana: veća je od 1 MB, pa nije datoteka "
+                                         "tvrtke.");
+  EXPECT_EQ(U, (TTvrtka{"Biro Čvrsto", "", "a.png"}));
   EXPECT_EQ(SpremiTvrtku(ime, {"A\nB", "", ""}),
             "Datoteka tvrtke \"" + ime +
                 "\" nije spremljena: tekst sadrži prijelom retka, koji se u datoteku ne može "
