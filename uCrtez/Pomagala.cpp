@@ -57,6 +57,10 @@ void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x
           false);
 }
 
+double StranaVlaka(const TUlaz& U) {
+  return U.MEd < 0 ? 1.0 : -1.0;
+}
+
 void NacrtajProfil(TPlatno& p, const TProfil& profil, double xc, double yc, double s) {
   const double h = profil.H * s;
   const double b = profil.B * s;

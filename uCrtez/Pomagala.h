@@ -30,6 +30,11 @@ void KotaXBezOznake(TPlatno& p, double x1, double x2, double y);
 void KotaY(TPlatno& p, const std::string& oznaka, double y1, double y2, double x,
            bool lijevo = false);
 
+// The X direction from the column's axis to the anchor row on the tension side, the same in every
+// sketch: a clockwise moment (MEd >= 0) lifts the left side (-1), an anticlockwise one the right
+// side (+1).
+double StranaVlaka(const TUlaz& U);
+
 // The column's I-section in plan centred at (xc, yc): depth H along X, flange width B along Y,
 // s logical units per millimetre. Two flanges and the web; the root radius is not drawn.
 void NacrtajProfil(TPlatno& p, const TProfil& profil, double xc, double yc, double s);

@@ -87,9 +87,13 @@ void NacrtajTlocrtPloce(TPlatno& p, const TUlaz& U, const TRez& R) {
   // the section.
   if (Rs.nRedova > 1)
     KotaX(p, "2·ax = " + CijeliMm(Rs.sx), 560 - Rs.ax * s, 560 + Rs.ax * s, 400 + hy + 50);
-  if (!izmedu)
-    KotaX(p, "ax - h/2 = " + CijeliMm(Rs.ax - U.Profil.H / 2), 560 + U.Profil.H * s / 2,
-          560 + Rs.ax * s, 400 - hy - 18);
+  // ax - h/2, the tension row's distance from the flange, on the tension side as in the section.
+  if (!izmedu) {
+    const double x1 = 560 + StranaVlaka(U) * U.Profil.H * s / 2;
+    const double x2 = 560 + StranaVlaka(U) * Rs.ax * s;
+    KotaX(p, "ax - h/2 = " + CijeliMm(Rs.ax - U.Profil.H / 2), std::min(x1, x2), std::max(x1, x2),
+          400 - hy - 18);
+  }
   KotaY(p, "bp = " + CijeliMm(U.Bp), 400 - hy, 400 + hy, 560 + hx + 90);
   // The label of w stands left of its line, clear of the plate and of the dashed x axis.
   KotaY(p, "w = " + CijeliMm(R.w), 400 - Rs.ay * s, 400 + Rs.ay * s, 560 - hx - 40, true);
@@ -243,9 +247,7 @@ void NacrtajSilePresjeka(TPlatno& p, const TRez& R, const TMjerePresjeka& M, dou
 void NacrtajPresjek(TPlatno& p, const TUlaz& U, const TRez& R) {
   const TMjerePresjeka M = MjerePresjeka(U, R.Raspored);
   NacrtajDijelovePresjeka(p, U, R.Raspored, M);
-  // The anchor row of the tension side is on the left when the moment turns clockwise (MEd >= 0)
-  // and on the right otherwise; strana is the X direction from the axis to it.
-  const double strana = U.MEd < 0 ? 1.0 : -1.0;
+  const double strana = StranaVlaka(U);
   const double xHf = NacrtajKotePresjeka(p, U, R.Raspored, M, strana);
   NacrtajOpterecenjaPresjeka(p, U, M);
   const double xV = xHf + 10 + SirinaTeksta("Hf = " + CijeliMm(U.Hf)) + 40;

@@ -21,16 +21,20 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
 
   // The projected area Ac,N: the cone of all the anchors centred on the column when both rows
   // are in tension or the anchors stand between the flanges (their group always takes the
-  // uplift), otherwise the cone of the left row, beginning ccrN left of it or at the foundation
-  // edge when that is closer.
+  // uplift), otherwise the cone of the tension row (on the left for a clockwise moment, as in the
+  // section), beginning ccrN beyond it or at the foundation edge when that is closer.
+  const double strana = StranaVlaka(U);
   const double ly = R.Stozac.ly * s / 2;
   double X1, X2;
   if (R.Slucaj == 'B' || IzmeduPojasnica(Rs.Vrsta)) {
     X1 = 560 - R.Stozac.lx * s / 2;
     X2 = 560 + R.Stozac.lx * s / 2;
-  } else {
+  } else if (strana < 0) {
     X1 = (560 - xA) - std::min(R.Stozac.ccrN, Rs.cx) * s;
     X2 = X1 + R.Stozac.lx * s;
+  } else {
+    X2 = (560 + xA) + std::min(R.Stozac.ccrN, Rs.cx) * s;
+    X1 = X2 - R.Stozac.lx * s;
   }
   p.Pravokutnik(bRuzicasta, bCrvena, X1, 410 - ly, X2, 410 + ly);
 
@@ -40,8 +44,12 @@ void NacrtajTemelj(TPlatno& p, const TUlaz& U, const TRez& R) {
     p.Krug(bCrvena, bCrna, 560 + Rs.Sidra[static_cast<std::size_t>(i)].x * s,
            410 + Rs.Sidra[static_cast<std::size_t>(i)].y * s, 6);
 
-  // The label's cell ends 7 units above the line: 48 units keep it clear of the foundation edge.
-  KotaX(p, "cx = " + CijeliMm(Rs.cx), 560 - hx, 560 - xA, 410 + hy + 48);
+  // cx from the tension row to the edge beyond it. The label's cell ends 7 units above the line:
+  // 48 units keep it clear of the foundation edge.
+  if (strana < 0)
+    KotaX(p, "cx = " + CijeliMm(Rs.cx), 560 - hx, 560 - xA, 410 + hy + 48);
+  else
+    KotaX(p, "cx = " + CijeliMm(Rs.cx), 560 + xA, 560 + hx, 410 + hy + 48);
   KotaY(p, "cy = " + CijeliMm(Rs.cy), 410 - hy, 410 - yA, 560 + hx + 16);
   p.Tekst("Ac,N", bCrvena, X1 + 8, 410 - ly + 6, false);
   p.Tekst("Lf x Bf = " + CijeliMm(U.Lf) + " x " + CijeliMm(U.Bf) + " mm", bCrna, 560, 410 - hy - 40,

@@ -97,6 +97,17 @@ TEST(NacrtajSkicu, RadniSpojeviKaoZapisi) {
       // Anchors outside the flanges with shear along y: the plan's two shear arrows and the edge
       // towards x with its share; the other sketches are the default joint's.
       {"j3_skica", SpojJ3, rsIzvanPojasnica, true, {1, 5}},
+      // The default joint with an anticlockwise moment: the tension row on the right in every
+      // sketch (the plan's ax - h/2, the section, the cone of one row and cx).
+      {"minus_m_skica",
+       [] {
+         TUlaz U = ZadaniUlaz();
+         U.MEd = -60;
+         return U;
+       },
+       rsIzvanPojasnica,
+       true,
+       {1, 2, 3, 4, 5}},
   };
   for (const auto& r : redovi) {
     const TUlaz U = r.spoj();
@@ -108,6 +119,58 @@ TEST(NacrtajSkicu, RadniSpojeviKaoZapisi) {
     for (int broj : r.skice) {
       SCOPED_TRACE(std::string(r.ime) + std::to_string(broj));
       EXPECT_TRUE(KaoZapisSkice(Skica(broj, U, R), broj, r.ime));
+    }
+  }
+}
+
+// The sketches agree on the side of the tension row for either sense of the moment: the section's
+// FT arrow, the plan's ax - h/2 dimension, the foundation plan's cone of one row and its cx all
+// stand on the same side of the column's axis; a moment that lifts both rows centres the cone.
+TEST(NacrtajSkicu, StranaVlakaJednakaUSvimSkicama) {
+  const struct {
+    const char* opis;
+    double NEd, MEd;
+    double strana;  // -1 left, +1 right
+    bool jedanRed;  // the cone of one row, not of the group
+  } redovi[] = {
+      {"clockwise moment", 150, 60, -1, true},
+      {"anticlockwise moment", 150, -60, 1, true},
+      {"no moment, compression", 900, 0, -1, true},
+      {"anticlockwise, both rows in tension", -400, -20, 1, false},
+  };
+  // The X of a text's centre in a sketch, from its leading words.
+  auto sredina = [](const std::vector<TPozivZapisa>& p, const std::string& pocetak) {
+    for (const auto& c : p)
+      if (c.Vrsta == "Tekst" && c.Tekst.rfind(pocetak, 0) == 0) {
+        const TOkvir o =
+            OkvirTeksta(c.Tekst, c.Brojevi[0], c.Brojevi[1], c.Kljucevi.at("centrirano") == "1");
+        return (o.X1 + o.X2) / 2;
+      }
+    ADD_FAILURE() << "no label " << pocetak;
+    return 0.0;
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.opis);
+    TUlaz U = ZadaniUlaz();
+    U.NEd = r.NEd;
+    U.MEd = r.MEd;
+    TRez R;
+    Proracun(U, R);
+    ASSERT_TRUE(R.Ok);
+    ASSERT_EQ(R.Slucaj != 'B', r.jedanRed);
+    const auto presjek = Pozivi(2, U, R), tlocrt = Pozivi(1, U, R), temelj = Pozivi(3, U, R);
+    if (R.FTEd > 0) {
+      EXPECT_EQ(sredina(presjek, "FT") > 480, r.strana > 0) << "the section's FT";
+    }
+    EXPECT_EQ(sredina(presjek, "zT = ") > 480, r.strana > 0) << "zT";
+    EXPECT_EQ(sredina(tlocrt, "ax - h/2 = ") > 560, r.strana > 0) << "ax - h/2";
+    EXPECT_EQ(sredina(temelj, "cx = ") > 560, r.strana > 0) << "cx";
+    ASSERT_EQ(temelj[2].Kljucevi.at("ispuna"), "7");
+    const double sredinaStosca = (temelj[2].Brojevi[0] + temelj[2].Brojevi[2]) / 2;
+    if (r.jedanRed) {
+      EXPECT_EQ(sredinaStosca > 560, r.strana > 0) << "the cone of one row";
+    } else {
+      EXPECT_NEAR(sredinaStosca, 560, 1e-6) << "the group's cone";
     }
   }
 }
@@ -186,8 +249,9 @@ TEST(NacrtajSkicu, KoordinateZadanogSpoja) {
       {1, 24, "Tekst boja=0 560 26 centrirano=1 \"hp = 420\""},
       {1, 27, "Linija boja=0 debljina=1 272 720 848 720 crtkano=0"},
       {1, 28, "Tekst boja=0 560 686 centrirano=1 \"2·ax = 320\""},
-      {1, 31, "Linija boja=0 debljina=1 740 112 848 112 crtkano=0"},
-      {1, 32, "Tekst boja=0 794 78 centrirano=1 \"ax - h/2 = 60\""},
+      // ax - h/2 on the tension side, left of the column for a clockwise moment.
+      {1, 31, "Linija boja=0 debljina=1 272 112 380 112 crtkano=0"},
+      {1, 32, "Tekst boja=0 326 78 centrirano=1 \"ax - h/2 = 60\""},
       {1, 35, "Linija boja=0 debljina=1 1028 130 1028 670 crtkano=0"},
       {1, 36, "Tekst boja=0 1038 390 centrirano=0 \"bp = 300\""},
       // w: the line 40 left of the plate, its label ending 10 left of it (84.73 wide).
@@ -738,6 +802,8 @@ const TSpojTablice SpojeviTablice[] = {
     {"wide plate", [](TUlaz& U) { U.Hp = 600, U.Bp = 450, U.Ax = 250, U.Ay = 170; }},
     {"narrow thin foundation: c'1", [](TUlaz& U) { U.Lf = 2000, U.Bf = 700, U.Hf = 500; }},
     {"small foundation", [](TUlaz& U) { U.Lf = 700, U.Bf = 600, U.Hf = 600, U.Hef = 300; }},
+    {"small foundation, anticlockwise moment",
+     [](TUlaz& U) { U.Lf = 700, U.Bf = 600, U.Hf = 600, U.Hef = 300, U.MEd = -60; }},
     {"deep column",
      [](TUlaz& U) {
        PostaviProfil(U, ZadaniProfil + 8);  // HEB 360
