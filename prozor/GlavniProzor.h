@@ -39,6 +39,7 @@ class QTimer;
 class QTableView;
 class QTabWidget;
 class TModelKombinacija;
+class TModelProvjera;
 
 constexpr int BrojKartica = 5;
 
@@ -172,6 +173,11 @@ struct TKontrole {
   std::array<QLabel*, BrojPodatakaProjekta> OznakeProjekta{};
   std::array<QLineEdit*, BrojPodatakaProjekta> PoljaProjekta{};
   QSplitter* Razdjelnik = nullptr;  // the memo above, the sketch selector and box below
+  // The memo: the table of the check rows, and below it the lines of the summary that are no
+  // check row (the verdict, the stiffness and the warnings, or why there is no result).
+  QWidget* OkvirMemoa = nullptr;
+  QTableView* Provjere = nullptr;
+  QAction* KopirajProvjere = nullptr;  // Ctrl+C and "Kopiraj" of the table's context menu
   QPlainTextEdit* Memo = nullptr;
   QWidget* OkvirSkice = nullptr;
   QComboBox* IzborSkice = nullptr;
@@ -233,6 +239,10 @@ class TMainForm : public QMainWindow {
   void NaredbaPonisti();
   void NaredbaPonovi();
   const TModelKombinacija& ModelKombinacija() const { return *FModelKombinacija; }
+  // The memo's check rows; copying puts the selected rows (every row when none is selected) on
+  // the clipboard as tab-separated text with a heading row.
+  const TModelProvjera& ModelProvjera() const { return *FModelProvjera; }
+  void NaredbaKopirajProvjere();
 
   // What the controls hold, and putting a form into them.
   TObrazac ProcitajObrazac() const;
@@ -299,7 +309,8 @@ class TMainForm : public QMainWindow {
   // Disables the controls the chosen anchor layout does not use, with the reason as tooltip,
   // and enables the rest.
   void OsvjeziNekoristeneKontrole();
-  void PrikaziRedove(const std::vector<TRedSazetka>& redovi);
+  // The summary in the memo: its check rows in the table, its other lines below it.
+  void PrikaziSazetak(TTablicaSazetka T);
   void IscrtajSkicu(QPainter& p, double mjerilo, double mjeriloTeksta);
   // After every calculation, successful or not: the required plate thickness and the diagram
   // once the form has settled, or none at once when the calculation failed.
@@ -352,6 +363,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TDijalozi> FDijalozi;
   // The load combinations as the table shows them; row 1's loads are the NEd, MEd and VEd fields.
   TModelKombinacija* FModelKombinacija = nullptr;
+  TModelProvjera* FModelProvjera = nullptr;
   std::pair<int, int> FPrvaLosaCelija{-1, -1};  // selected when it first goes bad
   bool FTlakNegativan = false;             // the import step's check box as the user last left it
   std::vector<std::string> FNaziviIzbora;  // the names the sketch's list holds

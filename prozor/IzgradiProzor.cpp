@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,11 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "Katalozi.h"
+#include "ModelProvjera.h"
 #include "Raspored.h"
 #include "Skice.h"
 
@@ -253,17 +256,43 @@ void TMainForm::IzgradiMemo() {
   K.Razdjelnik->setObjectName(QStringLiteral("Razdjelnik"));
   K.Razdjelnik->setHandleWidth(RazmakRazdjelnika);
   K.Razdjelnik->setChildrenCollapsible(false);
-  K.Memo = new QPlainTextEdit(K.Razdjelnik);
+  K.OkvirMemoa = new QWidget(K.Razdjelnik);
+  auto* stupac = new QVBoxLayout(K.OkvirMemoa);
+  stupac->setContentsMargins(0, 0, 0, 0);
+  stupac->setSpacing(RazmakIzboraSkice);
+
+  FModelProvjera = new TModelProvjera(this);
+  K.Provjere = new QTableView(K.OkvirMemoa);
+  K.Provjere->setModel(FModelProvjera);
+  K.Provjere->setSelectionBehavior(QAbstractItemView::SelectRows);
+  K.Provjere->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  K.Provjere->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  K.Provjere->setWordWrap(false);
+  K.Provjere->verticalHeader()->hide();
+  K.Provjere->verticalHeader()->setDefaultSectionSize(K.Provjere->fontMetrics().height() + 4);
+  K.Provjere->horizontalHeader()->setStretchLastSection(true);
+  K.Provjere->horizontalHeader()->setHighlightSections(false);
+  // Ctrl+C while the table has the focus, and its context menu.
+  K.KopirajProvjere = new QAction(QStringLiteral("Kopiraj"), K.Provjere);
+  K.KopirajProvjere->setShortcut(QKeySequence::Copy);
+  K.KopirajProvjere->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(K.KopirajProvjere, &QAction::triggered, this, [this] { NaredbaKopirajProvjere(); });
+  K.Provjere->addAction(K.KopirajProvjere);
+  K.Provjere->setContextMenuPolicy(Qt::ActionsContextMenu);
+  stupac->addWidget(K.Provjere, 2);
+
+  K.Memo = new QPlainTextEdit(K.OkvirMemoa);
   K.Memo->setReadOnly(true);
   K.Memo->setUndoRedoEnabled(false);
   K.Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   K.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   K.Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // The summary is a table in columns: it needs a face of fixed pitch.
+  // The lines below the table keep the summary's face of fixed pitch.
   QFont f(QStringLiteral("Courier New"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
   K.Memo->setFont(f);
+  stupac->addWidget(K.Memo, 1);
 }
 
 void TMainForm::IzgradiSkicu() {

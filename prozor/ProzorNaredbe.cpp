@@ -13,9 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,35 +40,6 @@ namespace {
 
 // The background of a field or list whose value the calculation cannot take.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
-
-QTextCharFormat OblikReda(const TRedSazetka& r) {
-  QTextCharFormat f;
-  switch (r.Vrsta) {
-    case TVrstaReda::Obican:
-      break;
-    case TVrstaReda::Pada:
-    case TVrstaReda::Greska:
-      f.setForeground(Crvena);
-      break;
-    case TVrstaReda::NeZadovoljava:
-      f.setForeground(Crvena);
-      f.setFontWeight(QFont::Bold);
-      break;
-    case TVrstaReda::Zadovoljava:
-      f.setForeground(Zelena);
-      f.setFontWeight(QFont::Bold);
-      break;
-    case TVrstaReda::ZadovoljavaUzUvjete:
-      f.setForeground(Jantarna);
-      f.setFontWeight(QFont::Bold);
-      break;
-    case TVrstaReda::Upozorenje:
-      f.setForeground(Jantarna);
-      break;
-  }
-  if (r.Mjerodavan) f.setFontWeight(QFont::Bold);
-  return f;
-}
 
 const char* const SvojstvoPogreske = "neispravno";
 
@@ -127,7 +95,7 @@ bool TMainForm::Preracunaj() {
     // Results of values no longer in the form are not shown in the memo; the sketch stays,
     // greyed as out of date.
     FIzracunato = false;
-    PrikaziRedove(RedoviBezRezultata(poruke));
+    PrikaziSazetak(TablicaBezRezultata(poruke));
     K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
     K.Krutost->clear();
     K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
@@ -151,7 +119,7 @@ bool TMainForm::Preracunaj() {
     for (TPopis p : kontrole.Popisi) oznake.push_back({K.Popisi[p], tekst});
   }
   OznaciKontrole(oznake);
-  PrikaziRedove(RedoviSazetka(FOvojnica, FKombinacijeProracuna, FRez));
+  PrikaziSazetak(TablicaSazetka(FOvojnica, FKombinacijeProracuna, FRez));
   K.Presuda->setText(
       QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)));
   K.Krutost->setText(QString::fromStdString(KlasaKrutosti(FOvojnica)));
@@ -200,28 +168,6 @@ void TMainForm::NaredbaProracunaj() {
   // The same calculation as on every change; the command also says what stopped it, the
   // first field without a number.
   if (!Preracunaj()) FDijalozi->Greska(this, FPoruke.constFirst());
-}
-
-void TMainForm::PrikaziRedove(const std::vector<TRedSazetka>& redovi) {
-  QStringList tekst;
-  for (const TRedSazetka& r : redovi) tekst << QString::fromStdString(r.Tekst);
-  // One replacement of the whole text and one edit block for the colours, so that the memo is
-  // redrawn once. The lines hold no line breaks, so that line i is block i.
-  K.Memo->setPlainText(tekst.join(QLatin1Char('\n')));
-  QTextCursor c(K.Memo->document());
-  c.beginEditBlock();
-  QTextBlock b = K.Memo->document()->begin();
-  for (const TRedSazetka& r : redovi) {
-    if (!b.isValid()) break;
-    const QTextCharFormat f = OblikReda(r);
-    if (f.propertyCount() > 0) {
-      c.setPosition(b.position());
-      c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-      c.setCharFormat(f);
-    }
-    b = b.next();
-  }
-  c.endEditBlock();
 }
 
 void TMainForm::NaredbaOProgramu() {

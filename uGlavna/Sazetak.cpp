@@ -135,43 +135,51 @@ std::vector<std::string> SamoTekst(std::vector<TRedSazetka> redovi) {
 }
 }  // namespace
 
-std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKombinacija> K,
-                                       const TRez& R) {
-  if (K.size() == 1) return RedoviSazetka(R);
-  std::vector<TRedSazetka> redovi;
+std::array<std::string_view, 7> CelijeReda(const TRedProvjere& r) {
+  return {r.Provjera, r.Tocka, r.Ed, r.Rd, r.Jedinica, r.Eta, r.Kombinacija};
+}
+
+TTablicaSazetka TablicaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, const TRez& R) {
+  if (K.size() == 1) return TablicaSazetka(R);
+  TTablicaSazetka T;
+  T.Kombinacije = true;
   if (!O.Ok) {
-    redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
+    T.Ispod.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
     for (const TGreskaOvojnice& g : O.Greske)
-      redovi.push_back({" - " + g.Poruka, TVrstaReda::Greska});
-    return redovi;
+      T.Ispod.push_back({" - " + g.Poruka, TVrstaReda::Greska});
+    return T;
   }
+  T.Rezultat = true;
   const auto naziv = [&](int k) -> const std::string& { return K[k].Naziv; };
-  redovi.push_back({Red("Provjera", "Ed", "Rd", "eta") + "  Kombinacija"});
   bool mjerodavan = false;  // the first row reaching the largest utilisation governs
   for (const TRedOvojnice& P : O.Redovi) {
     if (!P.Mjerodavna()) continue;
     const bool ovaj = !mjerodavan && O.MaxEta > 0 && P.Eta == O.MaxEta;
     mjerodavan = mjerodavan || ovaj;
-    redovi.push_back({Red(P.Naziv, TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
-                          TekstIskoristenosti(P.Eta)) +
-                          "  " + naziv(P.Kombinacija),
-                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, ovaj});
+    T.Provjere.push_back(
+        {P.Naziv, NormaITocka(P.Id), TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
+         TekstIskoristenosti(P.Eta), P.Jedinica, naziv(P.Kombinacija),
+         PresudaSpoja(P.Eta, O.Kombinacije[P.Kombinacija].VrsteUpozorenja), P.Eta > 1, ovaj});
   }
-  redovi.push_back({""});
-  redovi.push_back(
+  T.Ispod.push_back(
       {RedPresude(O.MaxEta, O.VrsteUpozorenja, NazivMjerodavne(O), naziv(O.Mjerodavna)),
        VrstaPresude(O.MaxEta, O.VrsteUpozorenja)});
   if (PresudaSpoja(O.MaxEta, O.VrsteUpozorenja) == TPresuda::ZadovoljavaUzUvjete)
-    redovi.push_back({RedUvjeta(O.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
+    T.Ispod.push_back({RedUvjeta(O.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
   if (IzmeduPojasnica(R.Raspored.Vrsta))
-    redovi.push_back({RedZglobnogSpoja});
+    T.Ispod.push_back({RedZglobnogSpoja});
   else if (O.Krutost >= 0 && O.Kombinacije[O.Krutost].Sjini > 0)
-    redovi.push_back({RedKrutosti(R, O.Kombinacije[O.Krutost], naziv(O.Krutost))});
+    T.Ispod.push_back({RedKrutosti(R, O.Kombinacije[O.Krutost], naziv(O.Krutost))});
   for (const TUpozorenjeOvojnice& u : O.Upozorenja) {
-    redovi.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
-                      TVrstaReda::Upozorenje});
+    T.Ispod.push_back({"UPOZORENJE: " + u.Tekst + " [" + PopisKombinacija(K, u.Kombinacije) + "]",
+                       TVrstaReda::Upozorenje});
   }
-  return redovi;
+  return T;
+}
+
+std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKombinacija> K,
+                                       const TRez& R) {
+  return RedoviSazetka(TablicaSazetka(O, K, R));
 }
 
 std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKombinacija> K,
@@ -179,43 +187,87 @@ std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKomb
   return SamoTekst(RedoviSazetka(O, K, R));
 }
 
-std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
-  std::vector<TRedSazetka> redovi;
+TTablicaSazetka TablicaSazetka(const TRez& R) {
+  TTablicaSazetka T;
   if (!R.Ok) {
-    redovi.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
+    T.Ispod.push_back({NaslovGresaka + ":", TVrstaReda::Greska});
     const int n = std::clamp(R.BrojGresaka, 0, MaxGresaka);
     for (int i = 0; i < n; ++i)
-      redovi.push_back({" - " + std::string(PorukaGreske(R.Greske[i])), TVrstaReda::Greska});
-    return redovi;
+      T.Ispod.push_back({" - " + std::string(PorukaGreske(R.Greske[i])), TVrstaReda::Greska});
+    return T;
   }
-
-  redovi.push_back({Red("Provjera", "Ed", "Rd", "eta")});
+  T.Rezultat = true;
   const int mjerodavna = MjerodavnaProvjera(R);
   const int np = std::clamp(R.BrojProvjera, 0, MaxProvjera);
   for (int i = 0; i < np; ++i) {
     const TProvjera& P = R.Provjere[i];
     if (!P.Mjerodavna) continue;
-    redovi.push_back({Red(std::string(P.Naziv), TekstDjelovanja(P.Ed, P.Jedinica),
-                          BrojUTekst(P.Rd, 2), TekstIskoristenosti(P.Eta)),
-                      P.Eta > 1 ? TVrstaReda::Pada : TVrstaReda::Obican, i == mjerodavna});
+    T.Provjere.push_back({std::string(P.Naziv), NormaITocka(P.Id),
+                          TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
+                          TekstIskoristenosti(P.Eta), std::string(P.Jedinica), "",
+                          PresudaSpoja(P.Eta, R.VrsteUpozorenja), P.Eta > 1, i == mjerodavna});
   }
-  redovi.push_back({""});
-  redovi.push_back({RedPresude(R), VrstaPresude(R.MaxEta, R.VrsteUpozorenja)});
+  T.Ispod.push_back({RedPresude(R), VrstaPresude(R.MaxEta, R.VrsteUpozorenja)});
   if (PresudaSpoja(R) == TPresuda::ZadovoljavaUzUvjete)
-    redovi.push_back({RedUvjeta(R.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
+    T.Ispod.push_back({RedUvjeta(R.VrsteUpozorenja), TVrstaReda::ZadovoljavaUzUvjete});
   // A record without a stiffness (its stage never ran) has no line.
   if (IzmeduPojasnica(R.Raspored.Vrsta))
-    redovi.push_back({RedZglobnogSpoja});
+    T.Ispod.push_back({RedZglobnogSpoja});
   else if (R.Sjini > 0)
-    redovi.push_back({RedKrutosti(R, KrutostRezultata(R), "")});
+    T.Ispod.push_back({RedKrutosti(R, KrutostRezultata(R), "")});
   const int nu = std::clamp(R.BrojUpozorenja, 0, MaxUpozorenja);
   for (int i = 0; i < nu; ++i)
-    redovi.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});
+    T.Ispod.push_back({"UPOZORENJE: " + R.Upozorenja[i], TVrstaReda::Upozorenje});
+  return T;
+}
+
+std::vector<TRedSazetka> RedoviSazetka(const TTablicaSazetka& T) {
+  if (!T.Rezultat) return T.Ispod;
+  // With combinations each row names its governing one in a fifth column.
+  const auto kombinacija = [&](const std::string& k) { return T.Kombinacije ? "  " + k : ""; };
+  std::vector<TRedSazetka> redovi;
+  redovi.push_back({Red("Provjera", "Ed", "Rd", "eta") + kombinacija("Kombinacija")});
+  for (const TRedProvjere& P : T.Provjere)
+    redovi.push_back({Red(P.Provjera, P.Ed, P.Rd, P.Eta) + kombinacija(P.Kombinacija),
+                      P.Pada ? TVrstaReda::Pada : TVrstaReda::Obican, P.Mjerodavan});
+  redovi.push_back({""});
+  redovi.insert(redovi.end(), T.Ispod.begin(), T.Ispod.end());
   return redovi;
+}
+
+std::vector<TRedSazetka> RedoviSazetka(const TRez& R) {
+  return RedoviSazetka(TablicaSazetka(R));
 }
 
 std::vector<std::string> IspisiSazetak(const TRez& R) {
   return SamoTekst(RedoviSazetka(R));
+}
+
+std::string TablicaUTsv(const TTablicaSazetka& T, std::span<const int> redovi) {
+  std::string tsv;
+  const auto dodaj = [&tsv](const auto& celije) {
+    bool prva = true;
+    for (const auto& c : celije) {
+      if (!prva) tsv += '\t';
+      prva = false;
+      for (const char z : c) tsv += (z == '\t' || z == '\n' || z == '\r') ? ' ' : z;
+    }
+    tsv += '\n';
+  };
+  dodaj(StupciSazetka);
+  if (redovi.empty()) {
+    for (const TRedProvjere& r : T.Provjere) dodaj(CelijeReda(r));
+  } else {
+    for (const int i : redovi)
+      if (i >= 0 && i < static_cast<int>(T.Provjere.size())) dodaj(CelijeReda(T.Provjere[i]));
+  }
+  return tsv;
+}
+
+TTablicaSazetka TablicaBezRezultata(const std::vector<std::string>& poruke) {
+  TTablicaSazetka T;
+  T.Ispod = RedoviBezRezultata(poruke);
+  return T;
 }
 
 std::vector<TRedSazetka> RedoviBezRezultata(const std::vector<std::string>& poruke) {

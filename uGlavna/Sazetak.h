@@ -2,11 +2,14 @@
 // largest utilisation with its verdict and the warnings.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Kombinacije.h"
+#include "Presuda.h"
 #include "Rez.h"
 
 // What a line of the summary says, so that the window can colour it without reading its text.
@@ -28,6 +31,49 @@ struct TRedSazetka {
   bool Mjerodavan = false;  // the check row with the largest utilisation
 };
 
+// A check row of the summary cell by cell, every number as the summary writes it.
+struct TRedProvjere {
+  std::string Provjera;     // the check's name
+  std::string Tocka;        // the standard and its clause, "HRN EN 1992-4, 7.2.1.4"
+  std::string Ed, Rd, Eta;  // decimal comma; "> 1" for an exhausted resistance
+  std::string Jedinica;     // of Ed and Rd
+  std::string Kombinacija;  // the governing combination; empty for a single load case
+  // The row's own verdict: its utilisation with the warnings of its combination.
+  TPresuda Stanje = TPresuda::Zadovoljava;
+  bool Pada = false;        // the utilisation is above 1
+  bool Mjerodavan = false;  // the row with the largest utilisation
+};
+
+// The summary as a table of its check rows and the lines that follow it.
+struct TTablicaSazetka {
+  bool Rezultat = false;     // calculated: the check rows, then the verdict
+  bool Kombinacije = false;  // an envelope of more than one combination
+  std::vector<TRedProvjere> Provjere;
+  // Without a result the error lines; with one the verdict, the conditions that do not hold, the
+  // stiffness and the warnings.
+  std::vector<TRedSazetka> Ispod;
+};
+
+// The headings of the table's columns, in the order of TRedProvjere's cells.
+inline constexpr std::array<std::string_view, 7> StupciSazetka = {
+    "Provjera", "Norma, točka", "Ed", "Rd", "Jedinica", "eta", "Kombinacija"};
+// The cells of a row in the order of StupciSazetka; they refer to the row.
+std::array<std::string_view, 7> CelijeReda(const TRedProvjere& r);
+
+TTablicaSazetka TablicaSazetka(const TRez& R);
+// With one combination the table of R, its result; with more each row names its governing
+// combination.
+TTablicaSazetka TablicaSazetka(const TOvojnica& O, std::span<const TKombinacija> K, const TRez& R);
+TTablicaSazetka TablicaBezRezultata(const std::vector<std::string>& poruke);
+
+// Tab-separated text that a spreadsheet reads: the heading row, then the rows `redovi` of the
+// table (every row when empty), each line ended by a line break. A tab or line break inside a
+// cell becomes a space, so that every line keeps its columns.
+std::string TablicaUTsv(const TTablicaSazetka& T, std::span<const int> redovi = {});
+
+// The lines of the summary, as the command line prints them: the table's rows in columns, an
+// empty line, then the lines below it.
+std::vector<TRedSazetka> RedoviSazetka(const TTablicaSazetka& T);
 std::vector<TRedSazetka> RedoviSazetka(const TRez& R);
 // The lines of RedoviSazetka without their kinds.
 std::vector<std::string> IspisiSazetak(const TRez& R);

@@ -47,9 +47,6 @@ int BrojPoglavljaProracuna();
 // combination with its loads, its largest utilisation and the check that gives it.
 void NapisiKombinacije(TIzlazIzvjestaja& Izlaz, const TDodatakIzvjestaja& D);
 
-// The standard of a check row with the clause of the check, "HRN EN 1992-4, 7.2.1.4".
-std::string NormaITocka(TIdProvjere id);
-
 // The anchors' resistance of the tension side, F_a = min(terms), divided by 1 + Q/F_T,Ed when
 // prying acts: `oznake` the terms' symbols and `vrijednosti` their values, both "; "-separated.
 void NapisiFa(TIzlazIzvjestaja& Izlaz, const TRez& R, const std::string& oznake,

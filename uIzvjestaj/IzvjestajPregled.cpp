@@ -16,14 +16,6 @@ struct TRedPregleda {
 };
 }  // namespace
 
-std::string NormaITocka(TIdProvjere id) {
-  const TOpisProvjere& opis = OpisProvjere(id);
-  std::string s(opis.Norma);
-  s += ", ";
-  s += opis.Tocka;
-  return s;
-}
-
 void NapisiPregledProvjera(TIzlazIzvjestaja& Izlaz, const TRez& R, const TDodatakIzvjestaja& D) {
   std::vector<TRedPregleda> redovi;
   std::size_t mjerodavni = 0;  // the row of the verdict, when there is one

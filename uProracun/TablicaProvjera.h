@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 enum TIdProvjere : unsigned char {
@@ -81,6 +82,15 @@ inline constexpr std::array<TOpisProvjere, BrojVrstaProvjera> OpisiProvjera = []
 
 constexpr const TOpisProvjere& OpisProvjere(TIdProvjere id) {
   return OpisiProvjera[id];
+}
+
+// The standard of a check row with the clause of the check, "HRN EN 1992-4, 7.2.1.4".
+inline std::string NormaITocka(TIdProvjere id) {
+  const TOpisProvjere& opis = OpisProvjere(id);
+  std::string s(opis.Norma);
+  s += ", ";
+  s += opis.Tocka;
+  return s;
 }
 
 namespace detalji_provjera {

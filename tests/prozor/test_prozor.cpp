@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -50,7 +51,9 @@
 #include "GlavniProzor.h"
 #include "Iskoristenost.h"
 #include "Katalozi.h"
+#include "MemoProzora.h"
 #include "ModelKombinacija.h"
+#include "ModelProvjera.h"
 #include "Obrazac.h"
 #include "Pokretanje.h"
 #include "Pomoc.h"
@@ -171,16 +174,10 @@ class TDijaloziProba : public TDijalozi {
   }
 };
 
-std::string Spoji(const std::vector<std::string>& redovi) {
-  std::string s;
-  for (const std::string& r : redovi) s += (s.empty() ? "" : "\n") + r;
-  return s;
-}
-
 std::string SazetakZadanogSpoja() {
   TRez R;
   Proracun(ZadaniUlaz(), R);
-  return Spoji(IspisiSazetak(R));
+  return OcekivaniMemo(TablicaSazetka(R));
 }
 
 // The summary the calculation gives for a form.
@@ -189,7 +186,7 @@ std::string SazetakObrasca(const TObrazac& O) {
   if (!PrikupiUlaz(O, U).empty()) return "";
   TRez R;
   Proracun(U, R);
-  return Spoji(IspisiSazetak(R));
+  return OcekivaniMemo(TablicaSazetka(R));
 }
 
 QByteArray Sadrzaj(const QString& datoteka) {
@@ -208,7 +205,7 @@ class Prozor : public ::testing::Test {
     P = std::make_unique<TMainForm>(std::move(d));
   }
   const TKontrole& K() const { return P->Kontrole(); }
-  std::string Memo() const { return K().Memo->toPlainText().toStdString(); }
+  std::string Memo() const { return MemoProzora(K()); }
   void Proracunaj() { K().Gumbi[0]->click(); }
 
   TDijaloziProba* D = nullptr;
@@ -270,7 +267,7 @@ TEST_F(Prozor, FormaGumbiIOkviri) {
   QCoreApplication::processEvents();
   const QWidget* povrsina = K().Povrsina;
   ASSERT_EQ(povrsina->size(), QSize(1010, 636));
-  OcekujMjestoNaPovrsini(K().Memo, povrsina, 366, 42, 636, 270);
+  OcekujMjestoNaPovrsini(K().OkvirMemoa, povrsina, 366, 42, 636, 270);
   OcekujMjestoNaPovrsini(K().IzborSkice, povrsina, 366, 318, 400, 21);
   // The side tabs of the sketch and the diagram take their width at the right.
   const int bocne = K().Dim.Pogledi->tabBar()->width();
@@ -433,6 +430,7 @@ TEST_F(Prozor, SlovoUPoljuOznacavaPoljeIBriseRezultate) {
     EXPECT_FALSE(TMainForm::Oznaceno(K().Polja[i])) << i;
   }
   EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
+  EXPECT_EQ(K().Provjere->model()->rowCount(), 0);
   EXPECT_EQ(Memo().find("ZADOVOLJAVA"), std::string::npos);
   EXPECT_EQ(K().Presuda->text().toStdString().rfind("NEMA REZULTATA", 0), 0u);
   EXPECT_TRUE(K().Krutost->text().isEmpty());
@@ -466,6 +464,56 @@ TEST_F(Prozor, PogreskeUlazaZasivljujuSkicu) {
     SCOPED_TRACE(s);
     K().IzborSkice->setCurrentIndex(s);
     EXPECT_TRUE(Zastarjela(K().PlocaSkice));
+  }
+}
+
+// Copying the memo's table, by the key or its context menu: the selected rows (every row while
+// none is) as tab-separated text with the heading row, the summary's cells as they stand.
+TEST_F(Prozor, KopiranjeTabliceProvjera) {
+  P->show();
+  QApplication::setActiveWindow(P.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.get()));
+  QTableView* T = K().Provjere;
+  const TTablicaSazetka ocekivana = TablicaSazetka(P->Rez());
+  ASSERT_GE(ocekivana.Provjere.size(), 3u);
+  ASSERT_EQ(T->model()->rowCount(), int(ocekivana.Provjere.size()));
+  QAction* kopiraj = nullptr;
+  for (QAction* a : T->actions())
+    if (a->text() == QStringLiteral("Kopiraj")) kopiraj = a;
+  ASSERT_NE(kopiraj, nullptr);
+  EXPECT_EQ(T->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+  const struct {
+    const char* Opis;
+    std::vector<int> Odabrani;
+    bool Tipkom;  // Ctrl+C, else the context menu's "Kopiraj"
+  } redovi[] = {
+      {"nothing selected, by the key", {}, true},
+      {"nothing selected, by the menu", {}, false},
+      {"two rows, by the key", {2, 0}, true},
+      {"one row, by the menu", {1}, false},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    QApplication::clipboard()->clear();
+    T->clearSelection();
+    for (int red : r.Odabrani)
+      T->selectionModel()->select(T->model()->index(red, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (r.Tipkom) {
+      T->setFocus();
+      QTest::keyClick(T, Qt::Key_C, Qt::ControlModifier);
+    } else {
+      kopiraj->trigger();
+    }
+    std::vector<int> odabrani = r.Odabrani;
+    std::sort(odabrani.begin(), odabrani.end());
+    const std::string tekst = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(tekst, TablicaUTsv(ocekivana, odabrani));
+    // The heading, then as many lines as rows.
+    const std::size_t redaka = odabrani.empty() ? ocekivana.Provjere.size() : odabrani.size();
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'), std::ptrdiff_t(redaka + 1));
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\t'), std::ptrdiff_t(6 * (redaka + 1)));
   }
 }
 
@@ -540,7 +588,7 @@ TEST_F(Prozor, SpremiIUcitajVracajuSvakuKontrolu) {
   ASSERT_TRUE(PrikupiUlaz(izmijenjeni, U).empty());
   TRez R;
   Proracun(U, R);
-  EXPECT_EQ(Memo(), Spoji(IspisiSazetak(R)));
+  EXPECT_EQ(Memo(), OcekivaniMemo(TablicaSazetka(R)));
   EXPECT_EQ(P->Izracunato(), R.Ok);
   EXPECT_EQ(P->ZadnjaDatoteka(), datoteka);
 }
@@ -569,10 +617,7 @@ TEST_F(Prozor, ProracunSvihKombinacija) {
   ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
   const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
   ASSERT_EQ(S.Kombinacije.size(), 3u);
-  std::string ocekivano;
-  for (const std::string& r : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
-    ocekivano += (ocekivano.empty() ? "" : "\n") + r;
-  EXPECT_EQ(Memo(), ocekivano);
+  EXPECT_EQ(Memo(), OcekivaniMemo(TablicaSazetka(S.Ovojnica, S.Kombinacije, S.Rez)));
   EXPECT_NE(Memo().find("Najveća iskorištenost: 0,957 (GSN 2 - vjetar (odizanje))"),
             std::string::npos);
   EXPECT_TRUE(P->Izracunato());
@@ -1265,10 +1310,11 @@ TBojaReda BojaReda(const QPlainTextEdit* memo, int red) {
   return {f.foreground().color(), f.fontWeight() == QFont::Bold};
 }
 
-// Failing rows red, the governing row bold, the verdict green or red, warnings amber; the text is
-// the summary's, and the status line repeats the verdict with the governing check.
+// The table's rows as the result's relevant check rows, in their order: each in its own
+// verdict's colour (red exactly when its utilisation, as printed, is above 1; amber while a
+// warning voids the model), the governing row bold. Below the table the verdict green, amber or
+// red, warnings amber; the status line repeats the verdict with the governing check.
 TEST_F(Prozor, BojeMemoa) {
-  const QColor crna = BojaReda(K().Memo, 0).Boja;
   const QColor zelena(0x00, 0x7a, 0x1e), jantarna(0xa8, 0x5c, 0x00), crvena(0xc0, 0x00, 0x00);
   struct TRed {
     const char* Datoteka;
@@ -1284,14 +1330,47 @@ TEST_F(Prozor, BojeMemoa) {
     SCOPED_TRACE(r.Datoteka);
     ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/") + r.Datoteka));
     const TRez& R = P->Rez();
-    const std::vector<TRedSazetka> sazetak = RedoviSazetka(R);
     ASSERT_EQ(Memo(), SazetakObrasca(P->ProcitajObrazac()));
-    ASSERT_EQ(K().Memo->document()->blockCount(), int(sazetak.size()));
-    int padaju = 0, mjerodavnih = 0, upozorenja = 0;
-    for (int i = 0; i < int(sazetak.size()); ++i) {
-      SCOPED_TRACE(sazetak[i].Tekst);
+
+    const QAbstractItemModel& M = *K().Provjere->model();
+    const bool uvjeti = (R.VrsteUpozorenja & UpozorenjaKojaPonistavajuModel) != 0;
+    int red = 0, padaju = 0, mjerodavnih = 0;
+    for (int i = 0; i < R.BrojProvjera; ++i) {
+      const TProvjera& Pr = R.Provjere[i];
+      if (!Pr.Mjerodavna) continue;
+      SCOPED_TRACE(std::string(Pr.Naziv));
+      ASSERT_LT(red, M.rowCount());
+      const auto celija = [&](int stupac, int uloga = Qt::DisplayRole) {
+        return M.index(red, stupac).data(uloga);
+      };
+      EXPECT_EQ(celija(0).toString().toStdString(), Pr.Naziv);
+      EXPECT_EQ(celija(4).toString().toStdString(), Pr.Jedinica);
+      EXPECT_EQ(celija(6).toString(), QString()) << "a single load case names no combination";
+      const QString eta = celija(5).toString();
+      const bool iznad = eta == QStringLiteral("> 1") ||
+                         std::stod(QString(eta).replace(',', '.').toStdString()) > 1;
+      EXPECT_EQ(iznad, Pr.Eta > 1) << eta.toStdString();
+      padaju += iznad;
+      for (int stupac = 0; stupac < M.columnCount(); ++stupac)
+        EXPECT_EQ(celija(stupac, Qt::ForegroundRole).value<QColor>(),
+                  iznad ? crvena : (uvjeti ? jantarna : zelena))
+            << stupac;
+      const bool podebljano = celija(0, Qt::FontRole).value<QFont>().bold();
+      EXPECT_EQ(podebljano, Pr.Naziv == r.Mjerodavna);
+      mjerodavnih += podebljano;
+      ++red;
+    }
+    EXPECT_EQ(red, M.rowCount());
+    EXPECT_EQ(mjerodavnih, 1);
+    EXPECT_EQ(padaju > 0, r.Presuda == crvena);
+
+    const std::vector<TRedSazetka> ispod = TablicaSazetka(R).Ispod;
+    ASSERT_EQ(K().Memo->document()->blockCount(), int(ispod.size()));
+    int upozorenja = 0;
+    for (int i = 0; i < int(ispod.size()); ++i) {
+      SCOPED_TRACE(ispod[i].Tekst);
       const TBojaReda b = BojaReda(K().Memo, i);
-      const std::string& t = sazetak[i].Tekst;
+      const std::string& t = ispod[i].Tekst;
       if (t.rfind("Najveća iskorištenost", 0) == 0 || t.rfind("Nije ispunjeno", 0) == 0) {
         EXPECT_EQ(b.Boja, r.Presuda);
         EXPECT_TRUE(b.Podebljano);
@@ -1299,28 +1378,12 @@ TEST_F(Prozor, BojeMemoa) {
                   r.Presuda == jantarna);
       } else if (t.rfind("UPOZORENJE", 0) == 0) {
         ++upozorenja;
-        EXPECT_EQ(b.Boja, QColor(0xa8, 0x5c, 0x00));
-      } else if (t.rfind(r.Mjerodavna, 0) == 0) {
-        ++mjerodavnih;
-        EXPECT_TRUE(b.Podebljano);
+        EXPECT_EQ(b.Boja, jantarna);
       } else {
         EXPECT_FALSE(b.Podebljano);
       }
-      // A check row is red exactly when its utilisation, as printed, is above 1 (a number, or
-      // "> 1" for an exhausted resistance).
-      const bool red = t.size() > 7 && t.find("  ") != std::string::npos && i > 0 &&
-                       t.rfind("Najveća", 0) != 0 && t.rfind("UPOZORENJE", 0) != 0;
-      if (red) {
-        const QString eta = QString::fromStdString(t.substr(t.size() - 7)).trimmed();
-        const bool iznad = eta == QStringLiteral("> 1") ||
-                           std::stod(QString(eta).replace(',', '.').toStdString()) > 1;
-        if (iznad) ++padaju;
-        EXPECT_EQ(b.Boja, iznad ? QColor(0xc0, 0x00, 0x00) : crna) << eta.toStdString();
-      }
     }
-    EXPECT_EQ(mjerodavnih, 1);
     EXPECT_EQ(upozorenja, R.BrojUpozorenja);
-    EXPECT_EQ(padaju > 0, r.Presuda == crvena);
     EXPECT_EQ(K().Presuda->text().toStdString(), PresudaSazetka(R));
     // The class of the stiffness beside the verdict, as the memo's stiffness line gives it.
     EXPECT_EQ(K().Krutost->text().toStdString(),
@@ -1337,7 +1400,7 @@ TEST_F(Prozor, VelikiProzorDajeProstorSkici) {
   P->show();
   P->resize(P->minimumSizeHint());
   QCoreApplication::processEvents();
-  const QSize memo = K().Memo->size();
+  const QSize memo = K().OkvirMemoa->size();
   const QSize skica = K().PlocaSkice->size();
   const double mjerilo = K().PlocaSkice->Mjerilo();
 
@@ -1347,12 +1410,13 @@ TEST_F(Prozor, VelikiProzorDajeProstorSkici) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(K().Gumbi[i]->size(), QSize(120, 28));
   const int dodano = K().Povrsina->width() - 1010;
   EXPECT_EQ(dodano, 590);
-  EXPECT_EQ(K().Memo->width(), memo.width() + dodano);
+  EXPECT_EQ(K().OkvirMemoa->width(), memo.width() + dodano);
   EXPECT_EQ(K().PlocaSkice->width(), skica.width() + dodano);
-  EXPECT_GT(K().Memo->height(), memo.height());
+  EXPECT_GT(K().OkvirMemoa->height(), memo.height());
   EXPECT_GT(K().PlocaSkice->height(), skica.height());
   const int visina = K().Povrsina->height() - 636;
-  EXPECT_EQ(K().Memo->height() + K().PlocaSkice->height(), memo.height() + skica.height() + visina);
+  EXPECT_EQ(K().OkvirMemoa->height() + K().PlocaSkice->height(),
+            memo.height() + skica.height() + visina);
   EXPECT_EQ(K().Razdjelnik->geometry().bottom(), K().Povrsina->height() - 4 - 1);
   EXPECT_GT(K().PlocaSkice->Mjerilo(), mjerilo);
   EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(),
@@ -1510,7 +1574,7 @@ class ProzorKombinacije : public Prozor {
   // The summary of what the form now holds, envelope and all.
   std::string SazetakOvojnice() const {
     const TSpoj S = IzracunajObrazac(P->ProcitajObrazac());
-    return Spoji(IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez));
+    return OcekivaniMemo(TablicaSazetka(S.Ovojnica, S.Kombinacije, S.Rez));
   }
 };
 
@@ -1763,6 +1827,7 @@ TEST_F(ProzorKombinacije, NeispravnaCelija) {
   EXPECT_TRUE(M().data(M().index(1, 2), Qt::BackgroundRole).isValid());
   EXPECT_EQ(K().Kombinacije.Tablica->currentIndex(), M().index(1, 2));
   EXPECT_EQ(Memo(), "NEMA REZULTATA: ispravite označena polja.\n - " + poruka);
+  EXPECT_EQ(K().Provjere->model()->rowCount(), 0);
   EXPECT_FALSE(P->Izracunato());
   EXPECT_TRUE(Zastarjela(K().PlocaSkice));
 

@@ -31,6 +31,7 @@
 #include "Dijalozi.h"
 #include "Dimenzioniranje.h"
 #include "GlavniProzor.h"
+#include "MemoProzora.h"
 #include "Obrazac.h"
 #include "ProzorDimenzioniranje.h"
 #include "Sazetak.h"
@@ -203,10 +204,7 @@ TEST_F(ProzorDimenzioniranjeTest, PrimijeniMijenjaSamoPoljaDimenzioniranja) {
 
   // The memo shows the calculation of the new joint, which passes.
   const TSpoj S = IzracunajObrazac(poslije);
-  std::string sazetak;
-  for (const std::string& r : IspisiSazetak(S.Ovojnica, S.Kombinacije, S.Rez))
-    sazetak += (sazetak.empty() ? "" : "\n") + r;
-  EXPECT_EQ(K().Memo->toPlainText().toStdString(), sazetak);
+  EXPECT_EQ(MemoProzora(K()), OcekivaniMemo(TablicaSazetka(S.Ovojnica, S.Kombinacije, S.Rez)));
   EXPECT_TRUE(P->Izracunato());
   EXPECT_LE(S.Ovojnica.MaxEta, 1);
   EXPECT_NEAR(S.Ovojnica.MaxEta, odabrani.MaxEta, 1e-12);

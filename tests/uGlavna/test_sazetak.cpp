@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -345,4 +347,167 @@ TEST(Sazetak, KrutostBezGresaka) {
   TRez R;
   Proracun(U, R);
   for (const std::string& t : IspisiSazetak(R)) EXPECT_FALSE(t.starts_with("Krutost")) << t;
+}
+
+// The memo's table: one row per relevant check row, every cell as the summary writes it, the
+// clause from the table of checks, each row in its own verdict (a warning that voids the model
+// makes a passing row conditional, never a failing one), the governing row marked once.
+TEST(Sazetak, TablicaProvjera) {
+  TProvjera tlak = Red("Beton i ploča u tlaku", 12.3456, 141.2, 0.0874, true);
+  tlak.Id = ipTlak;
+  TProvjera stozac = Red("Slom betonskog stošca", 500, 100, 5, false);  // not relevant
+  stozac.Id = ipStozac;
+  TProvjera interakcija = Red("Interakcija N-V, beton", 0.93, 1, 0.93, true);
+  interakcija.Id = ipInterakcijaBeton;
+  interakcija.Jedinica = "-";
+  TProvjera posmik = Red("Sidro: slom čelika, posmik", 10, 0, EtaBezNosivosti, true);
+  posmik.Id = ipSidroCelikPosmik;
+  const struct {
+    const char* Opis;
+    unsigned Vrste;
+    TPresuda Prolazi;  // the state of a passing row
+  } redovi[] = {
+      {"model holds", 0, TPresuda::Zadovoljava},
+      {"plate not rigid", Bit(vuPlocaNijeKruta), TPresuda::ZadovoljavaUzUvjete},
+      {"hole larger than allowed", Bit(vuVelikaRupa), TPresuda::ZadovoljavaUzUvjete},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    TRez R = Rezultat({tlak, stozac, interakcija, posmik}, EtaBezNosivosti);
+    R.VrsteUpozorenja = r.Vrste;
+    const TTablicaSazetka T = TablicaSazetka(R);
+    EXPECT_TRUE(T.Rezultat);
+    EXPECT_FALSE(T.Kombinacije);
+    ASSERT_EQ(T.Provjere.size(), 3u);
+    using TCelije = std::array<std::string_view, 7>;
+    EXPECT_EQ(CelijeReda(T.Provjere[0]),
+              (TCelije{"Beton i ploča u tlaku", "HRN EN 1993-1-8, 6.2.5, 6.2.6.9", "12,35",
+                       "141,20", "kN", "0,087", ""}));
+    EXPECT_EQ(CelijeReda(T.Provjere[1]),
+              (TCelije{"Interakcija N-V, beton", "HRN EN 1992-4, 7.2.3, tablica 7.3", "0,93",
+                       "1,00", "-", "0,930", ""}));
+    EXPECT_EQ(CelijeReda(T.Provjere[2]),
+              (TCelije{"Sidro: slom čelika, posmik", "HRN EN 1992-4, 7.2.2.3", "10,00", "0,00",
+                       "kN", "> 1", ""}));
+    EXPECT_EQ(T.Provjere[0].Stanje, r.Prolazi);
+    EXPECT_EQ(T.Provjere[1].Stanje, r.Prolazi);
+    EXPECT_EQ(T.Provjere[2].Stanje, TPresuda::NeZadovoljava);
+    EXPECT_EQ((std::array{T.Provjere[0].Pada, T.Provjere[1].Pada, T.Provjere[2].Pada}),
+              (std::array{false, false, true}));
+    EXPECT_EQ(
+        (std::array{T.Provjere[0].Mjerodavan, T.Provjere[1].Mjerodavan, T.Provjere[2].Mjerodavan}),
+        (std::array{false, false, true}));
+    // Below the table the verdict and the rest of the summary, in the summary's order.
+    const std::vector<TRedSazetka> L = RedoviSazetka(R);
+    ASSERT_EQ(L.size(), 1 + T.Provjere.size() + 1 + T.Ispod.size());
+    for (std::size_t i = 0; i < T.Ispod.size(); ++i)
+      EXPECT_EQ(L[L.size() - T.Ispod.size() + i].Tekst, T.Ispod[i].Tekst);
+    EXPECT_TRUE(T.Ispod.front().Tekst.starts_with("Najveća iskorištenost: > 1"));
+  }
+}
+
+// Without a result the table has no rows; what there is to say stands below it.
+TEST(Sazetak, TablicaBezRezultata) {
+  TRez R;
+  R.Ok = false;
+  R.Greske[0] = igCvrstocaBetona;
+  R.BrojGresaka = 1;
+  const struct {
+    const char* Opis;
+    TTablicaSazetka T;
+    std::vector<std::string> Ispod;
+  } redovi[] = {
+      {"refused by the calculation",
+       TablicaSazetka(R),
+       {"POGREŠKE U ULAZNIM PODACIMA:", " - Neispravna čvrstoća betona."}},
+      {"fields without a number",
+       TablicaBezRezultata({"Neispravan broj u polju: tp - debljina ploče [mm]"}),
+       {"NEMA REZULTATA: ispravite označena polja.",
+        " - Neispravan broj u polju: tp - debljina ploče [mm]"}},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    EXPECT_FALSE(r.T.Rezultat);
+    EXPECT_TRUE(r.T.Provjere.empty());
+    std::vector<std::string> ispod;
+    for (const TRedSazetka& l : r.T.Ispod) {
+      ispod.push_back(l.Tekst);
+      EXPECT_EQ(l.Vrsta, TVrstaReda::Greska);
+    }
+    EXPECT_EQ(ispod, r.Ispod);
+    // The lines the command line prints are the same, without a heading of columns.
+    EXPECT_EQ(RedoviSazetka(r.T).size(), r.Ispod.size());
+  }
+}
+
+// The envelope's rows name their governing combination in the last column, whole.
+TEST(Sazetak, TablicaOvojnice) {
+  TUlaz U = ZadaniUlaz();
+  const TKombinacija K[] = {{"GSN 1 - stalno + korisno (dugi naziv)", "150", "60", "40"},
+                            {"Vlak", "-300", "0", "10"}};
+  PostaviOpterecenje(U, *OpterecenjeKombinacije(K[0]));
+  TOvojnica O;
+  TRez R;
+  ProracunKombinacija(U, K, O, R);
+  ASSERT_TRUE(O.Ok);
+  const TTablicaSazetka T = TablicaSazetka(O, K, R);
+  EXPECT_TRUE(T.Rezultat);
+  EXPECT_TRUE(T.Kombinacije);
+  std::size_t i = 0;
+  for (const TRedOvojnice& P : O.Redovi) {
+    if (!P.Mjerodavna()) continue;
+    ASSERT_LT(i, T.Provjere.size());
+    SCOPED_TRACE(P.Naziv);
+    const TRedProvjere& r = T.Provjere[i++];
+    EXPECT_EQ(r.Provjera, P.Naziv);
+    EXPECT_EQ(r.Kombinacija, K[P.Kombinacija].Naziv);
+    EXPECT_EQ(r.Stanje, PresudaSpoja(P.Eta, O.Kombinacije[P.Kombinacija].VrsteUpozorenja));
+  }
+  EXPECT_EQ(i, T.Provjere.size());
+  std::set<std::string> kombinacije;
+  for (const TRedProvjere& r : T.Provjere) kombinacije.insert(r.Kombinacija);
+  EXPECT_EQ(kombinacije.size(), 2u) << "each combination governs some row";
+}
+
+// Tab-separated text for a spreadsheet: the heading, then the chosen rows in the order asked
+// (every row when none is), the decimal comma kept, a tab or line break inside a cell a space.
+TEST(Sazetak, TablicaUTsv) {
+  TTablicaSazetka T;
+  T.Rezultat = true;
+  T.Provjere = {
+      {"Beton i ploča u tlaku", "HRN EN 1993-1-8, 6.2.5, 6.2.6.9", "12,35", "141,20", "0,087", "kN",
+       ""},
+      {"Naziv\tsa\ntabom", "T\r\n", "1,00", "2,00", "0,500", "kN", "GSN\t1"},
+      {"Sidro: slom čelika, posmik", "HRN EN 1992-4, 7.2.2.3", "10,00", "0,00", "> 1", "kN",
+       "Vlak"},
+  };
+  const std::string zaglavlje = "Provjera\tNorma, točka\tEd\tRd\tJedinica\teta\tKombinacija\n";
+  const std::string r0 =
+      "Beton i ploča u tlaku\tHRN EN 1993-1-8, 6.2.5, 6.2.6.9\t12,35\t141,20\tkN\t0,087\t\n";
+  const std::string r1 = "Naziv sa tabom\tT  \t1,00\t2,00\tkN\t0,500\tGSN 1\n";
+  const std::string r2 =
+      "Sidro: slom čelika, posmik\tHRN EN 1992-4, 7.2.2.3\t10,00\t0,00\tkN\t> 1\tVlak\n";
+  const struct {
+    const char* Opis;
+    std::vector<int> Redovi;
+    std::string Tsv;
+  } redovi[] = {
+      {"nothing selected: every row", {}, zaglavlje + r0 + r1 + r2},
+      {"one row", {2}, zaglavlje + r2},
+      {"two rows", {0, 2}, zaglavlje + r0 + r2},
+      {"a row that is not there is left out", {1, 7, -1}, zaglavlje + r1},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    const std::string tsv = TablicaUTsv(T, r.Redovi);
+    EXPECT_EQ(tsv, r.Tsv);
+    // Every line has the seven columns.
+    std::size_t pocetak = 0;
+    for (std::size_t kraj; (kraj = tsv.find('\n', pocetak)) != std::string::npos;
+         pocetak = kraj + 1)
+      EXPECT_EQ(std::count(tsv.begin() + static_cast<std::ptrdiff_t>(pocetak),
+                           tsv.begin() + static_cast<std::ptrdiff_t>(kraj), '\t'),
+                6);
+    EXPECT_EQ(pocetak, tsv.size());
+  }
 }
