@@ -156,10 +156,14 @@ TTablicaSazetka TablicaSazetka(const TOvojnica& O, std::span<const TKombinacija>
     if (!P.Mjerodavna()) continue;
     const bool ovaj = !mjerodavan && O.MaxEta > 0 && P.Eta == O.MaxEta;
     mjerodavan = mjerodavan || ovaj;
-    T.Provjere.push_back(
-        {P.Naziv, NormaITocka(P.Id), TekstDjelovanja(P.Ed, P.Jedinica), BrojUTekst(P.Rd, 2),
-         TekstIskoristenosti(P.Eta), P.Jedinica, naziv(P.Kombinacija),
-         PresudaSpoja(P.Eta, O.Kombinacije[P.Kombinacija].VrsteUpozorenja), P.Eta > 1, ovaj});
+    // The row's state with the warnings of its governing combination; an envelope that keeps no
+    // states (put together by hand) lends it the warnings of every combination.
+    const std::size_t k = static_cast<std::size_t>(P.Kombinacija);
+    const unsigned vrste =
+        k < O.Kombinacije.size() ? O.Kombinacije[k].VrsteUpozorenja : O.VrsteUpozorenja;
+    T.Provjere.push_back({P.Naziv, NormaITocka(P.Id), TekstDjelovanja(P.Ed, P.Jedinica),
+                          BrojUTekst(P.Rd, 2), TekstIskoristenosti(P.Eta), P.Jedinica,
+                          naziv(P.Kombinacija), PresudaSpoja(P.Eta, vrste), P.Eta > 1, ovaj});
   }
   T.Ispod.push_back(
       {RedPresude(O.MaxEta, O.VrsteUpozorenja, NazivMjerodavne(O), naziv(O.Mjerodavna)),
