@@ -28,6 +28,7 @@
 #include "SirineStupaca.h"
 #include "Skice.h"
 #include "TekstZaWord.h"
+#include "WordIzvjestaj.h"
 
 namespace fs = std::filesystem;
 
@@ -482,6 +483,41 @@ TEST(WordIzlaz, SlikeDajeIzvor) {
   EXPECT_EQ(trazene, (std::vector<int>{3, 1}));
   EXPECT_EQ(Dio(docx, "word/media/slika1.emf"), "EMF 3");
   EXPECT_EQ(Dio(docx, "word/media/slika2.emf"), "EMF 1");
+}
+
+// The report draws the plan and the foundation plan of the joint's own moment: under an
+// anticlockwise moment its pictures are those sketches mirrored to the tension row on the right,
+// and never the ones of the opposite moment.
+TEST(WordIzvjestaj, TlocrtiSlijedeSmisaoMomenta) {
+  auto spoj = [](double MEd) {
+    TSpoj s;
+    s.U.MEd = MEd;
+    Proracun(s.U, s.R);
+    return s;
+  };
+  // A sketch as the report crops it.
+  auto emf = [](const TSpoj& s, int skica) {
+    TEmfPlatno p(OkvirSkice(skica, s.U, s.R));
+    NacrtajSkicu(p, skica, s.U, s.R);
+    return p.Zavrsi();
+  };
+  for (double MEd : {60.0, -60.0}) {
+    SCOPED_TRACE(MEd);
+    const TSpoj s = spoj(MEd), suprotni = spoj(-MEd);
+    ASSERT_TRUE(s.R.Ok);
+    ASSERT_TRUE(suprotni.R.Ok);
+    const std::string docx = IzvjestajUWordBajtovi(s.U, s.R, "07.03.2025.");
+    std::vector<std::string> slike;
+    for (int i = 1; !Dio(docx, "word/media/slika" + std::to_string(i) + ".emf").empty(); ++i)
+      slike.push_back(Dio(docx, "word/media/slika" + std::to_string(i) + ".emf"));
+    for (int skica : {1, 3}) {
+      SCOPED_TRACE("sketch " + std::to_string(skica));
+      const std::string vlastita = emf(s, skica), tuda = emf(suprotni, skica);
+      ASSERT_NE(vlastita, tuda);
+      EXPECT_NE(std::find(slike.begin(), slike.end(), vlastita), slike.end());
+      EXPECT_EQ(std::find(slike.begin(), slike.end(), tuda), slike.end());
+    }
+  }
 }
 
 // Records the equations of the report, to tell which one failed.
