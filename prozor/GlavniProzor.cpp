@@ -30,9 +30,9 @@ void TMainForm::showEvent(QShowEvent* e) {
   }
 }
 
-// The window comes back where the user left it; the first time it is 1020 x 680 with its frame,
-// centred on the screen. Where the frame is thicker than that size allows for the controls, the
-// window grows rather than hiding them.
+// The window comes back where the user left it; the first time it is PocetnaVelicina with its
+// frame, centred on the screen. Where the frame is thicker than that size allows for the controls,
+// the window grows rather than hiding them.
 void TMainForm::SmjestiNaZaslon() {
   const TPostavkeProzora zapamceno = CitajPostavkeProzora();
   if (!zapamceno.Razdjelnik.isEmpty()) K.Razdjelnik->restoreState(zapamceno.Razdjelnik);
@@ -40,7 +40,7 @@ void TMainForm::SmjestiNaZaslon() {
 
   QMargins okvir;
   if (windowHandle()) okvir = windowHandle()->frameMargins();
-  const QSize vanjska(1020, 680);
+  const QSize vanjska = PocetnaVelicina;
   const QSize najmanja = minimumSizeHint();
   const QSize unutarnja(qMax(vanjska.width() - okvir.left() - okvir.right(), najmanja.width()),
                         qMax(vanjska.height() - okvir.top() - okvir.bottom(), najmanja.height()));

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -54,6 +55,11 @@ struct TNekoristenaKontrola {
 const std::vector<TNekoristenaKontrola>& NekoristeneKontrole(int raspored);
 // The most files the list of recently used ones keeps.
 constexpr int NajviseNedavnih = 8;
+
+// The window's outer size the first time it opens: with a caption and a panel it fits a screen of
+// 1280 x 800, and it holds the least client area with the menu bar and a status line of two
+// lines (a long verdict breaks onto the second).
+constexpr QSize PocetnaVelicina(1020, 700);
 
 // The top-left corner of a window of outer size `vanjska` centred in the screen area `podrucje`.
 QPoint MjestoProzora(const QRect& podrucje, const QSize& vanjska);
@@ -309,6 +315,8 @@ class TMainForm : public QMainWindow {
   // Disables the controls the chosen anchor layout does not use, with the reason as tooltip,
   // and enables the rest.
   void OsvjeziNekoristeneKontrole();
+  // The verdict of the status line in its colour.
+  void PrikaziPresudu(const QString& tekst, const QColor& boja);
   // The summary in the memo: its check rows in the table, its other lines below it.
   void PrikaziSazetak(TTablicaSazetka T);
   void IscrtajSkicu(QPainter& p, double mjerilo, double mjeriloTeksta);

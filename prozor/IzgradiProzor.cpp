@@ -45,7 +45,7 @@ constexpr int PrviRed = 8;
 constexpr int NajvecaVisinaPolja = VisinaRedaPolja - 2;
 // The least client area: the controls reach 1002 to the right and 632 down, and a margin keeps
 // them clear of the edge; below them it is narrower, so that the menu bar and the status line
-// still fit the window of 1020 x 680. At this size the memo is 636 x 270 and the sketch box
+// still fit the window of PocetnaVelicina. At this size the memo is 636 x 270 and the sketch box
 // 636 x 288.
 constexpr int NajmanjaSirina = 1010;
 constexpr int NajmanjaVisina = 636;
@@ -112,7 +112,7 @@ void TMainForm::IzgradiFormu() {
   K.Povrsina->setMinimumSize(NajmanjaSirina, NajmanjaVisina);
   K.Povrsina->Razmjesti = [this] { RazmjestiDesno(); };
   setCentralWidget(K.Povrsina);
-  resize(1020, 680);
+  resize(PocetnaVelicina);
 }
 
 void TMainForm::RazmjestiDesno() {
@@ -413,6 +413,15 @@ void TMainForm::IzgradiIzbornike() {
 void TMainForm::IzgradiStatus() {
   K.Presuda = new QLabel(statusBar());
   K.Presuda->setTextFormat(Qt::PlainText);
+  // The face is set once, bold; a verdict changes only the text and its colour (the palette), so
+  // that the line never changes its face or its height with a recalculation.
+  QFont f = K.Presuda->font();
+  f.setBold(true);
+  K.Presuda->setFont(f);
+  // A long verdict (the governing combination and check, the conditions not met) breaks onto a
+  // second line rather than being cut at the window's edge (PrikaziPresudu sets its width).
+  K.Presuda->setWordWrap(true);
+  K.Presuda->setFixedHeight(2 * K.Presuda->fontMetrics().lineSpacing());
   statusBar()->addPermanentWidget(K.Presuda);
   K.Krutost = new QLabel(statusBar());
   K.Krutost->setTextFormat(Qt::PlainText);

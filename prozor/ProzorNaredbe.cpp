@@ -38,6 +38,9 @@
 
 namespace {
 
+// The widest the verdict of the status line gets; a longer one takes two lines.
+constexpr int NajvecaSirinaPresude = 600;
+
 // The background of a field or list whose value the calculation cannot take.
 const QColor PozadinaPogreske(0xff, 0xd6, 0xd6);
 
@@ -96,9 +99,8 @@ bool TMainForm::Preracunaj() {
     // greyed as out of date.
     FIzracunato = false;
     PrikaziSazetak(TablicaBezRezultata(poruke));
-    K.Presuda->setText(QStringLiteral("NEMA REZULTATA: ispravite označena polja"));
+    PrikaziPresudu(QStringLiteral("NEMA REZULTATA: ispravite označena polja"), Crvena);
     K.Krutost->clear();
-    K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(Crvena.name()));
     FModelKombinacija->PostaviStanja({});
     K.PlocaSkice->update();
     OsvjeziIzborKombinacije();
@@ -120,13 +122,11 @@ bool TMainForm::Preracunaj() {
   }
   OznaciKontrole(oznake);
   PrikaziSazetak(TablicaSazetka(FOvojnica, FKombinacijeProracuna, FRez));
-  K.Presuda->setText(
-      QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)));
   K.Krutost->setText(QString::fromStdString(KlasaKrutosti(FOvojnica)));
   // Green for a joint shown safe, amber for one that passes while a warning voids the model.
   const TPresuda presuda = PresudaSpoja(FOvojnica.MaxEta, FOvojnica.VrsteUpozorenja);
-  const QColor boja = FOvojnica.Ok ? BojaPresude(presuda) : Crvena;
-  K.Presuda->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(boja.name()));
+  PrikaziPresudu(QString::fromStdString(PresudaSazetka(FOvojnica, FKombinacijeProracuna, FRez)),
+                 FOvojnica.Ok ? BojaPresude(presuda) : Crvena);
   // Each combination's largest utilisation and state in its row of the table.
   std::vector<TStanjeRetka> stanja;
   if (FOvojnica.Ok) {
@@ -162,6 +162,18 @@ void TMainForm::OznaciKontrole(const std::vector<std::pair<QWidget*, QString>>& 
   for (QLineEdit* e : K.Polja) oznaci(e);
   for (QComboBox* c : K.Popisi) oznaci(c);
   OsvjeziNekoristeneKontrole();
+}
+
+void TMainForm::PrikaziPresudu(const QString& tekst, const QColor& boja) {
+  // As wide as its text on one line, at most NajvecaSirinaPresude, beyond which it breaks onto
+  // its second line: the stiffness, the plate thickness and the status line's own messages keep
+  // their room in the window of PocetnaVelicina.
+  const int sirina = K.Presuda->fontMetrics().horizontalAdvance(tekst) + 2 * K.Presuda->margin();
+  K.Presuda->setFixedWidth(qMin(sirina + 1, NajvecaSirinaPresude));
+  K.Presuda->setText(tekst);
+  QPalette boje = K.Presuda->palette();
+  boje.setColor(QPalette::WindowText, boja);
+  K.Presuda->setPalette(boje);
 }
 
 void TMainForm::NaredbaProracunaj() {

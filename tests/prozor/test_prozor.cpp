@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -277,14 +278,101 @@ TEST_F(Prozor, FormaGumbiIOkviri) {
   EXPECT_DOUBLE_EQ(K().PlocaSkice->Mjerilo(), 0.36);
 }
 
-TEST_F(Prozor, ProzorJe1020x680USredistuZaslona) {
+TEST_F(Prozor, ProzorJe1020x700USredistuZaslona) {
   P->show();
   QCoreApplication::processEvents();
   const QRect okvir = P->frameGeometry();
-  EXPECT_EQ(okvir.size(), QSize(1020, 680));
+  EXPECT_EQ(okvir.size(), QSize(1020, 700));
   EXPECT_EQ(okvir.topLeft(), MjestoProzora(P->screen()->availableGeometry(), okvir.size()));
   // Nothing of the controls is hidden under the status bar.
   EXPECT_GE(K().Povrsina->height(), 632);
+}
+
+// At the start-up size on a 1280 x 800 screen (a panel of 48 taking some of it) nothing is cut:
+// the window and its least size fit the free area, every control lies inside the window and
+// its parent, and the status line shows its texts whole, for a short and a long verdict and
+// for a form that has no result.
+TEST_F(Prozor, NistaNijeOdrezanoNa1280x800) {
+  const QRect podrucje(0, 0, 1280, 800 - 48);
+  P->show();
+  QCoreApplication::processEvents();
+  const struct {
+    const char* Opis;
+    std::function<void()> Pripremi;
+  } redovi[] = {
+      {"default joint", [] {}},
+      {"three combinations",
+       [&] {
+         ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/kombinacije/tri.sid")));
+       }},
+      {"exhausted resistance",
+       [&] { ASSERT_TRUE(P->UcitajDatoteku(QStringLiteral(DUNVEK_TEST_DATA "/sid/vlak.sid"))); }},
+      {"no result", [&] { K().Polja[plTp]->setText(QStringLiteral("2a5")); }},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    r.Pripremi();
+    QCoreApplication::processEvents();
+    const QRect okvir = P->frameGeometry();
+    EXPECT_LE(okvir.width(), podrucje.width());
+    EXPECT_LE(okvir.height(), podrucje.height());
+    const QSize najmanja = P->minimumSizeHint();
+    EXPECT_LE(najmanja.width(), P->width());
+    EXPECT_LE(najmanja.height(), P->height());
+    const std::vector<const QWidget*> kontrole = {
+        K().Povrsina,   K().Kartice,    K().OkvirMemoa, K().Provjere,
+        K().Memo,       K().OkvirSkice, K().PlocaSkice, P->menuBar(),
+        P->statusBar(), K().Presuda,    K().Krutost,    K().Dim.PotrebnaDebljina};
+    for (const QWidget* w : kontrole) {
+      SCOPED_TRACE(w->metaObject()->className());
+      EXPECT_TRUE(w->isVisible());
+      const QRect u(w->mapTo(P.get(), QPoint(0, 0)), w->size());
+      EXPECT_TRUE(P->rect().contains(u))
+          << u.x() << "," << u.y() << " " << u.width() << "x" << u.height();
+      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+    }
+    for (const QWidget* g : K().Gumbi) EXPECT_TRUE(K().Povrsina->rect().contains(g->geometry()));
+    // The texts of the status line whole: the verdict on at most its two lines.
+    for (const QLabel* l : {K().Presuda, K().Krutost, K().Dim.PotrebnaDebljina}) {
+      SCOPED_TRACE(l->text().toStdString());
+      const QRect mjesto = l->contentsRect();
+      const QRect tekst = l->fontMetrics().boundingRect(
+          mjesto, l->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine, l->text());
+      EXPECT_LE(tekst.width(), mjesto.width());
+      EXPECT_LE(tekst.height(), mjesto.height());
+    }
+  }
+}
+
+// The verdict in the status line keeps one face before and after a recalculation that changes
+// the verdict, after a form without a result and after it is mended.
+TEST_F(Prozor, PresudaZadrzavaPismo) {
+  P->show();
+  QCoreApplication::processEvents();
+  const QFont pismo = K().Presuda->font();
+  const QString prije = K().Presuda->text();
+  const int visina = K().Presuda->height();
+  EXPECT_TRUE(pismo.bold());
+  const struct {
+    const char* Opis;
+    int Polje;
+    const char* Vrijednost;
+  } redovi[] = {
+      {"failing", plMEd, "150"},
+      {"no result", plTp, "2a5"},
+      {"mended", plTp, "25"},
+      {"passing again", plMEd, ""},
+  };
+  for (const auto& r : redovi) {
+    SCOPED_TRACE(r.Opis);
+    K().Polja[r.Polje]->setText(*r.Vrijednost
+                                    ? QString::fromUtf8(r.Vrijednost)
+                                    : QString::fromStdString(ZadaniObrazac().Polja[r.Polje]));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(K().Presuda->font().toString(), pismo.toString());
+    EXPECT_EQ(K().Presuda->height(), visina);
+  }
+  EXPECT_EQ(K().Presuda->text(), prije);
 }
 
 TEST(MjestoProzora, SredinaZaslonaIliNjegovKut) {
@@ -1389,7 +1477,7 @@ TEST_F(Prozor, BojeMemoa) {
     EXPECT_EQ(K().Krutost->text().toStdString(),
               std::string("Spoj: ") + (R.Kruti ? "kruti" : "polukruti") +
                   " (Sj,ini = " + BrojUTekst(R.Sjini / 1e6, 0) + " kNm/rad)");
-    EXPECT_NE(K().Presuda->styleSheet().indexOf(r.Presuda.name()), -1);
+    EXPECT_EQ(K().Presuda->palette().color(QPalette::WindowText), r.Presuda);
     EXPECT_NE(K().Presuda->text().indexOf(QString::fromUtf8(r.Mjerodavna)), -1);
   }
 }
