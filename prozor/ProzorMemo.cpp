@@ -11,11 +11,19 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <set>
+#include <utility>
 
 #include "BojePresude.h"
 #include "ModelProvjera.h"
 
 namespace {
+
+// The widest the columns of the check's name, the clause and the combination get, so that at the
+// window's least size every column, eta too, is in view; a longer text shows whole as its tip
+// and in a copy.
+constexpr int NajsiraProvjera = 190;
+constexpr int NajsiraTocka = 120;
+constexpr int NajsiraKombinacija = 110;
 
 QTextCharFormat OblikReda(const TRedSazetka& r) {
   QTextCharFormat f;
@@ -52,6 +60,9 @@ void TMainForm::PrikaziSazetak(TTablicaSazetka T) {
   const std::vector<TRedSazetka> redovi = T.Ispod;
   FModelProvjera->Postavi(std::move(T));
   K.Provjere->resizeColumnsToContents();
+  for (const auto& [stupac, najvise] : {std::pair{0, NajsiraProvjera}, std::pair{1, NajsiraTocka},
+                                        std::pair{6, NajsiraKombinacija}})
+    K.Provjere->setColumnWidth(stupac, qMin(K.Provjere->columnWidth(stupac), najvise));
 
   QStringList tekst;
   for (const TRedSazetka& r : redovi) tekst << QString::fromStdString(r.Tekst);

@@ -331,6 +331,13 @@ TEST_F(Prozor, NistaNijeOdrezanoNa1280x800) {
           << u.x() << "," << u.y() << " " << u.width() << "x" << u.height();
       EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
     }
+    // Every column of the check table in view, eta whole, without scrolling.
+    const QTableView* T = K().Provjere;
+    for (int c = 0; c < T->model()->columnCount(); ++c) {
+      SCOPED_TRACE(T->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+      EXPECT_LE(T->columnViewportPosition(c) + (c == 6 ? 1 : T->columnWidth(c)),
+                T->viewport()->width());
+    }
     for (const QWidget* g : K().Gumbi) EXPECT_TRUE(K().Povrsina->rect().contains(g->geometry()));
     // The texts of the status line whole: the verdict on at most its two lines.
     for (const QLabel* l : {K().Presuda, K().Krutost, K().Dim.PotrebnaDebljina}) {
