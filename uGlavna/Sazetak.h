@@ -79,9 +79,8 @@ std::vector<TRedSazetka> RedoviSazetka(const TRez& R);
 std::vector<std::string> IspisiSazetak(const TRez& R);
 
 // The summary of the envelope of the combinations K. With one combination it is the summary of
-// R, its result. With more, each row names its governing combination in a fifth column (cut to
-// 12 characters), the verdict names the governing combination and each warning the combinations
-// that raise it.
+// R, its result. With more, each row names its governing combination, whole, in a fifth column,
+// the verdict names the governing combination and each warning the combinations that raise it.
 std::vector<TRedSazetka> RedoviSazetka(const TOvojnica& O, std::span<const TKombinacija> K,
                                        const TRez& R);
 std::vector<std::string> IspisiSazetak(const TOvojnica& O, std::span<const TKombinacija> K,
