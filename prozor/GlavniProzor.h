@@ -270,6 +270,8 @@ class TMainForm : public QMainWindow {
   QStringList NedavneDatoteke() const;
   // Whether a field or list is marked as concerned by a bad value; its tooltip holds why.
   static bool Oznaceno(const QWidget* w);
+  // A check box's caption whole: a caption wider than its panel is shown on two lines.
+  static QString NatpisKvacice(const QCheckBox* c);
 
  protected:
   void showEvent(QShowEvent* e) override;

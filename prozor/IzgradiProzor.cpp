@@ -5,6 +5,8 @@
 // least size.
 #include "GlavniProzor.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,12 +177,27 @@ QComboBox* TMainForm::DodajPopis(int kartica, const QString& oznaka, const QStri
 QCheckBox* TMainForm::DodajKvacicu(int kartica, const QString& natpis, bool oznaceno) {
   auto* c = new QCheckBox(natpis, K.Stranice[kartica]);
   c->setChecked(oznaceno);
-  // A caption longer than the panel is cut at its edge; the tip shows it whole.
   c->setToolTip(natpis);
+  // A caption wider than the panel breaks onto a second line at the last blank that lets the
+  // first line fit, rather than being cut at the panel's edge; the rows below move down by the
+  // added line.
+  const int jedanRed = c->sizeHint().height();
+  if (c->sizeHint().width() > SirinaKvacice)
+    for (qsizetype i = natpis.lastIndexOf(u' '); i > 0; i = natpis.lastIndexOf(u' ', i - 1)) {
+      c->setText(natpis.left(i) + u'\n' + natpis.mid(i + 1));
+      if (c->sizeHint().width() <= SirinaKvacice) break;
+    }
+  const int dodatak = std::max(0, c->sizeHint().height() - jedanRed);
   c->setGeometry(LijevoOznake, FSljedeciRed[kartica], SirinaKvacice,
-                 qMin(c->sizeHint().height(), VisinaRedaKvacice));
-  FSljedeciRed[kartica] += VisinaRedaKvacice;
+                 qMin(jedanRed, VisinaRedaKvacice) + dodatak);
+  FSljedeciRed[kartica] += VisinaRedaKvacice + dodatak;
   return c;
+}
+
+QString TMainForm::NatpisKvacice(const QCheckBox* c) {
+  QString t = c->text();
+  t.replace(u'\n', u' ');
+  return t;
 }
 
 void TMainForm::IzgradiPopise() {

@@ -52,6 +52,6 @@ void TMainForm::OsvjeziNekoristeneKontrole() {
     QCheckBox* c = K.Kvacice[k];
     const char* r = razlog(-1, k);
     c->setEnabled(!r);
-    c->setToolTip(r ? QString::fromUtf8(r) : c->text());
+    c->setToolTip(r ? QString::fromUtf8(r) : NatpisKvacice(c));
   }
 }

@@ -348,6 +348,13 @@ TEST_F(Prozor, NistaNijeOdrezanoNa1280x800) {
       EXPECT_LE(tekst.width(), mjesto.width());
       EXPECT_LE(tekst.height(), mjesto.height());
     }
+    // Every check box's caption whole: it fits the box, and the box its tab.
+    for (const QCheckBox* c : K().Kvacice) {
+      SCOPED_TRACE(TMainForm::NatpisKvacice(c).toStdString());
+      EXPECT_LE(c->sizeHint().width(), c->width());
+      EXPECT_LE(c->sizeHint().height(), c->height());
+      EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()));
+    }
   }
 }
 
@@ -458,27 +465,30 @@ TEST_F(Prozor, RedoviKartica) {
   }
   EXPECT_EQ(K().Popisi[pProfil]->itemText(0).toStdString(), KatalogProfila[0].Naziv);
 
+  // A caption wider than the tab takes two lines, and the rows below it move down by one.
   struct TKvacicaRed {
     int Kvacica, Kartica, Vrh;
     const char* Natpis;
     bool Oznaceno;
+    int Redova;
   };
   const TKvacicaRed kvacice[] = {
-      {kRasp, 2, 242, "Raspucali beton", true},
-      {kArmCij, 2, 266, "Armatura protiv cijepanja (wk <= 0,3 mm)", true},
-      {kArmRaz, 2, 290, "Razmak armature >= 150 mm (psi,re = 1)", false},
-      {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false},
-      {kPridrzan, 0, 294, "Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", false},
-      {kRezaniNavoj, 4, 214, "Navoj sidra rezan (nije prema EN 1090): nosivosti × 0,85", false},
-      {kBezKontakta, 4, 238,
-       "Kraj stupa nije obrađen za kontakt: var tlačne pojasnice prenosi tlak", false}};
+      {kRasp, 2, 242, "Raspucali beton", true, 1},
+      {kArmCij, 2, 266, "Armatura protiv cijepanja (wk <= 0,3 mm)", true, 1},
+      {kArmRaz, 2, 290, "Razmak armature >= 150 mm (psi,re = 1)", false, 1},
+      {kTrenje, 4, 190, "Uzeti trenje pri provjeri sidara prema betonu", false, 1},
+      {kPridrzan, 0, 294, "Okvir pridržan (ukrućenje smanjuje pomak za barem 80 %)", false, 2},
+      {kRezaniNavoj, 4, 214, "Navoj sidra rezan (nije prema EN 1090): nosivosti × 0,85", false, 2},
+      {kBezKontakta, 4, 251,
+       "Kraj stupa nije obrađen za kontakt: var tlačne pojasnice prenosi tlak", false, 2}};
   for (const TKvacicaRed& r : kvacice) {
     SCOPED_TRACE(r.Natpis);
     const QCheckBox* c = K().Kvacice[r.Kvacica];
     EXPECT_EQ(c->parentWidget(), K().Stranice[r.Kartica]);
-    EXPECT_EQ(c->text().toStdString(), r.Natpis);
+    EXPECT_EQ(TMainForm::NatpisKvacice(c).toStdString(), r.Natpis);
     OcekujMjesto(c, 8, r.Vrh, 330);
-    EXPECT_LE(c->height(), 24);
+    EXPECT_EQ(c->text().count(u'\n') + 1, r.Redova);
+    EXPECT_LE(c->height(), 24 + (r.Redova - 1) * c->fontMetrics().lineSpacing());
     EXPECT_EQ(c->isChecked(), r.Oznaceno);
   }
 }
@@ -1164,7 +1174,7 @@ TEST_F(Prozor, RasporedIskljucujeNekoristenaPolja) {
         if (kvacica == k) savjet = tekst;
       EXPECT_EQ(K().Kvacice[k]->isEnabled(), savjet.empty());
       EXPECT_EQ(K().Kvacice[k]->toolTip().toStdString(),
-                savjet.empty() ? K().Kvacice[k]->text().toStdString() : savjet);
+                savjet.empty() ? TMainForm::NatpisKvacice(K().Kvacice[k]).toStdString() : savjet);
     }
     // The values stay as they were, for the file and for the layout outside the flanges.
     const TObrazac procitan = P->ProcitajObrazac();
